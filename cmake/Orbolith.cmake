@@ -1,0 +1,42 @@
+# Shared helpers for the project's targets.
+
+# Warnings as errors on our own code only; libraries come in as SYSTEM includes.
+function(orbolith_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+# A static library made of every source in a folder (globbed, so new files need no CMake edit),
+# linked to the libraries that follow the folder. A folder with no source yet is an interface library.
+function(orbolith_folder_library target folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${target} ${scope} "${CMAKE_SOURCE_DIR}/src")
+  if(sources)
+    orbolith_warnings(${target})
+  endif()
+  if(ARGN)
+    target_link_libraries(${target} ${scope} ${ARGN})
+  endif()
+endfunction()
+
+# A GoogleTest executable made of every *Test.cpp under a tests folder, registered with CTest.
+function(orbolith_test_folder target folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  orbolith_warnings(${target})
+  target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT
+      "ORBOLITH_ASSETS=${ORBOLITH_SOURCE_ASSETS};ORBOLITH_EXE=$<TARGET_FILE:orbolith>;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
