@@ -1,27 +1,13 @@
 #include "platform/io/Assets.h"
 
+#include "platform/io/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include <unistd.h>
-
 namespace fs = std::filesystem;
-
-namespace {
-
-struct TempFolder {
-    fs::path path;
-    TempFolder()
-    {
-        path = fs::temp_directory_path() / ("orbolith-assets-" + std::to_string(::getpid()));
-        fs::create_directories(path);
-    }
-    ~TempFolder() { fs::remove_all(path); }
-};
-
-}  // namespace
 
 TEST(AssetsTest, FlagWinsOverEverything)
 {
@@ -30,7 +16,7 @@ TEST(AssetsTest, FlagWinsOverEverything)
 
 TEST(AssetsTest, FallsBackInOrder)
 {
-    TempFolder temp;
+    test::TempFolder temp("assets");
     const fs::path exe = temp.path / "bin" / "orbolith";
     fs::create_directories(exe.parent_path());
 
