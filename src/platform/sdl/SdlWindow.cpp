@@ -1,0 +1,187 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include "platform/core/Log.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+std::string sdlError(std::string_view pWhat)
+{
+    return std::string(pWhat) + ": " + SDL_GetError();
+}
+
+}  // namespace
+
+SdlWindow::~SdlWindow()
+{
+    close();
+}
+
+bool SdlWindow::open(const Settings& pSettings)
+{
+    close();
+    if (pSettings.fixedTarget) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
+    mWindow = SDL_CreateWindow(pSettings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               pSettings.width, pSettings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!mWindow) {
+        Log::error(sdlError("cannot open the window"));
+        return false;
+    }
+    if (pSettings.fixedTarget) {
+        mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    } else {
+        mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!mRenderer) {
+            Log::warning(sdlError("no accelerated renderer, drawing in software"));
+            mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (!mRenderer) {
+        Log::error(sdlError("cannot create a renderer"));
+        close();
+        return false;
+    }
+    if (pSettings.fixedTarget) {
+        mTarget = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pSettings.width,
+                                    pSettings.height);
+        if (!mTarget) {
+            Log::error(sdlError("cannot create the fixed-size frame"));
+            close();
+            return false;
+        }
+        mTargetWidth = pSettings.width;
+        mTargetHeight = pSettings.height;
+    }
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void SdlWindow::close()
+{
+    if (mCapture) {
+        SDL_FreeSurface(mCapture);
+        mCapture = nullptr;
+    }
+    if (mTarget) {
+        SDL_DestroyTexture(mTarget);
+        mTarget = nullptr;
+    }
+    if (mRenderer) {
+        SDL_DestroyRenderer(mRenderer);
+        mRenderer = nullptr;
+    }
+    if (mWindow) {
+        SDL_DestroyWindow(mWindow);
+        mWindow = nullptr;
+    }
+}
+
+int SdlWindow::drawWidth() const
+{
+    if (mTarget) {
+        return mTargetWidth;
+    }
+    int width = 0;
+    if (mRenderer) {
+        SDL_GetRendererOutputSize(mRenderer, &width, nullptr);
+    }
+    return width;
+}
+
+int SdlWindow::drawHeight() const
+{
+    if (mTarget) {
+        return mTargetHeight;
+    }
+    int height = 0;
+    if (mRenderer) {
+        SDL_GetRendererOutputSize(mRenderer, nullptr, &height);
+    }
+    return height;
+}
+
+void SdlWindow::beginFrame()
+{
+    if (mTarget) {
+        SDL_SetRenderTarget(mRenderer, mTarget);
+    }
+}
+
+void SdlWindow::present()
+{
+    if (!mRenderer) {
+        return;
+    }
+    if (mTarget) {
+        // Show the fixed frame as large as the window allows, bars around it.
+        SDL_SetRenderTarget(mRenderer, nullptr);
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(mRenderer, &width, &height);
+        const float scale = std::min(static_cast<float>(width) / static_cast<float>(mTargetWidth),
+                                     static_cast<float>(height) / static_cast<float>(mTargetHeight));
+        const SDL_FRect shown = {(static_cast<float>(width) - mTargetWidth * scale) / 2,
+                                 (static_cast<float>(height) - mTargetHeight * scale) / 2, mTargetWidth * scale,
+                                 mTargetHeight * scale};
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(mRenderer);
+        SDL_RenderCopyF(mRenderer, mTarget, nullptr, &shown);
+    }
+    SDL_RenderPresent(mRenderer);
+}
+
+bool SdlWindow::capture()
+{
+    const int width = drawWidth();
+    const int height = drawHeight();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    if (!surface) {
+        Log::error(sdlError("cannot keep the frame"));
+        return false;
+    }
+    if (SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0) {
+        Log::error(sdlError("cannot read the frame"));
+        SDL_FreeSurface(surface);
+        return false;
+    }
+    if (mCapture) {
+        SDL_FreeSurface(mCapture);
+    }
+    mCapture = surface;
+    return true;
+}
+
+bool SdlWindow::writeCapture(const std::filesystem::path& pFile) const
+{
+    if (!mCapture) {
+        Log::error("no frame was drawn to write to " + pFile.string());
+        return false;
+    }
+    std::filesystem::path partial = pFile;
+    partial += ".tmp";
+    if (IMG_SavePNG(mCapture, partial.string().c_str()) != 0) {
+        Log::error("cannot write the screenshot " + pFile.string() + ": " + IMG_GetError());
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, pFile, error);
+    if (error) {
+        Log::error("cannot write the screenshot " + pFile.string() + ": " + error.message());
+        std::filesystem::remove(partial, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

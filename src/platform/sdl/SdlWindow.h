@@ -1,0 +1,60 @@
+#pragma once
+// The game's window and its renderer, drawing either straight to the window or into a fixed-size target.
+
+#include <filesystem>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class SdlWindow {
+public:
+    struct Settings {
+        std::string title = "Orbolith";
+        int width = 720;
+        int height = 1280;
+        // Software renderer into a target of exactly width x height, so that frames are the same on every machine.
+        bool fixedTarget = false;
+    };
+
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Needs SDL's video started. False, with the reason logged, when no window or renderer could be made.
+    bool open(const Settings& pSettings);
+    void close();
+    bool isOpen() const { return mRenderer != nullptr; }
+
+    SDL_Renderer* renderer() const { return mRenderer; }
+    bool fixedTarget() const { return mTarget != nullptr; }
+
+    // Size in pixels of what a frame is drawn into (the fixed target, or the window's drawable area).
+    int drawWidth() const;
+    int drawHeight() const;
+
+    // A frame: begin, draw with renderer(), then present.
+    void beginFrame();
+    void present();
+
+    // Keeps a copy of the frame drawn so far (call between beginFrame and present).
+    bool capture();
+    bool hasCapture() const { return mCapture != nullptr; }
+    // Writes the kept frame as a PNG, replacing the file only once the whole image is written.
+    bool writeCapture(const std::filesystem::path& pFile) const;
+
+private:
+    SDL_Window* mWindow = nullptr;
+    SDL_Renderer* mRenderer = nullptr;
+    SDL_Texture* mTarget = nullptr;
+    SDL_Surface* mCapture = nullptr;
+    int mTargetWidth = 0;
+    int mTargetHeight = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "platform/sdl/SvgTextureCache.h"
+
+#include "platform/core/Log.h"
+#include "platform/io/Assets.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Scales within this much above a step still use it: float noise around 1.0 must not double the texture.
+constexpr float STEP_TOLERANCE = 0.01f;
+
+// The natural size is the first load; every other step is rasterised from the file at that size.
+constexpr int NATURAL = 0;
+
+}  // namespace
+
+SvgTextureCache::~SvgTextureCache()
+{
+    clear();
+}
+
+void SvgTextureCache::setRenderer(SDL_Renderer* pRenderer)
+{
+    clear();
+    mRenderer = pRenderer;
+}
+
+void SvgTextureCache::clear()
+{
+    for (auto& [key, entry] : mEntries) {
+        if (entry.texture) {
+            SDL_DestroyTexture(entry.texture);
+        }
+    }
+    mEntries.clear();
+    mMaxTextureSize = 0;
+}
+
+int SvgTextureCache::stepFor(float pScale)
+{
+    if (!(pScale > 0) || !std::isfinite(pScale)) {
+        return MIN_STEP;
+    }
+    const int step = static_cast<int>(std::ceil(std::log2(pScale) - STEP_TOLERANCE));
+    return std::clamp(step, MIN_STEP, MAX_STEP);
+}
+
+std::pair<int, int> SvgTextureCache::naturalSize(std::string_view pAsset)
+{
+    const Entry& natural = load(std::string(pAsset), NATURAL);
+    return {natural.naturalWidth, natural.naturalHeight};
+}
+
+const SvgTextureCache::Entry& SvgTextureCache::texture(std::string_view pAsset, float pScale)
+{
+    const std::string asset(pAsset);
+    const Entry& natural = load(asset, NATURAL);
+    if (!natural.texture) {
+        return natural;
+    }
+    int step = stepFor(pScale);
+    // Never ask for more than the renderer can hold.
+    while (step > NATURAL && std::ldexp(std::max(natural.naturalWidth, natural.naturalHeight), step) > mMaxTextureSize) {
+        --step;
+    }
+    return load(asset, step);
+}
+
+const SvgTextureCache::Entry& SvgTextureCache::load(const std::string& pAsset, int pStep)
+{
+    if (const auto found = mEntries.find(std::pair(pAsset, pStep)); found != mEntries.end()) {
+        return found->second;
+    }
+    Entry& entry = mEntries[std::pair(pAsset, pStep)];
+    entry.step = pStep;
+    if (pStep != NATURAL) {
+        const Entry& natural = mEntries.at(std::pair(pAsset, NATURAL));
+        entry.naturalWidth = natural.naturalWidth;
+        entry.naturalHeight = natural.naturalHeight;
+    }
+    if (!mRenderer) {
+        Log::error("cannot draw " + pAsset + ": no renderer");
+        return entry;
+    }
+    if (mMaxTextureSize == 0) {
+        SDL_RendererInfo info;
+        mMaxTextureSize = SDL_GetRendererInfo(mRenderer, &info) == 0 && info.max_texture_width > 0
+                              ? std::min(info.max_texture_width, info.max_texture_height)
+                              : 4096;
+    }
+
+    const std::string file = Assets::path(pAsset).string();
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    if (!source) {
+        Log::error("cannot read the sprite " + file + ": " + SDL_GetError());
+        return entry;
+    }
+    const int width = pStep == NATURAL ? 0 : std::max(1, static_cast<int>(std::ldexp(entry.naturalWidth, pStep)));
+    const int height = pStep == NATURAL ? 0 : std::max(1, static_cast<int>(std::ldexp(entry.naturalHeight, pStep)));
+#if SDL_IMAGE_VERSION_ATLEAST(2, 6, 0)
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
+#else
+    // Older SDL_image rasterises at the natural size only; the renderer scales it.
+    (void)width;
+    (void)height;
+    SDL_Surface* surface = IMG_LoadTyped_RW(source, 0, "SVG");
+#endif
+    SDL_RWclose(source);
+    if (!surface || surface->w <= 0 || surface->h <= 0) {
+        Log::error("cannot read the sprite " + file + ": " + (surface ? "it has no size" : IMG_GetError()));
+        if (surface) {
+            SDL_FreeSurface(surface);
+        }
+        return entry;
+    }
+    if (pStep == NATURAL) {
+        entry.naturalWidth = surface->w;
+        entry.naturalHeight = surface->h;
+    }
+    entry.texture = SDL_CreateTextureFromSurface(mRenderer, surface);
+    SDL_FreeSurface(surface);
+    if (!entry.texture) {
+        Log::error("cannot make a texture of " + file + ": " + SDL_GetError());
+        return entry;
+    }
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    ++mRasterised;
+    return entry;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// Textures rasterised from the game's SVG art, kept per sprite and per power-of-two scale of its natural size.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SvgTextureCache {
+public:
+    // A texture of the asset (such as "sprites/title_background.svg") and its natural size in pixels.
+    struct Entry {
+        SDL_Texture* texture = nullptr;  // null when the file could not be read
+        int naturalWidth = 0;
+        int naturalHeight = 0;
+        int step = 0;  // rasterised at naturalSize * 2^step
+    };
+
+    explicit SvgTextureCache(SDL_Renderer* pRenderer = nullptr) : mRenderer(pRenderer) {}
+    ~SvgTextureCache();
+    SvgTextureCache(const SvgTextureCache&) = delete;
+    SvgTextureCache& operator=(const SvgTextureCache&) = delete;
+
+    void setRenderer(SDL_Renderer* pRenderer);
+
+    // The texture for drawing the asset at pScale times its natural size. A file that cannot be read is
+    // reported once and gives an entry without texture from then on.
+    const Entry& texture(std::string_view pAsset, float pScale);
+
+    // The natural size, rasterising nothing beyond the first load. {0, 0} when the file cannot be read.
+    std::pair<int, int> naturalSize(std::string_view pAsset);
+
+    // The power-of-two step drawn for a scale: the smallest one at least as large (so art is never stretched
+    // up), within MIN_STEP..MAX_STEP.
+    static int stepFor(float pScale);
+
+    static constexpr int MIN_STEP = -4;
+    static constexpr int MAX_STEP = 4;
+
+    std::size_t rasterisedCount() const { return mRasterised; }
+    void clear();
+
+private:
+    const Entry& load(const std::string& pAsset, int pStep);
+
+    SDL_Renderer* mRenderer = nullptr;
+    std::map<std::pair<std::string, int>, Entry, std::less<>> mEntries;
+    std::size_t mRasterised = 0;
+    int mMaxTextureSize = 0;
+};
+
+}  // namespace engine

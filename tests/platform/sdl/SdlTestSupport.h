@@ -1,0 +1,51 @@
+#pragma once
+// Starts SDL's video without a display for a test suite, and a scratch folder for its files.
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace sdltest {
+
+class SdlVideoTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // CTest sets these; a hand run must not open a real window either.
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
+        IMG_Init(IMG_INIT_PNG);
+    }
+    static void TearDownTestSuite()
+    {
+        IMG_Quit();
+        SDL_Quit();
+    }
+
+    void SetUp() override
+    {
+        mFolder = std::filesystem::temp_directory_path() /
+                  ("orbolith-sdl-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(mFolder);
+    }
+    void TearDown() override { std::filesystem::remove_all(mFolder); }
+
+    void writeFile(const std::filesystem::path& pRelative, const std::string& pText)
+    {
+        std::filesystem::create_directories((mFolder / pRelative).parent_path());
+        std::ofstream(mFolder / pRelative) << pText;
+    }
+
+    std::filesystem::path mFolder;
+};
+
+}  // namespace sdltest

@@ -1,0 +1,84 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include "SdlTestSupport.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+using SdlWindowTest = sdltest::SdlVideoTest;
+
+void drawHalves(SDL_Renderer* pRenderer, int pWidth, int pHeight)
+{
+    SDL_SetRenderDrawColor(pRenderer, 200, 30, 40, 255);
+    SDL_RenderClear(pRenderer);
+    SDL_SetRenderDrawColor(pRenderer, 10, 220, 90, 255);
+    const SDL_Rect bottom = {0, pHeight / 2, pWidth, pHeight / 2};
+    SDL_RenderFillRect(pRenderer, &bottom);
+}
+
+Uint32 pixelAt(SDL_Surface* pSurface, int pX, int pY)
+{
+    Uint32 pixel = 0;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(pSurface, SDL_PIXELFORMAT_RGBA8888, 0);
+    if (converted) {
+        pixel = static_cast<Uint32*>(converted->pixels)[pY * (converted->pitch / 4) + pX];
+        SDL_FreeSurface(converted);
+    }
+    return pixel;
+}
+
+}  // namespace
+
+TEST_F(SdlWindowTest, FixedTargetHasItsSizeWhateverTheWindow)
+{
+    engine::SdlWindow window;
+    ASSERT_TRUE(window.open({.fixedTarget = true}));
+    EXPECT_TRUE(window.fixedTarget());
+    EXPECT_EQ(window.drawWidth(), 720);
+    EXPECT_EQ(window.drawHeight(), 1280);
+    SDL_RendererInfo info;
+    ASSERT_EQ(SDL_GetRendererInfo(window.renderer(), &info), 0);
+    EXPECT_STREQ(info.name, "software");
+}
+
+TEST_F(SdlWindowTest, WritesTheCapturedFrameAsPng)
+{
+    engine::SdlWindow window;
+    ASSERT_TRUE(window.open({.width = 36, .height = 64, .fixedTarget = true}));
+    window.beginFrame();
+    drawHalves(window.renderer(), 36, 64);
+    ASSERT_TRUE(window.capture());
+    window.present();
+    // Frames drawn after the capture do not change what is written.
+    window.beginFrame();
+    SDL_RenderClear(window.renderer());
+    window.present();
+
+    const auto file = mFolder / "shot.png";
+    ASSERT_TRUE(window.writeCapture(file));
+    EXPECT_FALSE(std::filesystem::exists(mFolder / "shot.png.tmp"));
+    SDL_Surface* image = IMG_Load(file.string().c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(image->w, 36);
+    EXPECT_EQ(image->h, 64);
+    EXPECT_EQ(pixelAt(image, 5, 5), 0xC81E28FFu);
+    EXPECT_EQ(pixelAt(image, 5, 60), 0x0ADC5AFFu);
+    SDL_FreeSurface(image);
+}
+
+TEST_F(SdlWindowTest, ReportsAScreenshotItCannotWrite)
+{
+    engine::SdlWindow window;
+    ASSERT_TRUE(window.open({.width = 8, .height = 8, .fixedTarget = true}));
+    engine::LogCapture log;
+    EXPECT_FALSE(window.writeCapture(mFolder / "nothing-drawn.png"));
+    EXPECT_TRUE(log.contains("no frame was drawn"));
+
+    window.beginFrame();
+    drawHalves(window.renderer(), 8, 8);
+    ASSERT_TRUE(window.capture());
+    const auto unwritable = mFolder / "no-such-folder" / "shot.png";
+    EXPECT_FALSE(window.writeCapture(unwritable));
+    EXPECT_TRUE(log.contains("cannot write the screenshot"));
+    EXPECT_FALSE(std::filesystem::exists(unwritable.parent_path()));
+}

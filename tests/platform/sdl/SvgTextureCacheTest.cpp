@@ -1,0 +1,108 @@
+#include "platform/sdl/SvgTextureCache.h"
+
+#include "SdlTestSupport.h"
+#include "platform/core/Log.h"
+#include "platform/io/Assets.h"
+#include "platform/sdl/SdlWindow.h"
+
+#include <cmath>
+
+namespace {
+
+const char* const BOX_SVG = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">
+<rect x="0" y="0" width="40" height="20" fill="#3080F0"/></svg>)";
+
+std::pair<int, int> sizeOf(SDL_Texture* pTexture)
+{
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(pTexture, nullptr, nullptr, &width, &height);
+    return {width, height};
+}
+
+class SvgTextureCacheTest : public sdltest::SdlVideoTest {
+protected:
+    void SetUp() override
+    {
+        SdlVideoTest::SetUp();
+        ASSERT_TRUE(mWindow.open({.title = "test", .width = 64, .height = 64, .fixedTarget = true}));
+        mCache.setRenderer(mWindow.renderer());
+        writeFile("sprites/box.svg", BOX_SVG);
+        engine::Assets::setRoot(mFolder);
+    }
+
+    engine::SdlWindow mWindow;
+    engine::SvgTextureCache mCache;
+};
+
+}  // namespace
+
+TEST(SvgTextureCacheStepTest, PicksTheSmallestPowerOfTwoAtLeastTheScale)
+{
+    struct Case {
+        float scale;
+        int step;
+    };
+    const Case cases[] = {
+        {1.0f, 0},   {1.004f, 0}, {1.2f, 1},  {2.0f, 1},   {2.1f, 2},   {0.5f, -1},
+        {0.3f, -1},  {0.25f, -2}, {1000, engine::SvgTextureCache::MAX_STEP},
+        {0.0f, engine::SvgTextureCache::MIN_STEP},          {-3.0f, engine::SvgTextureCache::MIN_STEP},
+        {std::nanf(""), engine::SvgTextureCache::MIN_STEP}, {INFINITY, engine::SvgTextureCache::MIN_STEP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        EXPECT_EQ(engine::SvgTextureCache::stepFor(c.scale), c.step);
+    }
+}
+
+TEST_F(SvgTextureCacheTest, RasterisesEachStepOnceAtItsSize)
+{
+    const auto& natural = mCache.texture("sprites/box.svg", 1.0f);
+    ASSERT_NE(natural.texture, nullptr);
+    EXPECT_EQ(sizeOf(natural.texture), std::pair(40, 20));
+    EXPECT_EQ(mCache.naturalSize("sprites/box.svg"), std::pair(40, 20));
+
+    const auto& large = mCache.texture("sprites/box.svg", 3.0f);
+    EXPECT_EQ(large.step, 2);
+    EXPECT_EQ(sizeOf(large.texture), std::pair(160, 80));
+    EXPECT_EQ(large.naturalWidth, 40);
+
+    const auto& small = mCache.texture("sprites/box.svg", 0.5f);
+    EXPECT_EQ(sizeOf(small.texture), std::pair(20, 10));
+
+    // Zooming within a step reuses its texture.
+    EXPECT_EQ(mCache.texture("sprites/box.svg", 3.9f).texture, large.texture);
+    EXPECT_EQ(mCache.texture("sprites/box.svg", 0.9f).texture, natural.texture);
+    EXPECT_EQ(mCache.rasterisedCount(), 3u);
+}
+
+TEST_F(SvgTextureCacheTest, NeverExceedsTheRendererTextureLimit)
+{
+    SDL_RendererInfo info;
+    ASSERT_EQ(SDL_GetRendererInfo(mWindow.renderer(), &info), 0);
+    const int limit = std::min(info.max_texture_width, info.max_texture_height);
+    const int side = limit > 0 ? limit / 2 + 1 : 3000;
+    writeFile("sprites/wide.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(side) +
+                                      "\" height=\"4\"><rect width=\"10\" height=\"4\" fill=\"#fff\"/></svg>");
+    const auto& entry = mCache.texture("sprites/wide.svg", 16.0f);
+    ASSERT_NE(entry.texture, nullptr);
+    if (limit > 0) {
+        EXPECT_LE(sizeOf(entry.texture).first, limit);
+    }
+    EXPECT_EQ(entry.step, 0);
+}
+
+TEST_F(SvgTextureCacheTest, ReportsAnUnreadableSpriteOnceAndDrawsNothing)
+{
+    writeFile("sprites/broken.svg", "this is not svg");
+    engine::LogCapture log;
+    for (const char* asset : {"sprites/missing.svg", "sprites/broken.svg"}) {
+        SCOPED_TRACE(asset);
+        log.clear();
+        EXPECT_EQ(mCache.texture(asset, 1.0f).texture, nullptr);
+        EXPECT_EQ(mCache.texture(asset, 2.0f).texture, nullptr);
+        EXPECT_EQ(mCache.naturalSize(asset), std::pair(0, 0));
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
+        EXPECT_TRUE(log.contains(asset));
+    }
+}
