@@ -1,0 +1,70 @@
+#pragma once
+// Where an object sits: position, z rotation and scale under an optional parent, and the world pose they make.
+
+#include "platform/core/Math.h"
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& pOwner) : mGameObject(&pOwner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    // Local pose, relative to the parent.
+    Vec3 localPosition() const { return mLocalPosition; }
+    void setLocalPosition(Vec3 pPosition) { mLocalPosition = pPosition; }
+    float localRotationZ() const { return mLocalRotationZ; }
+    void setLocalRotationZ(float pDegrees) { mLocalRotationZ = pDegrees; }
+    Vec3 localScale() const { return mLocalScale; }
+    void setLocalScale(Vec3 pScale) { mLocalScale = pScale; }
+
+    // World pose. Rotation adds up the z angles; lossyScale multiplies the scales (exact without shear).
+    Vec3 position() const;
+    void setPosition(Vec3 pPosition);
+    float rotationZ() const;
+    void setRotationZ(float pDegrees);
+    Vec3 lossyScale() const;
+    // The world directions of the local x and y axes.
+    Vec2 right() const;
+    Vec2 up() const;
+
+    // Tree. nullptr detaches to the root. A parent inside this object's own subtree is refused.
+    Transform* parent() const { return mParent; }
+    void setParent(Transform* pParent, bool pKeepWorldPose = true);
+    std::size_t childCount() const { return mChildren.size(); }
+    Transform& child(std::size_t pIndex) { return *mChildren.at(pIndex); }
+    std::size_t siblingIndex() const;
+    void setSiblingIndex(std::size_t pIndex);
+    Transform& root();
+    // This transform or one of its ancestors is pAncestor.
+    bool isChildOf(const Transform& pAncestor) const;
+    // Every descendant, depth-first, children in order (not this one).
+    void forEachDescendant(const std::function<void(Transform&)>& pVisit);
+    // The first direct child whose object has this name, or nullptr.
+    Transform* find(std::string_view pName);
+
+    Vec3 transformPoint(Vec3 pLocal) const;
+    Vec3 inverseTransformPoint(Vec3 pWorld) const;
+
+    GameObject& gameObject() { return *mGameObject; }
+    const GameObject& gameObject() const { return *mGameObject; }
+
+private:
+    friend class World;
+    GameObject* mGameObject = nullptr;
+    Transform* mParent = nullptr;
+    std::vector<Transform*> mChildren;
+    Vec3 mLocalPosition;
+    float mLocalRotationZ = 0;
+    Vec3 mLocalScale{1, 1, 1};
+};
+
+}  // namespace engine
