@@ -1,16 +1,105 @@
+#include "app/CommandLine.h"
+#include "app/DataCheck.h"
+#include "app/TitleScene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
 #include "platform/io/AppInfo.h"
+#include "platform/io/Assets.h"
+#include "platform/sdl/SdlBackend.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <string_view>
+#include <string>
+#include <system_error>
+
+namespace {
+
+// Wrong flags and missing data exit with this, as command-line tools do.
+constexpr int EXIT_USAGE = 2;
+// A stall (a breakpoint, a dragged window) counts as this long, not as a jump of the whole clock.
+constexpr float MAX_REAL_FRAME_SECONDS = 0.1f;
+
+int usageError(const std::string& pMessage)
+{
+    std::fprintf(stderr, "orbolith: %s\n", pMessage.c_str());
+    return EXIT_USAGE;
+}
+
+void registerScenes()
+{
+    engine::SceneManager::registerScene(std::string(app::TitleScene::NAME), &app::TitleScene::build);
+}
+
+// Frames until the engine is asked to quit or the --frames count is reached.
+void runLoop(const app::CommandLine& pLine)
+{
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (std::uint64_t frame = 0; !engine::Engine::quitRequested(); ) {
+        float step = 0;
+        if (pLine.fixedDt) {
+            step = *pLine.fixedDt;
+        } else {
+            const auto now = Clock::now();
+            step = std::min(std::chrono::duration<float>(now - last).count(), MAX_REAL_FRAME_SECONDS);
+            last = now;
+        }
+        engine::Engine::frame(step);
+        if (pLine.frames && ++frame >= *pLine.frames) {
+            break;
+        }
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--version") {
-            std::printf("%s %s\n", engine::AppInfo::name().data(), engine::AppInfo::version().data());
-            return 0;
-        }
+    const app::CommandLine line = app::CommandLine::parse(argc, argv);
+    if (!line.ok()) {
+        return usageError(line.error);
     }
-    return 0;
+    if (line.help) {
+        std::fputs(app::CommandLine::usage("orbolith").c_str(), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::printf("%s %s\n", std::string(engine::AppInfo::name()).c_str(),
+                    std::string(engine::AppInfo::version()).c_str());
+        return 0;
+    }
+    if (line.record || line.replay) {
+        return usageError(std::string(line.record ? "--record" : "--replay") + " is not available yet");
+    }
+
+    engine::Assets::setRoot(engine::Assets::find(line.assets, engine::SdlBackend::executable(argv[0])));
+    std::error_code error;
+    if (!std::filesystem::is_directory(engine::Assets::root(), error)) {
+        return usageError("no game data in " + engine::Assets::root().string() + " (see --assets)");
+    }
+    if (line.checkData) {
+        return app::runDataCheck();
+    }
+    if (line.seed) {
+        engine::Random::seed(*line.seed);
+    }
+
+    registerScenes();
+    if (!engine::SdlBackend::start({.fixedFrame = line.fixedDt.has_value(), .userDir = line.userDir})) {
+        return 1;
+    }
+    // Every frame is kept, so that the one written is the last drawn even when the window closes early.
+    engine::SdlBackend::keepFrames(line.screenshot.has_value());
+    engine::SceneManager::loadScene(app::TitleScene::NAME);
+    runLoop(line);
+
+    int status = 0;
+    if (line.screenshot && !engine::SdlBackend::writeScreenshot(*line.screenshot)) {
+        status = 1;
+    }
+    engine::SdlBackend::stop();
+    return status;
 }

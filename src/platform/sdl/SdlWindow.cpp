@@ -12,6 +12,9 @@ namespace engine {
 
 namespace {
 
+// About sixty frames a second.
+constexpr Uint64 PACED_FRAME_MS = 16;
+
 std::string sdlError(std::string_view pWhat)
 {
     return std::string(pWhat) + ": " + SDL_GetError();
@@ -62,6 +65,9 @@ bool SdlWindow::open(const Settings& pSettings)
         mTargetHeight = pSettings.height;
     }
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    mPaced = !pSettings.fixedTarget &&
+             (SDL_GetRendererInfo(mRenderer, &info) != 0 || (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0);
     return true;
 }
 
@@ -137,6 +143,13 @@ void SdlWindow::present()
         SDL_RenderCopyF(mRenderer, mTarget, nullptr, &shown);
     }
     SDL_RenderPresent(mRenderer);
+    if (mPaced) {
+        const Uint64 now = SDL_GetTicks64();
+        if (mLastPresent != 0 && now < mLastPresent + PACED_FRAME_MS) {
+            SDL_Delay(static_cast<Uint32>(mLastPresent + PACED_FRAME_MS - now));
+        }
+        mLastPresent = SDL_GetTicks64();
+    }
 }
 
 bool SdlWindow::capture()

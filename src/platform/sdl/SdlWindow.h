@@ -55,6 +55,9 @@ private:
     SDL_Surface* mCapture = nullptr;
     int mTargetWidth = 0;
     int mTargetHeight = 0;
+    // Without vsync an open window waits out the rest of a display frame instead of spinning.
+    bool mPaced = false;
+    unsigned long long mLastPresent = 0;
 };
 
 }  // namespace engine

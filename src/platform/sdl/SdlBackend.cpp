@@ -1,0 +1,128 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/io/UserDir.h"
+#include "platform/render/Screen.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlSpriteDrawer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SvgTextureCache.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+// The per-user folder is <data>/<ORGANISATION>/<APPLICATION>/ on desktops; Android gives the app's own.
+constexpr const char* ORGANISATION = "Orbolith";
+constexpr const char* APPLICATION = "Orbolith";
+
+struct Backend {
+    SdlWindow window;
+    SvgTextureCache textures;
+    SdlSpriteDrawer drawer{window, textures};
+};
+
+std::unique_ptr<Backend>& backend()
+{
+    static std::unique_ptr<Backend> instance;
+    return instance;
+}
+
+std::filesystem::path platformUserDir()
+{
+    char* path = SDL_GetPrefPath(ORGANISATION, APPLICATION);
+    if (!path) {
+        Log::warning(std::string("no per-user data folder: ") + SDL_GetError());
+        return {};
+    }
+    std::filesystem::path folder(path);
+    SDL_free(path);
+    return folder;
+}
+
+}  // namespace
+
+bool SdlBackend::start(const Settings& pSettings)
+{
+    stop();
+    // Android delivers its back button as a key instead of closing the game.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::error(std::string("cannot start SDL: ") + SDL_GetError());
+        return false;
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        Log::warning(std::string("PNG support is missing, screenshots will fail: ") + IMG_GetError());
+    }
+    // An explicit folder needs no platform one (which SDL would make on disk).
+    UserDir::configure(pSettings.userDir, pSettings.userDir ? std::filesystem::path() : platformUserDir());
+
+    auto created = std::make_unique<Backend>();
+    if (!created->window.open({.fixedTarget = pSettings.fixedFrame})) {
+        IMG_Quit();
+        SDL_Quit();
+        return false;
+    }
+    created->textures.setRenderer(created->window.renderer());
+    Screen::setSize({static_cast<float>(created->window.drawWidth()), static_cast<float>(created->window.drawHeight())});
+    backend() = std::move(created);
+
+    SdlInput::reset();
+    Engine::setInputHook(&SdlInput::pumpEvents);
+    Engine::setDrawHook([] { backend()->drawer.drawFrame(); });
+    return true;
+}
+
+void SdlBackend::stop()
+{
+    if (!backend()) {
+        return;
+    }
+    Engine::setInputHook({});
+    Engine::setDrawHook({});
+    // Textures go before their renderer, the renderer before SDL.
+    backend().reset();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+bool SdlBackend::running()
+{
+    return backend() != nullptr;
+}
+
+void SdlBackend::keepFrames(bool pKeep)
+{
+    if (backend()) {
+        backend()->drawer.setCaptureEachFrame(pKeep);
+    }
+}
+
+bool SdlBackend::writeScreenshot(const std::filesystem::path& pFile)
+{
+    if (!backend()) {
+        Log::error("cannot write the screenshot " + pFile.string() + ": the window is not open");
+        return false;
+    }
+    return backend()->window.writeCapture(pFile);
+}
+
+std::filesystem::path SdlBackend::executable(const char* pArgv0)
+{
+    const std::filesystem::path named = pArgv0 ? std::filesystem::path(pArgv0) : std::filesystem::path();
+    char* base = SDL_GetBasePath();
+    if (!base) {
+        return named;
+    }
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    return folder / (named.has_filename() ? named.filename() : std::filesystem::path("orbolith"));
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "platform/render/Camera.h"
+
+#include "RenderTestSupport.h"
+#include "platform/core/GameObject.h"
+
+#include <gtest/gtest.h>
+
+using engine::Camera;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+using rendertest::expectNear;
+
+namespace {
+
+class CameraTest : public rendertest::FreshEngineTest {
+protected:
+    Camera& makeCamera(Vec3 pPosition, float pRotation, float pSize)
+    {
+        GameObject& object = GameObject::create("Camera");
+        object.transform().setPosition(pPosition);
+        object.transform().setRotationZ(pRotation);
+        Camera& camera = object.addComponent<Camera>();
+        camera.setOrthographicSize(pSize);
+        return camera;
+    }
+};
+
+}  // namespace
+
+TEST_F(CameraTest, MapsTheViewOntoTheScreen)
+{
+    const Vec2 screen{720, 1280};
+    Camera& camera = makeCamera({0, 0, -10}, 0, 6.4f);
+    EXPECT_FLOAT_EQ(camera.pixelsPerUnit(screen), 100);
+    expectNear(camera.worldToScreenPoint({0, 0, 0}, screen), {360, 640});
+    // y up in the world, down on the screen; the size is half the height.
+    expectNear(camera.worldToScreenPoint({0, 6.4f, 0}, screen), {360, 0});
+    expectNear(camera.worldToScreenPoint({-3.6f, -6.4f, 0}, screen), {0, 1280});
+
+    // Moving the camera right moves the world left; turning it a quarter to the left turns the world right.
+    camera.transform().setPosition({1, 0, -10});
+    expectNear(camera.worldToScreenPoint({1, 0, 0}, screen), {360, 640});
+    camera.transform().setPosition({0, 0, -10});
+    camera.transform().setRotationZ(90);
+    expectNear(camera.worldToScreenPoint({0, 1, 0}, screen), {460, 640});
+}
+
+TEST_F(CameraTest, ScreenAndWorldRoundTrip)
+{
+    struct Case {
+        const char* name;
+        Vec3 position;
+        float rotation;
+        float size;
+        Vec2 screen;
+    };
+    const Case cases[] = {
+        {"title", {0, 0, -10}, 0, 6.4f, {720, 1280}},
+        {"moved and turned", {12.5f, -3, -10}, 37, 3, {720, 1280}},
+        {"landscape tablet", {-4, 8, 0}, -150, 20, {2048, 1536}},
+        {"zoomed far in", {0.25f, 0.5f, -1}, 359, 0.05f, {1080, 2400}},
+    };
+    const Vec2 points[] = {{0, 0}, {360, 640}, {719, 1}, {17.5f, 1200.25f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Camera& camera = makeCamera(c.position, c.rotation, c.size);
+        for (Vec2 point : points) {
+            const Vec3 world = camera.screenToWorldPoint(point, c.screen, 10);
+            EXPECT_NEAR(world.z, c.position.z + 10, 1e-4f);
+            const Vec2 back = camera.worldToScreenPoint(world, c.screen);
+            EXPECT_NEAR(back.x, point.x, 2e-2f);
+            EXPECT_NEAR(back.y, point.y, 2e-2f);
+        }
+        engine::destroy(camera.gameObject());
+    }
+}
+
+TEST_F(CameraTest, RefusesASizeThatWouldDivideByNothing)
+{
+    Camera& camera = makeCamera({}, 0, 0);
+    EXPECT_GE(camera.orthographicSize(), Camera::MIN_SIZE);
+    camera.setOrthographicSize(std::nanf(""));
+    EXPECT_EQ(camera.orthographicSize(), Camera::DEFAULT_SIZE);
+    // An empty screen (a minimised window) maps everything onto the camera.
+    const Vec3 world = camera.screenToWorldPoint({10, 10}, {0, 0});
+    EXPECT_TRUE(std::isfinite(world.x) && std::isfinite(world.y));
+}
+
+TEST_F(CameraTest, MainIsTheFirstActiveEnabledCamera)
+{
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera& first = makeCamera({}, 0, 5);
+    Camera& second = makeCamera({}, 0, 5);
+    EXPECT_EQ(Camera::main(), &first);
+    first.setEnabled(false);
+    EXPECT_EQ(Camera::main(), &second);
+    first.setEnabled(true);
+    first.gameObject().setActive(false);
+    EXPECT_EQ(Camera::main(), &second);
+}
