@@ -32,6 +32,16 @@ bool GameObject::activeInHierarchy() const
     return true;
 }
 
+bool GameObject::isDestroyed() const
+{
+    for (const Transform* t = &mTransform; t; t = t->parent()) {
+        if (t->gameObject().mDestroyQueued) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void GameObject::attach(std::unique_ptr<Component> pComponent)
 {
     World::get().attach(*this, std::move(pComponent));

@@ -49,8 +49,8 @@ public:
     template <class T>
     T* getComponentInChildren(bool pIncludeInactive = true);
 
-    // Destruction is queued or due: the object is skipped by updates, timers and searches from now on.
-    bool isDestroyed() const { return mDestroyQueued; }
+    // Its destruction, or an ancestor's, is queued or due: from now on it is skipped by updates, timers and searches.
+    bool isDestroyed() const;
     // Stops every named call of the components in this subtree (a pooled object being put away).
     void cancelInvokes();
 
