@@ -31,6 +31,7 @@ public:
     using Component::invoke;
     using Component::invokeRepeating;
     using Component::isInvoking;
+    using Component::isRoutineRunning;
     using Component::startRoutine;
     using Component::stopAllRoutines;
     using Component::stopRoutine;
