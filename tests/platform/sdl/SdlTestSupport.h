@@ -14,6 +14,15 @@
 
 namespace sdltest {
 
+// An SVG of one filled rectangle.
+inline std::string boxSvg(int pWidth, int pHeight, const char* pColor)
+{
+    const std::string w = std::to_string(pWidth);
+    const std::string h = std::to_string(pHeight);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\"><rect width=\"" +
+           w + "\" height=\"" + h + "\" fill=\"" + pColor + "\"/></svg>";
+}
+
 class SdlVideoTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()

@@ -2,6 +2,7 @@
 
 #include "SdlTestSupport.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlImageFile.h"
 
 namespace {
 
@@ -14,17 +15,6 @@ void drawHalves(SDL_Renderer* pRenderer, int pWidth, int pHeight)
     SDL_SetRenderDrawColor(pRenderer, 10, 220, 90, 255);
     const SDL_Rect bottom = {0, pHeight / 2, pWidth, pHeight / 2};
     SDL_RenderFillRect(pRenderer, &bottom);
-}
-
-Uint32 pixelAt(SDL_Surface* pSurface, int pX, int pY)
-{
-    Uint32 pixel = 0;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(pSurface, SDL_PIXELFORMAT_RGBA8888, 0);
-    if (converted) {
-        pixel = static_cast<Uint32*>(converted->pixels)[pY * (converted->pitch / 4) + pX];
-        SDL_FreeSurface(converted);
-    }
-    return pixel;
 }
 
 }  // namespace
@@ -57,13 +47,13 @@ TEST_F(SdlWindowTest, WritesTheCapturedFrameAsPng)
     const auto file = mFolder / "shot.png";
     ASSERT_TRUE(window.writeCapture(file));
     EXPECT_FALSE(std::filesystem::exists(mFolder / "shot.png.tmp"));
-    SDL_Surface* image = IMG_Load(file.string().c_str());
-    ASSERT_NE(image, nullptr) << IMG_GetError();
-    EXPECT_EQ(image->w, 36);
-    EXPECT_EQ(image->h, 64);
-    EXPECT_EQ(pixelAt(image, 5, 5), 0xC81E28FFu);
-    EXPECT_EQ(pixelAt(image, 5, 60), 0x0ADC5AFFu);
-    SDL_FreeSurface(image);
+    const auto image = engine::SdlImageFile::load(file);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 36);
+    EXPECT_EQ(image->height(), 64);
+    EXPECT_EQ(image->pixel(5, 5), 0xC81E28FFu);
+    EXPECT_EQ(image->pixel(5, 60), 0x0ADC5AFFu);
+    EXPECT_EQ(image->distinctColours(), 2u);
 }
 
 TEST_F(SdlWindowTest, ReportsAScreenshotItCannotWrite)

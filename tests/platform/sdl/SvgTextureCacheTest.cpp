@@ -9,9 +9,6 @@
 
 namespace {
 
-const char* const BOX_SVG = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">
-<rect x="0" y="0" width="40" height="20" fill="#3080F0"/></svg>)";
-
 std::pair<int, int> sizeOf(SDL_Texture* pTexture)
 {
     int width = 0;
@@ -27,7 +24,7 @@ protected:
         SdlVideoTest::SetUp();
         ASSERT_TRUE(mWindow.open({.title = "test", .width = 64, .height = 64, .fixedTarget = true}));
         mCache.setRenderer(mWindow.renderer());
-        writeFile("sprites/box.svg", BOX_SVG);
+        writeFile("sprites/box.svg", sdltest::boxSvg(40, 20, "#3080F0"));
         engine::Assets::setRoot(mFolder);
     }
 
@@ -82,8 +79,7 @@ TEST_F(SvgTextureCacheTest, NeverExceedsTheRendererTextureLimit)
     ASSERT_EQ(SDL_GetRendererInfo(mWindow.renderer(), &info), 0);
     const int limit = std::min(info.max_texture_width, info.max_texture_height);
     const int side = limit > 0 ? limit / 2 + 1 : 3000;
-    writeFile("sprites/wide.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(side) +
-                                      "\" height=\"4\"><rect width=\"10\" height=\"4\" fill=\"#fff\"/></svg>");
+    writeFile("sprites/wide.svg", sdltest::boxSvg(side, 4, "#FFFFFF"));
     const auto& entry = mCache.texture("sprites/wide.svg", 16.0f);
     ASSERT_NE(entry.texture, nullptr);
     if (limit > 0) {

@@ -1,0 +1,165 @@
+#include "platform/io/AppInfo.h"
+#include "platform/sdl/SdlImageFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readAll(const fs::path& pFile)
+{
+    std::ifstream in(pFile, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the built game the way CI does: no display, no sound card, with a scratch player folder.
+class GameRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* exe = std::getenv("ORBOLITH_EXE");
+        mExe = exe && *exe ? exe : ORBOLITH_BUILT_EXE;
+        ASSERT_TRUE(fs::is_regular_file(mExe)) << "no game at " << mExe;
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        mFolder = fs::temp_directory_path() /
+                  ("orbolith-run-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(mFolder);
+    }
+    void TearDown() override
+    {
+        if (!mFolder.empty()) {
+            fs::remove_all(mFolder);
+        }
+    }
+
+    RunResult run(std::vector<std::string> pArguments)
+    {
+        pArguments.insert(pArguments.begin(), mExe.string());
+        std::vector<char*> argv;
+        for (std::string& argument : pArguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        const fs::path out = mFolder / "stdout.txt";
+        const fs::path err = mFolder / "stderr.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t child = 0;
+        RunResult result;
+        if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        result.out = readAll(out);
+        result.err = readAll(err);
+        return result;
+    }
+
+    std::vector<std::string> screenshotRun(const fs::path& pShot)
+    {
+        return {"--seed", "1", "--fixed-dt", "0.016", "--frames", "30", "--screenshot", pShot.string(),
+                "--user-dir", (mFolder / "user").string()};
+    }
+
+    fs::path mExe;
+    fs::path mFolder;
+};
+
+}  // namespace
+
+TEST_F(GameRunTest, TitleScreenshotsAreTheSameOnEveryRun)
+{
+    const fs::path first = mFolder / "first" / "shot.png";
+    const fs::path second = mFolder / "second" / "shot.png";
+    fs::create_directories(first.parent_path());
+    fs::create_directories(second.parent_path());
+    for (const fs::path& shot : {first, second}) {
+        const RunResult result = run(screenshotRun(shot));
+        ASSERT_EQ(result.status, 0) << result.err;
+    }
+    const auto image = engine::SdlImageFile::load(first);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 720);
+    EXPECT_EQ(image->height(), 1280);
+    // The art is drawn, not just the camera's background.
+    EXPECT_GT(image->distinctColours(), 100u);
+    const std::string bytes = readAll(first);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_TRUE(bytes == readAll(second)) << "the two screenshots differ";
+}
+
+TEST_F(GameRunTest, AnswersVersionAndHelp)
+{
+    const RunResult version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string(engine::AppInfo::name()) + " " + std::string(engine::AppInfo::version()) + "\n");
+
+    const RunResult help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--screenshot FILE.png"), std::string::npos) << help.out;
+}
+
+TEST_F(GameRunTest, RefusesWhatItCannotDo)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown flag", {"--fullscreen"}, "unknown flag \"--fullscreen\""},
+        {"bad value", {"--frames", "many"}, "--frames needs a whole number"},
+        {"record", {"--record", "input.txt"}, "--record is not available yet"},
+        {"replay", {"--replay", "input.txt"}, "--replay is not available yet"},
+        {"missing data", {"--assets", "/no/such/folder", "--frames", "1"}, "no game data in /no/such/folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult result = run(c.arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(GameRunTest, ReportsAScreenshotItCannotWrite)
+{
+    const fs::path shot = mFolder / "no-such-folder" / "shot.png";
+    const RunResult result = run(screenshotRun(shot));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("cannot write the screenshot"), std::string::npos) << result.err;
+}
+
+TEST_F(GameRunTest, ChecksData)
+{
+    const RunResult result = run({"--check-data"});
+    EXPECT_EQ(result.status, 0) << result.err;
+}
