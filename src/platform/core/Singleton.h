@@ -11,52 +11,52 @@
 
 namespace engine {
 
-// A later copy destroys its own GameObject at once and gets no callbacks at all (no awake, no onDestroy).
+// What both helpers share: the static Instance and its clearing when the holder is destroyed.
 template <class T>
-class FirstInstanceWins : public Component {
+class InstanceHolder : public Component {
 public:
     static inline T* Instance = nullptr;
 
+protected:
+    T* self() { return static_cast<T*>(this); }
+
 private:
-    bool claimInstance() override
-    {
-        T* self = static_cast<T*>(this);
-        if (Instance && Instance != self) {
-            destroy(gameObject());
-            return false;
-        }
-        Instance = self;
-        return true;
-    }
     void releaseInstance() override
     {
-        if (Instance == static_cast<T*>(this)) {
+        if (Instance == self()) {
             Instance = nullptr;
         }
     }
 };
 
-// The newest copy takes Instance and destroys the older one's GameObject (at the end of the frame).
+// A later copy destroys its own GameObject at once and gets no callbacks at all (no awake, no onDestroy).
 template <class T>
-class NewestInstanceWins : public Component {
-public:
-    static inline T* Instance = nullptr;
-
+class FirstInstanceWins : public InstanceHolder<T> {
 private:
     bool claimInstance() override
     {
-        T* self = static_cast<T*>(this);
-        if (Instance && Instance != self) {
-            destroy(Instance->gameObject());
+        T*& instance = InstanceHolder<T>::Instance;
+        if (instance && instance != this->self()) {
+            destroy(this->gameObject());
+            return false;
         }
-        Instance = self;
+        instance = this->self();
         return true;
     }
-    void releaseInstance() override
+};
+
+// The newest copy takes Instance and destroys the older one's GameObject (at the end of the frame).
+template <class T>
+class NewestInstanceWins : public InstanceHolder<T> {
+private:
+    bool claimInstance() override
     {
-        if (Instance == static_cast<T*>(this)) {
-            Instance = nullptr;
+        T*& instance = InstanceHolder<T>::Instance;
+        if (instance && instance != this->self()) {
+            destroy(instance->gameObject());
         }
+        instance = this->self();
+        return true;
     }
 };
 
