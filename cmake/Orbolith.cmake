@@ -25,18 +25,20 @@ function(orbolith_folder_library target folder)
   endif()
 endfunction()
 
-# A GoogleTest executable made of every *Test.cpp under a tests folder, registered with CTest.
+# A GoogleTest executable made of every *Test.cpp under a tests folder, registered with CTest. Its main()
+# (tests/support/TestMain.cpp) sets the headless drivers and the paths of the assets and the built game, since
+# CTest's per-test environment cannot carry several variables through test discovery.
 function(orbolith_test_folder target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
   if(NOT sources)
     return()
   endif()
-  add_executable(${target} ${sources})
+  add_executable(${target} ${sources} "${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp")
   orbolith_warnings(${target})
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/src")
-  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${target}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-      "ORBOLITH_ASSETS=${ORBOLITH_SOURCE_ASSETS};ORBOLITH_EXE=$<TARGET_FILE:orbolith>;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  target_compile_definitions(${target} PRIVATE
+    ORBOLITH_TEST_ASSETS="${ORBOLITH_SOURCE_ASSETS}"
+    ORBOLITH_TEST_EXE="$<TARGET_FILE:orbolith>")
+  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()

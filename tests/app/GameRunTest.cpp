@@ -41,10 +41,8 @@ protected:
     void SetUp() override
     {
         const char* exe = std::getenv("ORBOLITH_EXE");
-        mExe = exe && *exe ? exe : ORBOLITH_BUILT_EXE;
+        mExe = exe ? exe : "";
         ASSERT_TRUE(fs::is_regular_file(mExe)) << "no game at " << mExe;
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         mFolder = fs::temp_directory_path() /
                   ("orbolith-run-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
