@@ -91,11 +91,15 @@ void SceneManager::performLoad(const std::string& pName)
     }
     // A copy: the build may register scenes itself.
     const auto build = found->second;
-    s.loading = true;
+    // Cleared however the build ends, so that one failed build does not hold every later load back.
+    struct LoadingScope {
+        bool& flag;
+        explicit LoadingScope(bool& pFlag) : flag(pFlag) { flag = true; }
+        ~LoadingScope() { flag = false; }
+    } loadingScope(s.loading);
     Scene& scene = World::get().replaceActiveScene(pName);
     Time::markLevelLoaded();
     build(scene);
-    s.loading = false;
 }
 
 void SceneManager::processPending()

@@ -236,6 +236,8 @@ void Scheduler::runDue()
 
     mWalking = true;
     mWalkTime = Time::preciseTime();
+    // Left over only when a call threw out of the last walk; those timers are pushed again below.
+    mDue = {};
     for (auto& timer : mTimers) {
         if (!timer->finished && timer->due <= mWalkTime) {
             mDue.push(timer.get());
