@@ -100,6 +100,21 @@ TEST_F(RoutineTest, TimedWaitsCatchUpAtHighTimeScale)
     EXPECT_EQ(ticks, 15) << "scaled waits freeze at time scale 0";
 }
 
+TEST_F(RoutineTest, EqualDeadlinesRunInTheOrderTheyWereScheduled)
+{
+    Probe& probe = addProbe("p");
+    auto waiter = [this](std::string pName) -> Routine {
+        co_await waitSeconds(0.05f);
+        log.push_back(pName);
+    };
+    for (const char* name : {"c", "a", "b"}) {
+        probe.startRoutine(waiter(name));
+    }
+    probe.invoke("call", 0.05f, [this] { log.push_back("named call"); });
+    step(3);
+    EXPECT_THAT(log, ElementsAre("c", "a", "b", "named call"));
+}
+
 TEST_F(RoutineTest, RealtimeWaitRunsAtTimeScaleZero)
 {
     Probe& probe = addProbe("p");
