@@ -1,0 +1,209 @@
+#include "data/ConstantsSO.h"
+
+#include "data/CellError.h"
+#include "data/SheetCell.h"
+#include "data/SheetRows.h"
+#include "platform/core/Log.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace {
+
+using Field = std::variant<int ConstantsSO::*, float ConstantsSO::*>;
+
+struct KeyedField {
+    std::string_view key;
+    Field field;
+};
+
+#define ORBOLITH_KEYED(name) KeyedField{#name, &ConstantsSO::name}
+
+// The worksheet keys, each the name of the field it refills.
+const std::array<KeyedField, ConstantsSO::KEYED_VALUE_COUNT> KEYED_FIELDS{{
+    ORBOLITH_KEYED(CONSTRUCTION_TIME_PER_LEVEL),
+    ORBOLITH_KEYED(PLANET_DEFAULT_TIME_PERIOD),
+    ORBOLITH_KEYED(PLANET_ROTATION_SPEED),
+    ORBOLITH_KEYED(REGEN_PER_LEVEL),
+    ORBOLITH_KEYED(FOOD_EATEN_PER_PERIOD_PER_CIV),
+    ORBOLITH_KEYED(CIV_ASCENTION_PRICE),
+    ORBOLITH_KEYED(PLANET_RANGE),
+    ORBOLITH_KEYED(PLANET_RANGE_REAL_BASE),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_TELLURIC),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_METALIC),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_SANDY),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_DIAMOND),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_NETHERIUM),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_CYCLE_WATER),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_CYCLE_IRON),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_CYCLE_GOLD),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_CYCLE_NONE),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_VOLCANIC),
+    ORBOLITH_KEYED(PLANET_CREATION_PRFCT_TEMP),
+    ORBOLITH_KEYED(PLANET_CREATION_MIN_TEMP),
+    ORBOLITH_KEYED(PLANET_CREATION_MAX_TEMP),
+    ORBOLITH_KEYED(PLANET_CREATION_ECART_TYPE),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_NTRL_STRUCT),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_FOREST),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_FOOD),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_WATER),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_MOUNTAIN),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_CONCRETION),
+    ORBOLITH_KEYED(DEFAULT_MESSAGE_DURATION),
+}};
+
+// The authored values that no worksheet row may touch.
+const std::array<KeyedField, 2> AUTHORED_FIELDS{{
+    ORBOLITH_KEYED(TRAVEL_COST_BASE),
+    ORBOLITH_KEYED(TRAVEL_COST_PER_CIV),
+}};
+
+#undef ORBOLITH_KEYED
+
+constexpr std::string_view NAME = "Name";
+constexpr std::string_view VALUE = "Value";
+
+template <std::size_t N>
+const KeyedField* findField(const std::array<KeyedField, N>& pFields, std::string_view pName)
+{
+    for (const auto& entry : pFields) {
+        if (entry.key == pName) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+// Sets one field from the row's "Value", read as the field's type.
+void assign(ConstantsSO& pTarget, const KeyedField& pEntry, const nlohmann::json& pRow)
+{
+    if (std::holds_alternative<float ConstantsSO::*>(pEntry.field)) {
+        pTarget.*std::get<float ConstantsSO::*>(pEntry.field) = SheetCell::floatValue(pRow, VALUE);
+        return;
+    }
+    const int value = SheetCell::intValue(pRow, VALUE);
+    if (pEntry.key == "PLANET_DEFAULT_TIME_PERIOD") {
+        pTarget.setPlanetDefaultTimePeriod(value);
+        return;
+    }
+    pTarget.*std::get<int ConstantsSO::*>(pEntry.field) = value;
+}
+
+}  // namespace
+
+bool ConstantsSO::DoSomethingWithTheData(const nlohmann::json& pRows, std::string_view pSource)
+{
+    ConstantsSO imported = *this;
+    const bool read = SheetRows::readEach(pSource, pRows, [&imported](const nlohmann::json& pRow) {
+        const auto name = SheetCell::text(pRow, NAME);
+        if (!name) {
+            return;
+        }
+        if (const auto* entry = findField(KEYED_FIELDS, *name)) {
+            assign(imported, *entry, pRow);
+        }
+    });
+    if (read) {
+        *this = imported;
+    }
+    return read;
+}
+
+bool ConstantsSO::loadAuthoredValues(const nlohmann::json& pRows, std::string_view pSource)
+{
+    ConstantsSO loaded = *this;
+    std::map<std::string_view, bool> seen;
+    const bool read = SheetRows::readEach(pSource, pRows, [&](const nlohmann::json& pRow) {
+        const auto name = SheetCell::text(pRow, NAME).value_or("");
+        const auto* entry = findField(AUTHORED_FIELDS, name);
+        if (!entry) {
+            throw CellError(std::string(NAME), name,
+                            "\"" + name + "\" is not one of the values this file holds (TRAVEL_COST_BASE, "
+                                          "TRAVEL_COST_PER_CIV)");
+        }
+        if (!SheetCell::text(pRow, VALUE)) {
+            throw CellError(std::string(VALUE), {}, "the row has no such column, and the table needs it");
+        }
+        assign(loaded, *entry, pRow);
+        seen[entry->key] = true;
+    });
+    if (!read) {
+        return false;
+    }
+    for (const auto& entry : AUTHORED_FIELDS) {
+        if (!seen[entry.key]) {
+            engine::Log::error(std::string(pSource) + ": no row gives " + std::string(entry.key) +
+                               "; it keeps its previous value");
+        }
+    }
+    *this = loaded;
+    return true;
+}
+
+int ConstantsSO::checkWorksheetRows(const nlohmann::json& pRows, std::string_view pSource)
+{
+    int doubts = 0;
+    const auto doubt = [&](const std::string& pWhat) {
+        engine::Log::warning(std::string(pSource) + ": " + pWhat);
+        ++doubts;
+    };
+    if (const auto fault = SheetRows::shapeFault(pRows); !fault.empty()) {
+        doubt(fault);
+        return doubts;
+    }
+    std::map<std::string, int> rowsPerKey;
+    for (std::size_t i = 0; i < pRows.size(); ++i) {
+        const auto row = "row " + std::to_string(i + 1);
+        const auto name = SheetCell::text(pRows[i], NAME);
+        if (!name) {
+            doubt(row + " has no \"Name\" column, so it sets nothing");
+            continue;
+        }
+        if (!findField(KEYED_FIELDS, *name)) {
+            doubt(row + ": \"" + *name + "\" is no key of the worksheet, so it sets nothing");
+            continue;
+        }
+        if (!SheetCell::text(pRows[i], VALUE)) {
+            doubt(row + ": " + *name + " has no \"Value\" column and would read 0");
+        }
+        if (++rowsPerKey[*name] == 2) {
+            doubt(*name + " stands in several rows; only the last one counts");
+        }
+    }
+    for (const auto& entry : KEYED_FIELDS) {
+        if (!rowsPerKey.contains(std::string(entry.key))) {
+            doubt("no row gives " + std::string(entry.key));
+        }
+    }
+    return doubts;
+}
+
+bool ConstantsSO::setPlanetDefaultTimePeriod(int pDays)
+{
+    if (pDays < 1) {
+        engine::Log::warning("PLANET_DEFAULT_TIME_PERIOD " + std::to_string(pDays) +
+                             " refused: a day lasts at least 1; it stays " +
+                             std::to_string(PLANET_DEFAULT_TIME_PERIOD));
+        return false;
+    }
+    PLANET_DEFAULT_TIME_PERIOD = pDays;
+    return true;
+}
+
+int ConstantsSO::getIntValue(std::string_view pKey, const nlohmann::json& pRow)
+{
+    return SheetCell::intValue(pRow, pKey);
+}
+
+float ConstantsSO::getFloatValue(std::string_view pKey, const nlohmann::json& pRow)
+{
+    return SheetCell::floatValue(pRow, pKey);
+}
+
+bool ConstantsSO::getBoolValue(std::string_view pKey, const nlohmann::json& pRow)
+{
+    const auto text = SheetCell::text(pRow, pKey);
+    return text && (*text == "True" || *text == "TRUE");
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The rows of one rule table as the spreadsheet service answers them (a JSON array of row objects keyed by column
+// header), read from a shipped file or handed over by a refresh, and walked row by row by the importers.
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+class SheetRows {
+public:
+    // The rows of a shipped table. A missing or unreadable file, text that is not JSON, or anything but an array
+    // of row objects is reported with the file (and line and column for bad JSON) and gives nothing.
+    static std::optional<nlohmann::json> load(const std::filesystem::path& pFile);
+    // The same for text already in hand; pSource names it in the reports.
+    static std::optional<nlohmann::json> parse(std::string_view pText, std::string_view pSource);
+
+    // Calls pReadRow on every row in order. The first cell outside the grammar (a CellError from the reader), or
+    // rows that are not an array of objects, is reported with the source, the row (counted from 1) and the column,
+    // and the walk stops with false: the caller then keeps the table it had.
+    static bool readEach(std::string_view pSource, const nlohmann::json& pRows,
+                         const std::function<void(const nlohmann::json& pRow)>& pReadRow);
+
+    // Why the rows are not an array of row objects, or empty when they are.
+    static std::string shapeFault(const nlohmann::json& pRows);
+};
