@@ -1,0 +1,176 @@
+#include "data/GameDataAssets.h"
+
+#include "data/SheetRows.h"
+#include "platform/core/Log.h"
+#include "platform/io/Assets.h"
+
+#include <string>
+
+namespace {
+
+using EntryPoint = bool (GameDataAssets::*)(const GameDataAssets::Rows&, std::string_view);
+
+struct Worksheet {
+    std::string_view name;
+    EntryPoint entry;
+};
+
+const std::array<Worksheet, 13> WORKSHEETS{{
+    {"artificialStructures", &GameDataAssets::InitStructureSOFromData},
+    {"Constants", &GameDataAssets::InitConstantSOFromData},
+    {"NaturalStructures", &GameDataAssets::InitNaturalStructureSOFromData},
+    {"textDataBase", &GameDataAssets::InitTextDataBaseSOFromData},
+    {"Recipes", &GameDataAssets::InitRecipeSOFromData},
+    {"ResearchsData", &GameDataAssets::InitResearchSOFromData},
+    {"AnimalsData", &GameDataAssets::InitAnimalsSOFromData},
+    {"PlanetMatriceData", &GameDataAssets::InitPlanetMatriceSOFromData},
+    {"TaskAdminsData", &GameDataAssets::InitTaskAdminSOFromData},
+    {"ResourceData", &GameDataAssets::InitResourceSOFromData},
+    {"LootData", &GameDataAssets::InitLootSOFromData},
+    {"ScenarioData", &GameDataAssets::InitScenarioSOFromData},
+    {"TagsData", &GameDataAssets::InitTagsSOFromData},
+}};
+
+using StrictCheck = int (*)(const GameDataAssets::Rows&, std::string_view);
+
+// The shipped files with a loader so far, in load order. A table's file joins this list with its importer.
+struct ShippedTable {
+    std::string_view file;
+    bool (*load)(GameDataAssets&, const GameDataAssets::Rows&, std::string_view);
+    StrictCheck check = nullptr;
+};
+
+}  // namespace
+
+GameDataAssets::GameDataAssets() : constantsSo(std::make_unique<ConstantsSO>()) {}
+
+GameDataAssets::~GameDataAssets() = default;
+
+bool GameDataAssets::notImportedYet(std::string_view pWorksheet)
+{
+    engine::Log::warning("The worksheet " + std::string(pWorksheet) + " has no table to import into yet; its rows are ignored");
+    return false;
+}
+
+bool GameDataAssets::InitStructureSOFromData(const Rows&, std::string_view)
+{
+    return notImportedYet("artificialStructures");
+}
+
+bool GameDataAssets::InitConstantSOFromData(const Rows& pRows, std::string_view pSource)
+{
+    return constantsSo->DoSomethingWithTheData(pRows, pSource);
+}
+
+bool GameDataAssets::InitNaturalStructureSOFromData(const Rows&, std::string_view)
+{
+    return notImportedYet("NaturalStructures");
+}
+
+bool GameDataAssets::InitTextDataBaseSOFromData(const Rows&, std::string_view)
+{
+    return notImportedYet("textDataBase");
+}
+
+bool GameDataAssets::InitRecipeSOFromData(const Rows&, std::string_view)
+{
+    return notImportedYet("Recipes");
+}
+
+bool GameDataAssets::InitResearchSOFromData(const Rows&, std::string_view)
+{
+    return notImportedYet("ResearchsData");
+}
+
+bool GameDataAssets::InitAnimalsSOFromData(const Rows&, std::string_view)
+{
+    return notImportedYet("AnimalsData");
+}
+
+bool GameDataAssets::InitPlanetMatriceSOFromData(const Rows&, std::string_view)
+{
+    return notImportedYet("PlanetMatriceData");
+}
+
+bool GameDataAssets::InitTaskAdminSOFromData(const Rows&, std::string_view)
+{
+    return notImportedYet("TaskAdminsData");
+}
+
+bool GameDataAssets::InitResourceSOFromData(const Rows&, std::string_view)
+{
+    return notImportedYet("ResourceData");
+}
+
+bool GameDataAssets::InitLootSOFromData(const Rows&, std::string_view)
+{
+    return notImportedYet("LootData");
+}
+
+bool GameDataAssets::InitScenarioSOFromData(const Rows&, std::string_view)
+{
+    return notImportedYet("ScenarioData");
+}
+
+bool GameDataAssets::InitTagsSOFromData(const Rows&, std::string_view)
+{
+    return notImportedYet("TagsData");
+}
+
+const std::array<std::string_view, 13>& GameDataAssets::worksheets()
+{
+    static const auto names = [] {
+        std::array<std::string_view, 13> list{};
+        for (std::size_t i = 0; i < WORKSHEETS.size(); ++i) {
+            list[i] = WORKSHEETS[i].name;
+        }
+        return list;
+    }();
+    return names;
+}
+
+bool GameDataAssets::importWorksheet(std::string_view pWorksheet, const Rows& pRows, std::string_view pSource)
+{
+    for (const auto& worksheet : WORKSHEETS) {
+        if (worksheet.name == pWorksheet) {
+            return (this->*worksheet.entry)(pRows, pSource.empty() ? pWorksheet : pSource);
+        }
+    }
+    engine::Log::error("No table is refilled from a worksheet named \"" + std::string(pWorksheet) + "\"");
+    return false;
+}
+
+bool GameDataAssets::loadConstantsAuthoredValues(const Rows& pRows, std::string_view pSource)
+{
+    return constantsSo->loadAuthoredValues(pRows, pSource);
+}
+
+bool GameDataAssets::loadShippedTables(bool pStrict)
+{
+    static const ShippedTable TABLES[] = {
+        {"Constants",
+         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
+             return pAssets.InitConstantSOFromData(pRows, pSource);
+         },
+         &ConstantsSO::checkWorksheetRows},
+        {ConstantsSO::AUTHORED_FILE,
+         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
+             return pAssets.loadConstantsAuthoredValues(pRows, pSource);
+         }},
+    };
+    bool complete = true;
+    for (const auto& table : TABLES) {
+        const auto file = engine::Assets::path("data/" + std::string(table.file) + ".json");
+        const auto source = file.string();
+        const auto rows = SheetRows::load(file);
+        if (!rows) {
+            complete = false;
+            continue;
+        }
+        if (pStrict && table.check && table.check(*rows, source) > 0) {
+            complete = false;
+        }
+        complete = table.load(*this, *rows, source) && complete;
+    }
+    return complete;
+}
