@@ -7,4 +7,6 @@ build="$root/build"
 bash "$root/scripts/build.sh" "$build"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# A shipped table that does not load never lands.
+"$build/src/app/orbolith" --check-data
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300

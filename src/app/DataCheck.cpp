@@ -1,11 +1,12 @@
 #include "app/DataCheck.h"
 
+#include "data/DataCheck.h"
+
 namespace app {
 
 int runDataCheck()
 {
-    // No table has a loader yet, so there is nothing that could fail.
-    return 0;
+    return DataCheck::run() == 0 ? 0 : 1;
 }
 
 }  // namespace app

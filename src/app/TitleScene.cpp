@@ -1,6 +1,7 @@
 #include "app/TitleScene.h"
 
 #include "app/TitleScreen.h"
+#include "data/ScriptableObjectManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -20,6 +21,9 @@ constexpr engine::Color NIGHT = engine::Color::hex(0x0A0E2C);
 
 void TitleScene::build(engine::Scene& pScene)
 {
+    // The data hub lives on across scenes; a second one made by a later visit to the title removes itself.
+    pScene.createObject("ScriptableObjectManager").addComponent<ScriptableObjectManager>();
+
     engine::GameObject& eye = pScene.createObject("Main Camera");
     eye.transform().setPosition({0, 0, -10});
     engine::Camera& camera = eye.addComponent<engine::Camera>();

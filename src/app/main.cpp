@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/DataCheck.h"
 #include "app/TitleScene.h"
+#include "data/ListExtension.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv)
     }
     if (line.seed) {
         engine::Random::seed(*line.seed);
+        ListExtension::seed(*line.seed);
     }
 
     registerScenes();
