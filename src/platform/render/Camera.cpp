@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Screen.h"
 
 #include <algorithm>
 
@@ -12,16 +13,31 @@ void Camera::setOrthographicSize(float pSize)
     mOrthographicSize = std::isfinite(pSize) ? std::max(pSize, MIN_SIZE) : DEFAULT_SIZE;
 }
 
+Vec2 Camera::pixelSize() const
+{
+    if (mTarget) {
+        return {static_cast<float>(mTarget->width()), static_cast<float>(mTarget->height())};
+    }
+    return Screen::size();
+}
+
 float Camera::pixelsPerUnit(Vec2 pScreenSize) const
 {
     return pScreenSize.y / (2 * mOrthographicSize);
 }
 
-Vec2 Camera::worldToScreenPoint(Vec3 pWorld, Vec2 pScreenSize) const
+ScreenProjection Camera::projection(Vec2 pScreenSize) const
 {
     const Transform& eye = gameObject().transform();
-    const Vec2 view = rotate((pWorld - eye.position()).xy(), -eye.rotationZ()) * pixelsPerUnit(pScreenSize);
-    return {pScreenSize.x / 2 + view.x, pScreenSize.y / 2 - view.y};
+    return {.centre = eye.position().xy(),
+            .cameraRotation = eye.rotationZ(),
+            .pixelsPerUnit = pixelsPerUnit(pScreenSize),
+            .screen = pScreenSize};
+}
+
+Vec2 Camera::worldToScreenPoint(Vec3 pWorld, Vec2 pScreenSize) const
+{
+    return projection(pScreenSize).toScreen(pWorld);
 }
 
 Vec3 Camera::screenToWorldPoint(Vec2 pScreen, Vec2 pScreenSize, float pDepth) const
@@ -39,8 +55,19 @@ Vec3 Camera::screenToWorldPoint(Vec2 pScreen, Vec2 pScreenSize, float pDepth) co
 
 Camera* Camera::main()
 {
-    const auto cameras = findObjectsOfType<Camera>();
-    return cameras.empty() ? nullptr : cameras.front();
+    for (Camera* camera : findObjectsOfType<Camera>()) {
+        if (!camera->mTarget) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::targetCameras()
+{
+    auto cameras = findObjectsOfType<Camera>();
+    std::erase_if(cameras, [](const Camera* pCamera) { return !pCamera->mTarget; });
+    return cameras;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // An RGBA colour with components from 0 to 1, as tints and backgrounds use it.
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -18,7 +19,19 @@ struct Color {
     static constexpr Color black() { return {0, 0, 0, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }
 
+    constexpr Color withAlpha(float pAlpha) const { return {r, g, b, pAlpha}; }
+    // Component by component, as a tint multiplies a picture.
+    constexpr Color operator*(Color pOther) const { return {r * pOther.r, g * pOther.g, b * pOther.b, a * pOther.a}; }
+
     bool operator==(const Color&) const = default;
 };
+
+// Each component from pFrom towards pTo; t is clamped to 0..1.
+constexpr Color lerp(Color pFrom, Color pTo, float pT)
+{
+    const float t = std::clamp(pT, 0.f, 1.f);
+    return {pFrom.r + (pTo.r - pFrom.r) * t, pFrom.g + (pTo.g - pFrom.g) * t, pFrom.b + (pTo.b - pFrom.b) * t,
+            pFrom.a + (pTo.a - pFrom.a) * t};
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// A picture from the game's art: the SVG file "sprites/<name>.svg", the point it hangs from and its size in the world.
+// A picture from the game's art: the SVG file "sprites/<name>.svg" (or a region of it), the point it hangs from and
+// its size in the world.
 
 #include "platform/core/Math.h"
 
@@ -8,14 +9,26 @@
 namespace engine {
 
 struct Sprite {
-    std::string name;
-    // The point of the picture placed at its object's position: (0, 0) bottom left, (1, 1) top right.
+    // Picture pixels from the picture's top left, y down.
+    struct Region {
+        float x = 0, y = 0, width = 0, height = 0;
+
+        bool empty() const { return !(width > 0) || !(height > 0); }
+        bool operator==(const Region&) const = default;
+    };
+
+    std::string name{};
+    // The point of the drawn region placed at its object's position: (0, 0) bottom left, (1, 1) top right.
     Vec2 pivot{0.5f, 0.5f};
     // Picture pixels that make one world unit.
     float pixelsPerUnit = 100;
+    // The part of the picture drawn, in picture pixels from its top left; empty for the whole picture (sheets of
+    // frames share one file).
+    Region region{};
 
     bool empty() const { return name.empty(); }
     std::string assetPath() const { return "sprites/" + name + ".svg"; }
+    bool operator==(const Sprite&) const = default;
 };
 
 }  // namespace engine

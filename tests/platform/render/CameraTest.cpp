@@ -2,6 +2,9 @@
 
 #include "RenderTestSupport.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -99,4 +102,57 @@ TEST_F(CameraTest, MainIsTheFirstActiveEnabledCamera)
     first.setEnabled(true);
     first.gameObject().setActive(false);
     EXPECT_EQ(Camera::main(), &second);
+}
+
+TEST_F(CameraTest, ASecondCameraDrawsItsLayersIntoItsTarget)
+{
+    engine::Screen::setSize({720, 1280});
+    Camera& main = makeCamera({0, 0, -10}, 0, 6.4f);
+    main.setCullingMask(Camera::everythingBut(engine::SortingLayer::Mask));
+    Camera& mask = makeCamera({0, 0, -10}, 0, 6.4f);
+    auto target = std::make_shared<engine::RenderTexture>(72, 128);
+    mask.setTargetTexture(target);
+    mask.setCullingMask(engine::layerBit(engine::SortingLayer::Mask));
+    mask.setBackgroundColor(engine::Color::black());
+
+    // Only the main camera is the main camera, whatever the order; each measures its own surface.
+    EXPECT_EQ(Camera::main(), &main);
+    EXPECT_EQ(main.pixelSize(), Vec2(720, 1280));
+    EXPECT_EQ(mask.pixelSize(), Vec2(72, 128));
+    expectNear(mask.worldToScreenPoint({0, 0, 0}), {36, 64});
+
+    auto& light = GameObject::create("light").addComponent<engine::SpriteRenderer>(engine::Sprite{.name = "light"});
+    light.setSortingLayer(engine::SortingLayer::Mask);
+    auto& planet = GameObject::create("planet").addComponent<engine::SpriteRenderer>(engine::Sprite{.name = "planet"});
+    planet.setSortingLayer(engine::SortingLayer::Planet);
+    // The map shows the target through a sprite with a multiplying material.
+    auto& shade = GameObject::create("shade").addComponent<engine::SpriteRenderer>();
+    shade.setMaterial({.blend = engine::BlendMode::Multiply, .texture = target});
+    shade.setSortingLayer(engine::SortingLayer::UI);
+
+    rendertest::FakePictures pictures;
+    engine::RenderFrame frame;
+    frame.record({720, 1280}, pictures);
+    ASSERT_EQ(frame.targets().size(), 1u);
+    const auto& pass = frame.targets()[0];
+    EXPECT_EQ(pass.texture, target);
+    EXPECT_EQ(pass.background, engine::Color::black());
+    ASSERT_EQ(pass.list.batches().size(), 1u);
+    EXPECT_EQ(pass.list.batches()[0].texture.asset, "sprites/light.svg");
+    // A tenth of the screen's pixels for the same view: a tenth of the size.
+    expectNear(pass.list.batches()[0].vertices[2].position - pass.list.batches()[0].vertices[0].position, {10, 10});
+
+    const auto screen = frame.screen().batches();
+    ASSERT_EQ(screen.size(), 2u);
+    EXPECT_EQ(screen[0].texture.asset, "sprites/planet.svg");
+    EXPECT_EQ(screen[1].texture.renderTexture, target->id());
+    EXPECT_EQ(screen[1].texture.blend, engine::BlendMode::Multiply);
+    // Without a sprite the texture covers one world unit.
+    expectNear(screen[1].vertices[2].position - screen[1].vertices[0].position, {100, 100});
+
+    // Switched off, it draws nothing into its target.
+    mask.setEnabled(false);
+    frame.record({720, 1280}, pictures);
+    EXPECT_TRUE(frame.targets().empty());
+    EXPECT_NE(engine::RenderTexture(1, 1).id(), target->id());
 }
