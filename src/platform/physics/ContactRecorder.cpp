@@ -1,0 +1,65 @@
+#include "platform/physics/ContactRecorder.h"
+
+#include "platform/physics/BoxCollider2D.h"
+
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+BoxCollider2D* colliderOf(b2Fixture* pFixture)
+{
+    return reinterpret_cast<BoxCollider2D*>(pFixture->GetUserData().pointer);
+}
+
+}  // namespace
+
+void ContactRecorder::record(Phase pPhase, b2Contact* pContact)
+{
+    BoxCollider2D* a = colliderOf(pContact->GetFixtureA());
+    BoxCollider2D* b = colliderOf(pContact->GetFixtureB());
+    if (a && b) {
+        mReports.push_back({pPhase, Ref<BoxCollider2D>(a), Ref<BoxCollider2D>(b)});
+    }
+}
+
+void ContactRecorder::BeginContact(b2Contact* pContact)
+{
+    record(Phase::Begin, pContact);
+}
+
+void ContactRecorder::EndContact(b2Contact* pContact)
+{
+    record(Phase::End, pContact);
+}
+
+void ContactRecorder::recordStays(b2World& pWorld)
+{
+    const std::vector<Report> begun = mReports;
+    for (b2Contact* contact = pWorld.GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) {
+            continue;
+        }
+        BoxCollider2D* a = colliderOf(contact->GetFixtureA());
+        BoxCollider2D* b = colliderOf(contact->GetFixtureB());
+        const bool isNew = std::any_of(begun.begin(), begun.end(), [&](const Report& pReport) {
+            return pReport.phase == Phase::Begin && pReport.a == a && pReport.b == b;
+        });
+        if (a && b && !isNew) {
+            mReports.push_back({Phase::Stay, Ref<BoxCollider2D>(a), Ref<BoxCollider2D>(b)});
+        }
+    }
+}
+
+std::vector<ContactRecorder::Report> ContactRecorder::take()
+{
+    return std::exchange(mReports, {});
+}
+
+}  // namespace engine
