@@ -5,7 +5,7 @@
 #include "platform/io/UserDir.h"
 #include "platform/render/Screen.h"
 #include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SdlSpriteDrawer.h"
+#include "platform/sdl/SdlFrameDrawer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SvgTextureCache.h"
 
@@ -25,7 +25,7 @@ constexpr const char* APPLICATION = "Orbolith";
 struct Backend {
     SdlWindow window;
     SvgTextureCache textures;
-    SdlSpriteDrawer drawer{window, textures};
+    SdlFrameDrawer drawer{window, textures};
 };
 
 std::unique_ptr<Backend>& backend()

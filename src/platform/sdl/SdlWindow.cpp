@@ -117,7 +117,12 @@ int SdlWindow::drawHeight() const
 
 void SdlWindow::beginFrame()
 {
-    if (mTarget) {
+    useFrameTarget();
+}
+
+void SdlWindow::useFrameTarget()
+{
+    if (mRenderer) {
         SDL_SetRenderTarget(mRenderer, mTarget);
     }
 }

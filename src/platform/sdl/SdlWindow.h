@@ -40,6 +40,8 @@ public:
 
     // A frame: begin, draw with renderer(), then present.
     void beginFrame();
+    // Points the renderer back at the frame (after drawing into other targets).
+    void useFrameTarget();
     void present();
 
     // Keeps a copy of the frame drawn so far (call between beginFrame and present).

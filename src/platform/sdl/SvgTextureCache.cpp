@@ -19,6 +19,24 @@ constexpr float STEP_TOLERANCE = 0.01f;
 // The natural size is the first load; every other step is rasterised from the file at that size.
 constexpr int NATURAL = 0;
 
+// Keeps each pixel's alpha and makes it white, so that a vertex colour paints the shape exactly that colour.
+SDL_Surface* alphaMaskOf(SDL_Surface* pPicture)
+{
+    SDL_Surface* mask = SDL_ConvertSurfaceFormat(pPicture, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!mask) {
+        return nullptr;
+    }
+    SDL_LockSurface(mask);
+    for (int y = 0; y < mask->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(mask->pixels) + static_cast<std::ptrdiff_t>(y) * mask->pitch);
+        for (int x = 0; x < mask->w; ++x) {
+            row[x] |= 0x00FFFFFFu;
+        }
+    }
+    SDL_UnlockSurface(mask);
+    return mask;
+}
+
 }  // namespace
 
 SvgTextureCache::~SvgTextureCache()
@@ -54,14 +72,20 @@ int SvgTextureCache::stepFor(float pScale)
 
 std::pair<int, int> SvgTextureCache::naturalSize(std::string_view pAsset)
 {
-    const Entry& natural = load(std::string(pAsset), NATURAL);
+    const Entry& natural = load(std::string(pAsset), NATURAL, TextureVariant::Picture);
     return {natural.naturalWidth, natural.naturalHeight};
 }
 
-const SvgTextureCache::Entry& SvgTextureCache::texture(std::string_view pAsset, float pScale)
+Vec2 SvgTextureCache::pictureSize(std::string_view pAsset)
+{
+    const auto [width, height] = naturalSize(pAsset);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+const SvgTextureCache::Entry& SvgTextureCache::texture(std::string_view pAsset, float pScale, TextureVariant pVariant)
 {
     const std::string asset(pAsset);
-    const Entry& natural = load(asset, NATURAL);
+    const Entry& natural = load(asset, NATURAL, TextureVariant::Picture);
     if (!natural.texture) {
         return natural;
     }
@@ -70,18 +94,20 @@ const SvgTextureCache::Entry& SvgTextureCache::texture(std::string_view pAsset, 
     while (step > NATURAL && std::ldexp(std::max(natural.naturalWidth, natural.naturalHeight), step) > mMaxTextureSize) {
         --step;
     }
-    return load(asset, step);
+    return load(asset, step, pVariant);
 }
 
-const SvgTextureCache::Entry& SvgTextureCache::load(const std::string& pAsset, int pStep)
+const SvgTextureCache::Entry& SvgTextureCache::load(const std::string& pAsset, int pStep, TextureVariant pVariant)
 {
-    if (const auto found = mEntries.find(std::pair(pAsset, pStep)); found != mEntries.end()) {
+    const Key key{pAsset, pStep, pVariant};
+    if (const auto found = mEntries.find(key); found != mEntries.end()) {
         return found->second;
     }
-    Entry& entry = mEntries[std::pair(pAsset, pStep)];
+    Entry& entry = mEntries[key];
     entry.step = pStep;
-    if (pStep != NATURAL) {
-        const Entry& natural = mEntries.at(std::pair(pAsset, NATURAL));
+    const bool isNatural = pStep == NATURAL && pVariant == TextureVariant::Picture;
+    if (!isNatural) {
+        const Entry& natural = mEntries.at(Key{pAsset, NATURAL, TextureVariant::Picture});
         entry.naturalWidth = natural.naturalWidth;
         entry.naturalHeight = natural.naturalHeight;
     }
@@ -102,8 +128,8 @@ const SvgTextureCache::Entry& SvgTextureCache::load(const std::string& pAsset, i
         Log::error("cannot read the sprite " + file + ": " + SDL_GetError());
         return entry;
     }
-    const int width = pStep == NATURAL ? 0 : std::max(1, static_cast<int>(std::ldexp(entry.naturalWidth, pStep)));
-    const int height = pStep == NATURAL ? 0 : std::max(1, static_cast<int>(std::ldexp(entry.naturalHeight, pStep)));
+    const int width = isNatural ? 0 : std::max(1, static_cast<int>(std::ldexp(entry.naturalWidth, pStep)));
+    const int height = isNatural ? 0 : std::max(1, static_cast<int>(std::ldexp(entry.naturalHeight, pStep)));
 #if SDL_IMAGE_VERSION_ATLEAST(2, 6, 0)
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
 #else
@@ -120,9 +146,18 @@ const SvgTextureCache::Entry& SvgTextureCache::load(const std::string& pAsset, i
         }
         return entry;
     }
-    if (pStep == NATURAL) {
+    if (isNatural) {
         entry.naturalWidth = surface->w;
         entry.naturalHeight = surface->h;
+    }
+    if (pVariant == TextureVariant::AlphaMask) {
+        SDL_Surface* mask = alphaMaskOf(surface);
+        SDL_FreeSurface(surface);
+        surface = mask;
+        if (!surface) {
+            Log::error("cannot make the flash shape of " + file + ": " + SDL_GetError());
+            return entry;
+        }
     }
     entry.texture = SDL_CreateTextureFromSurface(mRenderer, surface);
     SDL_FreeSurface(surface);

@@ -1,9 +1,14 @@
 #pragma once
-// Textures rasterised from the game's SVG art, kept per sprite and per power-of-two scale of its natural size.
+// Textures rasterised from the game's SVG art, kept per sprite, per power-of-two scale of its natural size and per
+// variant (the picture, or its alpha as a white shape for solid flashes).
+
+#include "platform/render/DrawList.h"
+#include "platform/render/PictureSizes.h"
 
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 struct SDL_Renderer;
@@ -11,7 +16,7 @@ struct SDL_Texture;
 
 namespace engine {
 
-class SvgTextureCache {
+class SvgTextureCache : public PictureSizes {
 public:
     // A texture of the asset (such as "sprites/title_background.svg") and its natural size in pixels.
     struct Entry {
@@ -22,7 +27,7 @@ public:
     };
 
     explicit SvgTextureCache(SDL_Renderer* pRenderer = nullptr) : mRenderer(pRenderer) {}
-    ~SvgTextureCache();
+    ~SvgTextureCache() override;
     SvgTextureCache(const SvgTextureCache&) = delete;
     SvgTextureCache& operator=(const SvgTextureCache&) = delete;
 
@@ -30,10 +35,11 @@ public:
 
     // The texture for drawing the asset at pScale times its natural size. A file that cannot be read is
     // reported once and gives an entry without texture from then on.
-    const Entry& texture(std::string_view pAsset, float pScale);
+    const Entry& texture(std::string_view pAsset, float pScale, TextureVariant pVariant = TextureVariant::Picture);
 
     // The natural size, rasterising nothing beyond the first load. {0, 0} when the file cannot be read.
     std::pair<int, int> naturalSize(std::string_view pAsset);
+    Vec2 pictureSize(std::string_view pAsset) override;
 
     // The power-of-two step drawn for a scale: the smallest one at least as large (so art is never stretched
     // up), within MIN_STEP..MAX_STEP.
@@ -46,10 +52,11 @@ public:
     void clear();
 
 private:
-    const Entry& load(const std::string& pAsset, int pStep);
+    using Key = std::tuple<std::string, int, TextureVariant>;
+    const Entry& load(const std::string& pAsset, int pStep, TextureVariant pVariant);
 
     SDL_Renderer* mRenderer = nullptr;
-    std::map<std::pair<std::string, int>, Entry, std::less<>> mEntries;
+    std::map<Key, Entry, std::less<>> mEntries;
     std::size_t mRasterised = 0;
     int mMaxTextureSize = 0;
 };

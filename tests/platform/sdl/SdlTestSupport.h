@@ -23,6 +23,15 @@ inline std::string boxSvg(int pWidth, int pHeight, const char* pColor)
            w + "\" height=\"" + h + "\" fill=\"" + pColor + "\"/></svg>";
 }
 
+// An SVG of one filled circle on a transparent square.
+inline std::string circleSvg(int pDiameter, const char* pColor)
+{
+    const std::string d = std::to_string(pDiameter);
+    const std::string r = std::to_string(pDiameter / 2.0);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + d + "\" height=\"" + d + "\"><circle cx=\"" + r +
+           "\" cy=\"" + r + "\" r=\"" + r + "\" fill=\"" + pColor + "\"/></svg>";
+}
+
 class SdlVideoTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()

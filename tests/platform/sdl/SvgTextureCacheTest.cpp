@@ -102,3 +102,16 @@ TEST_F(SvgTextureCacheTest, ReportsAnUnreadableSpriteOnceAndDrawsNothing)
         EXPECT_TRUE(log.contains(asset));
     }
 }
+
+TEST_F(SvgTextureCacheTest, FlashShapesAreTheirOwnTextures)
+{
+    const auto& picture = mCache.texture("sprites/box.svg", 1.0f);
+    const auto& shape = mCache.texture("sprites/box.svg", 1.0f, engine::TextureVariant::AlphaMask);
+    ASSERT_NE(shape.texture, nullptr);
+    EXPECT_NE(shape.texture, picture.texture);
+    EXPECT_EQ(sizeOf(shape.texture), std::pair(40, 20));
+    EXPECT_EQ(mCache.texture("sprites/box.svg", 3.0f, engine::TextureVariant::AlphaMask).step, 2);
+    EXPECT_EQ(mCache.texture("sprites/box.svg", 1.0f, engine::TextureVariant::AlphaMask).texture, shape.texture);
+    EXPECT_EQ(mCache.rasterisedCount(), 3u);
+    EXPECT_EQ(mCache.pictureSize("sprites/box.svg"), engine::Vec2(40, 20));
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The engine's draw step on SDL: records the frame (cameras into their targets, then the main camera and the
+// fades) and hands each batch to SDL_RenderGeometry with its texture and blend.
+
+#include "platform/render/RenderFrame.h"
+
+#include <SDL2/SDL_render.h>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace engine {
+
+class SdlWindow;
+class SvgTextureCache;
+
+class SdlFrameDrawer {
+public:
+    SdlFrameDrawer(SdlWindow& pWindow, SvgTextureCache& pTextures) : mWindow(&pWindow), mTextures(&pTextures) {}
+    ~SdlFrameDrawer();
+    SdlFrameDrawer(const SdlFrameDrawer&) = delete;
+    SdlFrameDrawer& operator=(const SdlFrameDrawer&) = delete;
+
+    // The engine's draw step. With capture on, the finished frame is kept in the window before it is shown.
+    void drawFrame();
+    void setCaptureEachFrame(bool pCapture) { mCapture = pCapture; }
+
+    // What the last frame drew, and in how many renderer calls.
+    const RenderFrame& lastFrame() const { return mFrame; }
+    std::size_t lastDrawCalls() const { return mDrawCalls; }
+    // Render textures kept for the cameras and materials of the last frame.
+    std::size_t targetCount() const { return mTargets.size(); }
+
+private:
+    struct Target {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        bool used = false;
+    };
+
+    void drawList(const DrawList& pList);
+    SDL_Texture* textureFor(const DrawBatch& pBatch);
+    Target* targetFor(const RenderTexture& pTexture);
+    void dropUnusedTargets();
+
+    SdlWindow* mWindow = nullptr;
+    SvgTextureCache* mTextures = nullptr;
+    bool mCapture = false;
+    RenderFrame mFrame;
+    std::vector<SDL_Vertex> mVertices;
+    std::map<std::uint64_t, Target> mTargets;
+    std::size_t mDrawCalls = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,246 @@
+#include "platform/sdl/SdlFrameDrawer.h"
+
+#include "SdlTestSupport.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/io/Assets.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/SdlImageFile.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SvgTextureCache.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::SortingLayer;
+using engine::SpriteRenderer;
+
+namespace {
+
+constexpr std::uint32_t BACKGROUND = 0x204060FF;
+constexpr std::uint32_t RED = 0xFF0000FF;
+constexpr std::uint32_t BLUE = 0x0000FFFF;
+constexpr std::uint32_t GREEN = 0x00FF00FF;
+constexpr std::uint32_t WHITE = 0xFFFFFFFF;
+constexpr std::uint32_t BLACK = 0x000000FF;
+constexpr std::uint32_t YELLOW = 0xFFFF00FF;
+constexpr std::uint32_t ORANGE = 0xFF8000FF;
+constexpr std::uint32_t MAGENTA = 0xFF00FFFF;
+
+// An 80 x 120 frame seen through a camera showing 1.2 units of height: 100 pixels a unit, centre (40, 60).
+class SdlFrameDrawerTest : public sdltest::SdlVideoTest {
+protected:
+    void SetUp() override
+    {
+        SdlVideoTest::SetUp();
+        engine::Engine::reset();
+        ASSERT_TRUE(mWindow.open({.title = "test", .width = 80, .height = 120, .fixedTarget = true}));
+        mTextures.setRenderer(mWindow.renderer());
+        mDrawer.setCaptureEachFrame(true);
+        writeFile("sprites/red.svg", sdltest::boxSvg(20, 20, "#FF0000"));
+        writeFile("sprites/blue.svg", sdltest::boxSvg(20, 20, "#0000FF"));
+        writeFile("sprites/white.svg", sdltest::boxSvg(20, 20, "#FFFFFF"));
+        writeFile("sprites/bar.svg", sdltest::boxSvg(40, 10, "#FFFFFF"));
+        engine::Assets::setRoot(mFolder);
+    }
+    void TearDown() override
+    {
+        engine::Engine::reset();
+        SdlVideoTest::TearDown();
+    }
+
+    engine::Camera& addCamera(float pSize = 0.6f)
+    {
+        auto& camera = GameObject::create("Camera").addComponent<engine::Camera>();
+        camera.setOrthographicSize(pSize);
+        camera.setBackgroundColor(Color::hex(0x204060));
+        return camera;
+    }
+    void reopen(int pWidth, int pHeight)
+    {
+        ASSERT_TRUE(mWindow.open({.title = "test", .width = pWidth, .height = pHeight, .fixedTarget = true}));
+        mTextures.setRenderer(mWindow.renderer());
+    }
+
+    SpriteRenderer& add(const char* pSprite, engine::Vec3 pPosition, SortingLayer pLayer = SortingLayer::Default,
+                        int pOrder = 0)
+    {
+        GameObject& object = GameObject::create(pSprite);
+        object.transform().setPosition(pPosition);
+        auto& renderer = object.addComponent<SpriteRenderer>(engine::Sprite{pSprite});
+        renderer.setSortingLayer(pLayer);
+        renderer.setSortingOrder(pOrder);
+        return renderer;
+    }
+
+    engine::SdlImageFile drawn()
+    {
+        mDrawer.drawFrame();
+        const auto file = mFolder / "frame.png";
+        EXPECT_TRUE(mWindow.writeCapture(file));
+        auto image = engine::SdlImageFile::load(file);
+        EXPECT_TRUE(image);
+        return image.value_or(engine::SdlImageFile());
+    }
+
+    engine::SdlWindow mWindow;
+    engine::SvgTextureCache mTextures;
+    engine::SdlFrameDrawer mDrawer{mWindow, mTextures};
+};
+
+}  // namespace
+
+TEST_F(SdlFrameDrawerTest, DrawsTheBackgroundThenSpritesBackToFront)
+{
+    addCamera();
+    // Made first but on a later layer: it must still cover the others.
+    // Squares 20 pixels wide: blue over x 15..35, red over 30..50, white over 40..60.
+    add("blue", {-0.15f, 0, 0}, SortingLayer::Planet, 1);
+    add("red", {0, 0, 0}, SortingLayer::Default, 5);
+    add("white", {0.1f, 0, 0}, SortingLayer::Default, 4);
+    const auto image = drawn();
+    EXPECT_EQ(image.pixel(2, 2), BACKGROUND);
+    EXPECT_EQ(image.pixel(32, 60), BLUE);
+    EXPECT_EQ(image.pixel(45, 60), RED);
+    EXPECT_EQ(image.pixel(57, 60), WHITE);
+}
+
+TEST_F(SdlFrameDrawerTest, TintsAndSkipsDisabledSprites)
+{
+    addCamera();
+    add("white", {-0.25f, 0, 0}).setColor({0, 1, 0, 1});
+    add("red", {0.25f, 0, 0}).setEnabled(false);
+    const auto image = drawn();
+    EXPECT_EQ(image.pixel(15, 60), GREEN);
+    EXPECT_EQ(image.pixel(65, 60), BACKGROUND);
+}
+
+TEST_F(SdlFrameDrawerTest, PlacesTurnedAndScaledSpritesAtTheirPose)
+{
+    addCamera();
+    // 40 x 10 turned upright at (0, 0.3): a bar 10 wide from y = 10 to 50 on the screen, centred on x = 40.
+    add("bar", {0, 0.3f, 0}).transform().setRotationZ(90);
+    // 20 x 20 doubled, in the lower half: 40 x 40 around (40, 90).
+    add("red", {0, -0.3f, 0}).transform().setLocalScale({2, 2, 1});
+    const auto image = drawn();
+    EXPECT_EQ(image.pixel(40, 13), WHITE);
+    EXPECT_EQ(image.pixel(40, 47), WHITE);
+    EXPECT_EQ(image.pixel(31, 30), BACKGROUND);
+    EXPECT_EQ(image.pixel(40, 5), BACKGROUND);
+    EXPECT_EQ(image.pixel(22, 90), RED);
+    EXPECT_EQ(image.pixel(57, 107), RED);
+    EXPECT_EQ(image.pixel(15, 90), BACKGROUND);
+}
+
+TEST_F(SdlFrameDrawerTest, GoesOnWithoutCameraOrArt)
+{
+    add("red", {0, 0, 0});
+    EXPECT_EQ(drawn().pixel(40, 60), 0x000000FFu);
+
+    addCamera();
+    engine::LogCapture log;
+    add("missing", {0, 0, 0}, SortingLayer::UI);
+    EXPECT_EQ(drawn().pixel(40, 60), RED);
+    EXPECT_TRUE(log.contains("sprites/missing.svg"));
+}
+
+// A 160 x 240 frame at 100 pixels a unit: world (x, y) is pixel (80 + 100 x, 120 - 100 y).
+TEST_F(SdlFrameDrawerTest, ScreenshotOfASmallScene)
+{
+    reopen(160, 240);
+    addCamera(1.2f);
+    writeFile("sprites/disc.svg", sdltest::circleSvg(20, "#0000FF"));
+
+    // Turned: a diamond round (40, 50), 14 pixels from its centre to each tip.
+    add("blue", {-0.4f, 0.7f, 0}).transform().setRotationZ(45);
+    // Tinted.
+    add("white", {0.4f, 0.7f, 0}).setColor({0, 1, 0, 1});
+    // Sorted: made first, drawn last.
+    add("red", {0, 0.2f, 0}, SortingLayer::Planet, 2);
+    add("white", {-0.1f, 0.2f, 0}, SortingLayer::Planet, 1);
+    // Solid flashes: a red square all white, a blue disc all yellow, each in its own shape.
+    add("red", {0.5f, 0.2f, 0}).setMaterial(engine::Material::solidWhite());
+    add("disc", {-0.5f, -0.2f, 0}).setMaterial(engine::Material::solid(Color::hex(0xFFFF00)));
+    // A particle, a tenth of a unit, plain orange.
+    engine::ParticleSystem::Settings spark;
+    spark.startSpeed = {0, 0};
+    spark.rateOverTime = 0;
+    spark.bursts = {{0, 1}};
+    spark.startSize = {0.1f, 0.1f};
+    spark.startColor = Color::hex(0xFF8000);
+    GameObject& effect = GameObject::create("spark");
+    effect.transform().setPosition({0, -0.3f, 0});
+    effect.addComponent<engine::ParticleSystem>(spark).simulate(0.01f);
+    // An attack line six pixels wide along y = 220.
+    auto& line = GameObject::create("line").addComponent<engine::LineRenderer>();
+    line.setPositions({{-0.7f, -1, 0}, {0.7f, -1, 0}});
+    line.setWidth(0.06f, 0.06f);
+    line.setColors(Color::hex(0xFF00FF), Color::hex(0xFF00FF));
+
+    const auto image = drawn();
+    ASSERT_EQ(image.width(), 160);
+    struct Sample {
+        const char* what;
+        int x, y;
+        std::uint32_t colour;
+    };
+    const Sample samples[] = {
+        {"background", 2, 2, BACKGROUND},
+        {"diamond centre", 40, 50, BLUE},
+        {"diamond towards its right tip", 49, 50, BLUE},
+        {"diamond towards its bottom tip", 40, 60, BLUE},
+        {"outside the diamond, inside its square", 49, 59, BACKGROUND},
+        {"tinted", 120, 50, GREEN},
+        {"lower order", 65, 100, WHITE},
+        {"overlap goes to the higher order", 75, 100, RED},
+        {"higher order", 85, 100, RED},
+        {"flashed white", 130, 100, WHITE},
+        {"flashed disc", 30, 140, YELLOW},
+        {"the disc's box outside the disc", 21, 131, BACKGROUND},
+        {"particle", 80, 150, ORANGE},
+        {"beside the particle", 80, 160, BACKGROUND},
+        {"line", 80, 220, MAGENTA},
+        {"line's far end", 148, 220, MAGENTA},
+        {"below the line", 80, 227, BACKGROUND},
+        {"past the line's end", 155, 220, BACKGROUND},
+    };
+    for (const Sample& sample : samples) {
+        EXPECT_EQ(image.pixel(sample.x, sample.y), sample.colour)
+            << sample.what << " at " << sample.x << ", " << sample.y << ": " << std::hex << image.pixel(sample.x, sample.y);
+    }
+    // Each batch is one call: eight batches, not one per quad.
+    EXPECT_LE(mDrawer.lastDrawCalls(), mDrawer.lastFrame().screen().batches().size());
+}
+
+TEST_F(SdlFrameDrawerTest, ShowsASecondCamerasTextureThroughAMaterial)
+{
+    engine::Camera& main = addCamera();
+    main.setCullingMask(engine::Camera::everythingBut(SortingLayer::Mask));
+    engine::Camera& maskCamera = addCamera();
+    maskCamera.setBackgroundColor(Color::black());
+    maskCamera.setCullingMask(engine::layerBit(SortingLayer::Mask));
+    auto target = std::make_shared<engine::RenderTexture>(80, 120);
+    maskCamera.setTargetTexture(target);
+
+    // Seen by the mask camera only, near the top right.
+    add("white", {0.3f, 0.45f, 0}, SortingLayer::Mask);
+    // The texture shown at half size over the middle of the screen.
+    auto& shade = GameObject::create("shade").addComponent<SpriteRenderer>();
+    shade.setMaterial({.texture = target});
+    shade.transform().setLocalScale({0.4f, 0.6f, 1});
+
+    const auto image = drawn();
+    EXPECT_EQ(image.pixel(70, 15), BACKGROUND) << "the main camera does not see the mask layer";
+    EXPECT_EQ(image.pixel(55, 38), WHITE) << "the mask's white square, halved";
+    EXPECT_EQ(image.pixel(30, 80), BLACK) << "the mask camera's background";
+    EXPECT_EQ(mDrawer.targetCount(), 1u);
+
+    // Once nothing draws into it or shows it, its texture goes.
+    maskCamera.setEnabled(false);
+    shade.setEnabled(false);
+    drawn();
+    EXPECT_EQ(mDrawer.targetCount(), 0u);
+}
