@@ -1,0 +1,146 @@
+#include "platform/ui/Image.h"
+
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiDrawList.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+std::function<Vec2(const Sprite&)>& sizeProvider()
+{
+    static std::function<Vec2(const Sprite&)> provider;
+    return provider;
+}
+
+float wrapDegrees(float pDegrees)
+{
+    const float wrapped = std::fmod(pDegrees, 360.f);
+    return wrapped < 0 ? wrapped + 360.f : wrapped;
+}
+
+}  // namespace
+
+void Image::setFillAmount(float pAmount)
+{
+    mFillAmount = std::isnan(pAmount) ? 0.f : std::clamp(pAmount, 0.f, 1.f);
+}
+
+void Image::setSpriteSizeProvider(std::function<Vec2(const Sprite&)> pProvider)
+{
+    sizeProvider() = std::move(pProvider);
+}
+
+Vec2 Image::spriteSize(const Sprite& pSprite)
+{
+    return sizeProvider() && !pSprite.empty() ? sizeProvider()(pSprite) : Vec2{};
+}
+
+void Image::setNativeSize()
+{
+    const Vec2 size = spriteSize(activeSprite());
+    if (size.x > 0 && size.y > 0) {
+        rectTransform().setSize(size);
+    }
+}
+
+Rect Image::drawnRect()
+{
+    const Rect area = rectTransform().rect();
+    if (!mPreserveAspect) {
+        return area;
+    }
+    const Vec2 natural = spriteSize(activeSprite());
+    if (!(natural.x > 0 && natural.y > 0 && area.width > 0 && area.height > 0)) {
+        return area;
+    }
+    const float scale = std::min(area.width / natural.x, area.height / natural.y);
+    const Vec2 size = natural * scale;
+    return {area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2, size.x, size.y};
+}
+
+void Image::paint(UiPaintContext& pContext)
+{
+    const Rect area = drawnRect();
+    const Color color = drawColor();
+    if (area.width <= 0 || area.height <= 0 || color.a <= 0) {
+        return;
+    }
+    const std::string_view sprite = activeSprite().name;
+    const Vec2 screenSize = area.size() * pContext.pixelScale();
+    if (mType == Type::SIMPLE || mFillAmount >= 1) {
+        pContext.list.addQuad(sprite, pContext.corners(area), {0, 0, 1, 1}, color, screenSize);
+        return;
+    }
+    if (mFillAmount <= 0) {
+        return;
+    }
+    const float fill = mFillAmount;
+    switch (mFillMethod) {
+    case FillMethod::HORIZONTAL: {
+        const bool fromRight = mFillOrigin == FillOrigin::RIGHT;
+        const float width = area.width * fill;
+        const Rect part{fromRight ? area.xMax() - width : area.x, area.y, width, area.height};
+        pContext.list.addQuad(sprite, pContext.corners(part), {fromRight ? 1 - fill : 0, 0, fill, 1}, color, screenSize);
+        break;
+    }
+    case FillMethod::VERTICAL: {
+        const bool fromTop = mFillOrigin == FillOrigin::TOP;
+        const float height = area.height * fill;
+        const Rect part{area.x, fromTop ? area.yMax() - height : area.y, area.width, height};
+        pContext.list.addQuad(sprite, pContext.corners(part), {0, fromTop ? 0 : 1 - fill, 1, fill}, color, screenSize);
+        break;
+    }
+    case FillMethod::RADIAL_360:
+        paintRadial(pContext, area, color);
+        break;
+    }
+}
+
+// A fan from the centre over the part of the rectangle the swept angle covers: the rays' ends on the border and
+// the corners between them.
+void Image::paintRadial(UiPaintContext& pContext, const Rect& pRect, Color pColor)
+{
+    const Vec2 centre = pRect.center();
+    const Vec2 half = pRect.size() / 2;
+    static constexpr float ORIGIN_ANGLE[] = {270.f, 0.f, 90.f, 180.f};  // BOTTOM, RIGHT, TOP, LEFT
+    const float start = ORIGIN_ANGLE[static_cast<int>(mFillOrigin)];
+    const float direction = mFillClockwise ? -1.f : 1.f;
+    const float sweep = mFillAmount * 360.f;
+
+    const auto onBorder = [&](float pDegrees) {
+        const float cs = std::cos(pDegrees * DEG_TO_RAD);
+        const float sn = std::sin(pDegrees * DEG_TO_RAD);
+        const float reach = std::min(std::abs(cs) > 1e-6f ? half.x / std::abs(cs) : 1e30f,
+                                     std::abs(sn) > 1e-6f ? half.y / std::abs(sn) : 1e30f);
+        return Vec2{centre.x + cs * reach, centre.y + sn * reach};
+    };
+    std::vector<std::pair<float, Vec2>> outline{{0.f, onBorder(start)}};
+    for (const Vec2 corner : {Vec2{half.x, half.y}, Vec2{-half.x, half.y}, Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}}) {
+        const float angle = std::atan2(corner.y, corner.x) * RAD_TO_DEG;
+        const float along = wrapDegrees(direction * (angle - start));
+        if (along > 0 && along < sweep) {
+            outline.push_back({along, centre + corner});
+        }
+    }
+    std::sort(outline.begin(), outline.end(), [](const auto& pA, const auto& pB) { return pA.first < pB.first; });
+    outline.push_back({sweep, onBorder(start + direction * sweep)});
+
+    const auto vertex = [&](Vec2 pLocal) {
+        return UiVertex{pContext.toScreen.apply(pLocal),
+                        {(pLocal.x - pRect.x) / pRect.width, 1 - (pLocal.y - pRect.y) / pRect.height}, pColor};
+    };
+    std::vector<UiVertex> triangles;
+    triangles.reserve(outline.size() * 3);
+    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
+        triangles.push_back(vertex(centre));
+        triangles.push_back(vertex(outline[i].second));
+        triangles.push_back(vertex(outline[i + 1].second));
+    }
+    pContext.list.addTriangles(activeSprite().name, triangles, pRect.size() * pContext.pixelScale());
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Affine2D.h"
+#include "platform/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+
+Vec2 finiteOr(Vec2 pValue, Vec2 pFallback)
+{
+    return std::isfinite(pValue.x) && std::isfinite(pValue.y) ? pValue : pFallback;
+}
+
+}  // namespace
+
+void RectTransform::setAnchorMin(Vec2 pAnchor)
+{
+    mAnchorMin = finiteOr(pAnchor, mAnchorMin);
+    markLayoutDirty();
+}
+
+void RectTransform::setAnchorMax(Vec2 pAnchor)
+{
+    mAnchorMax = finiteOr(pAnchor, mAnchorMax);
+    markLayoutDirty();
+}
+
+void RectTransform::setAnchors(Vec2 pMin, Vec2 pMax)
+{
+    mAnchorMin = finiteOr(pMin, mAnchorMin);
+    mAnchorMax = finiteOr(pMax, mAnchorMax);
+    markLayoutDirty();
+}
+
+void RectTransform::stretch(Vec2 pInsetMin, Vec2 pInsetMax)
+{
+    mAnchorMin = {0, 0};
+    mAnchorMax = {1, 1};
+    mSizeDelta = {-(pInsetMin.x + pInsetMax.x), -(pInsetMin.y + pInsetMax.y)};
+    // The pivot's point moves with the insets: half their difference, as the pivot is kept in the centre.
+    mPivot = {0.5f, 0.5f};
+    setAnchoredPosition({(pInsetMin.x - pInsetMax.x) / 2, (pInsetMin.y - pInsetMax.y) / 2});
+    markLayoutDirty();
+}
+
+void RectTransform::setPivot(Vec2 pPivot)
+{
+    mPivot = finiteOr(pPivot, mPivot);
+    markLayoutDirty();
+}
+
+void RectTransform::setSizeDelta(Vec2 pSize)
+{
+    mSizeDelta = finiteOr(pSize, mSizeDelta);
+    if (mAnchorMin == mAnchorMax) {
+        mRectSize = {std::max(0.f, mSizeDelta.x), std::max(0.f, mSizeDelta.y)};
+    }
+    markLayoutDirty();
+}
+
+void RectTransform::setSize(Vec2 pSize)
+{
+    const RectTransform* parent = parentRect();
+    const Vec2 parentSize = parent ? parent->mRectSize : Vec2{};
+    setSizeDelta({pSize.x - parentSize.x * (mAnchorMax.x - mAnchorMin.x),
+                  pSize.y - parentSize.y * (mAnchorMax.y - mAnchorMin.y)});
+    mRectSize = finiteOr(pSize, mRectSize);
+}
+
+Vec2 RectTransform::anchoredPosition() const
+{
+    return gameObject().transform().localPosition().xy() - mAnchorReference;
+}
+
+void RectTransform::setAnchoredPosition(Vec2 pPosition)
+{
+    pPosition = finiteOr(pPosition, anchoredPosition());
+    Transform& own = transform();
+    own.setLocalPosition({mAnchorReference.x + pPosition.x, mAnchorReference.y + pPosition.y, own.localPosition().z});
+}
+
+Rect RectTransform::rect() const
+{
+    return {-mPivot.x * mRectSize.x, -mPivot.y * mRectSize.y, mRectSize.x, mRectSize.y};
+}
+
+std::array<Vec3, 4> RectTransform::worldCorners() const
+{
+    const Rect r = rect();
+    const Transform& own = gameObject().transform();
+    return {own.transformPoint({r.x, r.y, 0}), own.transformPoint({r.x, r.yMax(), 0}),
+            own.transformPoint({r.xMax(), r.yMax(), 0}), own.transformPoint({r.xMax(), r.y, 0})};
+}
+
+bool RectTransform::screenPointToLocal(Vec2 pScreen, Vec2& pLocal, const Camera* pCamera) const
+{
+    const Canvas* root = canvas();
+    if (!root) {
+        return false;
+    }
+    const Affine2D toScreen =
+        root->worldToScreen(Screen::size(), pCamera).then(Affine2D::world(gameObject().transform()));
+    const auto inverse = toScreen.inverse();
+    if (!inverse) {
+        return false;
+    }
+    pLocal = inverse->apply(pScreen);
+    return true;
+}
+
+bool RectTransform::containsScreenPoint(Vec2 pScreen, const Camera* pCamera) const
+{
+    Vec2 local;
+    return screenPointToLocal(pScreen, local, pCamera) && rect().contains(local);
+}
+
+Canvas* RectTransform::canvas() const
+{
+    Canvas* found = nullptr;
+    for (Transform* t = &const_cast<RectTransform*>(this)->transform(); t; t = t->parent()) {
+        if (Canvas* canvas = t->gameObject().getComponent<Canvas>()) {
+            found = canvas;
+        }
+    }
+    return found;
+}
+
+RectTransform* RectTransform::parentRect() const
+{
+    Transform* parent = const_cast<RectTransform*>(this)->transform().parent();
+    return parent ? parent->gameObject().getComponent<RectTransform>() : nullptr;
+}
+
+void RectTransform::markLayoutDirty()
+{
+    if (Canvas* root = canvas()) {
+        root->markLayoutDirty();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "platform/ui/UiPainter.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiTreeWalk.h"
+
+namespace engine {
+
+void UiPainter::paint(UiDrawList& pList, Vec2 pScreenSize)
+{
+    for (Canvas* canvas : Canvas::inDrawOrder()) {
+        paint(*canvas, pList, pScreenSize);
+    }
+}
+
+void UiPainter::paint(Canvas& pCanvas, UiDrawList& pList, Vec2 pScreenSize)
+{
+    if (pCanvas.renderMode() == RenderMode::WORLD_SPACE && !pCanvas.eventCamera()) {
+        return;
+    }
+    UiTreeWalk::walk(pCanvas, pScreenSize, nullptr, [&pList](const UiTreeWalk::Visit& pVisit) {
+        pList.setClip(pVisit.clip);
+        for (Graphic* graphic : pVisit.object.getComponents<Graphic>()) {
+            if (graphic->enabled()) {
+                UiPaintContext context{pList, pVisit.toScreen};
+                graphic->paint(context);
+            }
+        }
+    });
+    pList.setClip(nullptr);
+}
+
+}  // namespace engine
