@@ -1,11 +1,14 @@
 #include "platform/sdl/SdlBackend.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/headless/SilentAudioDevice.h"
 #include "platform/io/UserDir.h"
 #include "platform/render/Screen.h"
-#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlFrameDrawer.h"
+#include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SvgTextureCache.h"
 
@@ -26,6 +29,9 @@ struct Backend {
     SdlWindow window;
     SvgTextureCache textures;
     SdlFrameDrawer drawer{window, textures};
+    SdlAudioDevice sound;
+    // Where sound goes when the device cannot open: the game keeps its timing and stays quiet.
+    SilentAudioDevice silence;
 };
 
 std::unique_ptr<Backend>& backend()
@@ -70,6 +76,11 @@ bool SdlBackend::start(const Settings& pSettings)
         return false;
     }
     created->textures.setRenderer(created->window.renderer());
+    if (created->sound.open()) {
+        Audio::setDevice(&created->sound);
+    } else {
+        Audio::setDevice(&created->silence);
+    }
     Screen::setSize({static_cast<float>(created->window.drawWidth()), static_cast<float>(created->window.drawHeight())});
     backend() = std::move(created);
 
@@ -86,10 +97,16 @@ void SdlBackend::stop()
     }
     Engine::setInputHook({});
     Engine::setDrawHook({});
-    // Textures go before their renderer, the renderer before SDL.
+    Audio::setDevice(nullptr);
+    // Sound and textures go before their devices, the renderer before SDL.
     backend().reset();
     IMG_Quit();
     SDL_Quit();
+}
+
+bool SdlBackend::soundOpen()
+{
+    return backend() && backend()->sound.isOpen();
 }
 
 bool SdlBackend::running()

@@ -20,6 +20,8 @@ public:
     // Closes the window and SDL, unplugging the engine's hooks.
     static void stop();
     static bool running();
+    // Sound reached a device (else the game runs silent).
+    static bool soundOpen();
 
     // Keeps each drawn frame from now on, so that the last one can be written.
     static void keepFrames(bool pKeep);

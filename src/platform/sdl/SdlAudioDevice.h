@@ -1,0 +1,72 @@
+#pragma once
+// Sound through SDL2_mixer: the music on a channel of its own and the effects on the sixteen others. Clips are
+// converted to the device's format once per pitch and kept.
+
+#include "platform/audio/AudioDevice.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class SdlAudioDevice : public AudioDevice {
+public:
+    SdlAudioDevice() = default;
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    // Starts SDL's audio and the mixer. False, with a warning, when there is no sound to be had: the game then
+    // goes on silent.
+    bool open();
+    void close();
+    bool isOpen() const { return mOpen; }
+
+    void playMusic(const AudioClipRef& pClip, bool pLoop) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void stopMusic() override;
+    void setMusicVolume(float pVolume) override;
+    bool musicPlaying() const override;
+    bool musicPaused() const override;
+
+    void playEffect(int pChannel, const AudioClipRef& pClip, float pVolume, float pPitch) override;
+    void setEffectVolume(int pChannel, float pVolume) override;
+    void stopEffect(int pChannel) override;
+    bool effectPlaying(int pChannel) const override;
+
+    // Converted clips held (one per clip and pitch step).
+    std::size_t convertedCount() const { return mConverted.size(); }
+
+    static constexpr int MUSIC_CHANNEL = EFFECT_CHANNELS;
+    // Pitches are rounded to this step, so that random pitches share conversions.
+    static constexpr float PITCH_STEP = 0.02f;
+    static constexpr std::size_t MAX_CONVERTED = 128;
+
+private:
+    struct Converted {
+        AudioClipRef clip;
+        std::vector<std::uint8_t> bytes;
+        Mix_Chunk* chunk = nullptr;
+    };
+    using Key = std::pair<std::uint64_t, int>;
+
+    Mix_Chunk* chunkFor(const AudioClipRef& pClip, float pPitch);
+    void forgetIdleConversions();
+    bool plays(int pChannel) const;
+
+    bool mOpen = false;
+    int mFrequency = 0;
+    std::uint16_t mFormat = 0;
+    int mChannels = 0;
+    std::map<Key, Converted> mConverted;
+    // What each channel was last given, to tell our sound from an ended one.
+    std::array<Mix_Chunk*, EFFECT_CHANNELS + 1> mGiven{};
+};
+
+}  // namespace engine
