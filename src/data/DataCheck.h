@@ -1,6 +1,6 @@
 #pragma once
 // The --check-data run: every shipped table that has an importer or a loader, loaded headless with the stricter
-// checks, each fault reported on the log.
+// checks, then the names one table uses and no table defines; each fault reported on the log.
 
 class DataCheck {
 public:

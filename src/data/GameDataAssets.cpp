@@ -42,7 +42,12 @@ struct ShippedTable {
 
 }  // namespace
 
-GameDataAssets::GameDataAssets() : constantsSo(std::make_unique<ConstantsSO>()) {}
+GameDataAssets::GameDataAssets()
+    : textDataSo(std::make_unique<TextDataSO>()), constantsSo(std::make_unique<ConstantsSO>()),
+      taskAdminSo(std::make_unique<TaskAdminsSO>()), resourceSo(std::make_unique<ResourceSO>()),
+      scenarioSo(std::make_unique<ScenarioSO>()), factionActionSo(std::make_unique<FactionActionSO>())
+{
+}
 
 GameDataAssets::~GameDataAssets() = default;
 
@@ -67,9 +72,9 @@ bool GameDataAssets::InitNaturalStructureSOFromData(const Rows&, std::string_vie
     return notImportedYet("NaturalStructures");
 }
 
-bool GameDataAssets::InitTextDataBaseSOFromData(const Rows&, std::string_view)
+bool GameDataAssets::InitTextDataBaseSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return notImportedYet("textDataBase");
+    return textDataSo->DoSomethingWithTheData(pRows, pSource);
 }
 
 bool GameDataAssets::InitRecipeSOFromData(const Rows&, std::string_view)
@@ -92,9 +97,9 @@ bool GameDataAssets::InitPlanetMatriceSOFromData(const Rows&, std::string_view)
     return notImportedYet("PlanetMatriceData");
 }
 
-bool GameDataAssets::InitTaskAdminSOFromData(const Rows&, std::string_view)
+bool GameDataAssets::InitTaskAdminSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return notImportedYet("TaskAdminsData");
+    return taskAdminSo->DoSomethingWithTheData(pRows, pSource);
 }
 
 bool GameDataAssets::InitResourceSOFromData(const Rows&, std::string_view)
@@ -107,9 +112,9 @@ bool GameDataAssets::InitLootSOFromData(const Rows&, std::string_view)
     return notImportedYet("LootData");
 }
 
-bool GameDataAssets::InitScenarioSOFromData(const Rows&, std::string_view)
+bool GameDataAssets::InitScenarioSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return notImportedYet("ScenarioData");
+    return scenarioSo->DoSomethingWithTheData(pRows, pSource);
 }
 
 bool GameDataAssets::InitTagsSOFromData(const Rows&, std::string_view)
@@ -156,6 +161,28 @@ bool GameDataAssets::loadShippedTables(bool pStrict)
         {ConstantsSO::AUTHORED_FILE,
          [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
              return pAssets.loadConstantsAuthoredValues(pRows, pSource);
+         }},
+        {TextDataSO::WORKSHEET,
+         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
+             return pAssets.InitTextDataBaseSOFromData(pRows, pSource);
+         },
+         &TextDataSO::checkWorksheetRows},
+        {TaskAdminsSO::WORKSHEET,
+         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
+             return pAssets.InitTaskAdminSOFromData(pRows, pSource);
+         }},
+        {ScenarioSO::WORKSHEET,
+         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
+             return pAssets.InitScenarioSOFromData(pRows, pSource);
+         },
+         &ScenarioSO::checkWorksheetRows},
+        {ScenarioSO::AUTHORED_FILE,
+         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
+             return pAssets.scenarioSo->loadCustomLoadouts(pRows, pSource);
+         }},
+        {FactionActionSO::AUTHORED_FILE,
+         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
+             return pAssets.factionActionSo->loadAuthoredActions(pRows, pSource);
          }},
     };
     bool complete = true;

@@ -3,6 +3,11 @@
 // points load the shipped tables at start and take a refresh's rows.
 
 #include "data/ConstantsSO.h"
+#include "data/FactionActionSO.h"
+#include "data/ResourceSO.h"
+#include "data/ScenarioSO.h"
+#include "data/TaskAdminsSO.h"
+#include "data/TextDataSO.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,9 +25,15 @@ public:
     GameDataAssets& operator=(const GameDataAssets&) = delete;
 
     // The assets, reached as ScriptableObjectManager::Instance->constantsSo and so on. Each table joins here with
-    // its importer: textDataSo, prefabSo, structureSo, naturalStructureSo, recipeSo, researchSo, animalsSo,
-    // biomeSo, planetMatriceSo, taskAdminSo, resourceSo, lootTableSo, scenarioSo, factionActionSo, tagsSo.
+    // its importer: prefabSo, structureSo, naturalStructureSo, recipeSo, researchSo, animalsSo, biomeSo,
+    // planetMatriceSo, lootTableSo, tagsSo.
+    std::unique_ptr<TextDataSO> textDataSo;
     std::unique_ptr<ConstantsSO> constantsSo;
+    std::unique_ptr<TaskAdminsSO> taskAdminSo;
+    // Its lookups are in place; its rows and importer are still to come, so it stays empty.
+    std::unique_ptr<ResourceSO> resourceSo;
+    std::unique_ptr<ScenarioSO> scenarioSo;
+    std::unique_ptr<FactionActionSO> factionActionSo;
 
     // One entry point per worksheet; the spreadsheet connector calls them by the worksheet's name. pSource names
     // the rows in reports (the shipped file, or the worksheet of a refresh). False when the rows were refused

@@ -1,6 +1,7 @@
 #include "data/DataCheck.h"
 
 #include "DataFixtures.h"
+#include "data/Constants.h"
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -16,23 +17,60 @@ TEST_F(DataCheckTest, TheShippedTablesPass)
     EXPECT_TRUE(log.contains("loaded without a report"));
 }
 
+namespace {
+
+const char* const SHIPPED_FILES[] = {"Constants.json",      "ConstantsSO.json",     "textDataBase.json",
+                                     "TaskAdminsData.json", "ScenarioData.json",    "ScenarioSO.json",
+                                     "FactionActionSO.json"};
+
+}  // namespace
+
 TEST_F(DataCheckTest, EveryMissingFileIsAReport)
 {
     useFolder();
     LogCapture log;
-    EXPECT_EQ(DataCheck::run(), 2);
-    EXPECT_TRUE(log.contains("Constants.json: the table file is missing"));
-    EXPECT_TRUE(log.contains("ConstantsSO.json: the table file is missing"));
+    EXPECT_EQ(DataCheck::run(), 7);
+    for (const auto* file : SHIPPED_FILES) {
+        EXPECT_TRUE(log.contains(std::string(file) + ": the table file is missing")) << file;
+    }
 }
 
 TEST_F(DataCheckTest, ItIsStricterThanTheGameOnTheConstants)
 {
     useFolder();
-    copyShipped("ConstantsSO.json");
+    copyShippedExcept("Constants.json");
     // The game would take this file without a word: a stray key and 28 keys left at their defaults.
     write("Constants.json", R"([{"Name": "PLANET_RANGE", "Value": 0.5}, {"Name": "TRAVEL_COST_BASE", "Value": 5}])");
     LogCapture log;
     EXPECT_EQ(DataCheck::run(), 29);
     EXPECT_TRUE(log.contains("\"TRAVEL_COST_BASE\" is no key"));
     EXPECT_TRUE(log.contains("no row gives PLANET_DEFAULT_TIME_PERIOD"));
+}
+
+TEST_F(DataCheckTest, ItIsStricterThanTheGameOnTheScenarios)
+{
+    useFolder();
+    copyShippedExcept("ScenarioData.json");
+    // The game would play these: a name twice, a count of factions no system can seat, and no other scenario.
+    write("ScenarioData.json", R"([
+        {"Name": "RAPID", "Type": "MODE", "Pack": "FREE", "Structure": "NONE", "Loadout": "", "Difficulty": "EASY",
+         "NbPlanets": 4, "NbIA": 4, "RankTurnBase": 100, "SunType": "RED_DWARF"},
+        {"Name": "RAPID", "Type": "MODE", "Pack": "FREE", "Structure": "2 HOUSE 4", "Loadout": "",
+         "Difficulty": "EASY", "NbPlanets": 4, "NbIA": 1, "RankTurnBase": 100, "SunType": "RED_DWARF"}])");
+    LogCapture log;
+    EXPECT_EQ(DataCheck::run(), 3 + (Constants::SCENARIO_NAME_MEMBER_COUNT - 1));
+    EXPECT_TRUE(log.contains("asks for 4 rival factions"));
+    EXPECT_TRUE(log.contains("RAPID stands in several rows"));
+    EXPECT_TRUE(log.contains("asks for 2 HOUSE at level 4"));
+    EXPECT_TRUE(log.contains("no row gives the scenario MISSION_HUNT"));
+}
+
+TEST_F(DataCheckTest, ATextKeyThatATableNamesMustBeInTheTextTable)
+{
+    useFolder();
+    copyShippedExcept("ScenarioSO.json");
+    write("ScenarioSO.json", R"([{"Name": "NOBODY", "Resources": "1 FOOD"}])");
+    LogCapture log;
+    EXPECT_EQ(DataCheck::run(), 1);
+    EXPECT_TRUE(log.contains("the text key Loadout_NOBODY of the loadout NOBODY is in no row of the text table"));
 }

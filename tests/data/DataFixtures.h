@@ -32,6 +32,16 @@ protected:
     {
         std::filesystem::copy_file(mShipped / "data" / pName, mFolder / "data" / pName);
     }
+    // Every shipped table file but one, which the test writes or leaves missing.
+    void copyShippedExcept(const std::string& pName)
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(mShipped / "data")) {
+            const auto name = entry.path().filename().string();
+            if (entry.path().extension() == ".json" && name != pName) {
+                copyShipped(name);
+            }
+        }
+    }
     void write(const std::string& pName, const std::string& pText)
     {
         std::ofstream(mFolder / "data" / pName, std::ios::binary) << pText;

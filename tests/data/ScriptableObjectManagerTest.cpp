@@ -85,7 +85,7 @@ TEST_F(ScriptableObjectManagerTest, ABrokenDataFileLeavesThePreviousTableAndName
     const int civPrice = assets.constantsSo->CIV_ASCENTION_PRICE;
 
     useFolder();
-    copyShipped("ConstantsSO.json");
+    copyShippedExcept("Constants.json");
     write("Constants.json", R"([{"Name": "CIV_ASCENTION_PRICE", "Value": 1},
                                 {"Name": "PLANET_RANGE", "Value": "far"}])");
     LogCapture log;

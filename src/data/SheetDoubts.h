@@ -1,0 +1,21 @@
+#pragma once
+// --check-data's doubts about the rows of one table: each one a warning naming the table, all of them counted.
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+
+class SheetDoubts {
+public:
+    explicit SheetDoubts(std::string_view pSource) : mSource(pSource) {}
+
+    void doubt(const std::string& pWhat);
+    // False, with a doubt, when the rows are not an array of row objects: nothing further can be checked.
+    bool haveRowShape(const nlohmann::json& pRows);
+    int count() const { return mCount; }
+
+private:
+    std::string mSource;
+    int mCount = 0;
+};
