@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UiLayout.h"
 
 #include <algorithm>
 
@@ -78,6 +79,16 @@ void Canvas::onEnable()
 void Canvas::onDisable()
 {
     std::erase_if(registry().canvases, [this](const Ref<Canvas>& pCanvas) { return !pCanvas || pCanvas.get() == this; });
+}
+
+void Canvas::lateUpdate()
+{
+    for (Transform* t = transform().parent(); t; t = t->parent()) {
+        if (t->gameObject().getComponent<Canvas>()) {
+            return;  // laid out with the canvas above it
+        }
+    }
+    UiLayout::update(*this);
 }
 
 std::vector<Canvas*> Canvas::inDrawOrder()

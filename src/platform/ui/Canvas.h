@@ -41,6 +41,8 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+    // Lays its tree out for the frame, after the game's updates; the draw step catches later changes.
+    void lateUpdate() override;
 
 private:
     friend class UiLayout;

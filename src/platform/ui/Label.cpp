@@ -3,8 +3,6 @@
 #include "platform/ui/FontMetrics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
-#include "platform/ui/SpriteSheets.h"
-#include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiLayout.h"
 
 #include <algorithm>
@@ -177,40 +175,8 @@ std::optional<std::string> Label::linkAt(Vec2 pScreen, const Camera* pCamera)
 
 void Label::paint(UiPaintContext& pContext)
 {
-    const Color base = drawColor();
-    if (base.a <= 0 || mText.empty()) {
-        return;
-    }
-    const TextLayoutResult& laid = textLayout();
-    const Vec2 origin = textOrigin();
-    const float scale = pContext.pixelScale();
-    if (!(scale > 0)) {
-        return;
-    }
-    const Vec2 right = pContext.toScreen.applyLinear({1, 0}) / scale;
-    const Vec2 down = pContext.toScreen.applyLinear({0, -1}) / scale;
-    for (const TextGlyph& glyph : laid.glyphs) {
-        if (glyph.codepoint == U' ' || glyph.codepoint == 0x3000) {
-            continue;
-        }
-        Color color = base;
-        if (glyph.color) {
-            color = *glyph.color;
-            color.a *= base.a;
-        }
-        const Vec2 pen{origin.x + glyph.pen.x, origin.y - glyph.pen.y};
-        pContext.list.addGlyph(glyph.codepoint, glyph.style, glyph.size * scale, pContext.toScreen.apply(pen), right,
-                               down, color);
-    }
-    for (const TextSprite& icon : laid.sprites) {
-        const Sprite* sprite = SpriteSheets::sprite(icon.sheet, icon.index);
-        if (!sprite) {
-            continue;
-        }
-        // Icons keep their own colours, as a price in red must still show the right resource.
-        const Color tint{1, 1, 1, base.a * (icon.color ? icon.color->a : 1.f)};
-        const Rect box{origin.x + icon.box.x, origin.y - icon.box.yMax(), icon.box.width, icon.box.height};
-        pContext.list.addQuad(sprite->name, pContext.corners(box), {0, 0, 1, 1}, tint, box.size() * scale);
+    if (!mText.empty()) {
+        pContext.text(textLayout(), textOrigin(), drawColor());
     }
 }
 

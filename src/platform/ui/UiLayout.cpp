@@ -217,11 +217,17 @@ private:
 void UiLayout::update()
 {
     for (Canvas* canvas : Canvas::inDrawOrder()) {
-        const std::uint64_t shape = shapeOf(*canvas);
-        if (canvas->mLayoutDirty || shape != canvas->mShape) {
-            layout(*canvas);
-            canvas->mShape = shape;
-        }
+        update(*canvas);
+    }
+}
+
+void UiLayout::update(Canvas& pCanvas)
+{
+    const std::uint64_t shape = shapeOf(pCanvas);
+    if (pCanvas.mLayoutDirty || shape != pCanvas.mShape) {
+        layout(pCanvas);
+        // The pass may itself have reshaped the tree (a list making its cells): that is its own doing.
+        pCanvas.mShape = shapeOf(pCanvas);
     }
 }
 

@@ -18,6 +18,8 @@ class UiLayout {
 public:
     // Every active canvas that needs it. The frame's draw step calls it before drawing.
     static void update();
+    // One canvas, when it needs it (each root canvas does this in its lateUpdate).
+    static void update(Canvas& pCanvas);
     // This canvas now, whether it needs it or not.
     static void layout(Canvas& pCanvas);
     // Marks the canvas above the object for a new layout.

@@ -1,6 +1,7 @@
 #pragma once
 // Where a graphic paints: the frame's draw list and the map from its node's space to the screen.
 
+#include "platform/render/Color.h"
 #include "platform/ui/Affine2D.h"
 #include "platform/ui/Rect.h"
 
@@ -9,6 +10,7 @@
 namespace engine {
 
 class UiDrawList;
+struct TextLayoutResult;
 
 struct UiPaintContext {
     UiDrawList& list;
@@ -23,6 +25,9 @@ struct UiPaintContext {
     Rect screenBounds(const Rect& pLocal) const { return toScreen.bounds(pLocal); }
     // Screen pixels per node unit.
     float pixelScale() const { return toScreen.scale(); }
+    // Laid-out text with its top left at pOrigin (node space): glyphs in their run's colour or pColor, inline
+    // sprites in their own colours, all faded by pColor's alpha.
+    void text(const TextLayoutResult& pText, Vec2 pOrigin, Color pColor);
 };
 
 }  // namespace engine
