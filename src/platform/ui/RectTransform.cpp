@@ -16,22 +16,35 @@ Vec2 finiteOr(Vec2 pValue, Vec2 pFallback)
 
 }  // namespace
 
+void RectTransform::refreshReference()
+{
+    const RectTransform* parent = parentRect();
+    if (!parent || mDriven[0] || mDriven[1]) {
+        return;
+    }
+    const Vec2 anchored = anchoredPosition();
+    const Vec2 size = parent->mRectSize;
+    const Vec2 span = mAnchorMax - mAnchorMin;
+    mAnchorReference = {-parent->mPivot.x * size.x + size.x * (mAnchorMin.x + span.x * mPivot.x),
+                        -parent->mPivot.y * size.y + size.y * (mAnchorMin.y + span.y * mPivot.y)};
+    setAnchoredPosition(anchored);
+}
+
 void RectTransform::setAnchorMin(Vec2 pAnchor)
 {
-    mAnchorMin = finiteOr(pAnchor, mAnchorMin);
-    markLayoutDirty();
+    setAnchors(pAnchor, mAnchorMax);
 }
 
 void RectTransform::setAnchorMax(Vec2 pAnchor)
 {
-    mAnchorMax = finiteOr(pAnchor, mAnchorMax);
-    markLayoutDirty();
+    setAnchors(mAnchorMin, pAnchor);
 }
 
 void RectTransform::setAnchors(Vec2 pMin, Vec2 pMax)
 {
     mAnchorMin = finiteOr(pMin, mAnchorMin);
     mAnchorMax = finiteOr(pMax, mAnchorMax);
+    refreshReference();
     markLayoutDirty();
 }
 
@@ -42,6 +55,10 @@ void RectTransform::stretch(Vec2 pInsetMin, Vec2 pInsetMax)
     mSizeDelta = {-(pInsetMin.x + pInsetMax.x), -(pInsetMin.y + pInsetMax.y)};
     // The pivot's point moves with the insets: half their difference, as the pivot is kept in the centre.
     mPivot = {0.5f, 0.5f};
+    refreshReference();
+    if (const RectTransform* parent = parentRect()) {
+        mRectSize = {std::max(0.f, parent->mRectSize.x + mSizeDelta.x), std::max(0.f, parent->mRectSize.y + mSizeDelta.y)};
+    }
     setAnchoredPosition({(pInsetMin.x - pInsetMax.x) / 2, (pInsetMin.y - pInsetMax.y) / 2});
     markLayoutDirty();
 }
@@ -49,6 +66,7 @@ void RectTransform::stretch(Vec2 pInsetMin, Vec2 pInsetMax)
 void RectTransform::setPivot(Vec2 pPivot)
 {
     mPivot = finiteOr(pPivot, mPivot);
+    refreshReference();
     markLayoutDirty();
 }
 

@@ -56,11 +56,15 @@ public:
     LayoutSizes layoutSizes(int pAxis) const { return mLayoutSizes[pAxis & 1]; }
 
 protected:
+    void awake() override { refreshReference(); }
     void onEnable() override { markLayoutDirty(); }
     void onDisable() override { markLayoutDirty(); }
 
 private:
     friend class UiLayout;
+    // The anchors' point from the parent's present rectangle, keeping anchoredPosition (so the node moves
+    // with a change of anchors or pivot, and a position set before any layout is taken as anchored).
+    void refreshReference();
 
     Vec2 mAnchorMin{0.5f, 0.5f};
     Vec2 mAnchorMax{0.5f, 0.5f};

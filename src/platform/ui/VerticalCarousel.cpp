@@ -104,9 +104,7 @@ void VerticalCarousel::step(int pDirection, float pDuration)
     }
     mElapsed = 0;
     mDuration = pDuration;
-    if (pDuration <= 0) {
-        place(1);
-    }
+    place(pDuration > 0 ? 0 : 1);
     onCurrentChanged.invoke(currentItem());
 }
 
