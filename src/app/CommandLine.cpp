@@ -91,9 +91,9 @@ const std::vector<Flag>& flags()
          [](CommandLine& c, std::string_view v) { return storePath(c.assets, v); }},
         {"--user-dir", "DIR", "the player's save and settings (else ORBOLITH_USER_DIR, else the per-user folder)",
          [](CommandLine& c, std::string_view v) { return storePath(c.userDir, v); }},
-        {"--record", "FILE", "record the input events of the run (not available yet)",
+        {"--record", "FILE", "write every input event of the run, with its frame and time, to a text file",
          [](CommandLine& c, std::string_view v) { return storePath(c.record, v); }},
-        {"--replay", "FILE", "play back recorded input events (not available yet)",
+        {"--replay", "FILE", "feed a recording's events back instead of live input (exact with --seed and --fixed-dt)",
          [](CommandLine& c, std::string_view v) { return storePath(c.replay, v); }},
         {"--check-data", "", "load every data table, report what is wrong and exit (non-zero on any report)",
          [](CommandLine& c, std::string_view) {

@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Screen.h"
-#include "platform/sdl/SdlInput.h"
+#include "platform/input/Input.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ float TitleScreen::coverScale(float pOrthographicSize, float pAspect, engine::Ve
 void TitleScreen::update()
 {
     // At the title, back has nothing to go back to: it leaves the game.
-    if (engine::SdlInput::backPressed()) {
+    if (engine::Input::backPressed()) {
         engine::Engine::requestQuit();
     }
 }

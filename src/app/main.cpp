@@ -6,13 +6,19 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/InputReplayer.h"
 #include "platform/io/AppInfo.h"
 #include "platform/io/Assets.h"
+#include "platform/physics/Physics.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/tween/Tweens.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -72,8 +78,24 @@ int main(int argc, char** argv)
                     std::string(engine::AppInfo::version()).c_str());
         return 0;
     }
-    if (line.record || line.replay) {
-        return usageError(std::string(line.record ? "--record" : "--replay") + " is not available yet");
+    std::error_code same;
+    if (line.record && line.replay && std::filesystem::equivalent(*line.record, *line.replay, same)) {
+        return usageError("--record and --replay name the same file: the recording would overwrite what it replays");
+    }
+    // A replay that cannot be read, or a recording that cannot be written, would make the run pointless.
+    if (line.replay && !std::ifstream(*line.replay)) {
+        return usageError("cannot read the input recording " + line.replay->string() + " (see --replay)");
+    }
+    std::optional<engine::InputReplayer> replayer;
+    if (line.replay) {
+        replayer.emplace(*line.replay);
+    }
+    std::optional<engine::InputRecorder> recorder;
+    if (line.record) {
+        recorder.emplace(*line.record);
+        if (!recorder->ok()) {
+            return usageError("cannot write the input recording " + line.record->string() + " (see --record)");
+        }
     }
 
     engine::Assets::setRoot(engine::Assets::find(line.assets, engine::SdlBackend::executable(argv[0])));
@@ -90,6 +112,8 @@ int main(int argc, char** argv)
     }
 
     registerScenes();
+    engine::Tweens::install();
+    engine::Physics::install();
     if (!engine::SdlBackend::start({.fixedFrame = line.fixedDt.has_value(), .userDir = line.userDir})) {
         return 1;
     }

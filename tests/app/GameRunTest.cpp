@@ -1,3 +1,4 @@
+#include "AppTestSupport.h"
 #include "platform/io/AppInfo.h"
 #include "platform/sdl/SdlImageFile.h"
 
@@ -19,6 +20,8 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
+using apptest::readAll;
+
 namespace {
 
 struct RunResult {
@@ -26,14 +29,6 @@ struct RunResult {
     std::string out;
     std::string err;
 };
-
-std::string readAll(const fs::path& pFile)
-{
-    std::ifstream in(pFile, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Runs the built game the way CI does: no display, no sound card, with a scratch player folder.
 class GameRunTest : public ::testing::Test {
@@ -133,11 +128,16 @@ TEST_F(GameRunTest, RefusesWhatItCannotDo)
         std::vector<std::string> arguments;
         const char* message;
     };
+    std::ofstream(mFolder / "same.txt") << "# orbolith input recording 1\n";
     const Case cases[] = {
         {"unknown flag", {"--fullscreen"}, "unknown flag \"--fullscreen\""},
         {"bad value", {"--frames", "many"}, "--frames needs a whole number"},
-        {"record", {"--record", "input.txt"}, "--record is not available yet"},
-        {"replay", {"--replay", "input.txt"}, "--replay is not available yet"},
+        {"replay of no file", {"--replay", (mFolder / "none.txt").string()}, "cannot read the input recording"},
+        {"recording nowhere", {"--record", (mFolder / "no-such-folder" / "in.txt").string()},
+         "cannot write the input recording"},
+        {"recording over its replay", {"--record", (mFolder / "same.txt").string(), "--replay",
+                                        (mFolder / "same.txt").string()},
+         "name the same file"},
         {"missing data", {"--assets", "/no/such/folder", "--frames", "1"}, "no game data in /no/such/folder"},
     };
     for (const Case& c : cases) {
@@ -160,4 +160,39 @@ TEST_F(GameRunTest, ChecksData)
 {
     const RunResult result = run({"--check-data"});
     EXPECT_EQ(result.status, 0) << result.err;
+}
+
+TEST_F(GameRunTest, AReplayedDragGivesTheSameFramesEveryTime)
+{
+    // A drag across the title, as a recording holds it.
+    std::string drag = "# orbolith input recording 1\n3 0.048 down 0 200 400\n";
+    for (int frame = 4; frame < 20; ++frame) {
+        drag += std::to_string(frame) + " 0.0" + std::to_string(frame) + " move 0 " + std::to_string(200 + 20 * frame) +
+                " " + std::to_string(400 + 30 * frame) + "\n";
+    }
+    drag += "20 0.32 up 0 600 1000\n";
+    const fs::path replay = mFolder / "drag.txt";
+    std::ofstream(replay) << drag;
+
+    std::vector<std::string> shots;
+    for (const char* name : {"first", "second"}) {
+        const fs::path shot = mFolder / name / "shot.png";
+        const fs::path recorded = mFolder / name / "recorded.txt";
+        fs::create_directories(shot.parent_path());
+        auto arguments = screenshotRun(shot);
+        arguments.insert(arguments.end(), {"--replay", replay.string(), "--record", recorded.string()});
+        const RunResult result = run(arguments);
+        ASSERT_EQ(result.status, 0) << result.err;
+        shots.push_back(readAll(shot));
+        // What the replay fed the game is what a recording of that run holds, event for event.
+        std::istringstream lines(readAll(recorded));
+        std::string line;
+        int events = 0;
+        while (std::getline(lines, line)) {
+            events += line.empty() || line.starts_with("#") ? 0 : 1;
+        }
+        EXPECT_EQ(events, 18);
+    }
+    ASSERT_FALSE(shots[0].empty());
+    EXPECT_TRUE(shots[0] == shots[1]) << "the two replays' screenshots differ";
 }

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/SilentAudioDevice.h"
+#include "platform/input/Input.h"
 #include "platform/io/UserDir.h"
 #include "platform/render/Screen.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -85,7 +86,12 @@ bool SdlBackend::start(const Settings& pSettings)
     backend() = std::move(created);
 
     SdlInput::reset();
-    Engine::setInputHook(&SdlInput::pumpEvents);
+    SdlInput::setWindow(&backend()->window);
+    // The pan threshold is in centimetres: it needs the display's density, when the system knows it.
+    if (const float dpi = backend()->window.frameDpi(); dpi > 0) {
+        Input::setDpi(dpi);
+    }
+    Engine::setInputHook(&SdlInput::inputStep);
     Engine::setDrawHook([] { backend()->drawer.drawFrame(); });
     return true;
 }
@@ -98,6 +104,7 @@ void SdlBackend::stop()
     Engine::setInputHook({});
     Engine::setDrawHook({});
     Audio::setDevice(nullptr);
+    SdlInput::setWindow(nullptr);
     // Sound and textures go before their devices, the renderer before SDL.
     backend().reset();
     IMG_Quit();

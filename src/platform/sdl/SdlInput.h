@@ -1,18 +1,28 @@
 #pragma once
-// The SDL event pump, run as the engine's input step: quit requests, and the back key for the screens that read it.
+// The SDL event pump, run as the first half of the engine's input step: quit requests, and mouse, touch, wheel and
+// key events turned into the input layer's events (in frame pixels, whatever the screen's density).
+
+union SDL_Event;
 
 namespace engine {
+
+class SdlWindow;
+struct InputEvent;
 
 class SdlInput {
 public:
     // Reads every waiting event. Closing the window or a quit request from the system asks the engine to quit.
     static void pumpEvents();
+    // The input step the backend plugs into the engine: the events, then the input layer's update.
+    static void inputStep();
 
-    // The back key (Android's back, Escape on a desktop) went down since the previous pump.
-    static bool backPressed();
-
-    // Forgets this frame's keys (tests, and a backend starting again).
+    // Positions are mapped through this window (high-DPI, the fixed frame's bars); without one they pass as given.
+    static void setWindow(const SdlWindow* pWindow);
+    // Forgets the touches held (tests, and a backend starting again).
     static void reset();
+
+    // The input layer's event for an SDL event, if the game reads that event at all.
+    static bool translate(const SDL_Event& pEvent, InputEvent& pOut);
 };
 
 }  // namespace engine

@@ -115,6 +115,66 @@ int SdlWindow::drawHeight() const
     return height;
 }
 
+Vec2 SdlWindow::outputSize() const
+{
+    int width = 0;
+    int height = 0;
+    if (mRenderer) {
+        SDL_GetRendererOutputSize(mRenderer, &width, &height);
+    }
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Vec2 SdlWindow::windowSize() const
+{
+    int width = 0;
+    int height = 0;
+    if (mWindow) {
+        SDL_GetWindowSize(mWindow, &width, &height);
+    }
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+SdlWindow::Letterbox SdlWindow::letterbox() const
+{
+    const Vec2 output = outputSize();
+    if (!mTarget || mTargetWidth <= 0 || mTargetHeight <= 0 || !(output.x > 0) || !(output.y > 0)) {
+        return {};
+    }
+    const float scale = std::min(output.x / static_cast<float>(mTargetWidth), output.y / static_cast<float>(mTargetHeight));
+    return {{(output.x - static_cast<float>(mTargetWidth) * scale) / 2,
+             (output.y - static_cast<float>(mTargetHeight) * scale) / 2},
+            scale};
+}
+
+Vec2 SdlWindow::frameFromWindow(Vec2 pWindowPoint) const
+{
+    const Vec2 window = windowSize();
+    const Vec2 output = outputSize();
+    // High-DPI: the drawable area has more pixels than the window has points.
+    const Vec2 pixels = window.x > 0 && window.y > 0
+                            ? Vec2{pWindowPoint.x * output.x / window.x, pWindowPoint.y * output.y / window.y}
+                            : pWindowPoint;
+    const Letterbox shown = letterbox();
+    return shown.scale > 0 ? (pixels - shown.offset) / shown.scale : pixels;
+}
+
+float SdlWindow::framePixelsPerDisplayPixel() const
+{
+    const float scale = letterbox().scale;
+    return scale > 0 ? 1 / scale : 1;
+}
+
+float SdlWindow::frameDpi() const
+{
+    float dpi = 0;
+    const int display = mWindow ? SDL_GetWindowDisplayIndex(mWindow) : -1;
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0)) {
+        return 0;
+    }
+    return dpi * framePixelsPerDisplayPixel();
+}
+
 void SdlWindow::beginFrame()
 {
     useFrameTarget();
@@ -135,14 +195,9 @@ void SdlWindow::present()
     if (mTarget) {
         // Show the fixed frame as large as the window allows, bars around it.
         SDL_SetRenderTarget(mRenderer, nullptr);
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(mRenderer, &width, &height);
-        const float scale = std::min(static_cast<float>(width) / static_cast<float>(mTargetWidth),
-                                     static_cast<float>(height) / static_cast<float>(mTargetHeight));
-        const SDL_FRect shown = {(static_cast<float>(width) - mTargetWidth * scale) / 2,
-                                 (static_cast<float>(height) - mTargetHeight * scale) / 2, mTargetWidth * scale,
-                                 mTargetHeight * scale};
+        const Letterbox box = letterbox();
+        const SDL_FRect shown = {box.offset.x, box.offset.y, static_cast<float>(mTargetWidth) * box.scale,
+                                 static_cast<float>(mTargetHeight) * box.scale};
         SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
         SDL_RenderClear(mRenderer);
         SDL_RenderCopyF(mRenderer, mTarget, nullptr, &shown);

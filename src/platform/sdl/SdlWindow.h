@@ -1,6 +1,8 @@
 #pragma once
 // The game's window and its renderer, drawing either straight to the window or into a fixed-size target.
 
+#include "platform/core/Math.h"
+
 #include <filesystem>
 #include <string>
 
@@ -32,11 +34,22 @@ public:
     bool isOpen() const { return mRenderer != nullptr; }
 
     SDL_Renderer* renderer() const { return mRenderer; }
+    SDL_Window* window() const { return mWindow; }
     bool fixedTarget() const { return mTarget != nullptr; }
 
     // Size in pixels of what a frame is drawn into (the fixed target, or the window's drawable area).
     int drawWidth() const;
     int drawHeight() const;
+
+    // A point as mouse and touch events give it (window coordinates, which are points, not pixels, on high-DPI
+    // screens) as a pixel of the drawn frame: the drawable area's, or the fixed target's inside its bars.
+    Vec2 frameFromWindow(Vec2 pWindowPoint) const;
+    // The window's size in window coordinates.
+    Vec2 windowSize() const;
+    // Frame pixels per pixel of the display (below 1 when a fixed frame is shown enlarged).
+    float framePixelsPerDisplayPixel() const;
+    // The dots per inch of the display the window is on, in frame pixels; 0 when the system does not say.
+    float frameDpi() const;
 
     // A frame: begin, draw with renderer(), then present.
     void beginFrame();
@@ -51,6 +64,14 @@ public:
     bool writeCapture(const std::filesystem::path& pFile) const;
 
 private:
+    // Where the fixed frame is shown in the drawable area, and at what scale.
+    struct Letterbox {
+        Vec2 offset;
+        float scale = 1;
+    };
+    Letterbox letterbox() const;
+    Vec2 outputSize() const;
+
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
     SDL_Texture* mTarget = nullptr;
