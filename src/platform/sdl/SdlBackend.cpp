@@ -87,10 +87,10 @@ bool SdlBackend::start(const Settings& pSettings)
 
     SdlInput::reset();
     SdlInput::setWindow(&backend()->window);
-    // The pan threshold is in centimetres: it needs the display's density, when the system knows it.
-    if (const float dpi = backend()->window.frameDpi(); dpi > 0) {
-        Input::setDpi(dpi);
-    }
+    // The pan threshold is in centimetres: it needs the display's density, when the system knows it. A fixed
+    // frame takes the standard density, so that a recording replays alike on any machine.
+    const float dpi = pSettings.fixedFrame ? 0 : backend()->window.frameDpi();
+    Input::setDpi(dpi > 0 ? dpi : Input::DEFAULT_DPI);
     Engine::setInputHook(&SdlInput::inputStep);
     Engine::setDrawHook([] { backend()->drawer.drawFrame(); });
     return true;

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FadeOverlay.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -243,4 +244,20 @@ TEST_F(SdlFrameDrawerTest, ShowsASecondCamerasTextureThroughAMaterial)
     shade.setEnabled(false);
     drawn();
     EXPECT_EQ(mDrawer.targetCount(), 0u);
+}
+
+TEST_F(SdlFrameDrawerTest, AFadeCoversTheWholeFrame)
+{
+    addCamera();
+    add("white", {0, 0, 0}, SortingLayer::UI, 1000);
+    auto& fade = GameObject::create("Fade").addComponent<engine::FadeOverlay>();
+    fade.setColor({0, 0, 0, 0.5f});
+    auto image = drawn();
+    // Half black over white and over the background alike.
+    EXPECT_EQ(image.pixel(40, 60), 0x7F7F7FFFu);
+    EXPECT_EQ(image.pixel(2, 2), 0x0F1F2FFFu);
+    fade.setColor(Color::black());
+    image = drawn();
+    EXPECT_EQ(image.pixel(40, 60), BLACK);
+    EXPECT_EQ(image.distinctColours(), 1u);
 }

@@ -1,0 +1,64 @@
+#pragma once
+// The game's fonts, found through fontconfig and opened with SDL2_ttf at each pixel size: DejaVu Sans for
+// Latin and Cyrillic (with its bold and oblique faces), WenQuanYi Micro Hei for CJK. A glyph comes from the
+// first face of the chain that has it, which is also what the layout measures.
+
+#include "platform/ui/FontMetrics.h"
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class SdlFontLibrary : public FontMetrics {
+public:
+    // A font file found for a family and style.
+    struct Face {
+        std::string family;
+        std::string file;
+        int index = 0;
+        FontStyle style = FontStyle::NORMAL;
+    };
+
+    // Looks the faces up (reporting a missing family once); SDL2_ttf is started as needed.
+    SdlFontLibrary();
+    ~SdlFontLibrary() override;
+    SdlFontLibrary(const SdlFontLibrary&) = delete;
+    SdlFontLibrary& operator=(const SdlFontLibrary&) = delete;
+
+    // False when no font at all was found (text is then measured but not drawn).
+    bool ready() const { return !mFaces.empty(); }
+    const std::vector<Face>& faces() const { return mFaces; }
+
+    // The face that draws the character in that style, or -1 without fonts.
+    int faceFor(char32_t pCodepoint, FontStyle pStyle);
+    // The face opened at a pixel size (1 to 400), or nullptr when it cannot be opened.
+    TTF_Font* font(int pFace, int pPixelSize);
+    // Whether the style had to be imitated (a face without a bold or italic of its own).
+    bool synthesises(int pFace, FontStyle pStyle) const;
+
+    FontLineMetrics line(float pSize, FontStyle pStyle) override;
+    float advance(char32_t pCodepoint, float pSize, FontStyle pStyle) override;
+
+    // Families in the chain, in order of preference.
+    static constexpr const char* LATIN_FAMILY = "DejaVu Sans";
+    static constexpr const char* CJK_FAMILY = "WenQuanYi Micro Hei";
+
+private:
+    static int pixelSize(float pSize);
+    // The faces tried for a style: the styled Latin face (or the regular one), then the CJK one.
+    const std::vector<int>& chain(FontStyle pStyle);
+
+    std::vector<Face> mFaces;
+    std::map<std::pair<int, int>, TTF_Font*> mFonts;
+    std::map<FontStyle, std::vector<int>> mChains;
+    std::unordered_map<std::uint64_t, int> mFaceOf;       // (style, code point) -> face
+    std::unordered_map<std::uint64_t, float> mAdvances;    // (face, pixel size, code point) -> advance
+    bool mStartedTtf = false;
+};
+
+}  // namespace engine
