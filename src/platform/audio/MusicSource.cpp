@@ -43,7 +43,7 @@ void MusicSource::setVolume(float pVolume)
 void MusicSource::play()
 {
     AudioDevice& device = Audio::device();
-    if (owns() && device.musicPaused()) {
+    if (owns() && device.musicPaused() && mStarted == mClip) {
         device.resumeMusic();
         return;
     }
@@ -51,6 +51,7 @@ void MusicSource::play()
         return;
     }
     owner() = this;
+    mStarted = mClip;
     device.setMusicVolume(mVolume);
     device.playMusic(mClip, mLoop);
 }

@@ -21,7 +21,8 @@ public:
     // 0 to 1; applies at once.
     void setVolume(float pVolume);
 
-    // Paused: continues where it was. Otherwise starts the clip from its beginning. Nothing without a clip.
+    // Paused on the same clip: continues where it was. Otherwise starts the clip from its beginning. Nothing
+    // without a clip.
     void play();
     void pause();
     void stop();
@@ -33,6 +34,8 @@ private:
     bool owns() const;
 
     AudioClipRef mClip;
+    // What the device was last given, which a pause holds.
+    AudioClipRef mStarted;
     bool mLoop = true;
     float mVolume = 1;
 };

@@ -95,6 +95,10 @@ void SpriteAnimation::advance(float pSeconds)
 void SpriteAnimation::showFrame()
 {
     const SpriteAnimationClip* current = currentClip();
+    // A template may add the renderer after the animation.
+    if (!mRenderer) {
+        mRenderer = gameObject().getComponent<SpriteRenderer>();
+    }
     SpriteRenderer* renderer = mRenderer.get();
     if (!current || current->frames.empty() || !renderer) {
         return;

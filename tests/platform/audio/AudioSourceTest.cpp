@@ -105,12 +105,19 @@ TEST_F(AudioSourceTest, MusicPlaysPausesResumesAndStops)
     music.setVolume(7);
     EXPECT_FLOAT_EQ(music.volume(), 1);
 
+    // A new clip given while paused is played from its start, not the old one resumed.
+    music.pause();
+    music.setClip(clip("map"));
+    music.play();
+    EXPECT_EQ(mDevice.musicStarts, 2);
+    EXPECT_EQ(mDevice.music->name(), "map");
+
     music.stop();
     EXPECT_FALSE(music.isPlaying());
     music.setClip(clip("war"));
     music.setLoop(false);
     music.play();
-    EXPECT_EQ(mDevice.musicStarts, 2);
+    EXPECT_EQ(mDevice.musicStarts, 3);
     EXPECT_EQ(mDevice.music->name(), "war");
     EXPECT_FALSE(mDevice.loop);
 }

@@ -126,3 +126,13 @@ TEST_F(SpriteAnimationTest, PlaysOnEnableWhenAsked)
     EXPECT_TRUE(animation.isPlaying());
     EXPECT_EQ(animation.currentClip()->name, "spin");
 }
+
+TEST_F(SpriteAnimationTest, FindsARendererAddedAfterIt)
+{
+    engine::GameObject& object = engine::GameObject::create("Late");
+    auto& animation = object.addComponent<SpriteAnimation>();
+    animation.addClip(clip("walk", true));
+    auto& renderer = object.addComponent<engine::SpriteRenderer>();
+    animation.play();
+    EXPECT_EQ(renderer.sprite().name, "walk0");
+}
