@@ -24,7 +24,7 @@ LocalisationDatabase& LocalisationDatabase::Instance()
         } else {
             // Texts asked for now show their keys; the text import rebuilds the table when it runs.
             made.local = chooseLanguage();
-            engine::Log::info("The texts are looked up before the data hub holds them");
+            engine::Log::debug("The text table is made before the data hub holds the texts");
         }
         return made;
     }();

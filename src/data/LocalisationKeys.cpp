@@ -1,0 +1,61 @@
+#include "data/LocalisationKeys.h"
+
+#include "data/GameDataAssets.h"
+
+namespace {
+
+template <class E>
+std::string prefixed(std::string_view pPrefix, E pValue)
+{
+    return std::string(pPrefix) + std::string(Constants::toName(pValue));
+}
+
+}  // namespace
+
+std::string LocalisationKeys::resourceName(Constants::RESOURCE_TYPES pType)
+{
+    return "RESOURCE_" + std::to_string(static_cast<int>(pType));
+}
+
+std::string LocalisationKeys::scenarioName(Constants::SCENARIO_NAME pName)
+{
+    return prefixed("SCENARIO_NAME_", pName);
+}
+
+std::string LocalisationKeys::scenarioDescription(Constants::SCENARIO_NAME pName)
+{
+    return prefixed("SCENARIO_DESC_", pName);
+}
+
+std::string LocalisationKeys::scenarioVictory(Constants::SCENARIO_NAME pName)
+{
+    return prefixed("VICTORY_SCENARIO_", pName);
+}
+
+std::vector<LocalisationKeys::Use> LocalisationKeys::inUse(const GameDataAssets& pAssets)
+{
+    std::vector<Use> uses;
+    for (const auto& resource : Constants::members<Constants::RESOURCE_TYPES>()) {
+        if (resource.value != Constants::RESOURCE_TYPES::NONE) {
+            uses.push_back({resourceName(resource.value), "the resource " + std::string(resource.name)});
+        }
+    }
+    // Every scenario is offered by name, whether or not a table row sets it up.
+    for (const auto& scenario : Constants::members<Constants::SCENARIO_NAME>()) {
+        const auto user = "the scenario " + std::string(scenario.name);
+        uses.push_back({scenarioName(scenario.value), user});
+        uses.push_back({scenarioDescription(scenario.value), user});
+    }
+    for (const auto& scenario : pAssets.scenarioSo->listOfScenarioStruct) {
+        if (!scenario->modeType) {
+            uses.push_back({scenarioVictory(scenario->name), "the mission " + std::string(Constants::toName(scenario->name))});
+        }
+    }
+    for (const auto& group : pAssets.scenarioSo->customLoadout) {
+        uses.push_back({group.textKey(), "the loadout " + group.name});
+    }
+    for (const auto& task : pAssets.taskAdminSo->listOfTaskAdminsStruct) {
+        uses.push_back({task.text, "a task template"});
+    }
+    return uses;
+}
