@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -109,33 +110,27 @@ int SdlFontLibrary::pixelSize(float pSize)
     return std::clamp(static_cast<int>(std::lround(std::isfinite(pSize) ? pSize : 1.f)), 1, MAX_PIXEL_SIZE);
 }
 
-TTF_Font* SdlFontLibrary::font(int pFace, int pPixelSize)
+TTF_Font* SdlFontLibrary::font(int pFace, int pPixelSize, FontStyle pStyle)
 {
     if (pFace < 0 || static_cast<std::size_t>(pFace) >= mFaces.size()) {
         return nullptr;
     }
+    const Face& face = mFaces[static_cast<std::size_t>(pFace)];
     pPixelSize = std::clamp(pPixelSize, 1, MAX_PIXEL_SIZE);
-    const auto found = mFonts.find({pFace, pPixelSize});
-    if (found != mFonts.end()) {
+    const int imitated = static_cast<int>(pStyle) & ~static_cast<int>(face.style);
+    const auto sizeKey = std::make_tuple(pFace, pPixelSize, imitated);
+    if (const auto found = mFonts.find(sizeKey); found != mFonts.end()) {
         return found->second;
     }
-    const Face& face = mFaces[static_cast<std::size_t>(pFace)];
     TTF_Font* opened = TTF_OpenFontIndex(face.file.c_str(), pPixelSize, face.index);
     if (!opened) {
         Log::error("cannot open the font " + face.file + ": " + TTF_GetError());
-    } else if (synthesises(pFace, face.style)) {
-        TTF_SetFontStyle(opened, TTF_STYLE_NORMAL);
+    } else if (imitated != 0) {
+        TTF_SetFontStyle(opened, (isBold(static_cast<FontStyle>(imitated)) ? TTF_STYLE_BOLD : 0) |
+                                     (isItalic(static_cast<FontStyle>(imitated)) ? TTF_STYLE_ITALIC : 0));
     }
-    mFonts[{pFace, pPixelSize}] = opened;
+    mFonts[sizeKey] = opened;
     return opened;
-}
-
-bool SdlFontLibrary::synthesises(int pFace, FontStyle pStyle) const
-{
-    if (pFace < 0 || static_cast<std::size_t>(pFace) >= mFaces.size()) {
-        return false;
-    }
-    return mFaces[static_cast<std::size_t>(pFace)].style != pStyle;
 }
 
 const std::vector<int>& SdlFontLibrary::chain(FontStyle pStyle)
@@ -188,7 +183,7 @@ int SdlFontLibrary::faceFor(char32_t pCodepoint, FontStyle pStyle)
 FontLineMetrics SdlFontLibrary::line(float pSize, FontStyle pStyle)
 {
     const auto& faces = chain(pStyle);
-    TTF_Font* opened = faces.empty() ? nullptr : font(faces.front(), pixelSize(pSize));
+    TTF_Font* opened = faces.empty() ? nullptr : font(faces.front(), pixelSize(pSize), pStyle);
     if (!opened) {
         return FixedFontMetrics().line(pSize, pStyle);
     }
@@ -205,11 +200,12 @@ float SdlFontLibrary::advance(char32_t pCodepoint, float pSize, FontStyle pStyle
     const int face = faceFor(pCodepoint, pStyle);
     const int pixels = pixelSize(pSize);
     const float scale = pSize / static_cast<float>(pixels);
-    const std::uint64_t k = key(static_cast<std::uint64_t>(face + 1), static_cast<std::uint64_t>(pixels), pCodepoint);
+    const std::uint64_t k = key(static_cast<std::uint64_t>(face + 1) << 4 | static_cast<std::uint64_t>(pStyle),
+                                static_cast<std::uint64_t>(pixels), pCodepoint);
     if (const auto found = mAdvances.find(k); found != mAdvances.end()) {
         return found->second * scale;
     }
-    TTF_Font* opened = font(face, pixels);
+    TTF_Font* opened = font(face, pixels, pStyle);
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     float result = 0;
     if (!opened || TTF_GlyphMetrics32(opened, pCodepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {

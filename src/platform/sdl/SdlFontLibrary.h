@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -36,10 +37,9 @@ public:
 
     // The face that draws the character in that style, or -1 without fonts.
     int faceFor(char32_t pCodepoint, FontStyle pStyle);
-    // The face opened at a pixel size (1 to 400), or nullptr when it cannot be opened.
-    TTF_Font* font(int pFace, int pPixelSize);
-    // Whether the style had to be imitated (a face without a bold or italic of its own).
-    bool synthesises(int pFace, FontStyle pStyle) const;
+    // The face opened at a pixel size (1 to 400) for a style, which SDL2_ttf imitates where the face lacks it
+    // (a bold CJK glyph); nullptr when it cannot be opened.
+    TTF_Font* font(int pFace, int pPixelSize, FontStyle pStyle = FontStyle::NORMAL);
 
     FontLineMetrics line(float pSize, FontStyle pStyle) override;
     float advance(char32_t pCodepoint, float pSize, FontStyle pStyle) override;
@@ -54,7 +54,7 @@ private:
     const std::vector<int>& chain(FontStyle pStyle);
 
     std::vector<Face> mFaces;
-    std::map<std::pair<int, int>, TTF_Font*> mFonts;
+    std::map<std::tuple<int, int, int>, TTF_Font*> mFonts;  // (face, pixel size, imitated style)
     std::map<FontStyle, std::vector<int>> mChains;
     std::unordered_map<std::uint64_t, int> mFaceOf;       // (style, code point) -> face
     std::unordered_map<std::uint64_t, float> mAdvances;    // (face, pixel size, code point) -> advance

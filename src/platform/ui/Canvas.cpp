@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiLayout.h"
 
 #include <algorithm>
@@ -74,6 +75,7 @@ void Canvas::onEnable()
     r.canvases.emplace_back(this);
     mEnabledOrder = ++r.enabledCount;
     mLayoutDirty = true;
+    UiEventSystem::install();
 }
 
 void Canvas::onDisable()

@@ -1,6 +1,7 @@
 #include "platform/ui/UiEventSystem.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -32,6 +33,7 @@ struct PointerState {
 struct Dispatch {
     std::map<int, PointerState> pointers;
     Ref<Component> focus;
+    int observer = -1;
 };
 
 Dispatch& dispatch()
@@ -361,9 +363,21 @@ Component* UiEventSystem::focus()
     return dispatch().focus.get();
 }
 
+void UiEventSystem::install()
+{
+    Dispatch& d = dispatch();
+    if (d.observer >= 0) {
+        Input::removeObserver(d.observer);
+    }
+    d.observer = Input::addObserver([](std::uint64_t, double, const InputEvent& pEvent) { handle(pEvent); });
+    Input::setPointerOverUiTest([](Vec2 pScreen) { return isPointerOverUi(pScreen); });
+}
+
 void UiEventSystem::reset()
 {
+    const int observer = dispatch().observer;
     dispatch() = Dispatch{};
+    dispatch().observer = observer;
 }
 
 }  // namespace engine

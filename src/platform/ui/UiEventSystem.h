@@ -35,6 +35,10 @@ public:
     // Pointer travel (pixels) before a press becomes a drag.
     static constexpr float DRAG_THRESHOLD = 10;
 
+    // Plugs the UI into the input layer: it hears every input event first, and answers its pointer-over-UI test.
+    // Each canvas does this when enabled, so it holds again after the input layer is reset.
+    static void install();
+
     // Forgets every pointer and the focus (tests, a scene change).
     static void reset();
 };

@@ -1,0 +1,148 @@
+#include "platform/sdl/SdlUiDrawer.h"
+
+#include "platform/render/Sprite.h"
+#include "platform/sdl/SvgTextureCache.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+Uint8 channel(float pValue)
+{
+    return static_cast<Uint8>(std::lround(clamp01(pValue) * 255));
+}
+
+SDL_Color sdlColor(const Color& pColor)
+{
+    return {channel(pColor.r), channel(pColor.g), channel(pColor.b), channel(pColor.a)};
+}
+
+}  // namespace
+
+SdlUiDrawer::SdlUiDrawer(SDL_Renderer* pRenderer, SvgTextureCache& pTextures, SdlFontLibrary& pFonts)
+    : mRenderer(pRenderer), mTextures(&pTextures), mGlyphs(pRenderer, pFonts)
+{
+}
+
+void SdlUiDrawer::draw(Vec2 pScreenSize)
+{
+    UiLayout::update();
+    mList.clear();
+    UiPainter::paint(mList, pScreenSize);
+    drawList(mList);
+}
+
+void SdlUiDrawer::drawList(const UiDrawList& pList)
+{
+    mDrawCalls = 0;
+    if (!mRenderer) {
+        return;
+    }
+    mGlyphs.beginFrame();
+    mBatch.clear();
+    mBatchTexture = nullptr;
+    mBatchClip = -2;
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    for (const UiDrawCommand& command : pList.commands()) {
+        if (command.kind == UiDrawCommand::Kind::GLYPH) {
+            const SdlGlyphCache::Glyph& found =
+                mGlyphs.glyph(command.codepoint, command.style, std::clamp(static_cast<int>(std::lround(command.pixelSize)), 1, 400));
+            if (found.page) {
+                use(found.page, command.clip, pList);
+                glyph(command, found);
+            }
+        } else {
+            triangles(pList, command);
+        }
+    }
+    flush();
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+}
+
+void SdlUiDrawer::use(SDL_Texture* pTexture, int pClip, const UiDrawList& pList)
+{
+    if (pTexture == mBatchTexture && pClip == mBatchClip) {
+        return;
+    }
+    flush();
+    mBatchTexture = pTexture;
+    if (pClip != mBatchClip) {
+        mBatchClip = pClip;
+        if (pClip < 0) {
+            SDL_RenderSetClipRect(mRenderer, nullptr);
+        } else {
+            const Rect& area = pList.clips()[static_cast<std::size_t>(pClip)];
+            const int left = static_cast<int>(std::floor(area.x));
+            const int top = static_cast<int>(std::floor(area.y));
+            const SDL_Rect rect{left, top, std::max(0, static_cast<int>(std::ceil(area.xMax())) - left),
+                                std::max(0, static_cast<int>(std::ceil(area.yMax())) - top)};
+            SDL_RenderSetClipRect(mRenderer, &rect);
+        }
+    }
+}
+
+void SdlUiDrawer::flush()
+{
+    if (mBatch.empty()) {
+        return;
+    }
+    if (mBatchTexture) {
+        SDL_SetTextureBlendMode(mBatchTexture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(mRenderer, mBatchTexture, mBatch.data(), static_cast<int>(mBatch.size()), nullptr, 0);
+    ++mDrawCalls;
+    mBatch.clear();
+}
+
+void SdlUiDrawer::triangles(const UiDrawList& pList, const UiDrawCommand& pCommand)
+{
+    SDL_Texture* texture = nullptr;
+    if (!pCommand.sprite.empty()) {
+        const std::string asset = Sprite{std::string(pCommand.sprite)}.assetPath();
+        const auto [width, height] = mTextures->naturalSize(asset);
+        if (width <= 0 || height <= 0) {
+            return;  // unreadable art was reported once by the cache
+        }
+        const float scale = std::max(pCommand.spriteScreenSize.x / static_cast<float>(width),
+                                     pCommand.spriteScreenSize.y / static_cast<float>(height));
+        texture = mTextures->texture(asset, scale > 0 ? scale : 1).texture;
+        if (!texture) {
+            return;
+        }
+    }
+    use(texture, pCommand.clip, pList);
+    const auto& vertices = pList.vertices();
+    for (std::uint32_t i = pCommand.firstVertex; i < pCommand.firstVertex + pCommand.vertexCount; ++i) {
+        const UiVertex& vertex = vertices[i];
+        mBatch.push_back({{vertex.position.x, vertex.position.y}, sdlColor(vertex.color), {vertex.uv.x, vertex.uv.y}});
+    }
+}
+
+void SdlUiDrawer::glyph(const UiDrawCommand& pCommand, const SdlGlyphCache::Glyph& pFound)
+{
+    const float page = static_cast<float>(SdlGlyphCache::PAGE_SIZE);
+    // The glyph's picture is placed from the pen along the text's own axes (turned with a world canvas).
+    const Vec2 topLeft = pCommand.origin + pCommand.right * static_cast<float>(pFound.offsetX) +
+                         pCommand.down * static_cast<float>(pFound.offsetY);
+    const Vec2 across = pCommand.right * static_cast<float>(pFound.width);
+    const Vec2 downward = pCommand.down * static_cast<float>(pFound.height);
+    const float u0 = static_cast<float>(pFound.x) / page;
+    const float v0 = static_cast<float>(pFound.y) / page;
+    const float u1 = static_cast<float>(pFound.x + pFound.width) / page;
+    const float v1 = static_cast<float>(pFound.y + pFound.height) / page;
+    const SDL_Color color = sdlColor(pCommand.color);
+    const auto vertex = [&](Vec2 pAt, float pU, float pV) { return SDL_Vertex{{pAt.x, pAt.y}, color, {pU, pV}}; };
+    const SDL_Vertex a = vertex(topLeft, u0, v0);
+    const SDL_Vertex b = vertex(topLeft + across, u1, v0);
+    const SDL_Vertex c = vertex(topLeft + across + downward, u1, v1);
+    const SDL_Vertex d = vertex(topLeft + downward, u0, v1);
+    mBatch.insert(mBatch.end(), {a, b, c, a, c, d});
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Draws the UI's draw list with SDL_RenderGeometry: sprites from the SVG cache, glyphs from the glyph pages,
+// runs of the same texture and clip in one call.
+
+#include "platform/core/Math.h"
+#include "platform/sdl/SdlGlyphCache.h"
+#include "platform/ui/UiDrawList.h"
+
+#include <SDL2/SDL_render.h>
+
+#include <vector>
+
+namespace engine {
+
+class SdlFontLibrary;
+class SvgTextureCache;
+
+class SdlUiDrawer {
+public:
+    SdlUiDrawer(SDL_Renderer* pRenderer, SvgTextureCache& pTextures, SdlFontLibrary& pFonts);
+
+    // Lays the canvases out if they need it, paints them and draws them over what the frame holds so far.
+    void draw(Vec2 pScreenSize);
+    void drawList(const UiDrawList& pList);
+
+    const UiDrawList& lastList() const { return mList; }
+    std::size_t lastDrawCalls() const { return mDrawCalls; }
+    SdlGlyphCache& glyphs() { return mGlyphs; }
+
+private:
+    void triangles(const UiDrawList& pList, const UiDrawCommand& pCommand);
+    void glyph(const UiDrawCommand& pCommand, const SdlGlyphCache::Glyph& pFound);
+    void use(SDL_Texture* pTexture, int pClip, const UiDrawList& pList);
+    void flush();
+
+    SDL_Renderer* mRenderer = nullptr;
+    SvgTextureCache* mTextures = nullptr;
+    SdlGlyphCache mGlyphs;
+    UiDrawList mList;
+    std::vector<SDL_Vertex> mBatch;
+    SDL_Texture* mBatchTexture = nullptr;
+    int mBatchClip = -2;  // none chosen yet
+    std::size_t mDrawCalls = 0;
+};
+
+}  // namespace engine
