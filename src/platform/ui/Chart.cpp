@@ -18,7 +18,7 @@ constexpr float AXIS_THICKNESS = 2;
 constexpr float GAP = 6;
 constexpr float SWATCH = 12;
 
-// 1, 2, 2.5 or 5 times a power of ten, at least the value.
+// 1, 2, 2.5 or 5 times a power of ten, at least the value: the numbers an axis reads well in.
 float roundUp(float pValue)
 {
     if (!(pValue > 0)) {
@@ -118,6 +118,9 @@ void Chart::setLabelSize(float pSize)
 
 std::string Chart::tickText(float pValue)
 {
+    if (std::abs(pValue) < 1e-6f) {
+        pValue = 0;  // not "-0"
+    }
     char text[32];
     if (std::abs(pValue - std::round(pValue)) < 1e-4f) {
         std::snprintf(text, sizeof text, "%.0f", static_cast<double>(pValue));
@@ -132,13 +135,27 @@ float Chart::textWidth(const std::string& pText)
     return TextLayout::layout(RichText::parse(pText, mLabelSize, false), {}, mLabelSize, FontMetrics::active()).width;
 }
 
+std::vector<float> Chart::ticks(float pMin, float pMax) const
+{
+    std::vector<float> values;
+    const float span = pMax - pMin;
+    if (!(span > 0)) {
+        return {pMin};
+    }
+    const float step = roundUp(span / static_cast<float>(mTicks));
+    for (float value = std::ceil(pMin / step - 1e-4f) * step; value <= pMax + step * 1e-4f; value += step) {
+        values.push_back(value);
+    }
+    return values;
+}
+
 Rect Chart::plotArea()
 {
     const Rect area = rectTransform().rect();
     const FontLineMetrics line = FontMetrics::active().line(mLabelSize, FontStyle::NORMAL);
     float left = 0;
-    for (int i = 0; i <= mTicks; ++i) {
-        left = std::max(left, textWidth(tickText(mYMin + (mYMax - mYMin) * static_cast<float>(i) / static_cast<float>(mTicks))));
+    for (const float value : ticks(mYMin, mYMax)) {
+        left = std::max(left, textWidth(tickText(value)));
     }
     left += GAP;
     const float bottom = line.lineHeight + GAP;
@@ -176,6 +193,7 @@ void Chart::paintLine(UiPaintContext& pContext, Vec2 pFrom, Vec2 pTo, float pThi
     pContext.list.addQuad({}, corners, {0, 0, 1, 1}, pColor, {});
 }
 
+// pAlign is the point of the text's box put on the anchor: (0, 0) its bottom left, (1, 1) its top right.
 void Chart::paintText(UiPaintContext& pContext, const std::string& pText, Vec2 pAnchor, Vec2 pAlign, Color pColor)
 {
     const TextLayoutResult laid =
@@ -195,15 +213,15 @@ void Chart::paint(UiPaintContext& pContext)
     }
     const Rect plot = plotArea();
     const FontLineMetrics line = FontMetrics::active().line(mLabelSize, FontStyle::NORMAL);
-    for (int i = 0; i <= mTicks; ++i) {
-        const float f = static_cast<float>(i) / static_cast<float>(mTicks);
-        const float y = plot.y + plot.height * f;
-        const float x = plot.x + plot.width * f;
-        if (i > 0) {
+    for (const float value : ticks(mYMin, mYMax)) {
+        const float y = placeOf({mXMin, value}).y;
+        if (value > mYMin) {
             paintLine(pContext, {plot.x, y}, {plot.xMax(), y}, 1, mGridColor);
         }
-        paintText(pContext, tickText(mYMin + (mYMax - mYMin) * f), {plot.x - GAP, y}, {1, 0.5f}, mLabelColor);
-        paintText(pContext, tickText(mXMin + (mXMax - mXMin) * f), {x, plot.y - GAP}, {0.5f, 0}, mLabelColor);
+        paintText(pContext, tickText(value), {plot.x - GAP, y}, {1, 0.5f}, mLabelColor);
+    }
+    for (const float value : ticks(mXMin, mXMax)) {
+        paintText(pContext, tickText(value), {placeOf({value, mYMin}).x, plot.y - GAP}, {0.5f, 1}, mLabelColor);
     }
     paintLine(pContext, {plot.x, plot.y}, {plot.xMax(), plot.y}, AXIS_THICKNESS, mAxisColor);
     paintLine(pContext, {plot.x, plot.y}, {plot.x, plot.yMax()}, AXIS_THICKNESS, mAxisColor);

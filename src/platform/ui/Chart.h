@@ -25,7 +25,7 @@ public:
     void setYAxis(float pMin, float pMax);
     Vec2 xAxis() const { return {mXMin, mXMax}; }
     Vec2 yAxis() const { return {mYMin, mYMax}; }
-    // The y range from 0 to the highest visible point (or the x range to the last one), rounded up.
+    // The y range from 0 to the highest visible point, rounded up (or the x range to the last point).
     void fitAxesToPoints(bool pX, bool pY);
 
     void setTickCount(int pTicks);
@@ -39,6 +39,8 @@ public:
     Rect plotArea();
     Vec2 placeOf(Vec2 pValue);
     static std::string tickText(float pValue);
+    // The values an axis over that range is labelled at: round steps, about as many as the tick count asks.
+    std::vector<float> ticks(float pMin, float pMax) const;
 
     void paint(UiPaintContext& pContext) override;
 

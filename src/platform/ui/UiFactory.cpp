@@ -118,14 +118,15 @@ Dropdown& UiFactory::dropdown(std::string pName, Transform& pParent, Vec2 pSize,
 {
     Image& background = image(std::move(pName), pParent, pSize);
     background.setColor(Color::hex(CONTROL));
+    const float arrowWidth = pFontSize * 1.8f;
     Label& text = caption(background.transform(), "", pFontSize, HorizontalAlignment::LEFT);
-    text.rectTransform().stretch({12, 0}, {pSize.y, 0});
+    text.rectTransform().stretch({12, 0}, {arrowWidth, 0});
     text.setWrap(false);
     Label& arrow = caption(background.transform(), "\u25BC", pFontSize * 0.7f, HorizontalAlignment::CENTER);
     arrow.gameObject().setName("Arrow");
     arrow.rectTransform().setAnchors({1, 0}, {1, 1});
     arrow.rectTransform().setPivot({1, 0.5f});
-    arrow.rectTransform().setSizeDelta({pSize.y, 0});
+    arrow.rectTransform().setSizeDelta({arrowWidth, 0});
     Dropdown& dropdown = background.gameObject().addComponent<Dropdown>();
     dropdown.setCaption(&text);
     return dropdown;

@@ -40,6 +40,10 @@ void VerticalCarousel::rebuild()
         GameObject& child = own.child(i).gameObject();
         auto* rect = child.getComponent<RectTransform>();
         if (rect && child.activeSelf() && !child.isDestroyed()) {
+            // Anchored at the carousel's own pivot, so that the cells' places do not move when it is resized.
+            if (auto* own = gameObject().getComponent<RectTransform>()) {
+                rect->setAnchors(own->pivot(), own->pivot());
+            }
             mCells.push_back(static_cast<int>(mItems.size()));
             mItems.emplace_back(rect);
         }

@@ -79,6 +79,15 @@ TEST_F(ChartTest, TickLabelsDropNeedlessDecimals)
     EXPECT_EQ(Chart::tickText(20), "20");
     EXPECT_EQ(Chart::tickText(2.5f), "2.5");
     EXPECT_EQ(Chart::tickText(0), "0");
+    EXPECT_EQ(Chart::tickText(-0.f), "0");
+}
+
+TEST_F(ChartTest, AxesAreLabelledAtRoundSteps)
+{
+    EXPECT_EQ(mChart->ticks(0, 31), (std::vector<float>{0, 10, 20, 30}));
+    EXPECT_EQ(mChart->ticks(0, 50), (std::vector<float>{0, 20, 40}));
+    EXPECT_EQ(mChart->ticks(0, 2), (std::vector<float>{0, 0.5f, 1, 1.5f, 2}));
+    EXPECT_EQ(mChart->ticks(3, 3), std::vector<float>{3});
 }
 
 }  // namespace
