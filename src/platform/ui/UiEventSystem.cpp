@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/render/FadeOverlay.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -300,6 +301,10 @@ void UiEventSystem::editKey(UiEditKey pKey)
 
 GameObject* UiEventSystem::raycast(Vec2 pScreen)
 {
+    // A fade on its way catches every touch: presses under way still end at their origin, but nothing new starts.
+    if (FadeOverlay::inputBlocked()) {
+        return nullptr;
+    }
     const Vec2 screen = Screen::size();
     auto canvases = Canvas::inDrawOrder();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {

@@ -2,6 +2,7 @@
 
 #include "UiTestSupport.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FadeOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -75,6 +76,28 @@ TEST_F(UiEventSystemTest, APressThatBeganOnTheUiStaysTheUisUntilReleased)
     EXPECT_FALSE(UiEventSystem::isPointerOverUi(1));
     EXPECT_FALSE(press({10, 10})) << "the world's";
     release({10, 10});
+}
+
+TEST_F(UiEventSystemTest, AFadeOnItsWayLetsNoTouchThrough)
+{
+    auto& button = UiFactory::button("Button", root(), {100, 100}, "b");
+    layout();
+    int clicks = 0;
+    int ups = 0;
+    button.onClick.add([&clicks] { ++clicks; });
+    button.onPointerUp.add([&ups](engine::UiPointerEvent&) { ++ups; });
+    press({360, 640});
+    auto& fade = GameObject::create("Fade").addComponent<engine::FadeOverlay>();
+    fade.setColor(engine::Color::black());
+    release({360, 640});
+    EXPECT_EQ(ups, 1) << "the press under way ends";
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(press({360, 640}));
+    release({360, 640});
+    EXPECT_EQ(clicks, 0);
+    fade.setColor(engine::Color::clear());
+    tap({360, 640});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiEventSystemTest, AnObjectDestroyedDuringAPressIsForgotten)
