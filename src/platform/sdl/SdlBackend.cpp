@@ -10,6 +10,7 @@
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlFrameDrawer.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlUi.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SvgTextureCache.h"
 
@@ -77,6 +78,7 @@ bool SdlBackend::start(const Settings& pSettings)
         return false;
     }
     created->textures.setRenderer(created->window.renderer());
+    SdlUi::start(created->window.renderer(), created->textures);
     if (created->sound.open()) {
         Audio::setDevice(&created->sound);
     } else {
@@ -106,6 +108,7 @@ void SdlBackend::stop()
     Audio::setDevice(nullptr);
     SdlInput::setWindow(nullptr);
     // Sound and textures go before their devices, the renderer before SDL.
+    SdlUi::stop();
     backend().reset();
     IMG_Quit();
     SDL_Quit();

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/render/Screen.h"
+#include "platform/sdl/SdlUi.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SvgTextureCache.h"
 
@@ -76,6 +77,7 @@ void SdlFrameDrawer::drawFrame()
     mWindow->beginFrame();
     clearTo(renderer, mFrame.background(), true);
     drawList(mFrame.screen());
+    SdlUi::draw(screen);  // the canvases, over the world
     dropUnusedTargets();
     if (mCapture) {
         mWindow->capture();
