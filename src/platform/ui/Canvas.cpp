@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiLayout.h"
 
@@ -66,6 +67,13 @@ Affine2D Canvas::worldToScreen(Vec2 pScreenSize, const Camera* pCamera) const
     return Affine2D::fromPoints(camera->worldToScreenPoint({0, 0, 0}, pScreenSize),
                                 camera->worldToScreenPoint({1, 0, 0}, pScreenSize),
                                 camera->worldToScreenPoint({0, 1, 0}, pScreenSize));
+}
+
+void Canvas::awake()
+{
+    if (!gameObject().getComponent<RectTransform>()) {
+        gameObject().addComponent<RectTransform>();
+    }
 }
 
 void Canvas::onEnable()

@@ -39,6 +39,8 @@ public:
     static std::vector<Canvas*> inDrawOrder();
 
 protected:
+    // A canvas is a UI node too: it gets its rectangle if it has none.
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
     // Lays its tree out for the frame, after the game's updates; the draw step catches later changes.

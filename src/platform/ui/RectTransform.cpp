@@ -137,12 +137,28 @@ bool RectTransform::containsScreenPoint(Vec2 pScreen, const Camera* pCamera) con
 
 Canvas* RectTransform::canvas() const
 {
+    // Asked on every change of a label or a node: the parents are compared, which is cheaper than searching
+    // each one for a canvas again.
+    const Transform* own = &gameObject().transform();
+    if (Canvas* cached = mCanvas.get(); cached && !mCanvasChain.empty()) {
+        std::size_t at = 0;
+        const Transform* t = own;
+        for (; t && at < mCanvasChain.size() && mCanvasChain[at] == t; t = t->parent()) {
+            ++at;
+        }
+        if (!t && at == mCanvasChain.size() && cached->isActiveAndEnabled()) {
+            return cached;
+        }
+    }
     Canvas* found = nullptr;
+    mCanvasChain.clear();
     for (Transform* t = &const_cast<RectTransform*>(this)->transform(); t; t = t->parent()) {
+        mCanvasChain.push_back(t);
         if (Canvas* canvas = t->gameObject().getComponent<Canvas>()) {
             found = canvas;
         }
     }
+    mCanvas = found;
     return found;
 }
 

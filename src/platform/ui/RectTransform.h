@@ -7,10 +7,12 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/LayoutSizes.h"
 #include "platform/ui/Rect.h"
 
 #include <array>
+#include <vector>
 
 namespace engine {
 
@@ -77,6 +79,9 @@ private:
     LayoutSizes mLayoutSizes[2];
     // Set by a layout group for the axes it places this node on.
     bool mDriven[2] = {false, false};
+    // The canvas found last, and the chain of parents it was found through (good while the chain is the same).
+    mutable Ref<Canvas> mCanvas;
+    mutable std::vector<const Transform*> mCanvasChain;
 };
 
 }  // namespace engine

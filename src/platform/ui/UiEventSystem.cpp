@@ -321,8 +321,9 @@ GameObject* UiEventSystem::raycast(Vec2 pScreen)
                 return;
             }
             const Vec2 local = inverse->apply(pScreen);
-            for (Graphic* graphic : pVisit.object.getComponents<Graphic>()) {
-                if (graphic->enabled() && graphic->raycastTarget() && graphic->hits(local)) {
+            for (Component* component : pVisit.components) {
+                auto* graphic = dynamic_cast<Graphic*>(component);
+                if (graphic && graphic->enabled() && graphic->raycastTarget() && graphic->hits(local)) {
                     top = &pVisit.object;
                     return;
                 }

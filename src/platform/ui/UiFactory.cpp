@@ -35,9 +35,7 @@ Label& caption(Transform& pParent, std::string pText, float pFontSize, Horizonta
 
 Canvas& UiFactory::canvas(std::string pName, RenderMode pMode, float pScale)
 {
-    GameObject& object = GameObject::create(std::move(pName));
-    object.addComponent<RectTransform>();
-    Canvas& canvas = object.addComponent<Canvas>();
+    Canvas& canvas = GameObject::create(std::move(pName)).addComponent<Canvas>();
     canvas.setRenderMode(pMode);
     canvas.setScaleFactor(pScale);
     return canvas;

@@ -22,8 +22,9 @@ void UiPainter::paint(Canvas& pCanvas, UiDrawList& pList, Vec2 pScreenSize)
     }
     UiTreeWalk::walk(pCanvas, pScreenSize, nullptr, [&pList](const UiTreeWalk::Visit& pVisit) {
         pList.setClip(pVisit.clip);
-        for (Graphic* graphic : pVisit.object.getComponents<Graphic>()) {
-            if (graphic->enabled()) {
+        for (Component* component : pVisit.components) {
+            auto* graphic = dynamic_cast<Graphic*>(component);
+            if (graphic && graphic->enabled()) {
                 UiPaintContext context{pList, pVisit.toScreen};
                 graphic->paint(context);
             }

@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -17,13 +18,27 @@ struct Walker {
     void node(Transform& pTransform, const Affine2D& pToScreen, const Rect* pClip)
     {
         GameObject& object = pTransform.gameObject();
-        auto* rect = object.getComponent<RectTransform>();
-        if (!object.activeSelf() || object.isDestroyed() || !rect) {
+        if (!object.activeSelf()) {
             return;
         }
-        visit({object, *rect, pToScreen, pClip});
+        // One look through the components serves the walk and the visitor.
+        const std::vector<Component*> components = object.getComponents<Component>();
+        RectTransform* rect = nullptr;
+        bool masks = false;
+        for (Component* component : components) {
+            if (!rect) {
+                rect = dynamic_cast<RectTransform*>(component);
+            }
+            if (auto* mask = dynamic_cast<RectMask*>(component); mask && mask->enabled()) {
+                masks = true;
+            }
+        }
+        if (!rect) {
+            return;
+        }
+        visit({object, *rect, pToScreen, pClip, components});
         std::optional<Rect> clip;
-        if (auto* mask = object.getComponent<RectMask>(); mask && mask->enabled()) {
+        if (masks) {
             const Rect bounds = pToScreen.bounds(rect->rect());
             clip = pClip ? intersection(*pClip, bounds) : bounds;
         }
@@ -40,6 +55,9 @@ struct Walker {
 void UiTreeWalk::walk(Canvas& pCanvas, Vec2 pScreenSize, const Camera* pCamera,
                       const std::function<void(const Visit&)>& pVisit)
 {
+    if (pCanvas.gameObject().isDestroyed()) {
+        return;
+    }
     Walker walker{pVisit};
     walker.node(pCanvas.transform(), pCanvas.worldToScreen(pScreenSize, pCamera).then(Affine2D::world(pCanvas.transform())),
                 nullptr);

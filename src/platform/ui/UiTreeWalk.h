@@ -5,11 +5,13 @@
 #include "platform/ui/Rect.h"
 
 #include <functional>
+#include <span>
 
 namespace engine {
 
 class Camera;
 class Canvas;
+class Component;
 class GameObject;
 class RectTransform;
 
@@ -20,6 +22,7 @@ public:
         RectTransform& rect;
         const Affine2D& toScreen;  // node space to screen pixels (y down)
         const Rect* clip;          // the masks above it, as a screen rectangle, or nullptr
+        std::span<Component* const> components;  // the object's live components, in order
     };
 
     // Parents before children, children in sibling order; inactive subtrees are skipped. The camera is the
