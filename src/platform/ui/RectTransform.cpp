@@ -42,6 +42,9 @@ void RectTransform::setAnchorMax(Vec2 pAnchor)
 
 void RectTransform::setAnchors(Vec2 pMin, Vec2 pMax)
 {
+    if (pMin == mAnchorMin && pMax == mAnchorMax) {
+        return;  // a gauge setting its fill each frame asks no layout when nothing moved
+    }
     mAnchorMin = finiteOr(pMin, mAnchorMin);
     mAnchorMax = finiteOr(pMax, mAnchorMax);
     refreshReference();
@@ -65,6 +68,9 @@ void RectTransform::stretch(Vec2 pInsetMin, Vec2 pInsetMax)
 
 void RectTransform::setPivot(Vec2 pPivot)
 {
+    if (pPivot == mPivot) {
+        return;
+    }
     mPivot = finiteOr(pPivot, mPivot);
     refreshReference();
     markLayoutDirty();
@@ -72,6 +78,9 @@ void RectTransform::setPivot(Vec2 pPivot)
 
 void RectTransform::setSizeDelta(Vec2 pSize)
 {
+    if (pSize == mSizeDelta) {
+        return;
+    }
     mSizeDelta = finiteOr(pSize, mSizeDelta);
     if (mAnchorMin == mAnchorMax) {
         mRectSize = {std::max(0.f, mSizeDelta.x), std::max(0.f, mSizeDelta.y)};
