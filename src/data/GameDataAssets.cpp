@@ -1,5 +1,6 @@
 #include "data/GameDataAssets.h"
 
+#include "data/GoogleSheetDatabase.h"
 #include "data/SheetRows.h"
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
@@ -44,12 +45,22 @@ struct ShippedTable {
 
 GameDataAssets::GameDataAssets()
     : textDataSo(std::make_unique<TextDataSO>()), constantsSo(std::make_unique<ConstantsSO>()),
+      naturalStructureSo(std::make_shared<NaturalStructureSO>()), researchSo(std::make_unique<ResearchSO>()),
       taskAdminSo(std::make_unique<TaskAdminsSO>()), resourceSo(std::make_unique<ResourceSO>()),
       scenarioSo(std::make_unique<ScenarioSO>()), factionActionSo(std::make_unique<FactionActionSO>())
 {
+    structureSo = std::make_shared<StructureSO>(resourceSo.get());
 }
 
 GameDataAssets::~GameDataAssets() = default;
+
+bool GameDataAssets::structureTablesImported(bool pImported)
+{
+    if (pImported && GoogleSheetDatabase::Instance) {
+        GoogleSheetDatabase::Instance->initStructuresData();
+    }
+    return pImported;
+}
 
 bool GameDataAssets::notImportedYet(std::string_view pWorksheet)
 {
@@ -57,9 +68,9 @@ bool GameDataAssets::notImportedYet(std::string_view pWorksheet)
     return false;
 }
 
-bool GameDataAssets::InitStructureSOFromData(const Rows&, std::string_view)
+bool GameDataAssets::InitStructureSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return notImportedYet("artificialStructures");
+    return structureTablesImported(structureSo->DoSomethingWithTheData(pRows, pSource));
 }
 
 bool GameDataAssets::InitConstantSOFromData(const Rows& pRows, std::string_view pSource)
@@ -69,6 +80,7 @@ bool GameDataAssets::InitConstantSOFromData(const Rows& pRows, std::string_view 
 
 bool GameDataAssets::InitNaturalStructureSOFromData(const Rows&, std::string_view)
 {
+    // Its importer, when it comes, hands its result to structureTablesImported, as the buildings' does.
     return notImportedYet("NaturalStructures");
 }
 
@@ -82,9 +94,9 @@ bool GameDataAssets::InitRecipeSOFromData(const Rows&, std::string_view)
     return notImportedYet("Recipes");
 }
 
-bool GameDataAssets::InitResearchSOFromData(const Rows&, std::string_view)
+bool GameDataAssets::InitResearchSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return notImportedYet("ResearchsData");
+    return researchSo->DoSomethingWithTheData(pRows, pSource);
 }
 
 bool GameDataAssets::InitAnimalsSOFromData(const Rows&, std::string_view)
@@ -102,9 +114,14 @@ bool GameDataAssets::InitTaskAdminSOFromData(const Rows& pRows, std::string_view
     return taskAdminSo->DoSomethingWithTheData(pRows, pSource);
 }
 
-bool GameDataAssets::InitResourceSOFromData(const Rows&, std::string_view)
+bool GameDataAssets::InitResourceSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return notImportedYet("ResourceData");
+    if (!resourceSo->DoSomethingWithTheData(pRows, pSource)) {
+        return false;
+    }
+    // The buildings' score values are worth their prices at the new values.
+    structureSo->updateScoreValues();
+    return structureTablesImported(true);
 }
 
 bool GameDataAssets::InitLootSOFromData(const Rows&, std::string_view)

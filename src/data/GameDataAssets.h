@@ -4,8 +4,11 @@
 
 #include "data/ConstantsSO.h"
 #include "data/FactionActionSO.h"
+#include "data/NaturalStructureSO.h"
+#include "data/ResearchSO.h"
 #include "data/ResourceSO.h"
 #include "data/ScenarioSO.h"
+#include "data/StructureSO.h"
 #include "data/TaskAdminsSO.h"
 #include "data/TextDataSO.h"
 
@@ -25,12 +28,16 @@ public:
     GameDataAssets& operator=(const GameDataAssets&) = delete;
 
     // The assets, reached as ScriptableObjectManager::Instance->constantsSo and so on. Each table joins here with
-    // its importer: prefabSo, structureSo, naturalStructureSo, recipeSo, researchSo, animalsSo, biomeSo,
-    // planetMatriceSo, lootTableSo, tagsSo.
+    // its importer: prefabSo, biomeSo, planetMatriceSo.
     std::unique_ptr<TextDataSO> textDataSo;
+    // Shared with the structure lookups, which keep the first hub's tables for the whole run. The structure
+    // table scores its prices by the resource table.
+    std::shared_ptr<StructureSO> structureSo;
     std::unique_ptr<ConstantsSO> constantsSo;
+    // Its rows and importer come with the deposits; the lookups read it already.
+    std::shared_ptr<NaturalStructureSO> naturalStructureSo;
+    std::unique_ptr<ResearchSO> researchSo;
     std::unique_ptr<TaskAdminsSO> taskAdminSo;
-    // Its lookups are in place; its rows and importer are still to come, so it stays empty.
     std::unique_ptr<ResourceSO> resourceSo;
     std::unique_ptr<ScenarioSO> scenarioSo;
     std::unique_ptr<FactionActionSO> factionActionSo;
@@ -63,5 +70,8 @@ public:
 
 private:
     bool loadConstantsAuthoredValues(const Rows& pRows, std::string_view pSource);
+    // After a good import of a table the structure lookups are built from: they are built again, whatever the
+    // order of the imports. Passes pImported on.
+    static bool structureTablesImported(bool pImported);
     static bool notImportedYet(std::string_view pWorksheet);
 };

@@ -1,8 +1,77 @@
 #include "data/ResourceSO.h"
 
+#include "data/CellError.h"
+#include "data/SheetCell.h"
+#include "data/SheetDoubts.h"
+#include "data/SheetRows.h"
+#include "model/Resource.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
+
+bool ResourceSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
+{
+    std::vector<ResourceStruct> imported;
+    int highest = 0;
+    const bool read = SheetRows::readEach(pSource, pRows, [&](const Row& pRow) {
+        const auto name = getRequiredText("Name", pRow);
+        ResourceStruct resource;
+        resource.resourceType = Constants::getResourceType(name);
+        const auto expected = static_cast<Constants::RESOURCE_TYPES>(imported.size());
+        if (resource.resourceType != expected || name != Constants::toName(expected)) {
+            throw CellError("Name", name,
+                            "the row of " + std::string(Constants::toName(expected)) +
+                                " is expected here: the table is read by position");
+        }
+        resource.resourceState = Constants::getResourceState(getRequiredText("State", pRow));
+        resource.scoreValue = getIntValue("ScoreValue", pRow);
+        highest = std::max(highest, resource.scoreValue);
+        imported.push_back(resource);
+    });
+    if (!read) {
+        return false;
+    }
+    if (imported.size() != static_cast<std::size_t>(Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES)) {
+        engine::Log::error(std::string(pSource) + ": " + std::to_string(imported.size()) + " rows for " +
+                           std::to_string(Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES) +
+                           " resource types; the table stays as it was");
+        return false;
+    }
+    listOfResourceStruct = std::move(imported);
+    maxScoreValue = highest;
+    return true;
+}
+
+int ResourceSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
+{
+    SheetDoubts doubts(pSource);
+    if (!doubts.haveRowShape(pRows)) {
+        return doubts.count();
+    }
+    for (std::size_t i = 0; i < pRows.size(); ++i) {
+        const auto& row = pRows[i];
+        const auto name = SheetCell::text(row, "Name").value_or("?");
+        const auto state = SheetCell::text(row, "State");
+        const auto parsed = state ? Constants::fromName<Constants::RESOURCE_STATES>(*state) : std::nullopt;
+        if (state && (!parsed || *parsed == Constants::RESOURCE_STATES::NONE ||
+                      *parsed == Constants::RESOURCE_STATES::ALL)) {
+            doubts.doubt("row " + std::to_string(i + 1) + ": " + name + " has the state \"" + *state +
+                         "\", which no resource has");
+        }
+        try {
+            if (getIntValue("ScoreValue", row) <= 0) {
+                doubts.doubt("row " + std::to_string(i + 1) + ": " + name +
+                             " is worth nothing, so no trade or loot can be weighed against it");
+            }
+        } catch (const CellError&) {
+            // The import reports the cell itself.
+        }
+    }
+    return doubts.count();
+}
 
 int ResourceSO::getResourcesScoreValue(Constants::RESOURCE_TYPES pType) const
 {
@@ -12,6 +81,22 @@ int ResourceSO::getResourcesScoreValue(Constants::RESOURCE_TYPES pType) const
 Constants::RESOURCE_STATES ResourceSO::getResourcesState(Constants::RESOURCE_TYPES pType) const
 {
     return row(pType).resourceState;
+}
+
+int ResourceSO::getQuantityEquivalent(const Resource& pFrom, const Resource& pTo) const
+{
+    const int divisor = getResourcesScoreValue(pTo.PrimaryType());
+    if (divisor <= 0) {
+        return 0;
+    }
+    const std::int64_t worth = static_cast<std::int64_t>(getResourcesScoreValue(pFrom.PrimaryType())) *
+                               pFrom.Quantity() / divisor;
+    return static_cast<int>(std::clamp<std::int64_t>(worth, 0, std::numeric_limits<int>::max()));
+}
+
+std::string ResourceSO::descriptionKey(Constants::RESOURCE_TYPES pType)
+{
+    return "ENCYCLOPEDIA_RESOURCE_" + std::to_string(static_cast<int>(pType));
 }
 
 const ResourceSO::ResourceStruct& ResourceSO::row(Constants::RESOURCE_TYPES pType) const

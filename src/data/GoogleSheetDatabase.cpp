@@ -1,0 +1,108 @@
+#include "data/GoogleSheetDatabase.h"
+
+#include "data/ScriptableObjectManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+
+#include <utility>
+
+GoogleSheetDatabase::GoogleSheetDatabase(std::shared_ptr<const StructureSO> pStructures,
+                                         std::shared_ptr<const NaturalStructureSO> pNaturalStructures)
+    : mStructureSO(std::move(pStructures)), mNaturalStructureSO(std::move(pNaturalStructures))
+{
+}
+
+void GoogleSheetDatabase::awake()
+{
+    engine::SceneManager::dontDestroyOnLoad(gameObject());
+    if (const auto* hub = ScriptableObjectManager::Instance) {
+        if (!mStructureSO) {
+            mStructureSO = hub->structureSo;
+        }
+        if (!mNaturalStructureSO) {
+            mNaturalStructureSO = hub->naturalStructureSo;
+        }
+    }
+    if (!structureSO) {
+        structureSO = mStructureSO;
+    }
+    if (!naturalstructureSO) {
+        naturalstructureSO = mNaturalStructureSO;
+    }
+    initStructuresData();
+}
+
+void GoogleSheetDatabase::onDestroy()
+{
+    structureSO.reset();
+    naturalstructureSO.reset();
+}
+
+void GoogleSheetDatabase::initStructuresData()
+{
+    // Built aside and swapped in whole, so a lookup never sees a half-made dictionary.
+    decltype(structuresDataBase) byKey;
+    decltype(structuresDataBaseByTypes) byType;
+    decltype(naturalstructuresDataBase) natural;
+    if (structureSO) {
+        for (const auto& row : structureSO->listOfStuctures) {
+            const auto key = StructureSO::keyOf(row.structureName, row.level);
+            if (!byKey.emplace(key, row).second) {
+                engine::Log::error("The structure table gives " + key + " twice; the first row is kept");
+                continue;
+            }
+            byType[row.type].push_back(row);
+        }
+    }
+    if (naturalstructureSO) {
+        for (const auto& row : naturalstructureSO->listOfStuctures) {
+            if (!natural.emplace(row.structureName, row).second) {
+                engine::Log::error("The natural-structure table gives " +
+                                   std::string(Constants::toName(row.structureName)) + " twice; the first row is kept");
+            }
+        }
+    }
+    structuresDataBase = std::move(byKey);
+    structuresDataBaseByTypes = std::move(byType);
+    naturalstructuresDataBase = std::move(natural);
+}
+
+StructureSO::ArtificialStructureStruct GoogleSheetDatabase::getStructure(Constants::STRUCTURE_NAMES pName,
+                                                                         int pLevel) const
+{
+    const auto key = StructureSO::keyOf(pName, pLevel);
+    if (const auto found = structuresDataBase.find(key); found != structuresDataBase.end()) {
+        return found->second;
+    }
+    engine::Log::info(key + " n'existe pas dans la base ************************** ");
+    if (const auto fallback = structuresDataBase.find(FALLBACK_KEY); fallback != structuresDataBase.end()) {
+        return fallback->second;
+    }
+    engine::Log::error(std::string("The structure table has no ") + FALLBACK_KEY + " row to stand in for " + key +
+                       "; an empty row is used");
+    return {};
+}
+
+bool GoogleSheetDatabase::structureExist(Constants::STRUCTURE_NAMES pName, int pLevel) const
+{
+    return structuresDataBase.contains(StructureSO::keyOf(pName, pLevel));
+}
+
+const std::vector<StructureSO::ArtificialStructureStruct>&
+GoogleSheetDatabase::getStructures(Constants::STRUCTURE_TYPES pType) const
+{
+    static const std::vector<StructureSO::ArtificialStructureStruct> NONE;
+    const auto found = structuresDataBaseByTypes.find(pType);
+    return found != structuresDataBaseByTypes.end() ? found->second : NONE;
+}
+
+NaturalStructureSO::NaturalStructureStruct GoogleSheetDatabase::getNaturalStructure(Constants::STRUCTURE_NAMES pName) const
+{
+    if (const auto found = naturalstructuresDataBase.find(pName); found != naturalstructuresDataBase.end()) {
+        return found->second;
+    }
+    engine::Log::error(std::string(Constants::toName(pName)) + " n'existe pas dans la base");
+    NaturalStructureSO::NaturalStructureStruct empty;
+    empty.structureName = pName;
+    return empty;
+}

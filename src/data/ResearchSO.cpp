@@ -1,0 +1,131 @@
+#include "data/ResearchSO.h"
+
+#include "data/LocalisationDatabase.h"
+#include "data/SheetCell.h"
+#include "data/SheetDoubts.h"
+#include "data/SheetRows.h"
+#include "data/TextUtilsPG.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+bool ResearchSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
+{
+    std::vector<ResearchStruct> imported;
+    const bool read = SheetRows::readEach(pSource, pRows, [&imported](const Row& pRow) {
+        ResearchStruct research;
+        research.researchType = Constants::getReasearchName(getRequiredText("Name", pRow));
+        research.ascentionUnlock = getIntValue("Unlock", pRow);
+        research.paramOne = getFloatValue("ParamOne", pRow);
+        research.structureName = hasColumn("UnlockStructure", pRow)
+                                     ? Constants::getStructureName(getTextValue("UnlockStructure", pRow))
+                                     : Constants::STRUCTURE_NAMES::NONE;
+        imported.push_back(research);
+    });
+    if (read) {
+        listOfResearchStruct = std::move(imported);
+    }
+    return read;
+}
+
+int ResearchSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
+{
+    SheetDoubts doubts(pSource);
+    if (!doubts.haveRowShape(pRows)) {
+        return doubts.count();
+    }
+    std::map<std::string, int> rowsPerName;
+    for (std::size_t i = 0; i < pRows.size(); ++i) {
+        const auto& row = pRows[i];
+        const auto where = "row " + std::to_string(i + 1);
+        const auto name = SheetCell::text(row, "Name");
+        if (!name) {
+            continue; // the import itself refuses it
+        }
+        if (!Constants::fromName<Constants::RESEARCH_TYPES>(*name) || *name == "NONE") {
+            doubts.doubt(where + ": \"" + *name + "\" names no research");
+            continue;
+        }
+        ++rowsPerName[*name];
+        if (const auto opens = SheetCell::text(row, "UnlockStructure")) {
+            const auto structure = Constants::fromName<Constants::STRUCTURE_NAMES>(*opens);
+            if (!structure || *opens == "NONE" || opens->starts_with("NAT_")) {
+                doubts.doubt(where + ": " + *name + " opens \"" + *opens + "\", which is no building of the player");
+            }
+        }
+    }
+    for (const auto& member : Constants::members<Constants::RESEARCH_TYPES>()) {
+        if (member.value != Constants::RESEARCH_TYPES::NONE && !rowsPerName.contains(std::string(member.name))) {
+            doubts.doubt("no row gives the research " + std::string(member.name));
+        }
+    }
+    return doubts.count();
+}
+
+ResearchSO::ResearchStruct ResearchSO::getResearchStruct(Constants::RESEARCH_TYPES pType) const
+{
+    const auto found = std::ranges::find(listOfResearchStruct, pType, &ResearchStruct::researchType);
+    if (found != listOfResearchStruct.end()) {
+        return *found;
+    }
+    const std::string name(Constants::toName(pType));
+    if (listOfResearchStruct.empty()) {
+        engine::Log::error("The research table is empty; " + name + " reads as an empty row");
+        return {};
+    }
+    engine::Log::error("La recherche " + name + " est inconnue");
+    throw std::out_of_range("no research row for " + name);
+}
+
+int ResearchSO::getMaxLevel(Constants::RESEARCH_TYPES pType) const
+{
+    return static_cast<int>(std::ranges::count(listOfResearchStruct, pType, &ResearchStruct::researchType));
+}
+
+float ResearchSO::getParamOne(Constants::RESEARCH_TYPES pType, int) const
+{
+    const auto found = std::ranges::find(listOfResearchStruct, pType, &ResearchStruct::researchType);
+    return found != listOfResearchStruct.end() ? found->paramOne : 0.0f;
+}
+
+bool ResearchSO::isShownAsPercentage(Constants::RESEARCH_TYPES pType)
+{
+    using R = Constants::RESEARCH_TYPES;
+    switch (pType) {
+    case R::RECYCLING:
+    case R::EVOLUTION:
+    case R::RATIONING:
+    case R::CULTURE:
+    case R::FONDAMENTAL_RESEARCH:
+    case R::TRANSANIMALI:
+    case R::TRANSANIMALII:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string ResearchSO::getDescription(const ResearchStruct& pRow)
+{
+    float shown = pRow.paramOne;
+    if (isShownAsPercentage(pRow.researchType)) {
+        shown *= 100.0f;
+    }
+    // Truncated toward zero; the float product of 0.29 x 100 is a hair below 29, so round off that hair first.
+    const auto whole = static_cast<long long>(std::trunc(shown + std::copysign(1e-4f, shown)));
+    const auto text = LocalisationDatabase::Instance().getString(descriptionKey(pRow.researchType));
+    return TextUtilsPG::replaceText(text, {std::to_string(whole)});
+}
+
+std::string ResearchSO::nameKey(Constants::RESEARCH_TYPES pType)
+{
+    return "SEARCH_NAME_" + std::string(Constants::toName(pType));
+}
+
+std::string ResearchSO::descriptionKey(Constants::RESEARCH_TYPES pType)
+{
+    return "SEARCH_DESC_" + std::string(Constants::toName(pType));
+}
