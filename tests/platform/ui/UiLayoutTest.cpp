@@ -199,3 +199,18 @@ TEST_F(UiLayoutTest, TheTreeIsLaidOutOnceAFrameAndOnlyWhenItChanged)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiLayoutTest, AFrameLaysTheCanvasOutWithoutAnyBackend)
+{
+    RectTransform& corner = child("Corner", {50, 20});
+    corner.setAnchors({1, 1}, {1, 1});
+    corner.setPivot({1, 1});
+    engine::Engine::frame(0.02f);  // the canvas starts, then lays itself out after the updates
+    mPanel->setSizeDelta({600, 300});
+    engine::Engine::frame(0.02f);
+    uitest::expectNear(topRight(corner), {660, 790});
+}
+
+}  // namespace
