@@ -39,7 +39,8 @@ void RenderFrame::record(Vec2 pScreen, PictureSizes& pPictures)
     if (main) {
         recordCamera(*main, pScreen, pPictures, mScreen);
     }
-    FadeOverlay::drawAll(pScreen, mScreen);
+    mOverlay.clear();
+    FadeOverlay::drawAll(pScreen, mOverlay);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// One frame's drawing as data: what each camera with a target draws into it, then what the main camera draws on
-// the screen with the fade overlays over it. A backend replays it; headless, it is only recorded.
+// One frame's drawing as data: what each camera with a target draws into it, what the main camera draws on the
+// screen, and the fade overlays, which go over everything, the UI included. A backend replays it; headless, it is
+// only recorded.
 
 #include "platform/core/Math.h"
 #include "platform/render/Color.h"
@@ -31,6 +32,8 @@ public:
     // The main camera's background, black without a camera.
     Color background() const { return mBackground; }
     const DrawList& screen() const { return mScreen; }
+    // The fades, drawn last so that a fade to black hides the HUD too.
+    const DrawList& overlay() const { return mOverlay; }
     bool hasMainCamera() const { return mHasMainCamera; }
 
     // What one camera sees of the renderers in its layers, onto a surface of pPixels.
@@ -41,6 +44,7 @@ private:
     std::size_t mTargetCount = 0;
     Color mBackground = Color::black();
     DrawList mScreen;
+    DrawList mOverlay;
     bool mHasMainCamera = false;
 };
 

@@ -78,6 +78,7 @@ void SdlFrameDrawer::drawFrame()
     clearTo(renderer, mFrame.background(), true);
     drawList(mFrame.screen());
     SdlUi::draw(screen);  // the canvases, over the world
+    drawList(mFrame.overlay());
     dropUnusedTargets();
     if (mCapture) {
         mWindow->capture();

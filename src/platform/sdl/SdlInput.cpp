@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
+#include "platform/sdl/SdlUi.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL2/SDL.h>
@@ -191,6 +192,8 @@ void SdlInput::pumpEvents()
 void SdlInput::inputStep()
 {
     pumpEvents();
+    // Typed text reaches a focused field with the rest of this frame's input.
+    SdlUi::deliverTyping();
     Input::update();
 }
 

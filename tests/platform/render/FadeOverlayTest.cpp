@@ -80,11 +80,14 @@ TEST_F(FadeOverlayTest, CoversTheWholeScreenOverEverything)
     mOverlay->setColor(Color::clear());
     frame.record({720, 1280}, pictures);
     ASSERT_EQ(frame.screen().batches().size(), 1u);
+    EXPECT_TRUE(frame.overlay().batches().empty());
 
     mOverlay->setColor({0, 0, 0, 0.5f});
     frame.record({720, 1280}, pictures);
-    const auto batches = frame.screen().batches();
-    ASSERT_EQ(batches.size(), 2u);
+    // The fade is its own list, drawn after the world and the UI; the world's list is unchanged.
+    EXPECT_EQ(frame.screen().batches().size(), 1u);
+    const auto batches = frame.overlay().batches();
+    ASSERT_EQ(batches.size(), 1u);
     const auto& fade = batches.back();
     EXPECT_FALSE(fade.texture.textured());
     ASSERT_EQ(fade.vertices.size(), 4u);

@@ -7,6 +7,8 @@
 #include "platform/io/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FadeOverlay.h"
+#include "platform/sdl/SdlUi.h"
+#include "platform/ui/UiFactory.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -260,4 +262,22 @@ TEST_F(SdlFrameDrawerTest, AFadeCoversTheWholeFrame)
     image = drawn();
     EXPECT_EQ(image.pixel(40, 60), BLACK);
     EXPECT_EQ(image.distinctColours(), 1u);
+}
+
+TEST_F(SdlFrameDrawerTest, AFadeCoversTheInterfaceToo)
+{
+    addCamera();
+    engine::SdlUi::start(mWindow.renderer(), mTextures);
+    auto& canvas = engine::UiFactory::canvas("Canvas");
+    engine::UiFactory::image("Panel", canvas.transform(), {80, 120});
+    auto& fade = GameObject::create("Fade").addComponent<engine::FadeOverlay>();
+    fade.setColor(Color::clear());
+    const auto open = drawn();
+    fade.setColor(Color::black());
+    const auto faded = drawn();
+    engine::SdlUi::stop();
+    // The panel shows while the fade is clear, and a fade to black hides it like the world.
+    EXPECT_NE(open.pixel(40, 60), BLACK);
+    EXPECT_EQ(faded.distinctColours(), 1u);
+    EXPECT_EQ(faded.pixel(40, 60), BLACK);
 }
