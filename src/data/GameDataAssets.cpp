@@ -45,9 +45,11 @@ struct ShippedTable {
 
 GameDataAssets::GameDataAssets()
     : textDataSo(std::make_unique<TextDataSO>()), constantsSo(std::make_unique<ConstantsSO>()),
-      naturalStructureSo(std::make_shared<NaturalStructureSO>()), researchSo(std::make_unique<ResearchSO>()),
+      naturalStructureSo(std::make_shared<NaturalStructureSO>()), recipeSo(std::make_unique<RecipesSO>()),
+      researchSo(std::make_unique<ResearchSO>()), animalsSo(std::make_unique<AnimalsSO>()),
       taskAdminSo(std::make_unique<TaskAdminsSO>()), resourceSo(std::make_unique<ResourceSO>()),
-      scenarioSo(std::make_unique<ScenarioSO>()), factionActionSo(std::make_unique<FactionActionSO>())
+      lootTableSo(std::make_unique<LootTableSO>()), scenarioSo(std::make_unique<ScenarioSO>()),
+      factionActionSo(std::make_unique<FactionActionSO>()), tagsSo(std::make_unique<TagsSO>())
 {
     structureSo = std::make_shared<StructureSO>(resourceSo.get());
 }
@@ -89,9 +91,9 @@ bool GameDataAssets::InitTextDataBaseSOFromData(const Rows& pRows, std::string_v
     return textDataSo->DoSomethingWithTheData(pRows, pSource);
 }
 
-bool GameDataAssets::InitRecipeSOFromData(const Rows&, std::string_view)
+bool GameDataAssets::InitRecipeSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return notImportedYet("Recipes");
+    return recipeSo->DoSomethingWithTheData(pRows, pSource);
 }
 
 bool GameDataAssets::InitResearchSOFromData(const Rows& pRows, std::string_view pSource)
@@ -99,9 +101,9 @@ bool GameDataAssets::InitResearchSOFromData(const Rows& pRows, std::string_view 
     return researchSo->DoSomethingWithTheData(pRows, pSource);
 }
 
-bool GameDataAssets::InitAnimalsSOFromData(const Rows&, std::string_view)
+bool GameDataAssets::InitAnimalsSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return notImportedYet("AnimalsData");
+    return animalsSo->DoSomethingWithTheData(pRows, pSource);
 }
 
 bool GameDataAssets::InitPlanetMatriceSOFromData(const Rows&, std::string_view)
@@ -124,9 +126,9 @@ bool GameDataAssets::InitResourceSOFromData(const Rows& pRows, std::string_view 
     return structureTablesImported(true);
 }
 
-bool GameDataAssets::InitLootSOFromData(const Rows&, std::string_view)
+bool GameDataAssets::InitLootSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return notImportedYet("LootData");
+    return lootTableSo->DoSomethingWithTheData(pRows, pSource);
 }
 
 bool GameDataAssets::InitScenarioSOFromData(const Rows& pRows, std::string_view pSource)
@@ -134,9 +136,9 @@ bool GameDataAssets::InitScenarioSOFromData(const Rows& pRows, std::string_view 
     return scenarioSo->DoSomethingWithTheData(pRows, pSource);
 }
 
-bool GameDataAssets::InitTagsSOFromData(const Rows&, std::string_view)
+bool GameDataAssets::InitTagsSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return notImportedYet("TagsData");
+    return tagsSo->DoSomethingWithTheData(pRows, pSource);
 }
 
 const std::array<std::string_view, 13>& GameDataAssets::worksheets()

@@ -2,13 +2,17 @@
 // The game's data assets, and the import entry points that refill them from a worksheet's rows: the same entry
 // points load the shipped tables at start and take a refresh's rows.
 
+#include "data/AnimalsSO.h"
 #include "data/ConstantsSO.h"
 #include "data/FactionActionSO.h"
+#include "data/LootTableSO.h"
 #include "data/NaturalStructureSO.h"
+#include "data/RecipesSO.h"
 #include "data/ResearchSO.h"
 #include "data/ResourceSO.h"
 #include "data/ScenarioSO.h"
 #include "data/StructureSO.h"
+#include "data/TagsSO.h"
 #include "data/TaskAdminsSO.h"
 #include "data/TextDataSO.h"
 
@@ -36,11 +40,15 @@ public:
     std::unique_ptr<ConstantsSO> constantsSo;
     // Its rows and importer come with the deposits; the lookups read it already.
     std::shared_ptr<NaturalStructureSO> naturalStructureSo;
+    std::unique_ptr<RecipesSO> recipeSo;
     std::unique_ptr<ResearchSO> researchSo;
+    std::unique_ptr<AnimalsSO> animalsSo;
     std::unique_ptr<TaskAdminsSO> taskAdminSo;
     std::unique_ptr<ResourceSO> resourceSo;
+    std::unique_ptr<LootTableSO> lootTableSo;
     std::unique_ptr<ScenarioSO> scenarioSo;
     std::unique_ptr<FactionActionSO> factionActionSo;
+    std::unique_ptr<TagsSO> tagsSo;
 
     // One entry point per worksheet; the spreadsheet connector calls them by the worksheet's name. pSource names
     // the rows in reports (the shipped file, or the worksheet of a refresh). False when the rows were refused

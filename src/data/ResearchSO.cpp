@@ -3,13 +3,13 @@
 #include "data/LocalisationDatabase.h"
 #include "data/SheetCell.h"
 #include "data/SheetDoubts.h"
+#include "data/SheetNames.h"
 #include "data/SheetRows.h"
 #include "data/TextUtilsPG.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <stdexcept>
 
 bool ResearchSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
@@ -37,29 +37,13 @@ int ResearchSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
-    std::map<std::string, int> rowsPerName;
+    const auto names = SheetNames::read<Constants::RESEARCH_TYPES>(doubts, pRows, "Name", "research");
+    SheetNames::expectEachOnce(doubts, names, "research");
     for (std::size_t i = 0; i < pRows.size(); ++i) {
-        const auto& row = pRows[i];
-        const auto where = "row " + std::to_string(i + 1);
-        const auto name = SheetCell::text(row, "Name");
-        if (!name) {
-            continue; // the import itself refuses it
-        }
-        if (!Constants::fromName<Constants::RESEARCH_TYPES>(*name) || *name == "NONE") {
-            doubts.doubt(where + ": \"" + *name + "\" names no research");
-            continue;
-        }
-        ++rowsPerName[*name];
-        if (const auto opens = SheetCell::text(row, "UnlockStructure")) {
-            const auto structure = Constants::fromName<Constants::STRUCTURE_NAMES>(*opens);
-            if (!structure || *opens == "NONE" || opens->starts_with("NAT_")) {
-                doubts.doubt(where + ": " + *name + " opens \"" + *opens + "\", which is no building of the player");
-            }
-        }
-    }
-    for (const auto& member : Constants::members<Constants::RESEARCH_TYPES>()) {
-        if (member.value != Constants::RESEARCH_TYPES::NONE && !rowsPerName.contains(std::string(member.name))) {
-            doubts.doubt("no row gives the research " + std::string(member.name));
+        const auto opens = SheetCell::text(pRows[i], "UnlockStructure");
+        if (opens && !SheetNames::isBuilding(*opens)) {
+            doubts.doubt("row " + std::to_string(i + 1) + ": " + SheetCell::text(pRows[i], "Name").value_or("?") +
+                         " opens \"" + *opens + "\", which is no building of the player");
         }
     }
     return doubts.count();
