@@ -1,0 +1,8 @@
+#include "model/Structure.h"
+
+void Structure::UpdateCivDataModifier(bool pUpdateProductionTime)
+{
+    if (pUpdateProductionTime) {
+        UpdateProductionTime();
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The screens and popups, registered for as long as the fake lives, recording every call the core makes on them;
+// the research screen's new-level flag is kept as the screen keeps it.
+
+#include "ports/ScreensPort.h"
+#include "support/CallLog.h"
+
+#include <string>
+#include <vector>
+
+namespace fakes {
+
+class FakeScreens : public ScreensPort {
+  public:
+    FakeScreens() : mRegistration(*this) {}
+    // Registered at its own address: never copied or moved.
+    FakeScreens(const FakeScreens&) = delete;
+    FakeScreens& operator=(const FakeScreens&) = delete;
+
+    // What the core reads.
+    Structure* panelStructure = nullptr;
+    bool newLevelFlag = false;
+
+    CallLog log;
+
+    void displayCommerceWithFaction(const std::string& pMessage, const std::vector<Task>&) override
+    {
+        log.add("displayCommerceWithFaction", pMessage);
+    }
+    void displayFactionAttack(const std::string& pMessage, Faction&) override
+    {
+        log.add("displayFactionAttack", pMessage);
+    }
+    void displayFactionAbandon(const std::string& pMessage, Faction&) override
+    {
+        log.add("displayFactionAbandon", pMessage);
+    }
+    void displayInfo(const std::string& pText) override { log.add("displayInfo", pText); }
+    Structure* shownStructure() const override { return panelStructure; }
+    void newProductionDisplay() override { log.add("newProductionDisplay"); }
+    void OpenEncyclopedia(const std::string& pLink) override { log.add("OpenEncyclopedia", pLink); }
+    bool displayNewLevel() const override { return newLevelFlag; }
+    void setDisplayNewLevel(bool pValue) override
+    {
+        newLevelFlag = pValue;
+        log.add("setDisplayNewLevel", pValue);
+    }
+    void InitMenu(bool pValue) override { log.add("InitMenu", pValue); }
+
+  private:
+    Registration mRegistration;
+};
+
+} // namespace fakes
