@@ -3,13 +3,16 @@
 #include "platform/core/Log.h"
 #include "platform/io/DiskSaveStorage.h"
 #include "platform/io/SaveTestRecords.h"
+#include "platform/io/SimulatedDisk.h"
 #include "platform/io/TempFolder.h"
 #include "platform/io/UserDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -19,16 +22,9 @@ namespace {
 
 constexpr const char* FILE_NAME = "Save/SavedGalaxy.txt";
 
-struct SimulatedCrash {};
-
-// The disk, with one chosen step made to fail or to stop the program before or after it is done. A crash
-// loses what was written and not yet synced: such a file is cut to half its length.
+// The disk, recording every step of a save, with reads that can be made to fail.
 class FaultyStorage : public engine::DiskSaveStorage {
 public:
-    enum class Fault { NONE, FAIL, CRASH_BEFORE, CRASH_AFTER };
-
-    Fault fault = Fault::NONE;
-    std::size_t faultAt = 0;
     bool failReads = false;
     std::vector<std::string> steps;
 
@@ -41,60 +37,34 @@ public:
     }
     std::error_code makeFolders(const fs::path& pFolder) override
     {
-        return step("make folders", [&] { return DiskSaveStorage::makeFolders(pFolder); });
+        steps.push_back("make folders");
+        return DiskSaveStorage::makeFolders(pFolder);
     }
     std::error_code write(const fs::path& pFile, std::string_view pBytes) override
     {
-        return step("write", [&] {
-            mUnsynced.insert(pFile);
-            return DiskSaveStorage::write(pFile, pBytes);
-        });
+        steps.push_back("write");
+        return DiskSaveStorage::write(pFile, pBytes);
     }
     std::error_code sync(const fs::path& pFile) override
     {
-        return step("sync", [&] {
-            mUnsynced.erase(pFile);
-            return DiskSaveStorage::sync(pFile);
-        });
+        steps.push_back("sync");
+        return DiskSaveStorage::sync(pFile);
     }
     std::error_code rename(const fs::path& pFrom, const fs::path& pTo) override
     {
-        return step("rename", [&] { return DiskSaveStorage::rename(pFrom, pTo); });
+        steps.push_back("rename");
+        return DiskSaveStorage::rename(pFrom, pTo);
     }
     std::error_code syncFolder(const fs::path& pFolder) override
     {
-        return step("sync folder", [&] { return DiskSaveStorage::syncFolder(pFolder); });
+        steps.push_back("sync folder");
+        return DiskSaveStorage::syncFolder(pFolder);
     }
     std::error_code remove(const fs::path& pFile) override
     {
-        return step("remove", [&] { return DiskSaveStorage::remove(pFile); });
+        steps.push_back("remove");
+        return DiskSaveStorage::remove(pFile);
     }
-
-private:
-    template <class F>
-    std::error_code step(const char* pName, F&& pDo)
-    {
-        const std::size_t index = steps.size();
-        steps.push_back(pName);
-        if (fault == Fault::NONE || index != faultAt) {
-            return pDo();
-        }
-        switch (fault) {
-        case Fault::FAIL:
-            return std::make_error_code(std::errc::io_error);
-        case Fault::CRASH_AFTER:
-            pDo();
-            [[fallthrough]];
-        default:
-            for (const auto& file : mUnsynced) {
-                std::error_code ignored;
-                fs::resize_file(file, fs::file_size(file, ignored) / 2, ignored);
-            }
-            throw SimulatedCrash{};
-        }
-    }
-
-    std::set<fs::path> mUnsynced;
 };
 
 // The disk without its syncs, for tests that only look at what the files hold.
@@ -132,19 +102,31 @@ bool commitSave(engine::SaveFile& pFile, const GameSave& pSave)
         .commit();
 }
 
-// Which of the two saves the file holds in full: 1, 2, or 0 for neither (or a mix).
-int whichSave(engine::SaveFile& pFile)
+// What the file holds: no entry at all, one of the two saves in full, or anything else.
+enum class Held { NOTHING, FIRST, SECOND, MIX };
+
+const char* heldName(Held pHeld)
+{
+    static const char* const NAMES[] = {"nothing", "the first save", "the second save", "a mix or damage"};
+    return NAMES[static_cast<int>(pHeld)];
+}
+
+Held whichSave(engine::SaveFile& pFile)
 {
     GameSave loaded;
-    if (pFile.loadInto("SolarSystem", loaded.system) != Status::LOADED ||
-        pFile.loadInto("PlayerInfo", loaded.profile) != Status::LOADED ||
-        pFile.loadInto("GameInfo", loaded.game) != Status::LOADED) {
-        return 0;
+    const Status statuses[] = {pFile.loadInto("SolarSystem", loaded.system),
+                               pFile.loadInto("PlayerInfo", loaded.profile), pFile.loadInto("GameInfo", loaded.game)};
+    if (std::all_of(std::begin(statuses), std::end(statuses), [](Status p) { return p == Status::MISSING; }) &&
+        !pFile.setAside()) {
+        return Held::NOTHING;
+    }
+    if (std::any_of(std::begin(statuses), std::end(statuses), [](Status p) { return p != Status::LOADED; })) {
+        return Held::MIX;
     }
     auto holds = [&](const GameSave& pSave) {
         return loaded.system == pSave.system && loaded.profile == pSave.profile && loaded.game == pSave.game;
     };
-    return holds(firstSave()) ? 1 : holds(secondSave()) ? 2 : 0;
+    return holds(firstSave()) ? Held::FIRST : holds(secondSave()) ? Held::SECOND : Held::MIX;
 }
 
 std::string readBytes(const fs::path& pFile)
@@ -193,7 +175,7 @@ TEST_F(SaveFileTest, EntriesAreReplacedAndRemovedByTag)
     EXPECT_TRUE(file.exists());
     EXPECT_TRUE(file.exists("SolarSystem"));
     EXPECT_FALSE(file.exists("Solarsystem"));
-    EXPECT_EQ(whichSave(file), 1);
+    EXPECT_EQ(whichSave(file), Held::FIRST);
 
     // The profile alone, saved again, leaves the other entries as they were.
     test::Profile changed = save.profile;
@@ -222,7 +204,7 @@ TEST_F(SaveFileTest, OneSaveReplacesTheFileOnce)
     ASSERT_TRUE(commitSave(file, firstSave()));
     EXPECT_EQ(storage.steps, (std::vector<std::string>{"make folders", "write", "sync", "rename", "sync folder"}));
     EXPECT_EQ(filesInSaveFolder(), std::vector<std::string>{"SavedGalaxy.txt"});
-    EXPECT_EQ(whichSave(file), 1);
+    EXPECT_EQ(whichSave(file), Held::FIRST);
 }
 
 TEST_F(SaveFileTest, ValuesComeBackThroughTheFile)
@@ -260,7 +242,7 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenKeepsThePreviousOne)
     engine::LogCapture log;
     EXPECT_FALSE(commitSave(file, broken));
     EXPECT_TRUE(log.contains("nothing of this save is kept"));
-    EXPECT_EQ(whichSave(file), 1);
+    EXPECT_EQ(whichSave(file), Held::FIRST);
 }
 
 TEST_F(SaveFileTest, NamesOutsideThePlayerFolderAreRefused)
@@ -362,59 +344,133 @@ TEST_F(SaveFileTest, EveryCutAndEveryFlippedByteIsReportedAsDamage)
     expectDamaged(intact + '\0');
 }
 
+// A save of three entries stopped at every step, by a failing step or by a power cut that loses what was not
+// synced, over no save and over an older one.
 TEST_F(SaveFileTest, ASaveStoppedAtAnyStepLeavesTheOldOrTheNewSaveInFull)
 {
-    FaultyStorage probe;
-    engine::SaveFile probeFile(FILE_NAME, probe);
-    ASSERT_TRUE(commitSave(probeFile, firstSave()));
-    const std::vector<std::string> steps = probe.steps;
-    const auto renameAt = std::find(steps.begin(), steps.end(), "rename") - steps.begin();
-
-    struct Case {
+    struct Before {
         const char* name;
-        FaultyStorage::Fault fault;
+        std::optional<GameSave> save;
     };
-    const Case faults[] = {
-        {"failing", FaultyStorage::Fault::FAIL},
-        {"crash before", FaultyStorage::Fault::CRASH_BEFORE},
-        {"crash after", FaultyStorage::Fault::CRASH_AFTER},
-    };
-    for (const auto& c : faults) {
-        for (std::size_t at = 0; at < steps.size(); ++at) {
-            SCOPED_TRACE(std::string(c.name) + " " + steps[at]);
-            engine::SaveFile plain(FILE_NAME);
-            ASSERT_TRUE(plain.remove());
-            ASSERT_TRUE(commitSave(plain, firstSave()));
+    std::vector<Before> befores;
+    befores.push_back({"over no save", std::nullopt});
+    befores.push_back({"over an older save", firstSave()});
 
-            FaultyStorage storage;
-            storage.fault = c.fault;
-            storage.faultAt = at;
-            engine::SaveFile file(FILE_NAME, storage);
+    for (const auto& before : befores) {
+        SCOPED_TRACE(before.name);
+        const Held old = before.save ? Held::FIRST : Held::NOTHING;
+        auto diskBefore = [&] {
+            test::SimulatedDisk disk;
+            if (before.save) {
+                engine::SaveFile file(FILE_NAME, disk);
+                EXPECT_TRUE(commitSave(file, *before.save));
+                disk.steps.clear();
+            }
+            return disk;
+        };
+        test::SimulatedDisk probe = diskBefore();
+        engine::SaveFile probeFile(FILE_NAME, probe);
+        ASSERT_TRUE(commitSave(probeFile, secondSave()));
+        const std::vector<std::string> steps = probe.steps;
+        const std::size_t renameAt = std::find(steps.begin(), steps.end(), "rename") - steps.begin();
+        ASSERT_LT(renameAt, steps.size());
+
+        // Every state a power cut can leave loads the old save or the new one in full, as the step allows, and
+        // the next save goes through.
+        auto expectEveryCrashLeaves = [&](const test::SimulatedDisk& pDisk, std::set<Held> pAllowed) -> std::set<Held> {
+            std::set<Held> seen;
+            for (test::SimulatedDisk state : pDisk.statesAfterCrash()) {
+                engine::LogCapture log;
+                engine::SaveFile file(FILE_NAME, state);
+                const Held held = whichSave(file);
+                seen.insert(held);
+                EXPECT_TRUE(pAllowed.contains(held)) << heldName(held) << " after a crash";
+                EXPECT_FALSE(file.setAside().has_value());
+                EXPECT_TRUE(commitSave(file, secondSave()));
+                EXPECT_EQ(whichSave(file), Held::SECOND);
+            }
+            return seen;
+        };
+
+        for (std::size_t at = 0; at < steps.size(); ++at) {
+            SCOPED_TRACE("failing " + steps[at]);
+            test::SimulatedDisk disk = diskBefore();
+            disk.failAt = at;
+            engine::SaveFile file(FILE_NAME, disk);
             engine::LogCapture log;
-            bool committed = false;
+            // Only a failed folder sync comes after the new save is in place; it still reports success.
+            const bool renamed = at > renameAt;
+            EXPECT_EQ(commitSave(file, secondSave()), renamed);
+            EXPECT_EQ(whichSave(file), renamed ? Held::SECOND : old);
+            // A failed save leaves no temporary file behind.
+            EXPECT_EQ(disk.files().size(), before.save || renamed ? 1u : 0u);
+            expectEveryCrashLeaves(disk, renamed ? std::set{old, Held::SECOND} : std::set{old});
+        }
+
+        for (std::size_t at = 0; at <= steps.size(); ++at) {
+            SCOPED_TRACE(at < steps.size() ? "power cut before " + steps[at] : std::string("power cut after the save"));
+            test::SimulatedDisk disk = diskBefore();
+            disk.crashAt = at;
+            engine::SaveFile file(FILE_NAME, disk);
             bool crashed = false;
             try {
-                committed = commitSave(file, secondSave());
-            } catch (const SimulatedCrash&) {
+                EXPECT_TRUE(commitSave(file, secondSave()));
+            } catch (const test::SimulatedCrash&) {
                 crashed = true;
             }
-            EXPECT_EQ(crashed, c.fault != FaultyStorage::Fault::FAIL);
-
-            // The new save shows once its rename is done; only a failed folder sync still reports success.
-            const bool renamed = static_cast<std::ptrdiff_t>(at) > renameAt ||
-                                 (static_cast<std::ptrdiff_t>(at) == renameAt &&
-                                  c.fault == FaultyStorage::Fault::CRASH_AFTER);
-            engine::SaveFile after(FILE_NAME);
-            EXPECT_EQ(whichSave(after), renamed ? 2 : 1);
-            EXPECT_FALSE(after.setAside().has_value());
-            if (!crashed) {
-                EXPECT_EQ(committed, renamed);
-                EXPECT_EQ(filesInSaveFolder(), std::vector<std::string>{"SavedGalaxy.txt"});
+            EXPECT_EQ(crashed, at < steps.size());
+            // Until the rename the old save stands; once the save has returned the new one is on the disk for
+            // good; between the two, the folder's unsynced rename may be lost and either can come back.
+            std::set<Held> allowed{old};
+            if (at == steps.size()) {
+                allowed = {Held::SECOND};
+            } else if (at > renameAt) {
+                allowed.insert(Held::SECOND);
             }
-
-            // Whatever a crash left behind, the next save goes through.
-            ASSERT_TRUE(commitSave(after, secondSave()));
-            EXPECT_EQ(whichSave(after), 2);
+            EXPECT_EQ(expectEveryCrashLeaves(disk, allowed), allowed);
         }
+    }
+}
+
+// The crash layer is only worth its tests if it catches a save that leaves out a sync.
+TEST_F(SaveFileTest, APowerCutCatchesASaveThatLeavesOutASync)
+{
+    struct SkippedSync : test::SimulatedDisk {
+        bool skipFileSync = false;
+        bool skipFolderSync = false;
+        std::error_code sync(const fs::path& pFile) override
+        {
+            return skipFileSync ? std::error_code{} : SimulatedDisk::sync(pFile);
+        }
+        std::error_code syncFolder(const fs::path& pFolder) override
+        {
+            return skipFolderSync ? std::error_code{} : SimulatedDisk::syncFolder(pFolder);
+        }
+    };
+    struct Case {
+        const char* name;
+        bool file;
+        bool folder;
+        Held lost;
+    };
+    const Case cases[] = {
+        {"the new file renamed over the save before its bytes are synced", true, false, Held::MIX},
+        {"a save that returns before its folder is synced", false, true, Held::FIRST},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SkippedSync disk;
+        engine::SaveFile file(FILE_NAME, disk);
+        ASSERT_TRUE(commitSave(file, firstSave()));
+        disk.skipFileSync = c.file;
+        disk.skipFolderSync = c.folder;
+        ASSERT_TRUE(commitSave(file, secondSave()));
+        std::set<Held> seen;
+        for (test::SimulatedDisk state : disk.statesAfterCrash()) {
+            engine::LogCapture log;
+            engine::SaveFile after(FILE_NAME, state);
+            seen.insert(whichSave(after));
+        }
+        EXPECT_TRUE(seen.contains(c.lost)) << "a power cut after the save returned";
     }
 }
