@@ -42,3 +42,28 @@ function(orbolith_test_folder target folder)
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# The sanitizer build: every target of the tree is built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the first report of either stops the program, so a test that trips one fails.
+if(ORBOLITH_SANITIZE)
+  set(ORBOLITH_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${ORBOLITH_SANITIZER_FLAGS})
+  add_link_options(${ORBOLITH_SANITIZER_FLAGS})
+  add_compile_definitions(ORBOLITH_SANITIZE=1)
+
+  # Linked into every executable made after this point: the game, the tests, the benchmarks and the fuzzers.
+  set(ORBOLITH_LSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+  configure_file("${CMAKE_SOURCE_DIR}/cmake/SanitizerSupport.cpp.in" "${CMAKE_BINARY_DIR}/SanitizerSupport.cpp" @ONLY)
+  add_library(orbolith_sanitizer_support INTERFACE)
+  target_sources(orbolith_sanitizer_support INTERFACE
+    "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_BINARY_DIR}/SanitizerSupport.cpp>")
+  link_libraries(orbolith_sanitizer_support)
+endif()
+
+# The fuzzing build: our code carries libFuzzer's coverage hooks; only the fuzz executables link its driver.
+if(ORBOLITH_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ORBOLITH_FUZZ needs clang++ (libFuzzer): configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
