@@ -59,7 +59,8 @@ std::optional<nlohmann::json> SheetRows::parse(std::string_view pText, std::stri
     nlohmann::json rows;
     try {
         rows = nlohmann::json::parse(pText);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Not only syntax: a number too large for a double is refused by the parser as out of range.
         report(pSource, std::string("not valid JSON: ") + error.what());
         return std::nullopt;
     }

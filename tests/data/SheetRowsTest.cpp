@@ -60,6 +60,7 @@ TEST_F(SheetRowsFiles, BrokenFilesAreReportedWithTheirFault)
         {"Object.json", R"({"Name": "A"})", {"Object.json", "expected an array of rows, found object"}},
         {"Answer.json", R"("Incorrect Password.")", {"Answer.json", "found string"}},
         {"Cells.json", R"([{"Name": "A"}, 12])", {"Cells.json", "row 2 is number"}},
+        {"Huge.json", R"([{"Name": "A", "Value": 1e900}])", {"Huge.json", "not valid JSON", "number overflow"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
