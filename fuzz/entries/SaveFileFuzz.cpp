@@ -1,0 +1,160 @@
+#include "entries/SaveFileFuzz.h"
+
+#include "platform/core/Log.h"
+#include "platform/io/SaveFile.h"
+#include "platform/io/SaveFileLayout.h"
+#include "platform/io/SaveTestRecords.h"
+#include "platform/io/SimulatedDisk.h"
+#include "platform/io/UserDir.h"
+
+#include <filesystem>
+
+namespace {
+
+using Finding = FuzzTargets::Finding;
+
+constexpr const char* FILE_NAME = "Save/SavedGalaxy.txt";
+
+template <class T>
+std::string written(const T& pRecord)
+{
+    engine::SaveWriter writer;
+    engine::SaveType<T>::write(pRecord, writer);
+    return writer.takeBytes();
+}
+
+// Whatever a codec made of the bytes, written out and read back it writes the same bytes again: reading and
+// writing list the same values in the same order.
+template <class T>
+Finding roundTrip(std::string_view pPayload)
+{
+    T first{};
+    try {
+        engine::SaveReader reader(pPayload);
+        engine::SaveType<T>::read(reader, first);
+    } catch (const engine::SaveReadError&) {
+        return std::nullopt;
+    }
+    const std::string once = written(first);
+    T second{};
+    try {
+        engine::SaveReader reader(once);
+        engine::SaveType<T>::read(reader, second);
+    } catch (const engine::SaveReadError& error) {
+        return std::string("a record written by its own codec does not read back: ") + error.what();
+    }
+    if (written(second) != once) {
+        return std::string("a record read back writes other bytes than it was read from");
+    }
+    return std::nullopt;
+}
+
+struct Codec {
+    const char* name;
+    Finding (*roundTrip)(std::string_view pPayload);
+};
+
+// Chosen by the input's first byte, so keep the order and add at the end: the game's own codecs join here.
+const Codec CODECS[] = {
+    {"SolarSystem", &roundTrip<test::SolarSystem>},
+    {"Planet", &roundTrip<test::Planet>},
+    {"Slot", &roundTrip<test::Slot>},
+    {"House", &roundTrip<test::House>},
+    {"SignBoard", &roundTrip<test::SignBoard>},
+    {"Faction", &roundTrip<test::Faction>},
+    {"Civ", &roundTrip<test::Civ>},
+    {"Resource", &roundTrip<test::Resource>},
+    {"Profile", &roundTrip<test::Profile>},
+    {"GameRecord", &roundTrip<test::GameRecord>},
+};
+
+// The entries a game's save holds, each loaded by its tag.
+template <class T>
+engine::SaveFile::LoadStatus load(engine::SaveFile& pFile, std::string_view pTag)
+{
+    T record{};
+    return pFile.loadInto(pTag, record);
+}
+
+struct Entry {
+    const char* tag;
+    engine::SaveFile::LoadStatus (*load)(engine::SaveFile& pFile, std::string_view pTag);
+};
+
+const Entry ENTRIES[] = {
+    {"SolarSystem", &load<test::SolarSystem>},
+    {"PlayerInfo", &load<test::Profile>},
+    {"GameInfo", &load<test::GameRecord>},
+};
+
+const std::filesystem::path& userDir()
+{
+    static const std::filesystem::path folder = [] {
+        // The disk under test is in memory; the folder only gives the save its name.
+        engine::UserDir::configure(std::filesystem::temp_directory_path() / "orbolith-fuzz-user", {});
+        return engine::UserDir::root();
+    }();
+    return folder;
+}
+
+Finding readAsFile(std::string_view pBytes)
+{
+    userDir();
+    const auto decoded = engine::SaveFileLayout::decode(pBytes);
+    if (!decoded.damage && engine::SaveFileLayout::encode(decoded.entries) != pBytes) {
+        return std::string("an intact save file does not encode back to its own bytes");
+    }
+
+    test::SimulatedDisk disk;
+    engine::SaveFile file(FILE_NAME, disk);
+    const auto path = file.path();
+    disk.putSynced(path, pBytes);
+    for (const auto& entry : ENTRIES) {
+        const auto status = entry.load(file, entry.tag);
+        using Status = engine::SaveFile::LoadStatus;
+        const bool present = !decoded.damage && decoded.entries.contains(entry.tag);
+        const bool expected = decoded.damage ? status == Status::DAMAGED || (file.setAside() && status == Status::MISSING)
+                                             : present ? status == Status::LOADED || status == Status::FAILED
+                                                       : status == Status::MISSING;
+        if (!expected) {
+            return std::string("the entry ") + entry.tag + " loaded as " +
+                   std::string(engine::SaveFile::statusName(status)) +
+                   (decoded.damage ? " from a damaged file" : " from an intact file");
+        }
+    }
+    if (decoded.damage) {
+        // Set aside whole, never lost and never left in the way of the next save.
+        const auto files = disk.files();
+        const auto aside = file.setAside();
+        if (!aside || files.contains(path) || !files.contains(*aside) || files.at(*aside) != pBytes) {
+            return std::string("a damaged save file was not set aside as it was");
+        }
+    }
+    // Every intact entry, whatever its tag, through every codec.
+    for (const auto& [tag, payload] : decoded.entries) {
+        for (const auto& codec : CODECS) {
+            if (auto finding = codec.roundTrip(payload)) {
+                return std::string(codec.name) + " codec on entry " + tag + ": " + *finding;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+FuzzTargets::Finding SaveFileFuzz::run(std::span<const std::uint8_t> pBytes)
+{
+    engine::LogCapture quiet;
+    const std::string_view bytes(reinterpret_cast<const char*>(pBytes.data()), pBytes.size());
+    if (auto finding = readAsFile(bytes)) {
+        return finding;
+    }
+    if (!bytes.empty() && static_cast<unsigned char>(bytes.front()) < std::size(CODECS)) {
+        const Codec& codec = CODECS[static_cast<unsigned char>(bytes.front())];
+        if (auto finding = codec.roundTrip(bytes.substr(1))) {
+            return std::string(codec.name) + " codec: " + *finding;
+        }
+    }
+    return std::nullopt;
+}
