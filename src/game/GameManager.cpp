@@ -20,3 +20,14 @@ void GameManager::Victory(Constants::VICTORY_OPTION pVictoryOption)
     EventManager::AddEvent(EventManager::EVENT_TYPE::EVENT_VICTORY, first, nullptr, game->playerFaction, true, {""});
     game->VictoryReached();
 }
+
+// Structures have no production rules yet, so nothing is ever due.
+void GameManager::AddStructureForProduction(Structure& /*pStructure*/) {}
+
+void GameManager::RemoveStructureForProduction(Structure& /*pStructure*/) {}
+
+std::uint32_t GameManager::getGameTime()
+{
+    const GameInfo* game = GameInfo::Instance();
+    return game ? game->time : 0;
+}

@@ -5,7 +5,10 @@
 #include "data/Constants.h"
 #include "platform/core/Singleton.h"
 
+#include <cstdint>
+
 class StarshipStructure;
+class Structure;
 
 class GameManager : public engine::NewestInstanceWins<GameManager> {
   public:
@@ -14,6 +17,12 @@ class GameManager : public engine::NewestInstanceWins<GameManager> {
     // A victory option was met: the notice is posted and the day kept; the end screen waits for the player.
     // Nothing once the game has ended.
     void Victory(Constants::VICTORY_OPTION pVictoryOption);
+
+    // The production schedule.
+    void AddStructureForProduction(Structure& pStructure);
+    void RemoveStructureForProduction(Structure& pStructure);
+    // The game's tick count, 0 without a game record.
+    static std::uint32_t getGameTime();
 
     // The pending starship, or null.
     StarshipStructure* starshipStructure = nullptr;
