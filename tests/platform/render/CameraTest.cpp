@@ -117,8 +117,8 @@ TEST_F(CameraTest, ASecondCameraDrawsItsLayersIntoItsTarget)
 
     // Only the main camera is the main camera, whatever the order; each measures its own surface.
     EXPECT_EQ(Camera::main(), &main);
-    EXPECT_EQ(main.pixelSize(), Vec2(720, 1280));
-    EXPECT_EQ(mask.pixelSize(), Vec2(72, 128));
+    EXPECT_EQ(main.pixelSize(), (Vec2{720, 1280}));
+    EXPECT_EQ(mask.pixelSize(), (Vec2{72, 128}));
     expectNear(mask.worldToScreenPoint({0, 0, 0}), {36, 64});
 
     auto& light = GameObject::create("light").addComponent<engine::SpriteRenderer>(engine::Sprite{.name = "light"});

@@ -178,7 +178,7 @@ TEST_F(SdlInputTest, TheInputStepDeliversThePumpedEvents)
     SdlInput::inputStep();
     EXPECT_TRUE(engine::Input::backPressed());
     EXPECT_TRUE(engine::Input::primaryPressed());
-    EXPECT_EQ(engine::Input::pointerPosition(), engine::Vec2(30, 40));
+    EXPECT_EQ(engine::Input::pointerPosition(), (engine::Vec2{30, 40}));
     SdlInput::inputStep();
     EXPECT_FALSE(engine::Input::backPressed());
     EXPECT_TRUE(engine::Input::primaryHeld());
@@ -189,22 +189,22 @@ TEST_F(SdlInputTest, PointsLandOnTheFixedFrameInsideItsBars)
     engine::SdlWindow window;
     ASSERT_TRUE(window.open({.title = "bars", .width = 720, .height = 1280, .fixedTarget = true}));
     SdlInput::setWindow(&window);
-    EXPECT_EQ(window.frameFromWindow({360, 640}), engine::Vec2(360, 640));
+    EXPECT_EQ(window.frameFromWindow({360, 640}), (engine::Vec2{360, 640}));
     // Half as wide: the frame is shown at half size with bars above and below.
     SDL_SetWindowSize(window.window(), 360, 1280);
     window.beginFrame();
     window.present();
     const engine::Vec2 size = window.windowSize();
-    ASSERT_EQ(size, engine::Vec2(360, 1280));
+    ASSERT_EQ(size, (engine::Vec2{360, 1280}));
     int outputWidth = 0;
     SDL_GetRendererOutputSize(window.renderer(), &outputWidth, nullptr);
     if (outputWidth != 360) {
         GTEST_SKIP() << "this video driver does not resize its windows";
     }
-    EXPECT_EQ(window.frameFromWindow({180, 640}), engine::Vec2(360, 640));
-    EXPECT_EQ(window.frameFromWindow({0, 320}), engine::Vec2(0, 0));
+    EXPECT_EQ(window.frameFromWindow({180, 640}), (engine::Vec2{360, 640}));
+    EXPECT_EQ(window.frameFromWindow({0, 320}), (engine::Vec2{0, 0}));
     EXPECT_FLOAT_EQ(window.framePixelsPerDisplayPixel(), 2);
     const auto events = translated({button(SDL_MOUSEBUTTONDOWN, 90, 960)});
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].position, engine::Vec2(180, 1280));
+    EXPECT_EQ(events[0].position, (engine::Vec2{180, 1280}));
 }

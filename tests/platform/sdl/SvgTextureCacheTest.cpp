@@ -113,5 +113,5 @@ TEST_F(SvgTextureCacheTest, FlashShapesAreTheirOwnTextures)
     EXPECT_EQ(mCache.texture("sprites/box.svg", 3.0f, engine::TextureVariant::AlphaMask).step, 2);
     EXPECT_EQ(mCache.texture("sprites/box.svg", 1.0f, engine::TextureVariant::AlphaMask).texture, shape.texture);
     EXPECT_EQ(mCache.rasterisedCount(), 3u);
-    EXPECT_EQ(mCache.pictureSize("sprites/box.svg"), engine::Vec2(40, 20));
+    EXPECT_EQ(mCache.pictureSize("sprites/box.svg"), (engine::Vec2{40, 20}));
 }

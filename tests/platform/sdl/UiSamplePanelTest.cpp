@@ -42,7 +42,6 @@ namespace {
 
 constexpr int WIDTH = 720;
 constexpr int HEIGHT = 1280;
-const Color BACKDROP = Color::hex(0x101830);
 const Color PANEL = Color::hex(0x18223A);
 const Color POPULATION = Color::hex(0x55CC55);
 const Color RING_GREEN = Color::hex(0x3FD07A);
