@@ -98,6 +98,9 @@ TEST_F(RoutineTest, TimedWaitsCatchUpAtHighTimeScale)
     Time::setTimeScale(0);
     step(10);
     EXPECT_EQ(ticks, 15) << "scaled waits freeze at time scale 0";
+    // The routine writes to these locals until its frame is freed, so it ends before they do.
+    probe.stopAllRoutines();
+    EXPECT_TRUE(destroyed);
 }
 
 TEST_F(RoutineTest, EqualDeadlinesRunInTheOrderTheyWereScheduled)
