@@ -128,6 +128,13 @@ const SvgTextureCache::Entry& SvgTextureCache::load(const std::string& pAsset, i
         Log::error("cannot read the sprite " + file + ": " + SDL_GetError());
         return entry;
     }
+    // SDL_image loses the picture it parsed when it finds no size in it, as in any text that is not SVG: such a
+    // file is refused before it is handed over.
+    if (!IMG_isSVG(source)) {
+        SDL_RWclose(source);
+        Log::error("cannot read the sprite " + file + ": it is not an SVG picture");
+        return entry;
+    }
     const int width = isNatural ? 0 : std::max(1, static_cast<int>(std::ldexp(entry.naturalWidth, pStep)));
     const int height = isNatural ? 0 : std::max(1, static_cast<int>(std::ldexp(entry.naturalHeight, pStep)));
 #if SDL_IMAGE_VERSION_ATLEAST(2, 6, 0)
