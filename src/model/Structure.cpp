@@ -1,8 +1,319 @@
 #include "model/Structure.h"
 
-void Structure::UpdateCivDataModifier(bool pUpdateProductionTime)
+#include "data/ScriptableObjectManager.h"
+#include "data/TextUtilsPG.h"
+#include "game/GameManager.h"
+#include "model/AllResources.h"
+#include "model/Civ.h"
+#include "model/DelegatesAndEvents.h"
+#include "model/GameInfo.h"
+#include "model/Planet.h"
+#include "model/Slot.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "ports/PlanetScenePort.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Structures released while an Operation runs, freed when the outermost one ends.
+struct Released {
+    int depth = 0;
+    std::vector<std::unique_ptr<Structure>> structures;
+};
+
+Released& released()
 {
-    if (pUpdateProductionTime) {
-        UpdateProductionTime();
+    static Released instance;
+    return instance;
+}
+
+int slotIndexOf(const Slot& pSlot)
+{
+    return pSlot.indexInPlanet;
+}
+
+} // namespace
+
+void Structure::setNbAffectedWorker(int pValue)
+{
+    const int old = nbAffectedWorker;
+    nbAffectedWorker = std::max(pValue, 0);
+    GameManager* controller = GameManager::Instance;
+    if (!controller) {
+        engine::Log::warning("GameManager est null ");
+        return;
     }
+    if (old == 0 && nbAffectedWorker == 1) {
+        controller->AddStructureForProduction(*this);
+    }
+}
+
+void Structure::setCivProdTimeModifier(float pValue)
+{
+    civProdTimeModifier = pValue;
+    UpdateProductionTime();
+}
+
+void Structure::UpdateCivDataModifier(bool pForceRecalculateCivProdTime)
+{
+    float kept = 1;
+    if (parentSlot) {
+        for (Civ* civ : parentSlot->listOfAffectedCiv) {
+            if (pForceRecalculateCivProdTime) {
+                civ->CalculateProdTimeModifier();
+            }
+            kept *= 1 - civ->getProdTimeModifier();
+        }
+    }
+    civProdTimeModifier = 1 - kept;
+    UpdateProductionTime();
+}
+
+std::uint32_t Structure::oldProductionTime() const
+{
+    return lastProductionTime != 0 ? lastProductionTime : GameManager::getGameTime();
+}
+
+std::optional<Resource> Structure::CollectResources(std::vector<Resource>& pListOfResources, int pQuantity)
+{
+    if (pQuantity < 1) {
+        return std::nullopt;
+    }
+    std::vector<int> weights;
+    weights.reserve(pListOfResources.size());
+    bool anyCollectable = false;
+    for (const Resource& entry : pListOfResources) {
+        const bool collectable = canCollectResource(entry);
+        anyCollectable = anyCollectable || collectable;
+        weights.push_back(collectable ? entry.Quantity() : 0);
+    }
+    if (IsDangerous() && parentSlot) {
+        parentSlot->checkCivInDanger(1);
+    }
+    if (!anyCollectable) {
+        return std::nullopt;
+    }
+    const int picked = TextUtilsPG::getRandomIndex(weights);
+    if (picked < 0) {
+        return std::nullopt;
+    }
+    Resource produced(pListOfResources[static_cast<std::size_t>(picked)].PrimaryType(), pQuantity);
+    getResourceWithCivBonusPrefResource(produced);
+    Resource& entry = pListOfResources[static_cast<std::size_t>(picked)];
+    entry.AddQuantity(-pQuantity);
+    if (entry.Quantity() <= 0) {
+        pListOfResources.erase(pListOfResources.begin() + picked);
+    }
+    UpdateResourceToHistory(produced);
+    return produced;
+}
+
+Resource& Structure::getResourceWithCivBonusPrefResource(Resource& pResource)
+{
+    if (!parentSlot) {
+        return pResource;
+    }
+    std::int64_t quantity = pResource.Quantity();
+    PlanetScenePort* scene = sceneShowingPlanet();
+    // A crate or a bonus may change nothing of the slot's civs, but a copy keeps the walk safe whatever it sets off.
+    const std::vector<Civ*> civs = parentSlot->listOfAffectedCiv;
+    for (Civ* civ : civs) {
+        const std::vector<Resource> preferred = civ->getPrefResource();
+        if (preferred.empty() || preferred.front().PrimaryType() != pResource.PrimaryType()) {
+            continue;
+        }
+        if (static_cast<float>(engine::Random::range(0, 100)) >= civ->getPercentCritical()) {
+            continue;
+        }
+        if (scene) {
+            scene->AddBonusResourceToCollect(slotIndexOf(*parentSlot),
+                                             Resource(pResource.PrimaryType(), preferred.front().Quantity()));
+        } else {
+            quantity += preferred.front().Quantity();
+        }
+    }
+    pResource.setQuantity(Resource::clampQuantity(quantity));
+    return pResource;
+}
+
+void Structure::UpdateResourceToHistory(const Resource& pResource)
+{
+    Planet* planet = getPlanet();
+    PlanetScenePort* scene = sceneShowingPlanet();
+    if (scene && scene->ControlState() == PlanetScenePort::CONTROL_STATE::SLOT_FOCUS &&
+        scene->SelectedSlotView() == slotIndexOf(*parentSlot)) {
+        DisplayBubble(Constants::BUBBLE_INFO_STATES::NEW_RESOURCE, &pResource);
+    }
+    if (planet) {
+        // The planet keeps only its last few entries: more one-unit entries than that would change nothing.
+        const int units = std::min<int>(pResource.Quantity(), static_cast<int>(Planet::HISTORIC_RESOURCES_MAX));
+        for (int unit = 0; unit < units; ++unit) {
+            planet->addResourceHistory(Resource(pResource.PrimaryType(), 1));
+        }
+    }
+    for (Resource& entry : resourceProduceHistory) {
+        if (entry.PrimaryType() == pResource.PrimaryType()) {
+            entry.AddQuantity(pResource.Quantity());
+            return;
+        }
+    }
+    if (scene) {
+        DisplayBubble(Constants::BUBBLE_INFO_STATES::NEW_RESOURCE, &pResource);
+    }
+    resourceProduceHistory.emplace_back(pResource.PrimaryType(), pResource.Quantity());
+}
+
+void Structure::DropCrateRessource(Constants::RESOURCE_TYPES pResourceType, int pQuantity)
+{
+    const Resource crate(pResourceType, pQuantity);
+    if (PlanetScenePort* scene = sceneShowingPlanet()) {
+        scene->AddBonusResourceToCollect(slotIndexOf(*parentSlot), crate);
+        return;
+    }
+    UpdateResourceToHistory(crate);
+    if (GameInfo* game = GameInfo::Instance()) {
+        game->allResources.addResource(crate);
+    } else {
+        engine::Log::warning("No game in progress to receive a crate of " +
+                             std::string(Constants::toName(pResourceType)));
+    }
+}
+
+void Structure::DisplayBubble(Constants::BUBBLE_INFO_STATES pState, const Resource* pResource) const
+{
+    if (PlanetScenePort* scene = sceneShowingPlanet()) {
+        scene->displayBubble(slotIndexOf(*parentSlot), pState, pResource);
+    }
+}
+
+int Structure::getTimeForConstruction() const
+{
+    const ScriptableObjectManager* hub = ScriptableObjectManager::Instance;
+    const int perLevel = hub && hub->constantsSo ? hub->constantsSo->CONSTRUCTION_TIME_PER_LEVEL : 0;
+    const std::int64_t time = std::int64_t{getLevel()} * perLevel;
+    const int clamped = static_cast<int>(
+        std::clamp<std::int64_t>(time, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    const GameInfo* game = GameInfo::Instance();
+    return game ? game->getTimeForConstructionWithBonus(clamped) : clamped;
+}
+
+void Structure::InitiateConstruction(int pTime)
+{
+    isConstruct = false;
+    nbHitBeforeBuildDone = pTime;
+    DisplayBubble(Constants::BUBBLE_INFO_STATES::ADD_A_CIV_TO_CONSTRUCT, nullptr);
+}
+
+void Structure::ReAffectCivs()
+{
+    if (!parentSlot || parentSlot->listOfAffectedCiv.empty()) {
+        return;
+    }
+    Slot& slot = *parentSlot;
+    Planet* planet = slot.parentPlanet;
+    const int max = getNbWorkerMax();
+    // Seating a civ again may run code that changes the list; the walk goes over the civs as they were.
+    const std::vector<Civ*> civs = slot.listOfAffectedCiv;
+    std::vector<Civ*> setAside;
+    for (std::size_t index = 0; index < civs.size(); ++index) {
+        Civ* civ = civs[index];
+        if (static_cast<int>(index) >= max && IsConstruct()) {
+            setAside.push_back(civ);
+            continue;
+        }
+        if (planet) {
+            planet->addACiv(slot, *civ);
+        } else {
+            civ->affect(slot);
+        }
+        if (PlanetScenePort* scene = sceneShowingPlanet()) {
+            scene->affectToSlot(*civ, slotIndexOf(slot), false);
+            scene->updateCivColorInfo(slotIndexOf(slot));
+        }
+    }
+    for (Civ* civ : setAside) {
+        civ->desaffect();
+    }
+}
+
+void Structure::Destroy()
+{
+    if (GameManager* controller = GameManager::Instance) {
+        controller->RemoveStructureForProduction(*this);
+    }
+    if (Planet* planet = getPlanet()) {
+        planet->UpdateMainResources();
+    }
+    DelegatesAndEvents::NewStructureDestroyed(*this);
+}
+
+Planet* Structure::getPlanet() const
+{
+    return parentSlot ? parentSlot->parentPlanet : nullptr;
+}
+
+PlanetScenePort* Structure::sceneShowing(const Slot* pSlot)
+{
+    if (!pSlot || !pSlot->parentPlanet || !PlanetScenePort::isDisplayedOnScreen(*pSlot->parentPlanet)) {
+        return nullptr;
+    }
+    return PlanetScenePort::current();
+}
+
+void Structure::applyProductionPeriod(double pRowPeriod)
+{
+    if (!(pRowPeriod > 0)) {
+        productionTime = 0;
+        return;
+    }
+    const double scaled = std::trunc(pRowPeriod * (1.0 - static_cast<double>(civProdTimeModifier)));
+    double period = std::clamp(scaled, 1.0, static_cast<double>(std::numeric_limits<std::uint32_t>::max()));
+    const Planet* planet = getPlanet();
+    const GameInfo* game = GameInfo::Instance();
+    const bool survives = game && game->hasAcquiredResearch(Constants::RESEARCH_TYPES::SURVIVAL, 1);
+    if (planet && !planet->hasAtmosphere() && !survives) {
+        period = std::min(period * 2, static_cast<double>(std::numeric_limits<std::uint32_t>::max()));
+    }
+    productionTime = static_cast<std::uint32_t>(period);
+}
+
+void Structure::release(std::unique_ptr<Structure> pStructure)
+{
+    if (!pStructure) {
+        return;
+    }
+    Released& pending = released();
+    if (pending.depth == 0) {
+        pStructure.reset();
+        return;
+    }
+    pending.structures.push_back(std::move(pStructure));
+}
+
+Structure::Operation::Operation()
+{
+    ++released().depth;
+}
+
+Structure::Operation::~Operation()
+{
+    Released& pending = released();
+    if (--pending.depth > 0) {
+        return;
+    }
+    // Freeing one may end an operation of its own and release more; take them in turns until none is left.
+    while (!pending.structures.empty()) {
+        auto freed = std::move(pending.structures);
+        pending.structures.clear();
+        freed.clear();
+    }
+}
+
+std::size_t Structure::Operation::pendingCount()
+{
+    return released().structures.size();
 }
