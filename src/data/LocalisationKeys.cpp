@@ -1,6 +1,7 @@
 #include "data/LocalisationKeys.h"
 
 #include "data/GameDataAssets.h"
+#include "model/EventManager.h"
 
 namespace {
 
@@ -45,6 +46,10 @@ std::vector<LocalisationKeys::Use> LocalisationKeys::inUse(const GameDataAssets&
         const auto user = "the scenario " + std::string(scenario.name);
         uses.push_back({scenarioName(scenario.value), user});
         uses.push_back({scenarioDescription(scenario.value), user});
+    }
+    // A notice's text is the one of its kind's name.
+    for (const auto& notice : Constants::members<EventManager::EVENT_TYPE>()) {
+        uses.push_back({std::string(notice.name), "the notice " + std::string(notice.name)});
     }
     for (const auto& scenario : pAssets.scenarioSo->listOfScenarioStruct) {
         if (!scenario->modeType) {
