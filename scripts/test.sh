@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and runs the whole test suite headless.
+# Installs what is missing, builds the game and runs the whole test suite headless, twice: as g++ builds it
+# (build/), then as clang++ builds it with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), where
+# the first report fails its test. Then every fuzz target runs for a short while from its seeds.
+# ORBOLITH_FUZZ_SECONDS sets the fuzzing time of each target (0 skips fuzzing).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
+sanitized="$root/build-asan"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 bash "$root/scripts/build.sh" "$build"
-
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # A shipped table that does not load never lands.
 "$build/src/app/orbolith" --check-data
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300
+
+bash "$root/scripts/build.sh" "$sanitized" -DCMAKE_CXX_COMPILER=clang++ -DORBOLITH_SANITIZE=ON -DORBOLITH_FUZZ=ON \
+  -DORBOLITH_BUILD_BENCH=OFF
+ctest --test-dir "$sanitized" --output-on-failure --parallel "$(nproc)" --timeout 600
+
+bash "$root/scripts/fuzz.sh" "$sanitized" "${ORBOLITH_FUZZ_SECONDS:-60}"
