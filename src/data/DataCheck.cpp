@@ -1,5 +1,6 @@
 #include "data/DataCheck.h"
 
+#include "data/EconomyCheck.h"
 #include "data/GameDataAssets.h"
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
@@ -48,6 +49,7 @@ void checkCrossReferences(const GameDataAssets& pAssets)
     if (!pAssets.scenarioSo->listOfScenarioStruct.empty() && pAssets.scenarioSo->customLoadout.empty()) {
         engine::Log::warning("Data check: the custom game has no start loadout to offer");
     }
+    EconomyCheck::run(pAssets);
 }
 
 }  // namespace

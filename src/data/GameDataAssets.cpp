@@ -186,6 +186,42 @@ bool GameDataAssets::loadShippedTables(bool pStrict)
              return pAssets.InitTextDataBaseSOFromData(pRows, pSource);
          },
          &TextDataSO::checkWorksheetRows},
+        // Before the buildings: their score values are read from it.
+        {ResourceSO::WORKSHEET,
+         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
+             return pAssets.InitResourceSOFromData(pRows, pSource);
+         },
+         &ResourceSO::checkWorksheetRows},
+        {StructureSO::WORKSHEET,
+         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
+             return pAssets.InitStructureSOFromData(pRows, pSource);
+         },
+         &StructureSO::checkWorksheetRows},
+        {ResearchSO::WORKSHEET,
+         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
+             return pAssets.InitResearchSOFromData(pRows, pSource);
+         },
+         &ResearchSO::checkWorksheetRows},
+        {RecipesSO::WORKSHEET,
+         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
+             return pAssets.InitRecipeSOFromData(pRows, pSource);
+         },
+         &RecipesSO::checkWorksheetRows},
+        {AnimalsSO::WORKSHEET,
+         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
+             return pAssets.InitAnimalsSOFromData(pRows, pSource);
+         },
+         &AnimalsSO::checkWorksheetRows},
+        {LootTableSO::WORKSHEET,
+         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
+             return pAssets.InitLootSOFromData(pRows, pSource);
+         },
+         &LootTableSO::checkWorksheetRows},
+        {TagsSO::WORKSHEET,
+         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
+             return pAssets.InitTagsSOFromData(pRows, pSource);
+         },
+         &TagsSO::checkWorksheetRows},
         {TaskAdminsSO::WORKSHEET,
          [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
              return pAssets.InitTaskAdminSOFromData(pRows, pSource);

@@ -19,9 +19,10 @@ TEST_F(DataCheckTest, TheShippedTablesPass)
 
 namespace {
 
-const char* const SHIPPED_FILES[] = {"Constants.json",      "ConstantsSO.json",     "textDataBase.json",
-                                     "TaskAdminsData.json", "ScenarioData.json",    "ScenarioSO.json",
-                                     "FactionActionSO.json"};
+const char* const SHIPPED_FILES[] = {
+    "Constants.json",    "ConstantsSO.json",  "textDataBase.json", "ResourceData.json",   "artificialStructures.json",
+    "ResearchsData.json", "Recipes.json",     "AnimalsData.json",  "LootData.json",       "TagsData.json",
+    "TaskAdminsData.json", "ScenarioData.json", "ScenarioSO.json", "FactionActionSO.json"};
 
 }  // namespace
 
@@ -29,7 +30,7 @@ TEST_F(DataCheckTest, EveryMissingFileIsAReport)
 {
     useFolder();
     LogCapture log;
-    EXPECT_EQ(DataCheck::run(), 7);
+    EXPECT_EQ(DataCheck::run(), static_cast<int>(std::size(SHIPPED_FILES)));
     for (const auto* file : SHIPPED_FILES) {
         EXPECT_TRUE(log.contains(std::string(file) + ": the table file is missing")) << file;
     }
@@ -58,10 +59,12 @@ TEST_F(DataCheckTest, ItIsStricterThanTheGameOnTheScenarios)
         {"Name": "RAPID", "Type": "MODE", "Pack": "FREE", "Structure": "2 HOUSE 4", "Loadout": "",
          "Difficulty": "EASY", "NbPlanets": 4, "NbIA": 1, "RankTurnBase": 100, "SunType": "RED_DWARF"}])");
     LogCapture log;
-    EXPECT_EQ(DataCheck::run(), 3 + (Constants::SCENARIO_NAME_MEMBER_COUNT - 1));
+    // The house of level 4 is reported twice: once as out of range, once as a level no building row gives.
+    EXPECT_EQ(DataCheck::run(), 4 + (Constants::SCENARIO_NAME_MEMBER_COUNT - 1));
     EXPECT_TRUE(log.contains("asks for 4 rival factions"));
     EXPECT_TRUE(log.contains("RAPID stands in several rows"));
     EXPECT_TRUE(log.contains("asks for 2 HOUSE at level 4"));
+    EXPECT_TRUE(log.contains("the scenario RAPID asks for HOUSE at level 4, which has no row"));
     EXPECT_TRUE(log.contains("no row gives the scenario MISSION_HUNT"));
 }
 

@@ -22,6 +22,14 @@ const std::set<std::pair<std::string, std::string>> SAME_AS_ENGLISH{
     {"es", "Tutorial"},
     {"fr", "Uranium"},
     {"fr", "Missiles"},
+    {"fr", "Crocodiles"},
+    {"fr", "Fennecs"},
+    {"fr", "Pandas"},
+    {"es", "Pandas"},
+    {"fr", "Lions"},
+    {"fr", "Koalas"},
+    {"es", "Koalas"},
+    {"es", "Capital"},
 };
 
 struct LiteralKey {
