@@ -5,6 +5,7 @@
 #include "data/SheetDoubts.h"
 #include "data/SheetNames.h"
 #include "data/SheetRows.h"
+#include "model/GameInfo.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -64,6 +65,10 @@ bool AnimalsSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSour
     }
     std::ranges::stable_sort(imported, {}, &AnimalStruct::civType);
     listOfAnimalStruct = std::move(imported);
+    // A game in progress reads its species anew: the production modifiers of its buildings follow.
+    if (auto* game = GameInfo::Instance()) {
+        game->UpdateProdLevelForCiv();
+    }
     return true;
 }
 

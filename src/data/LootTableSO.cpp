@@ -5,6 +5,7 @@
 #include "data/SheetDoubts.h"
 #include "data/SheetNames.h"
 #include "data/SheetRows.h"
+#include "model/GameInfo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -74,6 +75,12 @@ int LootTableSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
         }
     }
     return doubts.count();
+}
+
+std::vector<Resource> LootTableSO::getLoot(Constants::LOOT_TABLE_TYPES pType) const
+{
+    const auto* game = GameInfo::Instance();
+    return getLoot(pType, game ? game->getResearchParam(Constants::RESEARCH_TYPES::ASTRONOMY) : 0.0f);
 }
 
 std::vector<Resource> LootTableSO::getLoot(Constants::LOOT_TABLE_TYPES pType, float pAstronomyBonus) const

@@ -37,4 +37,6 @@ public:
     // ASTRONOMY bonus, with a quantity drawn from Min to Max inclusive. Possibly nothing. A kind without a table
     // is logged and drops nothing.
     std::vector<Resource> getLoot(Constants::LOOT_TABLE_TYPES pType, float pAstronomyBonus) const;
+    // The same with the bonus of the game in progress (none without a game).
+    std::vector<Resource> getLoot(Constants::LOOT_TABLE_TYPES pType) const;
 };

@@ -2,6 +2,7 @@
 
 #include "data/ScriptableObjectManager.h"
 #include "model/AllResources.h"
+#include "model/GameInfo.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -18,6 +19,16 @@ RecipesSO::RecipeStruct Recipe::getRecipeStruct(Constants::RECIPE_NAMES pName)
         return {};
     }
     return hub->recipeSo->getRecipStructFromName(pName);
+}
+
+std::optional<std::vector<Resource>> Recipe::getAndTransformeResource(int pQtyMultiplicator) const
+{
+    auto* game = GameInfo::Instance();
+    if (!game) {
+        engine::Log::error("No game in progress to pay " + std::string(Constants::toName(recipeStruct.name)) + " from");
+        return std::nullopt;
+    }
+    return getAndTransformeResource(pQtyMultiplicator, game->allResources);
 }
 
 std::optional<std::vector<Resource>> Recipe::getAndTransformeResource(int pQtyMultiplicator, AllResources& pStock) const

@@ -1,5 +1,6 @@
 #include "data/LootTableSO.h"
 
+#include "model/GameInfo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -63,6 +64,17 @@ TEST_F(LootTableSOTest, TheAstronomyBonusRaisesEveryChance)
     }
     EXPECT_GT(iron, 5);
     EXPECT_LT(iron, 50);
+}
+
+TEST_F(LootTableSOTest, TheBonusIsTheAstronomyOfTheGameInProgress)
+{
+    LogCapture quiet;
+    EXPECT_EQ(mTable.getLoot(Loot::ICE_ASTEROID).size(), 1u) << "no game, no bonus";
+    auto& game = GameInfo::create();
+    EXPECT_EQ(mTable.getLoot(Loot::ICE_ASTEROID).size(), 1u) << "astronomy not acquired";
+    game.researchParamOne[static_cast<std::size_t>(Constants::RESEARCH_TYPES::ASTRONOMY)] = 100;
+    EXPECT_EQ(mTable.getLoot(Loot::ICE_ASTEROID).size(), 2u);
+    GameInfo::setInstance(nullptr);
 }
 
 TEST_F(LootTableSOTest, TablesMustComeOnceEachInKindOrder)

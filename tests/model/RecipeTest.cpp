@@ -2,6 +2,8 @@
 
 #include "ModelFixtures.h"
 #include "model/AllResources.h"
+#include "model/GameInfo.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -81,4 +83,21 @@ TEST_F(RecipeTest, TheRowSaysFromWhichLevelItRunsAndWhetherItIsTheFallback)
     EXPECT_TRUE(late.IsDefault());
     EXPECT_FALSE(Recipe().IsDefault());
     EXPECT_TRUE(Recipe().getOutResources().empty());
+}
+
+TEST_F(RecipeTest, WithoutAStockNamedItPaysFromTheGameInProgress)
+{
+    const Recipe paper(row({Resource(Type::WOOD, 2)}, {Resource(Type::PAPER, 1)}));
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(paper.getAndTransformeResource(1).has_value());
+        EXPECT_TRUE(log.contains("No game in progress to pay REC_PAPER from"));
+    }
+    auto& game = GameInfo::create();
+    game.allResources.getResource(Type::WOOD)->setQuantity(3);
+    const auto made = paper.getAndTransformeResource(2);
+    ASSERT_TRUE(made.has_value());
+    EXPECT_EQ(made->front().Quantity(), 2);
+    EXPECT_EQ(game.allResources.getResourceQuantity(Type::WOOD), 1);
+    GameInfo::setInstance(nullptr);
 }
