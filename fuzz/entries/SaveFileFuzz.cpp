@@ -97,14 +97,11 @@ const std::filesystem::path& userDir()
     return folder;
 }
 
-Finding readAsFile(std::string_view pBytes)
+// Through the game's reader on a disk of its own: an intact file gives each entry to its codec, a damaged one is
+// set aside whole before any value is read.
+Finding loadAsFile(std::string_view pBytes, const engine::SaveFileLayout::Decoded& pDecoded)
 {
     userDir();
-    const auto decoded = engine::SaveFileLayout::decode(pBytes);
-    if (!decoded.damage && engine::SaveFileLayout::encode(decoded.entries) != pBytes) {
-        return std::string("an intact save file does not encode back to its own bytes");
-    }
-
     test::SimulatedDisk disk;
     engine::SaveFile file(FILE_NAME, disk);
     const auto path = file.path();
@@ -112,23 +109,35 @@ Finding readAsFile(std::string_view pBytes)
     for (const auto& entry : ENTRIES) {
         const auto status = entry.load(file, entry.tag);
         using Status = engine::SaveFile::LoadStatus;
-        const bool present = !decoded.damage && decoded.entries.contains(entry.tag);
-        const bool expected = decoded.damage ? status == Status::DAMAGED || (file.setAside() && status == Status::MISSING)
-                                             : present ? status == Status::LOADED || status == Status::FAILED
-                                                       : status == Status::MISSING;
+        const bool present = !pDecoded.damage && pDecoded.entries.contains(entry.tag);
+        const bool expected = pDecoded.damage ? status == Status::DAMAGED || (file.setAside() && status == Status::MISSING)
+                                              : present ? status == Status::LOADED || status == Status::FAILED
+                                                        : status == Status::MISSING;
         if (!expected) {
             return std::string("the entry ") + entry.tag + " loaded as " +
                    std::string(engine::SaveFile::statusName(status)) +
-                   (decoded.damage ? " from a damaged file" : " from an intact file");
+                   (pDecoded.damage ? " from a damaged file" : " from an intact file");
         }
     }
-    if (decoded.damage) {
+    if (pDecoded.damage) {
         // Set aside whole, never lost and never left in the way of the next save.
         const auto files = disk.files();
         const auto aside = file.setAside();
         if (!aside || files.contains(path) || !files.contains(*aside) || files.at(*aside) != pBytes) {
             return std::string("a damaged save file was not set aside as it was");
         }
+    }
+    return std::nullopt;
+}
+
+Finding readAsFile(std::string_view pBytes)
+{
+    const auto decoded = engine::SaveFileLayout::decode(pBytes);
+    if (!decoded.damage && engine::SaveFileLayout::encode(decoded.entries) != pBytes) {
+        return std::string("an intact save file does not encode back to its own bytes");
+    }
+    if (auto finding = loadAsFile(pBytes, decoded)) {
+        return finding;
     }
     // Every intact entry, whatever its tag, through every codec.
     for (const auto& [tag, payload] : decoded.entries) {
@@ -139,6 +148,17 @@ Finding readAsFile(std::string_view pBytes)
         }
     }
     return std::nullopt;
+}
+
+// The values under every tag of an intact file, which a fuzzer seldom makes since each entry has its own check.
+Finding readAsEveryEntry(std::string_view pPayload)
+{
+    engine::SaveFileLayout::Entries entries;
+    for (const auto& entry : ENTRIES) {
+        entries.emplace(entry.tag, pPayload);
+    }
+    const std::string bytes = engine::SaveFileLayout::encode(entries);
+    return loadAsFile(bytes, engine::SaveFileLayout::decode(bytes));
 }
 
 }  // namespace
@@ -155,6 +175,7 @@ FuzzTargets::Finding SaveFileFuzz::run(std::span<const std::uint8_t> pBytes)
         if (auto finding = codec.roundTrip(bytes.substr(1))) {
             return std::string(codec.name) + " codec: " + *finding;
         }
+        return readAsEveryEntry(bytes.substr(1));
     }
     return std::nullopt;
 }

@@ -7,6 +7,6 @@
 class SaveFileFuzz {
 public:
     // The whole input is the file. Its first byte also picks a codec (the list in SaveFileFuzz.cpp) that reads the
-    // rest as the values of one intact entry.
+    // rest as the values of one entry, and the rest is read once more as every entry of an intact file.
     static FuzzTargets::Finding run(std::span<const std::uint8_t> pBytes);
 };
