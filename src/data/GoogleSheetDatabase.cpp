@@ -15,6 +15,12 @@ GoogleSheetDatabase::GoogleSheetDatabase(std::shared_ptr<const StructureSO> pStr
 void GoogleSheetDatabase::awake()
 {
     engine::SceneManager::dontDestroyOnLoad(gameObject());
+    initStructuresData();
+}
+
+void GoogleSheetDatabase::keepTables()
+{
+    // A scene may make the lookups before the data hub: its tables are taken when it is there.
     if (const auto* hub = ScriptableObjectManager::Instance) {
         if (!mStructureSO) {
             mStructureSO = hub->structureSo;
@@ -29,7 +35,6 @@ void GoogleSheetDatabase::awake()
     if (!naturalstructureSO) {
         naturalstructureSO = mNaturalStructureSO;
     }
-    initStructuresData();
 }
 
 void GoogleSheetDatabase::onDestroy()
@@ -40,6 +45,7 @@ void GoogleSheetDatabase::onDestroy()
 
 void GoogleSheetDatabase::initStructuresData()
 {
+    keepTables();
     // Built aside and swapped in whole, so a lookup never sees a half-made dictionary.
     decltype(structuresDataBase) byKey;
     decltype(structuresDataBaseByTypes) byType;

@@ -35,7 +35,8 @@ public:
     // The deposit row of that name; a name without a row is logged and gives an empty row of that name.
     NaturalStructureSO::NaturalStructureStruct getNaturalStructure(Constants::STRUCTURE_NAMES pName) const;
 
-    // Builds the three dictionaries again from the kept tables; run after each import of either table.
+    // Builds the three dictionaries again from the kept tables; run after each import of either table. Lookups
+    // made before the data hub take its tables at the first rebuild after it came.
     void initStructuresData();
 
     std::unordered_map<std::string, StructureSO::ArtificialStructureStruct> structuresDataBase;
@@ -49,6 +50,9 @@ protected:
     void onDestroy() override;
 
 private:
+    // Takes its own tables, or the data hub's, for the ones not kept yet.
+    void keepTables();
+
     std::shared_ptr<const StructureSO> mStructureSO;
     std::shared_ptr<const NaturalStructureSO> mNaturalStructureSO;
 };

@@ -103,6 +103,8 @@ TEST_F(GoogleSheetDatabaseTest, TheLookupsFollowEveryImportOfTheTablesTheyRead)
 
 TEST_F(GoogleSheetDatabaseTest, AMissingDepositOrAnEmptyTableIsLoggedAndGivesAnEmptyRow)
 {
+    hub().naturalStructureSo->listOfStuctures.clear();
+    lookups().initStructuresData();
     LogCapture log;
     const auto deposit = lookups().getNaturalStructure(Name::NAT_VOLCANO);
     EXPECT_EQ(deposit.structureName, Name::NAT_VOLCANO);
@@ -114,6 +116,21 @@ TEST_F(GoogleSheetDatabaseTest, AMissingDepositOrAnEmptyTableIsLoggedAndGivesAnE
     const auto row = lookups().getStructure(Name::HOUSE, 1);
     EXPECT_EQ(row.level, 0);
     EXPECT_TRUE(log.contains("no HOUSE_1 row to stand in for HOUSE_1"));
+}
+
+TEST(GoogleSheetDatabaseOrder, LookupsMadeBeforeTheDataHubTakeItsTablesWhenItLoadsThem)
+{
+    engine::Engine::reset();
+    engine::SceneManager::registerScene("Title", [](engine::Scene& pScene) {
+        LogCapture quiet;
+        pScene.createObject("GoogleSheetDatabase").addComponent<GoogleSheetDatabase>();
+        pScene.createObject("ScriptableObjectManager").addComponent<ScriptableObjectManager>();
+    });
+    engine::SceneManager::loadScene("Title");
+    ASSERT_NE(GoogleSheetDatabase::Instance, nullptr);
+    EXPECT_EQ(GoogleSheetDatabase::structureSO, ScriptableObjectManager::Instance->structureSo);
+    EXPECT_TRUE(GoogleSheetDatabase::Instance->structureExist(Name::HOUSE, 1)) << "the shipped table";
+    engine::Engine::reset();
 }
 
 TEST_F(GoogleSheetDatabaseTest, TheFirstInstanceKeepsItsTablesForTheWholeRun)
