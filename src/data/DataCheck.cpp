@@ -2,6 +2,7 @@
 
 #include "data/EconomyCheck.h"
 #include "data/GameDataAssets.h"
+#include "data/PlanetTablesCheck.h"
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
 
@@ -50,6 +51,7 @@ void checkCrossReferences(const GameDataAssets& pAssets)
         engine::Log::warning("Data check: the custom game has no start loadout to offer");
     }
     EconomyCheck::run(pAssets);
+    PlanetTablesCheck::run(pAssets);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ GameDataAssets::GameDataAssets()
     : textDataSo(std::make_unique<TextDataSO>()), constantsSo(std::make_unique<ConstantsSO>()),
       naturalStructureSo(std::make_shared<NaturalStructureSO>()), recipeSo(std::make_unique<RecipesSO>()),
       researchSo(std::make_unique<ResearchSO>()), animalsSo(std::make_unique<AnimalsSO>()),
+      planetMatriceSo(std::make_unique<PlanetMatriceSO>()), biomeSo(std::make_unique<BiomeSO>()),
       taskAdminSo(std::make_unique<TaskAdminsSO>()), resourceSo(std::make_unique<ResourceSO>()),
       lootTableSo(std::make_unique<LootTableSO>()), scenarioSo(std::make_unique<ScenarioSO>()),
       factionActionSo(std::make_unique<FactionActionSO>()), tagsSo(std::make_unique<TagsSO>())
@@ -64,12 +65,6 @@ bool GameDataAssets::structureTablesImported(bool pImported)
     return pImported;
 }
 
-bool GameDataAssets::notImportedYet(std::string_view pWorksheet)
-{
-    engine::Log::warning("The worksheet " + std::string(pWorksheet) + " has no table to import into yet; its rows are ignored");
-    return false;
-}
-
 bool GameDataAssets::InitStructureSOFromData(const Rows& pRows, std::string_view pSource)
 {
     return structureTablesImported(structureSo->DoSomethingWithTheData(pRows, pSource));
@@ -80,10 +75,9 @@ bool GameDataAssets::InitConstantSOFromData(const Rows& pRows, std::string_view 
     return constantsSo->DoSomethingWithTheData(pRows, pSource);
 }
 
-bool GameDataAssets::InitNaturalStructureSOFromData(const Rows&, std::string_view)
+bool GameDataAssets::InitNaturalStructureSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    // Its importer, when it comes, hands its result to structureTablesImported, as the buildings' does.
-    return notImportedYet("NaturalStructures");
+    return structureTablesImported(naturalStructureSo->DoSomethingWithTheData(pRows, pSource));
 }
 
 bool GameDataAssets::InitTextDataBaseSOFromData(const Rows& pRows, std::string_view pSource)
@@ -106,9 +100,9 @@ bool GameDataAssets::InitAnimalsSOFromData(const Rows& pRows, std::string_view p
     return animalsSo->DoSomethingWithTheData(pRows, pSource);
 }
 
-bool GameDataAssets::InitPlanetMatriceSOFromData(const Rows&, std::string_view)
+bool GameDataAssets::InitPlanetMatriceSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return notImportedYet("PlanetMatriceData");
+    return planetMatriceSo->DoSomethingWithTheData(pRows, pSource);
 }
 
 bool GameDataAssets::InitTaskAdminSOFromData(const Rows& pRows, std::string_view pSource)
@@ -222,6 +216,21 @@ bool GameDataAssets::loadShippedTables(bool pStrict)
              return pAssets.InitTagsSOFromData(pRows, pSource);
          },
          &TagsSO::checkWorksheetRows},
+        {NaturalStructureSO::WORKSHEET,
+         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
+             return pAssets.InitNaturalStructureSOFromData(pRows, pSource);
+         },
+         &NaturalStructureSO::checkWorksheetRows},
+        {PlanetMatriceSO::WORKSHEET,
+         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
+             return pAssets.InitPlanetMatriceSOFromData(pRows, pSource);
+         },
+         &PlanetMatriceSO::checkWorksheetRows},
+        {BiomeSO::AUTHORED_FILE,
+         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
+             return pAssets.biomeSo->loadAuthoredBiomes(pRows, pSource);
+         },
+         &BiomeSO::checkAuthoredRows},
         {TaskAdminsSO::WORKSHEET,
          [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
              return pAssets.InitTaskAdminSOFromData(pRows, pSource);

@@ -3,10 +3,12 @@
 // points load the shipped tables at start and take a refresh's rows.
 
 #include "data/AnimalsSO.h"
+#include "data/BiomeSO.h"
 #include "data/ConstantsSO.h"
 #include "data/FactionActionSO.h"
 #include "data/LootTableSO.h"
 #include "data/NaturalStructureSO.h"
+#include "data/PlanetMatriceSO.h"
 #include "data/RecipesSO.h"
 #include "data/ResearchSO.h"
 #include "data/ResourceSO.h"
@@ -32,17 +34,20 @@ public:
     GameDataAssets& operator=(const GameDataAssets&) = delete;
 
     // The assets, reached as ScriptableObjectManager::Instance->constantsSo and so on. Each table joins here with
-    // its importer: prefabSo, biomeSo, planetMatriceSo.
+    // its importer: prefabSo.
     std::unique_ptr<TextDataSO> textDataSo;
     // Shared with the structure lookups, which keep the first hub's tables for the whole run. The structure
     // table scores its prices by the resource table.
     std::shared_ptr<StructureSO> structureSo;
     std::unique_ptr<ConstantsSO> constantsSo;
-    // Its rows and importer come with the deposits; the lookups read it already.
+    // Shared with the structure lookups, as the buildings' table is.
     std::shared_ptr<NaturalStructureSO> naturalStructureSo;
     std::unique_ptr<RecipesSO> recipeSo;
     std::unique_ptr<ResearchSO> researchSo;
     std::unique_ptr<AnimalsSO> animalsSo;
+    std::unique_ptr<PlanetMatriceSO> planetMatriceSo;
+    // Authored, with no worksheet.
+    std::unique_ptr<BiomeSO> biomeSo;
     std::unique_ptr<TaskAdminsSO> taskAdminSo;
     std::unique_ptr<ResourceSO> resourceSo;
     std::unique_ptr<LootTableSO> lootTableSo;
@@ -81,5 +86,4 @@ private:
     // After a good import of a table the structure lookups are built from: they are built again, whatever the
     // order of the imports. Passes pImported on.
     static bool structureTablesImported(bool pImported);
-    static bool notImportedYet(std::string_view pWorksheet);
 };

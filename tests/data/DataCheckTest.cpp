@@ -22,7 +22,8 @@ namespace {
 const char* const SHIPPED_FILES[] = {
     "Constants.json",    "ConstantsSO.json",  "textDataBase.json", "ResourceData.json",   "artificialStructures.json",
     "ResearchsData.json", "Recipes.json",     "AnimalsData.json",  "LootData.json",       "TagsData.json",
-    "TaskAdminsData.json", "ScenarioData.json", "ScenarioSO.json", "FactionActionSO.json"};
+    "NaturalStructures.json", "PlanetMatriceData.json", "BiomeSO.json", "TaskAdminsData.json",
+    "ScenarioData.json", "ScenarioSO.json", "FactionActionSO.json"};
 
 }  // namespace
 
