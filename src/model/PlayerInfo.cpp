@@ -100,6 +100,18 @@ bool PlayerInfo::IsUnlockPlanetType(Constants::PLANET_MATRICE_TYPE pType) const
     return flagSet(planetTypeUnlocked, static_cast<int>(pType));
 }
 
+void PlayerInfo::UnlockGroundType(Constants::GROUND_TYPE pType)
+{
+    if (bool* flag = flagAt(slotTypeUnlocked, static_cast<int>(pType), "ground type")) {
+        *flag = true;
+    }
+}
+
+bool PlayerInfo::IsUnlockGroundType(int pType) const
+{
+    return flagSet(slotTypeUnlocked, pType);
+}
+
 int PlayerInfo::getNbPlanetTypeDiscovered() const
 {
     const auto begin = planetTypeUnlocked.begin();

@@ -20,6 +20,7 @@ class PlayerInfo {
     static constexpr int RESOURCE_UNLOCKED_LENGTH = 99;
     static constexpr int RESEARCH_UNLOCKED_LENGTH = 50;
     static constexpr int PLANET_TYPE_UNLOCKED_LENGTH = 99;
+    static constexpr int SLOT_TYPE_UNLOCKED_LENGTH = 50;
     static constexpr int SCENARIO_STATS_LENGTH = 100;
     static constexpr int ACHIEVEMENTS_LENGTH = 30;
 
@@ -36,6 +37,9 @@ class PlayerInfo {
     void UnlockPlanetType(Constants::PLANET_MATRICE_TYPE pType);
     bool IsUnlockPlanetType(Constants::PLANET_MATRICE_TYPE pType) const;
     int getNbPlanetTypeDiscovered() const;
+    // A ground a building was completed on; no report.
+    void UnlockGroundType(Constants::GROUND_TYPE pType);
+    bool IsUnlockGroundType(int pType) const;
 
     // Values only rise; an index outside the table is logged and ignored.
     int getAchievementValue(int pIndex) const;
@@ -51,6 +55,7 @@ class PlayerInfo {
     std::vector<Constants::CIV_TYPES> getListOfCivTypesForCapsules() const;
 
     std::array<bool, RESOURCE_UNLOCKED_LENGTH> resourceUnlocked{};
+    std::array<bool, SLOT_TYPE_UNLOCKED_LENGTH> slotTypeUnlocked{};
     std::array<bool, PLANET_TYPE_UNLOCKED_LENGTH> planetTypeUnlocked{};
     std::array<bool, RESEARCH_UNLOCKED_LENGTH> researchUnlocked{};
     std::array<ScenarioVictoryStat, SCENARIO_STATS_LENGTH> scenarioVictoryStats{};

@@ -19,6 +19,9 @@ class SolarSystem {
     // Generates the system for the current game's scenario and colonises its first planet.
     void Create();
     Planet& addAPlanet(std::unique_ptr<Planet> pPlanet);
+    // The rival factions of a new game, made when its first planet is set up. None are made yet: the factions'
+    // rules decide their species and planets.
+    void CreateFactions() {}
 
     std::string name;
     std::vector<std::unique_ptr<Planet>> planets;
