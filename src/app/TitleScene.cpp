@@ -1,6 +1,7 @@
 #include "app/TitleScene.h"
 
 #include "app/TitleScreen.h"
+#include "data/GoogleSheetDatabase.h"
 #include "data/ScriptableObjectManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -23,6 +24,8 @@ void TitleScene::build(engine::Scene& pScene)
 {
     // The data hub lives on across scenes; a second one made by a later visit to the title removes itself.
     pScene.createObject("ScriptableObjectManager").addComponent<ScriptableObjectManager>();
+    // The structure lookups read the hub's tables, so they come after it.
+    pScene.createObject("GoogleSheetDatabase").addComponent<GoogleSheetDatabase>();
 
     engine::GameObject& eye = pScene.createObject("Main Camera");
     eye.transform().setPosition({0, 0, -10});

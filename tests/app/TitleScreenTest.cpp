@@ -1,6 +1,7 @@
 #include "app/TitleScreen.h"
 
 #include "app/TitleScene.h"
+#include "data/GoogleSheetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -51,5 +52,19 @@ TEST(TitleScreenTest, TitleShowsItsArtThroughTheMainCamera)
     // A 3:4 tablet: the art grows to fill the width.
     EXPECT_NEAR(sprites.front()->transform().localScale().x, 12.8f * 0.75f / 7.2f, 1e-4f);
     EXPECT_FALSE(engine::Engine::quitRequested());
+    engine::Engine::reset();
+}
+
+TEST(TitleScreenTest, TitleServesTheShippedStructureRows)
+{
+    engine::Engine::reset();
+    engine::SceneManager::registerScene(std::string(app::TitleScene::NAME), &app::TitleScene::build);
+    engine::SceneManager::loadScene(app::TitleScene::NAME);
+    engine::Engine::frame(0.016f);
+    ASSERT_NE(GoogleSheetDatabase::Instance, nullptr);
+    // A level that exists is served as itself, not as the fallback row.
+    const auto farm = GoogleSheetDatabase::Instance->getStructure(Constants::STRUCTURE_NAMES::BASIC_FARM, 2);
+    EXPECT_EQ(farm.structureName, Constants::STRUCTURE_NAMES::BASIC_FARM);
+    EXPECT_EQ(farm.level, 2);
     engine::Engine::reset();
 }
