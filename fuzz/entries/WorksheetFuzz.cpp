@@ -9,6 +9,13 @@ namespace {
 
 using Rows = nlohmann::json;
 
+// --check-data's stricter look at a table's rows.
+template <int (*Check)(const Rows&, std::string_view)>
+void strict(GameDataAssets&, const Rows& pRows, std::string_view pSource)
+{
+    Check(pRows, pSource);
+}
+
 // The loaders of shipped files that no worksheet refreshes, and --check-data's stricter checks. Chosen by the
 // input's first byte after the worksheets, so add at the end: one line each.
 const WorksheetFuzz::Importer OTHERS[] = {
@@ -16,11 +23,20 @@ const WorksheetFuzz::Importer OTHERS[] = {
     {"ScenarioSO", [](GameDataAssets& p, const Rows& r, std::string_view s) { p.scenarioSo->loadCustomLoadouts(r, s); }},
     {"FactionActionSO",
      [](GameDataAssets& p, const Rows& r, std::string_view s) { p.factionActionSo->loadAuthoredActions(r, s); }},
-    {"Constants strict", [](GameDataAssets&, const Rows& r, std::string_view s) { ConstantsSO::checkWorksheetRows(r, s); }},
-    {"textDataBase strict",
-     [](GameDataAssets&, const Rows& r, std::string_view s) { TextDataSO::checkWorksheetRows(r, s); }},
-    {"ScenarioData strict",
-     [](GameDataAssets&, const Rows& r, std::string_view s) { ScenarioSO::checkWorksheetRows(r, s); }},
+    {"Constants strict", &strict<&ConstantsSO::checkWorksheetRows>},
+    {"textDataBase strict", &strict<&TextDataSO::checkWorksheetRows>},
+    {"ScenarioData strict", &strict<&ScenarioSO::checkWorksheetRows>},
+    {"BiomeSO", [](GameDataAssets& p, const Rows& r, std::string_view s) { p.biomeSo->loadAuthoredBiomes(r, s); }},
+    {"BiomeSO strict", &strict<&BiomeSO::checkAuthoredRows>},
+    {"ResourceData strict", &strict<&ResourceSO::checkWorksheetRows>},
+    {"artificialStructures strict", &strict<&StructureSO::checkWorksheetRows>},
+    {"ResearchsData strict", &strict<&ResearchSO::checkWorksheetRows>},
+    {"Recipes strict", &strict<&RecipesSO::checkWorksheetRows>},
+    {"AnimalsData strict", &strict<&AnimalsSO::checkWorksheetRows>},
+    {"LootData strict", &strict<&LootTableSO::checkWorksheetRows>},
+    {"TagsData strict", &strict<&TagsSO::checkWorksheetRows>},
+    {"NaturalStructures strict", &strict<&NaturalStructureSO::checkWorksheetRows>},
+    {"PlanetMatriceData strict", &strict<&PlanetMatriceSO::checkWorksheetRows>},
 };
 
 }  // namespace
