@@ -43,6 +43,27 @@ bool growsForests(const PlanetMatriceSO::PlanetMatriceStruct& pPreset, const Nat
 
 } // namespace
 
+std::vector<std::string> PlanetTablesCheck::textKeys(const GameDataAssets& pAssets)
+{
+    std::vector<std::string> keys{"celsius_short", "fahrenheit_short", "kelvin_short"};
+    for (const auto& deposit : pAssets.naturalStructureSo->listOfStuctures) {
+        const std::string name(Constants::toName(deposit.structureName));
+        keys.push_back(name + "_NAME");
+        keys.push_back("DESC_" + name);
+    }
+    for (const auto& biome : pAssets.biomeSo->listOfBiomeStruct) {
+        const std::string ground(Constants::toName(biome.groundType));
+        keys.push_back("BIOME_" + ground);
+        keys.push_back("BIOME_" + ground + "_DESC");
+    }
+    for (const auto& preset : pAssets.planetMatriceSo->listOfPLanetMatriceStruct) {
+        const std::string type(Constants::toName(preset.miniPlanetGraph));
+        keys.push_back("PLANET_TYPE_" + type);
+        keys.push_back("PLANET_TYPE_DESC_" + type);
+    }
+    return keys;
+}
+
 std::vector<std::string> PlanetTablesCheck::faults(const GameDataAssets& pAssets)
 {
     std::vector<std::string> found;
@@ -77,6 +98,11 @@ std::vector<std::string> PlanetTablesCheck::faults(const GameDataAssets& pAssets
     };
     if (!presets.empty() && !kinds(Constants::PLANET_MATRICE_TYPE::ARTIFICIAL)) {
         found.push_back("no preset of the kind ARTIFICIAL for the planets the player builds");
+    }
+    for (const auto& key : textKeys(pAssets)) {
+        if (!pAssets.textDataSo->find(key)) {
+            found.push_back("the text key " + key + " is in no row of the text table");
+        }
     }
     for (const auto& scenario : pAssets.scenarioSo->listOfScenarioStruct) {
         const auto start = scenario->startingPlanetMatriceType;

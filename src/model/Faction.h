@@ -20,6 +20,8 @@ class Faction {
 
     Constants::CIV_TYPES civType = Constants::CIV_TYPES::NONE;
     int satisfaction = 0;
+    // What its planets attack and defend with.
+    int military = 0;
     // Held planets, in the order taken; each points back to the faction.
     std::vector<Planet*> listOfPlanets;
 };

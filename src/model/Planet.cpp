@@ -1,32 +1,296 @@
 #include "model/Planet.h"
 
+#include "data/BiomeSO.h"
+#include "data/LocalisationDatabase.h"
+#include "data/ResourcesRepartitionDataBase.h"
+#include "data/ScriptableObjectManager.h"
+#include "data/TextUtilsPG.h"
+#include "model/DelegatesAndEvents.h"
 #include "model/EventManager.h"
+#include "model/Faction.h"
 #include "model/GameInfo.h"
+#include "model/NaturalStructure.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "ports/HudPort.h"
+#include "ports/MapPort.h"
+#include "ports/PlanetScenePort.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using Name = Constants::STRUCTURE_NAMES;
+using Tag = Constants::PLANET_TAGS;
+using RES = Constants::RESOURCE_TYPES;
+
+const ConstantsSO* tunables()
+{
+    const auto* hub = ScriptableObjectManager::Instance;
+    return hub && hub->constantsSo ? hub->constantsSo.get() : nullptr;
+}
+
+int dayLength()
+{
+    const ConstantsSO* constants = tunables();
+    return constants ? constants->PLANET_DEFAULT_TIME_PERIOD : Constants::PLANET_DEFAULT_TIME_PERIOD;
+}
+
+float realRangeBase()
+{
+    const ConstantsSO* constants = tunables();
+    return constants ? constants->PLANET_RANGE_REAL_BASE : 0.0f;
+}
+
+PlanetScenePort* sceneShowing(const Planet& pPlanet)
+{
+    return PlanetScenePort::isDisplayedOnScreen(pPlanet) ? PlanetScenePort::current() : nullptr;
+}
+
+// Anything that stands on a slot and is no deposit is a building of the player.
+bool isBuilding(const Structure& pStructure)
+{
+    return dynamic_cast<const NaturalStructure*>(&pStructure) == nullptr;
+}
+
+} // namespace
 
 Planet::Planet(std::string pName) : name(std::move(pName))
 {
+    period = dayLength();
+    if (const ConstantsSO* constants = tunables()) {
+        range = constants->PLANET_RANGE;
+    }
     slots.reserve(SLOT_COUNT);
     for (int index = 0; index < SLOT_COUNT; ++index) {
         slots.push_back(std::make_unique<Slot>(this, static_cast<std::int16_t>(index)));
     }
 }
 
-bool Planet::hasTag(Constants::PLANET_TAGS pTag) const
+Planet::~Planet()
 {
-    return Constants::hasFlag(planetTag, pTag);
+    // The slots' structures and lists point at the civs: they go first.
+    slots.clear();
 }
 
-int Planet::getNumberOfStructure(Constants::STRUCTURE_NAMES pName) const
+// Properties.
+
+void Planet::setLife(int pValue)
 {
-    int count = 0;
+    const int before = life;
+    life = std::min(pValue, initLife);
+    if (before > 0 && life <= 0) {
+        killPlanet();
+    }
+}
+
+void Planet::setShieldValue(int pValue)
+{
+    shieldValue = std::clamp(pValue, 0, std::max(maxShieldValue, 0));
+}
+
+void Planet::setMaxShieldValue(int pValue)
+{
+    maxShieldValue = pValue;
+    if (shieldValue > maxShieldValue) {
+        shieldValue = std::max(maxShieldValue, 0);
+    }
+}
+
+void Planet::setNbClouds(int pValue)
+{
+    nbClouds = std::clamp(pValue, 0, MAX_CLOUDS);
+}
+
+void Planet::setNbHumanCapacity(int pValue)
+{
+    const int before = nbHumanCapacity;
+    nbHumanCapacity = pValue;
+    if (before != nbHumanCapacity) {
+        DelegatesAndEvents::CivCapacityChanged(*this);
+    }
+}
+
+// Totals and energy.
+
+void Planet::UpdateMainResources()
+{
+    const int capacityBefore = nbHumanCapacity;
+    nbHumanCapacity = 0;
+    if (capacityBefore != 0) {
+        DelegatesAndEvents::CivCapacityChanged(*this);
+    }
+    maxShieldValue = 0;
+    nbAscentionBonusPerTurn = 0;
+    nbPollution = 0;
+    nbEnergie = 0;
+    nbEnergieCapacity = 0;
+    nbPollutionReduce = 0;
+    const ConstantsSO* constants = tunables();
+    nbRegenNatural = (Constants::FORGE_UPDATE || !constants) ? 0 : constants->REGEN_PER_LEVEL;
+    const auto* hub = ScriptableObjectManager::Instance;
     for (const auto& slot : slots) {
-        if (slot->hasStructure() && slot->structure->getName() == pName && slot->structure->IsActive()) {
-            ++count;
+        if (Constants::FORGE_UPDATE && hub && hub->biomeSo) {
+            nbRegenNatural += hub->biomeSo->getBiomeStruct(slot->ground_type).regenValue;
+        }
+        if (!slot->hasStructure() || !slot->structure->IsConstruct()) {
+            continue;
+        }
+        const Structure& structure = *slot->structure;
+        if (structure.IsActive()) {
+            addHumainCapacity(structure.getHumanCapacity());
+            nbEnergieCapacity += structure.getEnergieProduce();
+            nbPollution += structure.getPolutionProduce();
+            nbPollutionReduce += structure.getPolutionReduce();
+            nbRegenNatural += structure.getRegen();
+            nbAscentionBonusPerTurn += structure.getAscentionBonus();
+            maxShieldValue += structure.getShield();
+        }
+        nbEnergie += structure.getEnergieCost();
+    }
+    decideShutDown();
+    refreshHomeMenu();
+}
+
+void Planet::decideShutDown()
+{
+    const int produced = getNbEnergieCapacityWithBonus();
+    if (!isShutDown) {
+        if (produced >= nbEnergie) {
+            return;
+        }
+        isShutDown = true;
+        ActivateAllStructureWithEnergy(false);
+        if (!listOfCivTypesAvailables.empty()) {
+            EventManager::AddEvent(EventManager::EVENT_TYPE::EVENT_SHUTDOWN, this, nullptr,
+                                   *listOfCivTypesAvailables.begin(), false, {""});
+        }
+        return;
+    }
+    // A planet with nothing to power and nothing powering it stays as it is.
+    if (produced >= nbEnergie && (produced != 0 || nbEnergie != 0)) {
+        ActivateAllStructureWithEnergy(true);
+        isShutDown = false;
+    }
+}
+
+void Planet::UpdateDependencies()
+{
+    for (const auto& slot : slots) {
+        slot->parentPlanet = this;
+        if (slot->structure) {
+            slot->structure->parentSlot = slot.get();
+        }
+        const std::vector<Civ*> seated = slot->listOfAffectedCiv;
+        for (Civ* civ : seated) {
+            civ->setParentSlot(slot.get());
+            AddFoodEatenPerCycle(civ->getFoodEaten());
+            AddAscentionPerPeriod(civ->getAscentionSpeed());
+            civ->affect(*slot);
         }
     }
-    return count;
+    for (const Civ* civ : listOfFreeCiv) {
+        AddFoodEatenPerCycle(civ->getFoodEaten());
+        AddAscentionPerPeriod(civ->getAscentionSpeed());
+    }
+    UpdateMainResources();
+}
+
+void Planet::ActivateAllStructureWithEnergy(bool pValue)
+{
+    bool changed = false;
+    for (const auto& slot : slots) {
+        if (!slot->hasStructure()) {
+            continue;
+        }
+        Structure& structure = *slot->structure;
+        if (structure.IsActive() == pValue || !structure.IsConstruct() || structure.getEnergieCost() <= 0) {
+            continue;
+        }
+        structure.Activate(pValue);
+        if (!pValue) {
+            structure.DisplayBubble(Constants::BUBBLE_INFO_STATES::NO_MORE_ENERGY, nullptr);
+        }
+        changed = true;
+    }
+    if (changed) {
+        UpdateMainResources();
+    }
+}
+
+int Planet::getNbEnergieCapacityWithBonus() const
+{
+    const GameInfo* game = GameInfo::Instance();
+    return game ? game->getEnergieWithResearchBonus(nbEnergieCapacity) : nbEnergieCapacity;
+}
+
+int Planet::getNbHumanCapacityWithBonus() const
+{
+    const GameInfo* game = GameInfo::Instance();
+    return game ? game->getNbWorkerWithResearchBonus(nbHumanCapacity) : nbHumanCapacity;
+}
+
+int Planet::getNbPollutionWithBonus() const
+{
+    if (!hasAtmosphere()) {
+        return 0;
+    }
+    const int pollution = nbPollution - nbPollutionReduce;
+    const GameInfo* game = GameInfo::Instance();
+    return game ? game->getPollutionWithResearchBonus(pollution) : pollution;
+}
+
+int Planet::getNaturalRegenWithBonus() const
+{
+    const int pollution = getNbPollutionWithBonus();
+    return pollution > 0 ? nbRegenNatural - pollution : nbRegenNatural;
+}
+
+int Planet::getAscentionPerPeriod() const
+{
+    const GameInfo* game = GameInfo::Instance();
+    const int ascension = game ? game->getAscentionWithResearch(ascentionPerPeriod) : ascentionPerPeriod;
+    const int pollution = getNbPollutionWithBonus();
+    const float a = static_cast<float>(ascension);
+    const float share =
+        nbAscentionBonusPerTurn * 0.01f - (pollution >= 1 ? static_cast<float>(pollution) * 0.05f : 0.0f);
+    return static_cast<int>(a + a * share);
+}
+
+bool Planet::HasEnoughEnergy() const
+{
+    return getNbEnergieCapacityWithBonus() >= nbEnergie;
+}
+
+bool Planet::HasEnoughEnergieForStructure(const Structure& pStructure) const
+{
+    return getNbEnergieCapacityWithBonus() + pStructure.getEnergieProduce() >= nbEnergie + pStructure.getEnergieCost();
+}
+
+bool Planet::HasEnoughEnergieForStructure(const StructureSO::ArtificialStructureStruct& pRow) const
+{
+    return getNbEnergieCapacityWithBonus() + pRow.energieProduct >= pRow.energieNeeded + nbEnergie;
+}
+
+bool Planet::checkStructuresWithEnergie()
+{
+    for (const auto& slot : slots) {
+        if (slot->hasStructure() && !slot->structure->IsActive() && HasEnoughEnergieForStructure(*slot->structure)) {
+            slot->structure->Activate(true);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Planet::addHumainCapacity(int pValue)
+{
+    nbHumanCapacity += pValue;
+    if (pValue != 0) {
+        DelegatesAndEvents::CivCapacityChanged(*this);
+    }
 }
 
 void Planet::UpdateAllProductionTime()
@@ -36,6 +300,363 @@ void Planet::UpdateAllProductionTime()
             slot->structure->UpdateProductionTime();
         }
     }
+}
+
+// Life, destruction and danger.
+
+void Planet::killPlanet()
+{
+    // The game controller takes a destroyed planet off its owner and out of the system once it can (its
+    // removal comes with the end-of-game rules); the views and the asteroids hear of it here.
+    DelegatesAndEvents::PlanetDestroyed(*this);
+}
+
+bool Planet::IsInDanger() const
+{
+    const GameInfo* game = GameInfo::Instance();
+    return starvation || (game && game->nbDaysElapsed >= game->initDays);
+}
+
+void Planet::removeFaction(Faction* /*pFaction*/)
+{
+    faction = nullptr;
+    hasFaction = false;
+}
+
+template <class Test> int Planet::countActive(Test pTest) const
+{
+    return static_cast<int>(std::ranges::count_if(slots, [&pTest](const std::unique_ptr<Slot>& pSlot) {
+        return pSlot->hasStructure() && pSlot->structure->IsActive() && pTest(*pSlot->structure);
+    }));
+}
+
+bool Planet::canAttack() const
+{
+    return countActive([](const Structure& pStructure) {
+               const Name structure = pStructure.getName();
+               return structure == Name::CANON || structure == Name::MISSILE || structure == Name::LASER;
+           }) > 0;
+}
+
+int Planet::MilitaryPower() const
+{
+    if (faction) {
+        return faction->military;
+    }
+    int power = 0;
+    for (const auto& slot : slots) {
+        if (slot->hasStructure() && slot->structure->IsActive()) {
+            power += slot->structure->getAttackCapacity();
+        }
+    }
+    return power;
+}
+
+int Planet::getNumberOfStructure(Constants::STRUCTURE_NAMES pName) const
+{
+    return countActive([pName](const Structure& pStructure) { return pStructure.getName() == pName; });
+}
+
+int Planet::getNumberOfStructure(Constants::STRUCTURE_NAMES pName, int pLevel) const
+{
+    return countActive([pName, pLevel](const Structure& pStructure) {
+        return pStructure.getName() == pName && pStructure.getLevel() >= pLevel;
+    });
+}
+
+int Planet::getNumberOfArtificialStructure() const
+{
+    return countActive(isBuilding);
+}
+
+// Range, position, temperature, slots and history.
+
+float Planet::getRangeWithBonnus() const
+{
+    const GameInfo* game = GameInfo::Instance();
+    const int level = game ? game->AscensionLevel() : 1;
+    const float seen = range * static_cast<float>(level);
+    return (game ? game->getPlanetRangeWithBonus(seen) : seen) + realRangeBase();
+}
+
+float Planet::getPreviousRangeWithBonnus() const
+{
+    const GameInfo* game = GameInfo::Instance();
+    const int level = (game ? game->AscensionLevel() : 1) - 1;
+    const float seen = range * static_cast<float>(level);
+    return (game ? game->getPlanetRangeWithBonus(seen) : seen) + realRangeBase();
+}
+
+float Planet::getFactionRange(int pLevel) const
+{
+    return static_cast<float>(pLevel) * range + realRangeBase();
+}
+
+engine::Vec3 Planet::getPositionInSolarSystem() const
+{
+    const float radius = sunDistance * Constants::ASTRONOMIC_UNIT_TO_SCREEN;
+    const float angle = 2.0f * std::numbers::pi_v<float> * positionInSolarSystem;
+    return {radius * std::sin(angle), radius * std::cos(angle), 0.0f};
+}
+
+std::string Planet::getTemperature(Constants::TEMPERATURE_MODE pMode) const
+{
+    const float kelvin = static_cast<float>(temperature);
+    switch (pMode) {
+    case Constants::TEMPERATURE_MODE::CELSIUS:
+        return std::to_string(static_cast<int>(kelvin - 273.15f)) +
+               LocalisationDatabase::Instance().getString("celsius_short");
+    case Constants::TEMPERATURE_MODE::FAHRENHEIT:
+        return std::to_string(static_cast<int>(kelvin * 1.8f - 459.67f)) +
+               LocalisationDatabase::Instance().getString("fahrenheit_short");
+    default:
+        return std::to_string(temperature) + LocalisationDatabase::Instance().getString("kelvin_short");
+    }
+}
+
+Slot& Planet::getSlotLeft(const Slot& pSlot) const
+{
+    const int count = static_cast<int>(slots.size());
+    return *slots[static_cast<std::size_t>(pSlot.indexInPlanet == 0 ? count - 1 : pSlot.indexInPlanet - 1)];
+}
+
+Slot& Planet::getSlotRight(const Slot& pSlot) const
+{
+    const int count = static_cast<int>(slots.size());
+    return *slots[static_cast<std::size_t>(pSlot.indexInPlanet >= count - 1 ? 0 : pSlot.indexInPlanet + 1)];
+}
+
+int Planet::getNumberOfSlotsDiscover() const
+{
+    return static_cast<int>(std::ranges::count_if(slots, [](const auto& pSlot) { return pSlot->isVisibleByPlayer; }));
+}
+
+void Planet::CheckDiscoverAllSlots()
+{
+    for (const auto& slot : slots) {
+        if (slot->hasArtificialStructure()) {
+            slot->DiscoverSlot();
+        }
+    }
+    if (PlanetScenePort* scene = sceneShowing(*this)) {
+        for (const auto& slot : slots) {
+            scene->setVisibleByPlayer(slot->indexInPlanet, slot->isVisibleByPlayer);
+        }
+    }
+}
+
+std::vector<Resource>* Planet::getExternalResources(Slot& pSlot) const
+{
+    auto* deposit = pSlot.hasStructure() ? dynamic_cast<NaturalStructure*>(pSlot.structure.get()) : nullptr;
+    return deposit ? &deposit->listOfExternalResources : nullptr;
+}
+
+std::optional<std::vector<std::optional<Resource>>>
+Planet::getResourceExtract(const std::vector<Resource>* pMinable, const std::vector<Resource>& pExtractable)
+{
+    if (!pMinable) {
+        return std::nullopt;
+    }
+    std::vector<std::optional<Resource>> extract;
+    for (const Resource& wanted : pExtractable) {
+        const auto found = std::ranges::find(*pMinable, wanted.PrimaryType(), &Resource::PrimaryType);
+        if (found == pMinable->end()) {
+            extract.emplace_back();
+        } else {
+            extract.emplace_back(Resource(wanted.PrimaryType(), std::min(found->Quantity(), wanted.Quantity())));
+        }
+    }
+    return extract;
+}
+
+std::vector<Constants::RESOURCE_TYPES> Planet::getMainResourcesTypeFromMatrice() const
+{
+    const auto* hub = ScriptableObjectManager::Instance;
+    if (!hub || !hub->planetMatriceSo) {
+        return {};
+    }
+    return hub->planetMatriceSo->getPlanetMatriceStruct(graphicalPreset).mainResourcesType;
+}
+
+void Planet::addResourceHistory(const Resource& pResource)
+{
+    historicResources.push_back(pResource);
+    while (historicResources.size() > HISTORIC_RESOURCES_MAX) {
+        historicResources.pop_front();
+    }
+    const HudPort* hud = HudPort::current();
+    MapPort* map = MapPort::current();
+    if (hud && map && hud->CurrentScreen() == Constants::SCREEN_TYPES::SOLAR_SYSTEM_SCREEN &&
+        map->CurrentPlanet() == this) {
+        map->UpdateCurrentPlanetResourceProduct();
+    }
+}
+
+int Planet::getTimeLeftBeforePeriod(std::uint32_t pTime) const
+{
+    const auto day = static_cast<std::uint32_t>(std::max(period, 1));
+    return static_cast<int>(day - pTime % day);
+}
+
+bool Planet::isTimeForPeriod(std::uint32_t pTime) const
+{
+    return pTime % static_cast<std::uint32_t>(std::max(period, 1)) == 0;
+}
+
+float Planet::getPercentageTimeLeftBeforePeriode(int pTime) const
+{
+    const int day = std::max(period, 1);
+    return static_cast<float>(pTime % day) / static_cast<float>(day);
+}
+
+bool Planet::isDisplayedOnScreen() const
+{
+    return PlanetScenePort::isDisplayedOnScreen(*this);
+}
+
+// The day.
+
+void Planet::updateSimulation(int pFoodEatenPerDay)
+{
+    const GameInfo* game = GameInfo::Instance();
+    starvation = game && game->allResources.getResourceQuantity(RES::FOOD) < pFoodEatenPerDay;
+    const int base = dayLength();
+    if (IsInDanger()) {
+        std::vector<Civ*> dying;
+        std::ranges::copy_if(listOfFreeCiv, std::back_inserter(dying),
+                             [base](const Civ* pCiv) { return drawsDeath(*pCiv, base); });
+        for (Civ* civ : dying) {
+            KillACiv(*civ);
+        }
+    }
+    PlanetScenePort* scene = sceneShowing(*this);
+    for (const auto& slot : slots) {
+        if (IsInDanger() || slot->IsInDanger()) {
+            slot->checkCivInDanger(base);
+        }
+        auto* deposit = slot->hasStructure() ? dynamic_cast<NaturalStructure*>(slot->structure.get()) : nullptr;
+        if (deposit && deposit->canRegen) {
+            const int pollution = getNbPollutionWithBonus();
+            const int regrowth = nbRegenNatural - (pollution > 0 ? pollution : 0);
+            if (deposit->regenFirstResource(regrowth) && scene) {
+                scene->DisplayRegenerate(slot->indexInPlanet);
+            }
+        }
+    }
+    const int charge =
+        isColonized && game ? game->getShieldChargeWithBonus(SHIELD_CHARGE_PER_DAY) : SHIELD_CHARGE_PER_DAY;
+    setShieldValue(shieldValue + charge);
+    if (scene) {
+        scene->UpdateCivView();
+        if (HudPort* hud = HudPort::current()) {
+            hud->updateResourcesInfo();
+        }
+    }
+}
+
+// The first visit.
+
+void Planet::init()
+{
+    const GameInfo* game = GameInfo::Instance();
+    const Scenario* scenario = game ? game->CurrentVictoryScenario() : nullptr;
+    bool capsuleAllowed = false;
+    if (!(scenario && scenario->isTutorial)) {
+        capsuleAllowed = engine::Random::range(0, 2) == 0 && !isFirstPlanet;
+    }
+    bool capsulePlaced = false;
+    for (const auto& slot : slots) {
+        slot->listOfMinableRessources = getRandomResource(*slot);
+        if (capsuleAllowed && !capsulePlaced && !slot->hasStructure() &&
+            slot->ground_type != Constants::GROUND_TYPE::ARTIFICIAL) {
+            slot->addCapsule();
+            capsulePlaced = true;
+        }
+    }
+    isInitialised = true;
+}
+
+std::vector<Resource> Planet::getRandomResource(const Slot& pSlot) const
+{
+    constexpr int types = Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES;
+    std::vector<Resource> ground;
+    std::set<RES> present;
+    const auto* hub = ScriptableObjectManager::Instance;
+    if (hub && hub->biomeSo) {
+        const BiomeSO::BiomeStruct biome = hub->biomeSo->getBiomeStruct(pSlot.ground_type);
+        for (std::size_t i = 0; i < biome.prefResources.size(); ++i) {
+            const int most = i < biome.qtyResources.size() ? biome.qtyResources[i] : 0;
+            ground.emplace_back(biome.prefResources[i], engine::Random::range(most / 2, most));
+            present.insert(biome.prefResources[i]);
+        }
+    }
+    // A deposit on the slot or beside it makes its resources likely in the ground, and the weight also bounds
+    // the quantity drawn.
+    std::vector<int> weights(types, 0);
+    const Slot* around[] = {&pSlot, &getSlotLeft(pSlot), &getSlotRight(pSlot)};
+    for (int type = 0; type < types; ++type) {
+        for (const Slot* slot : around) {
+            weights[static_cast<std::size_t>(type)] += getResourceWeightFromSlot(*slot, static_cast<RES>(type));
+        }
+    }
+    for (int turn = 0; turn < types; ++turn) {
+        const int drawn = TextUtilsPG::getRandomIndex(weights);
+        if (drawn < 0) {
+            continue;
+        }
+        const int quantity = engine::Random::range(0, weights[static_cast<std::size_t>(drawn)]);
+        const RES type = static_cast<RES>(drawn);
+        if (present.insert(type).second && quantity > 0) {
+            ground.emplace_back(type, quantity);
+        }
+    }
+    return ground;
+}
+
+int Planet::getResourceWeightFromSlot(const Slot& pSlot, Constants::RESOURCE_TYPES pType)
+{
+    const bool natural =
+        pSlot.hasStructure() && pSlot.structure->getStructureType() == Constants::STRUCTURE_TYPES::NATURE;
+    return ResourcesRepartitionDataBase::Instance().getWeightForResource(
+        natural ? pSlot.structure->getName() : Name::NONE, pType);
+}
+
+// Residents.
+
+Civ& Planet::addAResident()
+{
+    return addAResident(std::make_unique<Civ>(getRandomCivTypes()), true);
+}
+
+Civ& Planet::addAResident(std::unique_ptr<Civ> pCiv, bool pChangeNumberOfGlobalCiv)
+{
+    Civ& civ = *pCiv;
+    listOfCiv.push_back(std::move(pCiv));
+    listOfFreeCiv.push_back(&civ);
+    addHumain(1, pChangeNumberOfGlobalCiv);
+    const GameInfo* game = GameInfo::Instance();
+    const Scenario* scenario = game ? game->CurrentVictoryScenario() : nullptr;
+    if (game && game->nbCiv > NEW_CIV_NOTICE_FROM && scenario &&
+        scenario->hasVictoryOption(Constants::VICTORY_OPTION::POPULATION)) {
+        EventManager::AddEvent(EventManager::EVENT_TYPE::EVENT_NEW_CIV, this, game->playerFaction, true);
+    }
+    AddFoodEatenPerCycle(civ.getFoodEaten());
+    AddAscentionPerPeriod(civ.getAscentionSpeed());
+    DelegatesAndEvents::NewCivCreated(civ);
+    return civ;
+}
+
+void Planet::addHumain(int pValue, bool pChangeNumberOfGlobalCiv)
+{
+    nbHuman += pValue;
+    GameInfo* game = GameInfo::Instance();
+    if (!game) {
+        return;
+    }
+    if (pChangeNumberOfGlobalCiv) {
+        game->nbCiv += pValue;
+    }
+    game->UpdateCivNbHistoric();
 }
 
 bool Planet::addACiv(Slot& pSlot, Civ& pCiv)
@@ -51,22 +672,219 @@ bool Planet::addACiv(Slot& pSlot, Civ& pCiv)
     return true;
 }
 
+std::unique_ptr<Civ> Planet::removeCiv(Civ& pCiv, bool pChangeNumberOfGlobalCiv, bool pDisplayDeath)
+{
+    const auto owned = std::ranges::find_if(listOfCiv, [&pCiv](const auto& pEntry) { return pEntry.get() == &pCiv; });
+    if (owned == listOfCiv.end()) {
+        engine::Log::error("A civ that does not live on " + name + " cannot leave it");
+        return nullptr;
+    }
+    PlanetScenePort* scene = sceneShowing(*this);
+    if (scene && pDisplayDeath) {
+        scene->displayDeath(pCiv);
+    }
+    // Seated on an empty slot or at work, the civ leaves the slot's list: nothing may point at it once it has
+    // gone.
+    if (Slot* slot = pCiv.ParentSlot()) {
+        slot->removeACiv(pCiv);
+    }
+    for (const auto& slot : slots) {
+        std::erase(slot->listOfAffectedCiv, &pCiv);
+    }
+    AddFoodEatenPerCycle(-pCiv.getFoodEaten());
+    AddAscentionPerPeriod(-pCiv.getAscentionSpeed());
+    if (scene) {
+        scene->removeACivView(pCiv);
+    }
+    std::unique_ptr<Civ> leaving = std::move(*owned);
+    listOfCiv.erase(owned);
+    std::erase(listOfFreeCiv, &pCiv);
+    addHumain(-1, pChangeNumberOfGlobalCiv);
+    const Constants::CIV_TYPES species = pCiv.CivType();
+    if (isTheLastOfHisSpecie(species)) {
+        listOfCivTypesAvailables.erase(species);
+        checkTag(Tag::MULTICULTURAL);
+    }
+    return leaving;
+}
+
 void Planet::KillACiv(Civ& pCiv)
 {
-    if (pCiv.ParentSlot()) {
-        pCiv.desaffect();
+    if (!removeCiv(pCiv, true, true)) {
+        return;
     }
-    std::erase(listOfFreeCiv, &pCiv);
-    std::erase_if(listOfCiv, [&pCiv](const std::unique_ptr<Civ>& pEntry) { return pEntry.get() == &pCiv; });
     const GameInfo* game = GameInfo::Instance();
     EventManager::AddEvent(EventManager::EVENT_TYPE::EVENT_CIV_KILLED, this, nullptr,
                            game ? game->playerFaction : Constants::CIV_TYPES::NONE, true, {""});
+    refreshHomeMenu();
 }
 
-void Planet::addResourceHistory(const Resource& pResource)
+void Planet::killACiv()
 {
-    historicResources.push_back(pResource);
-    while (historicResources.size() > HISTORIC_RESOURCES_MAX) {
-        historicResources.pop_front();
+    if (!listOfFreeCiv.empty()) {
+        KillACiv(*listOfFreeCiv.front());
+    } else if (!listOfCiv.empty()) {
+        KillACiv(*listOfCiv.front());
+    }
+}
+
+bool Planet::drawsDeath(const Civ& pCiv, int pBase)
+{
+    return Civ::getSurvivalStat(pCiv.getSurvivalBase(), pBase) <= engine::Random::range(0.0f, 1.0f);
+}
+
+bool Planet::isTheLastOfHisSpecie(Constants::CIV_TYPES pType) const
+{
+    const auto ofType = [pType](const Civ* pCiv) { return pCiv->CivType() == pType; };
+    return std::ranges::none_of(listOfCiv, [&ofType](const auto& pCiv) { return ofType(pCiv.get()); }) &&
+           std::ranges::none_of(listOfFreeCiv, ofType);
+}
+
+void Planet::addAnAvailableCivType(Constants::CIV_TYPES pType)
+{
+    if (pType == Constants::CIV_TYPES::NONE) {
+        engine::Log::error("No species to make available on " + name);
+        return;
+    }
+    listOfCivTypesAvailables.insert(pType);
+    const auto* hub = ScriptableObjectManager::Instance;
+    GameInfo* game = GameInfo::Instance();
+    if (hub && hub->animalsSo && game) {
+        for (const Constants::RESEARCH_TYPES research : hub->animalsSo->getAnimalStruct(pType).researchTypes) {
+            game->AcquireFreeResearch(research, 1);
+        }
+    }
+    checkTag(Tag::MULTICULTURAL);
+}
+
+void Planet::setAvailableCivType(Constants::CIV_TYPES pType)
+{
+    listOfCivTypesAvailables = {pType};
+}
+
+Constants::CIV_TYPES Planet::getRandomCivTypes() const
+{
+    if (listOfCivTypesAvailables.empty()) {
+        engine::Log::warning("ATTENTION ON A PLUS DESPECE DE DISPO ICI");
+        return Constants::CIV_TYPES::CHICKEN;
+    }
+    auto drawn = listOfCivTypesAvailables.begin();
+    std::advance(drawn, engine::Random::range(0, static_cast<int>(listOfCivTypesAvailables.size())));
+    return *drawn;
+}
+
+Constants::CIV_TYPES Planet::getFirstCivTypes() const
+{
+    const GameInfo* game = GameInfo::Instance();
+    return game ? game->playerFaction : Constants::CIV_TYPES::NONE;
+}
+
+Civ* Planet::getAFreeCiv() const
+{
+    return listOfFreeCiv.empty() ? nullptr : listOfFreeCiv.front();
+}
+
+Civ* Planet::getAFreeCiv(Constants::CIV_TYPES pType) const
+{
+    const auto found = std::ranges::find(listOfFreeCiv, pType, &Civ::CivType);
+    return found != listOfFreeCiv.end() ? *found : nullptr;
+}
+
+int Planet::getNbFreeHuman(Constants::CIV_TYPES pType) const
+{
+    return static_cast<int>(std::ranges::count(listOfFreeCiv, pType, &Civ::CivType));
+}
+
+// Tags.
+
+bool Planet::AddTag(Constants::PLANET_TAGS pTag)
+{
+    if (hasTag(pTag)) {
+        return false;
+    }
+    planetTag |= pTag;
+    // The tag's points reach the game and the planet through the score manager, which comes with the score
+    // rules; the victory check by tag comes with the victory rules.
+    refreshTags();
+    return true;
+}
+
+bool Planet::RemoveTag(Constants::PLANET_TAGS pTag)
+{
+    if (!hasTag(pTag)) {
+        return false;
+    }
+    planetTag = static_cast<Tag>(static_cast<std::int32_t>(planetTag) & ~static_cast<std::int32_t>(pTag));
+    refreshTags();
+    return true;
+}
+
+bool Planet::hasTag(Constants::PLANET_TAGS pTag) const
+{
+    return Constants::hasFlag(planetTag, pTag);
+}
+
+void Planet::checkTag(Constants::PLANET_TAGS pTag)
+{
+    if (pTag == Tag::POLLUTED || pTag == Tag::TOXIC) {
+        const GameInfo* game = GameInfo::Instance();
+        const int raw = nbPollution - nbPollutionReduce;
+        const int pollution = game ? game->getPollutionWithResearchBonus(raw) : raw;
+        if (pollution > 0 && hasAtmosphere()) {
+            AddTag(Tag::POLLUTED);
+            if (pollution > TOXIC_POLLUTION) {
+                AddTag(Tag::TOXIC);
+            } else {
+                RemoveTag(Tag::TOXIC);
+            }
+        } else {
+            RemoveTag(Tag::POLLUTED);
+            RemoveTag(Tag::TOXIC);
+        }
+    } else if (pTag == Tag::MULTICULTURAL) {
+        if (static_cast<int>(listOfCivTypesAvailables.size()) > MULTICULTURAL_SPECIES) {
+            AddTag(Tag::MULTICULTURAL);
+        } else {
+            RemoveTag(Tag::MULTICULTURAL);
+        }
+    }
+}
+
+void Planet::UpdateStructureTag()
+{
+    const auto* hub = ScriptableObjectManager::Instance;
+    if (!hub || !hub->tagsSo) {
+        return;
+    }
+    for (const TagsSO::TagStruct& row : hub->tagsSo->listOfTags) {
+        if (row.thresholdStructureValue.empty()) {
+            continue;
+        }
+        const bool earned = std::ranges::all_of(row.thresholdStructureValue, [this](const auto& pThreshold) {
+            return getNumberOfStructure(pThreshold.name, pThreshold.level) >= pThreshold.number;
+        });
+        if (earned && !hasTag(row.tagName)) {
+            AddTag(row.tagName);
+        } else if (!earned && hasTag(row.tagName)) {
+            RemoveTag(row.tagName);
+        }
+    }
+    if (isDisplayedOnScreen()) {
+        refreshTags();
+    }
+}
+
+void Planet::refreshHomeMenu() const
+{
+    HudPort* hud = HudPort::current();
+    if (hud && hud->hasSlotMenu() && isDisplayedOnScreen()) {
+        hud->updateInfos();
+    }
+}
+
+void Planet::refreshTags() const
+{
+    if (HudPort* hud = HudPort::current()) {
+        hud->UpdateTags();
     }
 }

@@ -30,6 +30,16 @@ const std::set<std::pair<std::string, std::string>> SAME_AS_ENGLISH{
     {"fr", "Koalas"},
     {"es", "Koalas"},
     {"es", "Capital"},
+    {"fr", "Jungle"},
+    // Units read alike in every language.
+    {"fr", "°C"},
+    {"ru", "°C"},
+    {"es", "°C"},
+    {"fr", "°F"},
+    {"ru", "°F"},
+    {"es", "°F"},
+    {"fr", "K"},
+    {"es", "K"},
 };
 
 struct LiteralKey {

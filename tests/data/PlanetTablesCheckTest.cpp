@@ -48,3 +48,15 @@ TEST_F(PlanetTablesCheckTest, AFirstPlanetWithoutForestsAGroundOfNothingToDigAnd
     EXPECT_TRUE(mentions(faults, "the scenario MISSION_HUNT starts on a TROPICAL planet, which no preset makes"));
     EXPECT_EQ(faults.size(), 4u);
 }
+
+TEST_F(PlanetTablesCheckTest, EveryDepositGroundAndPresetIsShownWithItsTexts)
+{
+    const auto keys = PlanetTablesCheck::textKeys(assets);
+    EXPECT_NE(std::ranges::find(keys, "NAT_FOREST_NAME"), keys.end());
+    EXPECT_NE(std::ranges::find(keys, "BIOME_SWAMP_DESC"), keys.end());
+    EXPECT_NE(std::ranges::find(keys, "PLANET_TYPE_DESC_ARTIFICIAL"), keys.end());
+    assets.planetMatriceSo->listOfPLanetMatriceStruct.emplace_back();
+    const auto faults = PlanetTablesCheck::faults(assets);
+    EXPECT_TRUE(mentions(faults, "the text key PLANET_TYPE_NONE is in no row"));
+    EXPECT_TRUE(mentions(faults, "the text key PLANET_TYPE_DESC_NONE is in no row"));
+}
