@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and runs the whole test suite headless, twice: as g++ builds it
 # (build/), then as clang++ builds it with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), where
-# the first report fails its test. Then every fuzz target runs for a short while from its seeds.
+# the first report fails its test, after every fuzz target has run for a short while from its seeds.
 # ORBOLITH_FUZZ_SECONDS sets the fuzzing time of each target (0 skips fuzzing).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,6 +16,6 @@ ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 30
 
 bash "$root/scripts/build.sh" "$sanitized" -DCMAKE_CXX_COMPILER=clang++ -DORBOLITH_SANITIZE=ON -DORBOLITH_FUZZ=ON \
   -DORBOLITH_BUILD_BENCH=OFF
-ctest --test-dir "$sanitized" --output-on-failure --parallel "$(nproc)" --timeout 600
-
+# Fuzzing first, so that the run closes on the test summary.
 bash "$root/scripts/fuzz.sh" "$sanitized" "${ORBOLITH_FUZZ_SECONDS:-60}"
+ctest --test-dir "$sanitized" --output-on-failure --parallel "$(nproc)" --timeout 600
