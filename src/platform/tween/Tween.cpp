@@ -27,7 +27,7 @@ bool changeable(const std::shared_ptr<TweenState>& pState, const char* pWhat)
 Tween& Tween::setEase(Ease pEase)
 {
     if (mState) {
-        mState->spec().ease = pEase;
+        mState->settings().ease = pEase;
     }
     return *this;
 }
@@ -59,7 +59,7 @@ Tween& Tween::setUnscaled(bool pUnscaled)
 Tween& Tween::setSpeedBased(bool pSpeedBased)
 {
     if (changeable(mState, "speed")) {
-        mState->spec().speedBased = pSpeedBased;
+        mState->settings().speedBased = pSpeedBased;
     }
     return *this;
 }
@@ -67,7 +67,7 @@ Tween& Tween::setSpeedBased(bool pSpeedBased)
 Tween& Tween::setRelative(bool pRelative)
 {
     if (changeable(mState, "relative flag")) {
-        mState->spec().relation = pRelative ? TweenRelation::By : TweenRelation::To;
+        mState->settings().relation = pRelative ? TweenRelation::By : TweenRelation::To;
     }
     return *this;
 }
@@ -83,7 +83,7 @@ Tween& Tween::from()
 Tween& Tween::onComplete(std::function<void()> pCall)
 {
     if (mState) {
-        mState->spec().onComplete = std::move(pCall);
+        mState->settings().onComplete = std::move(pCall);
     }
     return *this;
 }
@@ -91,7 +91,7 @@ Tween& Tween::onComplete(std::function<void()> pCall)
 Tween& Tween::onStepComplete(std::function<void()> pCall)
 {
     if (mState) {
-        mState->spec().onStepComplete = std::move(pCall);
+        mState->settings().onStepComplete = std::move(pCall);
     }
     return *this;
 }

@@ -41,15 +41,15 @@ bool drivesScale(TweenKind pKind)
 
 }  // namespace
 
-TweenState::TweenState(GameObject* pTarget, TweenSpec pSpec)
-    : mTarget(pTarget), mBound(pTarget != nullptr), mSpec(std::move(pSpec))
+TweenState::TweenState(GameObject* pTarget, TweenSettings pSettings)
+    : mTarget(pTarget), mBound(pTarget != nullptr), mSettings(std::move(pSettings))
 {
-    if (!std::isfinite(mSpec.duration) || mSpec.duration < 0) {
-        Log::warning("Tween length " + std::to_string(mSpec.duration) + " taken as 0");
-        mSpec.duration = 0;
+    if (!std::isfinite(mSettings.duration) || mSettings.duration < 0) {
+        Log::warning("Tween length " + std::to_string(mSettings.duration) + " taken as 0");
+        mSettings.duration = 0;
     }
-    setDelay(mSpec.delay);
-    setLoops(mSpec.loops, mSpec.loopType);
+    setDelay(mSettings.delay);
+    setLoops(mSettings.loops, mSettings.loopType);
 }
 
 void TweenState::setDelay(float pSeconds)
@@ -58,14 +58,14 @@ void TweenState::setDelay(float pSeconds)
         Log::warning("A tween's delay was set after it started; ignored");
         return;
     }
-    mSpec.delay = std::isfinite(pSeconds) && pSeconds > 0 ? pSeconds : 0;
-    mDelayLeft = mSpec.delay;
+    mSettings.delay = std::isfinite(pSeconds) && pSeconds > 0 ? pSeconds : 0;
+    mDelayLeft = mSettings.delay;
 }
 
 void TweenState::setLoops(int pLoops, LoopType pType)
 {
-    mSpec.loops = pLoops < 0 ? -1 : std::max(1, pLoops);
-    mSpec.loopType = pType;
+    mSettings.loops = pLoops < 0 ? -1 : std::max(1, pLoops);
+    mSettings.loopType = pType;
 }
 
 bool TweenState::targetLost() const
@@ -89,15 +89,15 @@ Vec3 TweenState::read() const
         return {};
     }
     const Transform& transform = object->transform();
-    if (drivesScale(mSpec.kind)) {
+    if (drivesScale(mSettings.kind)) {
         return transform.localScale();
     }
-    if (drivesRotation(mSpec.kind)) {
-        const float z = mSpec.space == Space::World ? transform.rotationZ() : transform.localRotationZ();
+    if (drivesRotation(mSettings.kind)) {
+        const float z = mSettings.space == Space::World ? transform.rotationZ() : transform.localRotationZ();
         const Tilt* tilt = object->getComponent<Tilt>();
         return {tilt ? tilt->x() : 0, tilt ? tilt->y() : 0, z};
     }
-    return mSpec.space == Space::World || mSpec.space == Space::Self ? transform.position()
+    return mSettings.space == Space::World || mSettings.space == Space::Self ? transform.position()
                                                                       : transform.localPosition();
 }
 
@@ -109,23 +109,23 @@ void TweenState::write(Vec3 pValue)
     }
     Transform& transform = object->transform();
     const Vec3 value = masked(read(), pValue);
-    if (drivesScale(mSpec.kind)) {
+    if (drivesScale(mSettings.kind)) {
         transform.setLocalScale(value);
-    } else if (drivesRotation(mSpec.kind)) {
-        if (hasAxis(mSpec.axes, Axes::X) || hasAxis(mSpec.axes, Axes::Y)) {
+    } else if (drivesRotation(mSettings.kind)) {
+        if (hasAxis(mSettings.axes, Axes::X) || hasAxis(mSettings.axes, Axes::Y)) {
             Tilt& tilt = Tilt::of(*object);
             tilt.setX(value.x);
             tilt.setY(value.y);
         }
-        if (!hasAxis(mSpec.axes, Axes::Z)) {
+        if (!hasAxis(mSettings.axes, Axes::Z)) {
             return;
         }
-        if (mSpec.space == Space::World) {
+        if (mSettings.space == Space::World) {
             transform.setRotationZ(value.z);
         } else {
             transform.setLocalRotationZ(value.z);
         }
-    } else if (mSpec.space == Space::World || mSpec.space == Space::Self) {
+    } else if (mSettings.space == Space::World || mSettings.space == Space::Self) {
         transform.setPosition(value);
     } else {
         transform.setLocalPosition(value);
@@ -135,7 +135,7 @@ void TweenState::write(Vec3 pValue)
 Vec3 TweenState::masked(Vec3 pKeep, Vec3 pChange) const
 {
     for (int axis = 0; axis < 3; ++axis) {
-        if (hasAxis(mSpec.axes, axisBit(axis))) {
+        if (hasAxis(mSettings.axes, axisBit(axis))) {
             setAxis(pKeep, axis, axisOf(pChange, axis));
         }
     }
@@ -147,19 +147,19 @@ void TweenState::jumpToStart()
     if (mStarted || targetLost()) {
         return;
     }
-    mSpec.relation = TweenRelation::From;
+    mSettings.relation = TweenRelation::From;
     mRest = read();
     mRestTaken = true;
-    write(mSpec.value);
+    write(mSettings.value);
 }
 
 void TweenState::begin()
 {
     mStarted = true;
-    const TweenKind kind = mSpec.kind;
+    const TweenKind kind = mSettings.kind;
     if (kind == TweenKind::Value) {
-        mFrom = {mSpec.valueFrom, 0, 0};
-        mTo = {mSpec.value.x, 0, 0};
+        mFrom = {mSettings.valueFrom, 0, 0};
+        mTo = {mSettings.value.x, 0, 0};
     } else if (kind == TweenKind::Call) {
         mFrom = mTo = {};
     } else if (kind == TweenKind::PunchPosition || kind == TweenKind::PunchScale ||
@@ -170,13 +170,13 @@ void TweenState::begin()
     } else {
         const Vec3 now = read();
         mFrom = now;
-        switch (mSpec.relation) {
+        switch (mSettings.relation) {
         case TweenRelation::To:
-            mTo = masked(now, mSpec.value);
+            mTo = masked(now, mSettings.value);
             break;
         case TweenRelation::By: {
-            Vec3 change = mSpec.value;
-            if (kind == TweenKind::Move && mSpec.space == Space::Self) {
+            Vec3 change = mSettings.value;
+            if (kind == TweenKind::Move && mSettings.space == Space::Self) {
                 // A move along the object's own axes: the change turns with the object.
                 const Vec2 turned = rotate(change.xy(), mTarget->transform().rotationZ());
                 change = {turned.x, turned.y, change.z};
@@ -185,11 +185,11 @@ void TweenState::begin()
             break;
         }
         case TweenRelation::From:
-            mFrom = masked(now, mSpec.value);
+            mFrom = masked(now, mSettings.value);
             mTo = mRestTaken ? mRest : now;
             break;
         }
-        if (kind == TweenKind::Rotate && mSpec.relation != TweenRelation::By) {
+        if (kind == TweenKind::Rotate && mSettings.relation != TweenRelation::By) {
             // Absolute turns go the short way round, so 350 -> 10 passes through 0.
             for (int axis = 0; axis < 3; ++axis) {
                 const float from = axisOf(mFrom, axis);
@@ -197,44 +197,44 @@ void TweenState::begin()
             }
         }
     }
-    mDuration = mSpec.duration;
-    if (mSpec.speedBased) {
+    mDuration = mSettings.duration;
+    if (mSettings.speedBased) {
         const float distance = (mTo - mFrom).length();
-        mDuration = mSpec.duration > 0 ? distance / mSpec.duration : 0;
+        mDuration = mSettings.duration > 0 ? distance / mSettings.duration : 0;
     }
-    if (mSpec.loops != 1 && mDuration < MIN_LOOP_DURATION) {
+    if (mSettings.loops != 1 && mDuration < MIN_LOOP_DURATION) {
         mDuration = MIN_LOOP_DURATION;
     }
 }
 
 Vec3 TweenState::punchOffset(float pT) const
 {
-    const float swing = std::sin(PI * static_cast<float>(std::max(1, mSpec.vibrato)) * pT);
-    const float elastic = swing < 0 ? swing * std::clamp(mSpec.elasticity, 0.f, 1.f) : swing;
-    return mSpec.value * ((1 - pT) * elastic);
+    const float swing = std::sin(PI * static_cast<float>(std::max(1, mSettings.vibrato)) * pT);
+    const float elastic = swing < 0 ? swing * std::clamp(mSettings.elasticity, 0.f, 1.f) : swing;
+    return mSettings.value * ((1 - pT) * elastic);
 }
 
 Vec3 TweenState::shakeOffset(float pT) const
 {
     // Three unrelated rates make the axes wander apart; every one starts and ends at rest.
-    const float phase = PI * static_cast<float>(std::max(1, mSpec.vibrato)) * pT;
+    const float phase = PI * static_cast<float>(std::max(1, mSettings.vibrato)) * pT;
     const float fade = 1 - pT;
-    return {mSpec.value.x * fade * std::sin(phase), mSpec.value.y * fade * std::sin(phase * 1.37f),
-            mSpec.value.z * fade * std::sin(phase * 0.83f)};
+    return {mSettings.value.x * fade * std::sin(phase), mSettings.value.y * fade * std::sin(phase * 1.37f),
+            mSettings.value.z * fade * std::sin(phase * 0.83f)};
 }
 
 void TweenState::apply(float pProgress)
 {
-    const bool backwards = mSpec.loopType == LoopType::PingPong && mCompletedLoops % 2 == 1;
-    const float eased = evaluateEase(mSpec.ease, backwards ? 1 - pProgress : pProgress);
-    switch (mSpec.kind) {
+    const bool backwards = mSettings.loopType == LoopType::PingPong && mCompletedLoops % 2 == 1;
+    const float eased = evaluateEase(mSettings.ease, backwards ? 1 - pProgress : pProgress);
+    switch (mSettings.kind) {
     case TweenKind::Call:
     case TweenKind::Any:
     case TweenKind::Sequence:
         return;
     case TweenKind::Value:
-        if (mSpec.setter) {
-            mSpec.setter(lerpUnclamped(mFrom.x, mTo.x, eased));
+        if (mSettings.setter) {
+            mSettings.setter(lerpUnclamped(mFrom.x, mTo.x, eased));
         }
         return;
     case TweenKind::PunchPosition:
@@ -286,18 +286,18 @@ std::optional<float> TweenState::advance(float pSeconds)
         mPosition = mDuration;
         apply(1);
         ++mCompletedLoops;
-        callGuarded(mSpec.onStepComplete);
+        callGuarded(mSettings.onStepComplete);
         if (mKilled || targetLost()) {
             mKilled = true;
             return left;
         }
-        if (mSpec.loops >= 0 && mCompletedLoops >= mSpec.loops) {
+        if (mSettings.loops >= 0 && mCompletedLoops >= mSettings.loops) {
             mFinished = true;
-            callGuarded(mSpec.onComplete);
+            callGuarded(mSettings.onComplete);
             return left;
         }
         mPosition = 0;
-        if (mSpec.loopType == LoopType::Incremental) {
+        if (mSettings.loopType == LoopType::Incremental) {
             const Vec3 change = mTo - mFrom;
             mFrom = mTo;
             mTo = mTo + change;

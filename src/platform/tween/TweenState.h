@@ -13,7 +13,7 @@
 namespace engine {
 
 // What a tween does. The fluent setters may change it until the tween starts (after its delay).
-struct TweenSpec {
+struct TweenSettings {
     TweenKind kind = TweenKind::Move;
     TweenRelation relation = TweenRelation::To;
     Space space = Space::World;
@@ -38,13 +38,13 @@ struct TweenSpec {
 class TweenState : public Playable {
 public:
     // pTarget may be null for a tween that drives no object (a value or a delayed call).
-    TweenState(GameObject* pTarget, TweenSpec pSpec);
+    TweenState(GameObject* pTarget, TweenSettings pSettings);
 
     std::optional<float> advance(float pSeconds) override;
     bool drives(const GameObject& pObject) const override;
-    TweenKind kind() const override { return mSpec.kind; }
+    TweenKind kind() const override { return mSettings.kind; }
 
-    TweenSpec& spec() { return mSpec; }
+    TweenSettings& settings() { return mSettings; }
     bool started() const { return mStarted; }
     // Was bound to an object that is gone or going.
     bool targetLost() const;
@@ -65,7 +65,7 @@ private:
 
     Ref<GameObject> mTarget;
     bool mBound = false;
-    TweenSpec mSpec;
+    TweenSettings mSettings;
     Vec3 mFrom;
     Vec3 mTo;
     Vec3 mRest;  // a punch's or a From tween's value at rest

@@ -18,11 +18,11 @@ bool isShake(TweenKind pKind)
 }
 
 // The description the arguments make for one kind and relation of tween.
-TweenSpec describe(TweenKind pKind, TweenRelation pRelation, const TweenArgs& pArgs)
+TweenSettings describe(TweenKind pKind, TweenRelation pRelation, const TweenArgs& pArgs)
 {
-    TweenSpec spec;
-    spec.kind = pKind;
-    spec.relation = pRelation;
+    TweenSettings settings;
+    settings.kind = pKind;
+    settings.relation = pRelation;
     Vec3 value = pArgs.vector.value_or(Vec3{});
     std::uint8_t axes = pArgs.vector ? 7 : 0;
     if (pArgs.x) {
@@ -40,34 +40,34 @@ TweenSpec describe(TweenKind pKind, TweenRelation pRelation, const TweenArgs& pA
     if (axes == 0 && pKind != TweenKind::Value) {
         Log::warning("A table-style tween was given no x, y, z or vector; it drives nothing");
     }
-    spec.axes = static_cast<Axes>(axes);
-    spec.value = value;
-    spec.space = pArgs.isLocal ? Space::Local : Space::World;
+    settings.axes = static_cast<Axes>(axes);
+    settings.value = value;
+    settings.space = pArgs.isLocal ? Space::Local : Space::World;
     if (pKind == TweenKind::Move && pRelation == TweenRelation::By && !pArgs.isLocal) {
-        spec.space = Space::Self;
+        settings.space = Space::Self;
     }
     if (pArgs.speed) {
-        spec.duration = *pArgs.speed;
-        spec.speedBased = true;
+        settings.duration = *pArgs.speed;
+        settings.speedBased = true;
     } else {
-        spec.duration = pArgs.time;
+        settings.duration = pArgs.time;
     }
-    spec.delay = pArgs.delay;
-    spec.ease = pArgs.ease.value_or(isShake(pKind) ? Ease::Linear : TweenTable::DEFAULT_EASE);
+    settings.delay = pArgs.delay;
+    settings.ease = pArgs.ease.value_or(isShake(pKind) ? Ease::Linear : TweenTable::DEFAULT_EASE);
     if (pArgs.loop != TableLoop::None) {
-        spec.loops = -1;
-        spec.loopType = pArgs.loop == TableLoop::PingPong ? LoopType::PingPong : LoopType::Restart;
+        settings.loops = -1;
+        settings.loopType = pArgs.loop == TableLoop::PingPong ? LoopType::PingPong : LoopType::Restart;
     }
-    spec.onComplete = pArgs.onComplete;
-    return spec;
+    settings.onComplete = pArgs.onComplete;
+    return settings;
 }
 
 Tween make(GameObject& pObject, TweenKind pKind, TweenRelation pRelation, const TweenArgs& pArgs)
 {
-    TweenSpec spec = describe(pKind, pRelation, pArgs);
+    TweenSettings settings = describe(pKind, pRelation, pArgs);
     const bool from = pRelation == TweenRelation::From;
-    spec.relation = from ? TweenRelation::To : pRelation;
-    Tween tween = Tweens::start(&pObject, std::move(spec), TweenFamily::Table);
+    settings.relation = from ? TweenRelation::To : pRelation;
+    Tween tween = Tweens::start(&pObject, std::move(settings), TweenFamily::Table);
     tween.setUnscaled(pArgs.ignoreTimeScale);
     if (from) {
         tween.from();
@@ -150,11 +150,11 @@ Tween TweenTable::shakeScale(GameObject& pObject, const TweenArgs& pArgs)
 Tween TweenTable::valueTo(GameObject& pOwner, float pFrom, float pTo, std::function<void(float)> pSetter,
                           const TweenArgs& pArgs)
 {
-    TweenSpec spec = describe(TweenKind::Value, TweenRelation::To, pArgs);
-    spec.valueFrom = pFrom;
-    spec.value = {pTo, 0, 0};
-    spec.setter = std::move(pSetter);
-    return Tweens::start(&pOwner, std::move(spec), TweenFamily::Table).setUnscaled(pArgs.ignoreTimeScale);
+    TweenSettings settings = describe(TweenKind::Value, TweenRelation::To, pArgs);
+    settings.valueFrom = pFrom;
+    settings.value = {pTo, 0, 0};
+    settings.setter = std::move(pSetter);
+    return Tweens::start(&pOwner, std::move(settings), TweenFamily::Table).setUnscaled(pArgs.ignoreTimeScale);
 }
 
 int TweenTable::stop(GameObject& pObject, TweenKind pKind)

@@ -25,23 +25,23 @@ TweenList& list()
     return s;
 }
 
-TweenSpec shape(TweenKind pKind, Vec3 pValue, float pSeconds, Ease pEase)
+TweenSettings shape(TweenKind pKind, Vec3 pValue, float pSeconds, Ease pEase)
 {
-    TweenSpec spec;
-    spec.kind = pKind;
-    spec.value = pValue;
-    spec.duration = pSeconds;
-    spec.ease = pEase;
-    return spec;
+    TweenSettings settings;
+    settings.kind = pKind;
+    settings.value = pValue;
+    settings.duration = pSeconds;
+    settings.ease = pEase;
+    return settings;
 }
 
-TweenSpec punch(TweenKind pKind, Vec3 pAmount, float pSeconds, int pVibrato, float pElasticity)
+TweenSettings punch(TweenKind pKind, Vec3 pAmount, float pSeconds, int pVibrato, float pElasticity)
 {
-    TweenSpec spec = shape(pKind, pAmount, pSeconds, Ease::Linear);
-    spec.space = Space::Local;
-    spec.vibrato = pVibrato;
-    spec.elasticity = pElasticity;
-    return spec;
+    TweenSettings settings = shape(pKind, pAmount, pSeconds, Ease::Linear);
+    settings.space = Space::Local;
+    settings.vibrato = pVibrato;
+    settings.elasticity = pElasticity;
+    return settings;
 }
 
 // A running, top-level tween or sequence of that kind and style on the object.
@@ -74,9 +74,9 @@ void Tweens::add(std::shared_ptr<Playable> pPlayable)
     list().added.push_back(std::move(pPlayable));
 }
 
-Tween Tweens::start(GameObject* pTarget, TweenSpec pSpec, TweenFamily pFamily)
+Tween Tweens::start(GameObject* pTarget, TweenSettings pSettings, TweenFamily pFamily)
 {
-    auto state = std::make_shared<TweenState>(pTarget, std::move(pSpec));
+    auto state = std::make_shared<TweenState>(pTarget, std::move(pSettings));
     state->setFamily(pFamily);
     add(state);
     return Tween(state);
@@ -109,42 +109,42 @@ void Tweens::reset()
 
 Tween Tweens::moveTo(GameObject& pObject, Vec3 pPosition, float pSeconds, Space pSpace, Axes pAxes)
 {
-    TweenSpec spec = shape(TweenKind::Move, pPosition, pSeconds, DEFAULT_EASE);
-    spec.space = pSpace;
-    spec.axes = pAxes;
-    return start(&pObject, std::move(spec), TweenFamily::Fluent);
+    TweenSettings settings = shape(TweenKind::Move, pPosition, pSeconds, DEFAULT_EASE);
+    settings.space = pSpace;
+    settings.axes = pAxes;
+    return start(&pObject, std::move(settings), TweenFamily::Fluent);
 }
 
 Tween Tweens::moveBy(GameObject& pObject, Vec3 pChange, float pSeconds, Space pSpace)
 {
-    TweenSpec spec = shape(TweenKind::Move, pChange, pSeconds, DEFAULT_EASE);
-    spec.relation = TweenRelation::By;
-    spec.space = pSpace;
-    return start(&pObject, std::move(spec), TweenFamily::Fluent);
+    TweenSettings settings = shape(TweenKind::Move, pChange, pSeconds, DEFAULT_EASE);
+    settings.relation = TweenRelation::By;
+    settings.space = pSpace;
+    return start(&pObject, std::move(settings), TweenFamily::Fluent);
 }
 
 Tween Tweens::scaleTo(GameObject& pObject, Vec3 pScale, float pSeconds, Axes pAxes)
 {
-    TweenSpec spec = shape(TweenKind::Scale, pScale, pSeconds, DEFAULT_EASE);
-    spec.axes = pAxes;
-    return start(&pObject, std::move(spec), TweenFamily::Fluent);
+    TweenSettings settings = shape(TweenKind::Scale, pScale, pSeconds, DEFAULT_EASE);
+    settings.axes = pAxes;
+    return start(&pObject, std::move(settings), TweenFamily::Fluent);
 }
 
 Tween Tweens::rotateTo(GameObject& pObject, Vec3 pDegrees, float pSeconds, Space pSpace, Axes pAxes)
 {
-    TweenSpec spec = shape(TweenKind::Rotate, pDegrees, pSeconds, DEFAULT_EASE);
-    spec.space = pSpace == Space::World ? Space::World : Space::Local;
-    spec.axes = pAxes;
-    return start(&pObject, std::move(spec), TweenFamily::Fluent);
+    TweenSettings settings = shape(TweenKind::Rotate, pDegrees, pSeconds, DEFAULT_EASE);
+    settings.space = pSpace == Space::World ? Space::World : Space::Local;
+    settings.axes = pAxes;
+    return start(&pObject, std::move(settings), TweenFamily::Fluent);
 }
 
 Tween Tweens::rotateBy(GameObject& pObject, Vec3 pDegrees, float pSeconds, Axes pAxes)
 {
-    TweenSpec spec = shape(TweenKind::Rotate, pDegrees, pSeconds, DEFAULT_EASE);
-    spec.relation = TweenRelation::By;
-    spec.space = Space::Local;
-    spec.axes = pAxes;
-    return start(&pObject, std::move(spec), TweenFamily::Fluent);
+    TweenSettings settings = shape(TweenKind::Rotate, pDegrees, pSeconds, DEFAULT_EASE);
+    settings.relation = TweenRelation::By;
+    settings.space = Space::Local;
+    settings.axes = pAxes;
+    return start(&pObject, std::move(settings), TweenFamily::Fluent);
 }
 
 Tween Tweens::punchPosition(GameObject& pObject, Vec3 pAmount, float pSeconds, int pVibrato, float pElasticity)
@@ -161,10 +161,10 @@ Tween Tweens::punchScale(GameObject& pObject, Vec3 pAmount, float pSeconds, int 
 
 Tween Tweens::punchRotation(GameObject& pObject, Vec3 pDegrees, float pSeconds, int pVibrato, float pElasticity)
 {
-    TweenSpec spec = punch(TweenKind::PunchRotation, pDegrees, pSeconds, pVibrato, pElasticity);
+    TweenSettings settings = punch(TweenKind::PunchRotation, pDegrees, pSeconds, pVibrato, pElasticity);
     // Only the axes that are punched, so that a flat punch adds no tilt.
-    spec.axes = static_cast<Axes>((pDegrees.x != 0 ? 1 : 0) | (pDegrees.y != 0 ? 2 : 0) | (pDegrees.z != 0 ? 4 : 0));
-    return start(&pObject, std::move(spec), TweenFamily::Fluent);
+    settings.axes = static_cast<Axes>((pDegrees.x != 0 ? 1 : 0) | (pDegrees.y != 0 ? 2 : 0) | (pDegrees.z != 0 ? 4 : 0));
+    return start(&pObject, std::move(settings), TweenFamily::Fluent);
 }
 
 Tween Tweens::shakeScale(GameObject& pObject, Vec3 pAmount, float pSeconds, int pVibrato)
@@ -179,18 +179,18 @@ Tween Tweens::shakePosition(GameObject& pObject, Vec3 pAmount, float pSeconds, i
 
 Tween Tweens::value(float pFrom, float pTo, float pSeconds, std::function<void(float)> pSetter, GameObject* pOwner)
 {
-    TweenSpec spec = shape(TweenKind::Value, {pTo, 0, 0}, pSeconds, DEFAULT_EASE);
-    spec.valueFrom = pFrom;
-    spec.setter = std::move(pSetter);
-    return start(pOwner, std::move(spec), TweenFamily::Fluent);
+    TweenSettings settings = shape(TweenKind::Value, {pTo, 0, 0}, pSeconds, DEFAULT_EASE);
+    settings.valueFrom = pFrom;
+    settings.setter = std::move(pSetter);
+    return start(pOwner, std::move(settings), TweenFamily::Fluent);
 }
 
 Tween Tweens::delayedCall(float pSeconds, std::function<void()> pCall, GameObject* pOwner)
 {
-    TweenSpec spec = shape(TweenKind::Call, {}, 0, Ease::Linear);
-    spec.delay = pSeconds;
-    spec.onComplete = std::move(pCall);
-    return start(pOwner, std::move(spec), TweenFamily::Fluent);
+    TweenSettings settings = shape(TweenKind::Call, {}, 0, Ease::Linear);
+    settings.delay = pSeconds;
+    settings.onComplete = std::move(pCall);
+    return start(pOwner, std::move(settings), TweenFamily::Fluent);
 }
 
 Sequence Tweens::sequence()

@@ -23,7 +23,7 @@ namespace engine {
 class GameObject;
 class Playable;
 class TweenState;
-struct TweenSpec;
+struct TweenSettings;
 
 class Tweens {
 public:
@@ -80,7 +80,7 @@ public:
     static constexpr Ease DEFAULT_EASE = Ease::OutQuad;
 
     // Registers a tween made from a full description (both styles build on this).
-    static Tween start(GameObject* pTarget, TweenSpec pSpec, TweenFamily pFamily);
+    static Tween start(GameObject* pTarget, TweenSettings pSettings, TweenFamily pFamily);
 
 private:
     static void add(std::shared_ptr<Playable> pPlayable);
