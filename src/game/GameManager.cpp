@@ -1,12 +1,594 @@
 #include "game/GameManager.h"
 
+#include "data/AnimalsSO.h"
+#include "data/GoogleSheetDatabase.h"
+#include "data/ScriptableObjectManager.h"
+#include "model/ArtificialStructure.h"
+#include "model/Civ.h"
 #include "model/EventManager.h"
+#include "model/Faction.h"
 #include "model/GameInfo.h"
+#include "model/Planet.h"
+#include "model/Slot.h"
+#include "model/SolarSystem.h"
+#include "model/StarshipStructure.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "ports/HudPort.h"
+#include "ports/PlanetScenePort.h"
+#include "ports/ScreensPort.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace {
+
+using CONTROL_STATE = PlanetScenePort::CONTROL_STATE;
+
+// The slot index of a structure's view, or -1 when it stands on no slot.
+int slotIndexOf(const Structure& pStructure)
+{
+    const Slot* slot = pStructure.parentSlot;
+    return slot ? slot->indexInPlanet : -1;
+}
+
+// A planet's daily figure summed over the colonised planets; 0 without a game.
+int sumOverColonisedPlanets(int (Planet::*pFigure)() const)
+{
+    const GameInfo* game = GameInfo::Instance();
+    int sum = 0;
+    if (game) {
+        for (const Planet* planet : game->colonizedPlanets) {
+            sum += (planet->*pFigure)();
+        }
+    }
+    return sum;
+}
+
+bool onScreen(const Planet* pPlanet)
+{
+    return pPlanet && PlanetScenePort::isDisplayedOnScreen(*pPlanet);
+}
+
+bool slotHasCivs(const Structure& pStructure)
+{
+    const Slot* slot = pStructure.parentSlot;
+    return slot && !slot->listOfAffectedCiv.empty();
+}
+
+} // namespace
+
+GameManager::GameManager() : replacesOlder(Instance != nullptr) {}
+
+GameManager::~GameManager() = default;
+
+int GameManager::periodTimeFromConstants()
+{
+    const auto* hub = ScriptableObjectManager::Instance;
+    const int seconds = hub && hub->constantsSo ? hub->constantsSo->PLANET_DEFAULT_TIME_PERIOD : 0;
+    if (seconds < 1) {
+        // A day of no length would start a day on every tick; the shipped length stands in.
+        engine::Log::error("GameManager: no day length in the tunable constants; days of " +
+                           std::to_string(Constants::PLANET_DEFAULT_TIME_PERIOD) + " s are used");
+        return Constants::PLANET_DEFAULT_TIME_PERIOD * TICKS_PER_SECOND;
+    }
+    return seconds * TICKS_PER_SECOND;
+}
 
 void GameManager::awake()
 {
     engine::SceneManager::dontDestroyOnLoad(gameObject());
+    if (!replacesOlder) {
+        engine::Time::setTimeScale(1.f);
+    }
+    dictionnaryOfStructuresByProductionTime.clear();
+    if (const GameInfo* game = GameInfo::Instance(); game && game->CurrentSolarSystem()) {
+        for (const auto& planet : game->CurrentSolarSystem()->planets) {
+            for (const auto& slot : planet->slots) {
+                if (slot->hasStructure() && !slot->listOfAffectedCiv.empty()) {
+                    AddStructureForProduction(*slot->structure);
+                }
+            }
+        }
+    }
+    periodTime = periodTimeFromConstants();
+    invokeRepeating("AddTime", TICK_SECONDS, TICK_SECONDS, [this] { AddTime(); });
+}
+
+void GameManager::start()
+{
+    InitGame();
+}
+
+void GameManager::onDisable()
+{
+    // The controller disabled during a game (the application leaving, the scene going) keeps what was played.
+    if (const HudPort* hud = HudPort::current(); hud && hud->isDuringGame()) {
+        Save();
+    }
+}
+
+void GameManager::InitGame()
+{
+    UpdateDaysDisplay();
+    invokeRepeating("updateFoodHistory", 1.f, 1.f, [this] { updateFoodHistory(); });
+}
+
+std::uint32_t GameManager::getGameTime()
+{
+    const GameInfo* game = GameInfo::Instance();
+    return game ? game->time : 0;
+}
+
+std::vector<Planet*>& GameManager::ColonizedPlanets()
+{
+    static std::vector<Planet*> none;
+    GameInfo* game = GameInfo::Instance();
+    if (!game) {
+        none.clear();
+        return none;
+    }
+    return game->colonizedPlanets;
+}
+
+// ---- The clock ----
+
+void GameManager::AddTime()
+{
+    GameInfo* game = GameInfo::Instance();
+    if (!game || (gameState != GAME_STATE::PLAY && gameState != GAME_STATE::FAST_FORWARD)) {
+        return;
+    }
+    const CONTROL_STATE state = PlanetScenePort::controlState();
+    if (state == CONTROL_STATE::DURING_POPUP || state == CONTROL_STATE::ENCYCLOPEDIA) {
+        return;
+    }
+    ++game->time;
+    CheckUpdate();
+}
+
+void GameManager::CheckUpdate()
+{
+    GameInfo* game = GameInfo::Instance();
+    if (!game) {
+        return;
+    }
+    if (game->time + 1u >= lastTimeProd) {
+        UpdateProduction();
+    }
+    const std::uint32_t ticksPerDay = static_cast<std::uint32_t>(periodTime);
+    if (game->time < ticksPerDay) {
+        return;
+    }
+    // One day at most per tick: a clock several days ahead catches up one day per tick.
+    if (static_cast<std::int64_t>(game->time / ticksPerDay) > game->nbDaysElapsed) {
+        UpdateSimulation();
+        if (HudPort* hud = HudPort::current(); hud && hud->hasSimulationTimer()) {
+            hud->ReinitTime();
+        }
+    }
+}
+
+void GameManager::UpdateProduction()
+{
+    const std::uint32_t from = lastTimeProd;
+    const std::uint32_t now = getGameTime();
+    lastTimeProd = now;
+    if (from >= now) {
+        return;
+    }
+    bool buildingCompleted = false;
+    // A structure taken off its slot by a production of this walk is freed only once the walk is over.
+    const Structure::Operation walking;
+    // Only ticks holding a bucket are visited; lastTimeProd is read again at each step, since an earlier
+    // insertion lowers it and the walk then stops there, to go on from it on the next tick.
+    std::optional<std::uint32_t> tick = dictionnaryOfStructuresByProductionTime.firstTickFrom(from);
+    while (tick && *tick < lastTimeProd) {
+        buildingCompleted = processBucket(*tick, now) || buildingCompleted;
+        if (*tick == UINT32_MAX) {
+            break;
+        }
+        tick = dictionnaryOfStructuresByProductionTime.firstTickFrom(*tick + 1);
+    }
+    if (buildingCompleted) {
+        Save();
+    }
+}
+
+bool GameManager::processBucket(std::uint32_t pTick, std::uint32_t pNow)
+{
+    const ProductionSchedule::Bucket* live = dictionnaryOfStructuresByProductionTime.bucketAt(pTick);
+    if (!live) {
+        return false;
+    }
+    // The walk goes over a copy: a production or a completion may schedule, unschedule or remove structures of
+    // this very bucket. A structure that left it before its turn is skipped; those not reached yet are still
+    // handled; those that joined during the walk stay for the next pass.
+    const ProductionSchedule::Bucket due = *live;
+    std::vector<Structure*> reached;
+    std::vector<Structure*> handled;
+    reached.reserve(due.size());
+    for (Structure* structure : due) {
+        if (!dictionnaryOfStructuresByProductionTime.isAt(*structure, pTick)) {
+            continue;
+        }
+        reached.push_back(structure);
+        Planet* planet = structure->getPlanet();
+        if (structure->getNbWorker() > 0) {
+            std::vector<Resource> produced;
+            ProductFromStructure(*structure, planet, structure->getQuantityForProduction(), produced);
+            // A deposit emptied by its own production has left its slot and the schedule.
+            if (!dictionnaryOfStructuresByProductionTime.isAt(*structure, pTick)) {
+                continue;
+            }
+            structure->setOldProductionTime(pNow);
+            handled.push_back(structure);
+        }
+        if (!structure->IsConstruct()) {
+            const Slot* slot = structure->parentSlot;
+            const int builders = slot ? static_cast<int>(slot->listOfAffectedCiv.size()) : 0;
+            structure->setNbHitBeforeBuildDone(structure->NbHitBeforeBuildDone() - builders);
+            structure->setOldProductionTime(pNow);
+            if (std::find(handled.begin(), handled.end(), structure) == handled.end()) {
+                handled.push_back(structure);
+            }
+            if (PlanetScenePort* scene = structure->sceneShowingPlanet()) {
+                scene->updateBuildStructureView(slotIndexOf(*structure));
+            }
+        }
+    }
+
+    bool completed = false;
+    for (Structure* structure : handled) {
+        // Taken off its slot by a later production of the walk: out of the schedule, left alone.
+        if (!dictionnaryOfStructuresByProductionTime.contains(*structure)) {
+            continue;
+        }
+        if (!structure->IsConstruct() && structure->NbHitBeforeBuildDone() < 1) {
+            if (auto* building = dynamic_cast<ArtificialStructure*>(structure)) {
+                building->construct();
+                completed = true;
+                if (PlanetScenePort* scene = structure->sceneShowingPlanet()) {
+                    scene->updateBuildStructureView(slotIndexOf(*structure));
+                }
+            }
+        } else if (slotHasCivs(*structure)) {
+            UpdateStructureByTime(*structure, structure->oldProductionTime());
+        } else {
+            dictionnaryOfStructuresByProductionTime.remove(*structure);
+        }
+    }
+    // What was reached and not scheduled again leaves with the bucket.
+    for (const Structure* structure : reached) {
+        dictionnaryOfStructuresByProductionTime.removeAt(*structure, pTick);
+    }
+    return completed;
+}
+
+void GameManager::UpdateStructureByTime(Structure& pStructure, std::uint32_t pCurrentProdTime)
+{
+    if (Constants::IS_DEBUG) {
+        engine::Log::debug(printDictionnaryOfStructuresByProductionTime(pCurrentProdTime));
+    }
+    const std::uint32_t period = pStructure.IsConstruct() ? pStructure.getProductionTime() : CONSTRUCTION_HIT_PERIOD;
+    const std::uint32_t key = pCurrentProdTime + period;
+    if (key < pCurrentProdTime) {
+        engine::Log::warning("ALERT Le nouveau temps est inférieur ce n'est pas possib ca monsieur");
+    }
+    if (key != pCurrentProdTime) {
+        // Placing it takes it out of any bucket it stood in, the one at pCurrentProdTime included.
+        if (key == 0) {
+            dictionnaryOfStructuresByProductionTime.removeAt(pStructure, pCurrentProdTime);
+        } else {
+            dictionnaryOfStructuresByProductionTime.place(pStructure, key);
+        }
+    }
+    lastTimeProd = std::min(lastTimeProd, key);
+}
+
+void GameManager::AddStructureForProduction(Structure& pStructure)
+{
+    RemoveStructureForProduction(pStructure);
+    const Slot* slot = pStructure.parentSlot;
+    if (slot && slot->structure.get() == &pStructure && !slot->listOfAffectedCiv.empty()) {
+        UpdateStructureByTime(pStructure, pStructure.oldProductionTime());
+    }
+}
+
+void GameManager::RemoveStructureForProduction(const Structure& pStructure)
+{
+    dictionnaryOfStructuresByProductionTime.remove(pStructure);
+}
+
+bool GameManager::RemoveStructureForProductionAt(const Structure& pStructure, std::uint32_t pIndex)
+{
+    return dictionnaryOfStructuresByProductionTime.removeAt(pStructure, pIndex);
+}
+
+void GameManager::ProductFromStructure(Structure& pStructure, Planet* pPlanet, int pQuantity,
+                                       std::vector<Resource>& listOfResource)
+{
+    GameInfo* game = GameInfo::Instance();
+    if (!game) {
+        return;
+    }
+    pStructure.ProductionUpdate(listOfResource, game->allResources, pQuantity);
+    PlanetScenePort* scene = PlanetScenePort::current();
+    const int slotIndex = slotIndexOf(pStructure);
+    if (!onScreen(pPlanet) || listOfResource.empty() || !scene || !scene->hasPlanetView() || slotIndex < 0) {
+        return;
+    }
+    scene->updateNewProductionPeriod(slotIndex, listOfResource);
+    if (engine::Time::timeScale() <= RESOURCE_BURST_MAX_TIME_SCALE && !Constants::HIDE_RESOURCES_PRODUCT) {
+        scene->DisplayResourceBlocExtract(slotIndex, listOfResource.front());
+    }
+    if (ScreensPort* screens = ScreensPort::current(); screens && screens->shownStructure() == &pStructure) {
+        screens->newProductionDisplay();
+    }
+}
+
+void GameManager::updateStructureView(const Structure& pStructure)
+{
+    if (PlanetScenePort* scene = pStructure.sceneShowingPlanet()) {
+        scene->updateStructureView(slotIndexOf(pStructure));
+    }
+}
+
+std::string GameManager::printDictionnaryOfStructuresByProductionTime(std::uint32_t pCurrentTimeProd) const
+{
+    std::string listing = "time " + std::to_string(pCurrentTimeProd) + " nb : " +
+                          std::to_string(dictionnaryOfStructuresByProductionTime.bucketCount());
+    for (const auto& [tick, bucket] : dictionnaryOfStructuresByProductionTime.buckets()) {
+        listing += "\ntime : " + std::to_string(tick);
+        for (const Structure* structure : bucket) {
+            listing += " " + std::string(Constants::toName(structure->getName()));
+        }
+    }
+    return listing;
+}
+
+// ---- A new game ----
+
+void GameManager::StartNewGame()
+{
+    dictionnaryOfStructuresByProductionTime.clear();
+    lastTimeProd = 0;
+    victoryConditionReached = static_cast<Constants::VICTORY_OPTION>(0);
+    gameOverNoticePosted = false;
+}
+
+void GameManager::holdShipInFlight(std::unique_ptr<StarshipStructure> pShip)
+{
+    mShipInFlight = std::move(pShip);
+    starshipStructure = mShipInFlight.get();
+}
+
+void GameManager::InitFirstPlanet(Planet& pPlanet)
+{
+    GameInfo* game = GameInfo::Instance();
+    if (!game || !GoogleSheetDatabase::Instance) {
+        engine::Log::error("GameManager: a first planet needs a game record and the structure lookups");
+        return;
+    }
+    game->time = 0;
+    auto ship = std::make_unique<StarshipStructure>(
+        GoogleSheetDatabase::Instance->getStructure(Constants::STRUCTURE_NAMES::SHIP, 1), nullptr);
+    ship->setIsConstruct(true);
+    StarshipStructure& aboard = *ship;
+    holdShipInFlight(std::move(ship));
+
+    const AnimalsSO* species = ScriptableObjectManager::Instance ? ScriptableObjectManager::Instance->animalsSo.get()
+                                                                 : nullptr;
+    Constants::CIV_TYPES chosen = Constants::CIV_TYPES::BEAR;
+    for (const Constants::CIV_TYPES civType : pPlanet.listOfCivTypesAvailables) {
+        if (civType == Constants::CIV_TYPES::NONE) {
+            continue;
+        }
+        chosen = civType;
+        game->playerFaction = civType;
+        aboard.addACiv(std::make_unique<Civ>(civType));
+        if (species) {
+            const AnimalsSO::AnimalStruct row = species->getAnimalStruct(civType);
+            game->allResources.addResources(row.loadoutResoures);
+            for (const Constants::RESEARCH_TYPES research : row.researchTypes) {
+                game->AcquiredFreeResearch(research);
+            }
+        }
+    }
+    game->removeACivTypeAvailableForFaction(chosen);
+    // Never fewer than two settlers aboard.
+    if (aboard.ListOfAstroCiv().size() <= 1) {
+        aboard.addACiv(std::make_unique<Civ>(chosen));
+    }
+    if (SolarSystem* system = game->CurrentSolarSystem()) {
+        system->CreateFactions();
+    }
+    if (const Scenario* scenario = game->CurrentVictoryScenario()) {
+        game->allResources.addResources(scenario->startingResourcesList);
+    }
+    HudPort* hud = HudPort::current();
+    if (hud) {
+        hud->setCinematicMode(true);
+    }
+    game->addAColonizedPlanet(pPlanet);
+    if (hud && hud->hasSlotMenu()) {
+        hud->InitMenu();
+    }
+}
+
+void GameManager::landPendingShip(Slot& pSlot)
+{
+    if (!mShipInFlight) {
+        return;
+    }
+    std::unique_ptr<StarshipStructure> ship = std::move(mShipInFlight);
+    StarshipStructure& landed = *ship;
+    if (pSlot.hasStructure()) {
+        pSlot.removeStructure();
+    }
+    pSlot.addStructure(std::move(ship));
+    if (GameInfo* game = GameInfo::Instance(); game && pSlot.parentPlanet) {
+        game->addAColonizedPlanet(*pSlot.parentPlanet);
+        landed.unloadCargo(game->allResources);
+    }
+    landed.unloadAstroCiv();
+    landed.Activate(true);
+    landed.RemoveDestinationPlanet();
+    starshipStructure = nullptr;
+}
+
+// ---- The day ----
+
+void GameManager::UpdateSimulation()
+{
+    GameInfo* game = GameInfo::Instance();
+    if (!game) {
+        return;
+    }
+    game->addAnElapsedDay();
+    UpdateFoodHistoryAfterOnTurn();
+    if (HudPort* hud = HudPort::current(); hud && hud->hasSimulationTimer()) {
+        UpdateDaysDisplay();
+    }
+    if (const Scenario* scenario = game->CurrentVictoryScenario(); scenario && scenario->isTutorial) {
+        displayTutorialHint(game->nbDaysElapsed);
+    }
+    int ascension = 0;
+    int foodEaten = 0;
+    if (!game->colonizedPlanets.empty()) {
+        // A planet lost during its own day step leaves the list: walk a copy.
+        const std::vector<Planet*> planets = game->colonizedPlanets;
+        for (Planet* planet : planets) {
+            planet->updateSimulation(planet->getFoodEatenByPeriod());
+            ascension += planet->getAscentionPerPeriod();
+            foodEaten += planet->getFoodEatenByPeriod();
+        }
+        if (game->nbCiv == 0) {
+            GameIsOver(Constants::GAMEOVER_STATE::NO_MORE_CIV);
+        }
+    }
+    game->allResources.addResource(Resource(Constants::RESOURCE_TYPES::ASCENSION, ascension));
+    game->allResources.addResource(Resource(Constants::RESOURCE_TYPES::FOOD, -game->getFoodEatenWithResearch(foodEaten)));
+}
+
+void GameManager::displayTutorialHint(int pDay)
+{
+    HudPort* hud = HudPort::current();
+    if (!hud) {
+        return;
+    }
+    const PlanetScenePort* scene = PlanetScenePort::current();
+    const Planet* shown = scene && scene->hasPlanetView() ? scene->planet() : nullptr;
+    Constants::TUTO_TYPES hint = Constants::TUTO_TYPES::NONE;
+    if (pDay == 1) {
+        if (shown && shown->nbHuman == shown->getNbFreeHuman()) {
+            hint = Constants::TUTO_TYPES::AFFECT_CIV;
+        }
+    } else if (pDay == 3) {
+        if (shown && shown->getNumberOfArtificialStructure() < 2) {
+            hint = Constants::TUTO_TYPES::BUILD;
+        }
+    } else if (pDay == 5) {
+        hint = Constants::TUTO_TYPES::SURVIVE;
+    } else if (pDay == 7) {
+        hint = Constants::TUTO_TYPES::ACCELERATE;
+    }
+    if (hint != Constants::TUTO_TYPES::NONE) {
+        hud->DisplayTuto(hint);
+    }
+}
+
+void GameManager::UpdateDaysDisplay()
+{
+    HudPort* hud = HudPort::current();
+    const GameInfo* game = GameInfo::Instance();
+    if (!hud || !hud->hasSimulationTimer() || !game) {
+        return;
+    }
+    if (game->gameMode == GameInfo::GameModeType::FREE) {
+        hud->updateDay(game->nbDaysElapsed + 1);
+    } else {
+        hud->updateDay(game->initDays - game->nbDaysElapsed, game->initDays);
+    }
+}
+
+void GameManager::updateFoodHistory()
+{
+    GameInfo* game = GameInfo::Instance();
+    if (!game || (gameState != GAME_STATE::PLAY && gameState != GAME_STATE::FAST_FORWARD) ||
+        PlanetScenePort::controlState() == CONTROL_STATE::DURING_POPUP) {
+        return;
+    }
+    auto& samples = game->allResources.foodCurrentTurnPerSeconds;
+    const int second = game->getCurrentTurnSecond();
+    if (second >= 0 && second < static_cast<int>(samples.size())) {
+        samples[static_cast<std::size_t>(second)] = game->allResources.NbFood();
+    }
+}
+
+void GameManager::UpdateFoodHistoryAfterOnTurn()
+{
+    GameInfo* game = GameInfo::Instance();
+    if (!game) {
+        return;
+    }
+    AllResources& stock = game->allResources;
+    const std::size_t seconds = std::min(stock.foodCurrentTurnPerSeconds.size(), stock.foodLastTurnPerSeconds.size());
+    std::copy_n(stock.foodCurrentTurnPerSeconds.begin(), seconds, stock.foodLastTurnPerSeconds.begin());
+}
+
+float GameManager::getFoodVariabilty() const
+{
+    const GameInfo* game = GameInfo::Instance();
+    if (!game) {
+        return 0.f;
+    }
+    const auto& last = game->allResources.foodLastTurnPerSeconds;
+    const int second = game->getCurrentTurnSecond();
+    if (second < 0 || second >= static_cast<int>(last.size())) {
+        return 0.f;
+    }
+    const int before = last[static_cast<std::size_t>(second)];
+    if (before < 1) {
+        return 0.f;
+    }
+    return (static_cast<float>(game->allResources.NbFood()) - static_cast<float>(before)) / static_cast<float>(before) *
+           100.f;
+}
+
+int GameManager::getNbFoodEatenByPeriod() const
+{
+    const GameInfo* game = GameInfo::Instance();
+    return game ? game->getFoodEatenWithResearch(sumOverColonisedPlanets(&Planet::getFoodEatenByPeriod)) : 0;
+}
+
+int GameManager::getAscentionByPeriod() const
+{
+    return sumOverColonisedPlanets(&Planet::getAscentionPerPeriod);
+}
+
+// ---- Saving and the end of the game ----
+
+bool GameManager::canSave() const
+{
+    const GameInfo* game = GameInfo::Instance();
+    if (!game || game->nbDaysElapsed < 1 || gameState == GAME_STATE::MENU || starshipStructure) {
+        return false;
+    }
+    const CONTROL_STATE state = PlanetScenePort::controlState();
+    return state != CONTROL_STATE::DURING_TRANSITION && state != CONTROL_STATE::LAUNCH_SHIP &&
+           state != CONTROL_STATE::MUST_LAND_A_SHIP;
+}
+
+void GameManager::Save()
+{
+    if (!canSave()) {
+        return;
+    }
+    ++nbSaves;
 }
 
 void GameManager::Victory(Constants::VICTORY_OPTION pVictoryOption)
@@ -21,13 +603,14 @@ void GameManager::Victory(Constants::VICTORY_OPTION pVictoryOption)
     game->VictoryReached();
 }
 
-// Structures have no production rules yet, so nothing is ever due.
-void GameManager::AddStructureForProduction(Structure& /*pStructure*/) {}
-
-void GameManager::RemoveStructureForProduction(Structure& /*pStructure*/) {}
-
-std::uint32_t GameManager::getGameTime()
+void GameManager::GameIsOver(Constants::GAMEOVER_STATE)
 {
-    const GameInfo* game = GameInfo::Instance();
-    return game ? game->time : 0;
+    GameInfo* game = GameInfo::Instance();
+    // The end screen sets gameover only when the player answers; until then one notice is enough.
+    if (!game || game->gameover || gameOverNoticePosted) {
+        return;
+    }
+    gameOverNoticePosted = true;
+    const Planet* first = game->colonizedPlanets.empty() ? nullptr : game->colonizedPlanets.front();
+    EventManager::AddEvent(EventManager::EVENT_TYPE::EVENT_GAME_OVER, first, nullptr, game->playerFaction, true, {""});
 }

@@ -1,12 +1,20 @@
 #pragma once
-// The controller of the game in progress. So far only its state of play and the victory notice; the clock, the
-// production schedule and the saving come with the game's rules. The newest instance wins across scene loads.
+// The controller of the game in progress: the clock's tick, the production schedule that fires each structure at
+// its due tick, the construction count-down, the day update, the first planet of a new game, the saving triggers
+// and the end of the game. The newest instance wins across scene loads.
 
 #include "data/Constants.h"
+#include "game/ProductionSchedule.h"
 #include "platform/core/Singleton.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
+class Planet;
+class Resource;
+class Slot;
 class StarshipStructure;
 class Structure;
 
@@ -14,21 +22,120 @@ class GameManager : public engine::NewestInstanceWins<GameManager> {
   public:
     enum class GAME_STATE { PAUSE = 0, PLAY = 1, FAST_FORWARD = 2, MENU = 3, GAMEOVER = 4 };
 
-    // A victory option was met: the notice is posted and the day kept; the end screen waits for the player.
-    // Nothing once the game has ended.
-    void Victory(Constants::VICTORY_OPTION pVictoryOption);
+    // One tick of game time per 0.1 s of scaled engine time.
+    static constexpr float TICK_SECONDS = 0.1f;
+    // Ticks per day for each second of PLANET_DEFAULT_TIME_PERIOD.
+    static constexpr int TICKS_PER_SECOND = 10;
+    // A building under construction takes one hit per assigned civ this often.
+    static constexpr std::uint32_t CONSTRUCTION_HIT_PERIOD = 40;
+    // Above this time scale the burst of resource blocks is left out: it could not be followed.
+    static constexpr float RESOURCE_BURST_MAX_TIME_SCALE = 1.3f;
+    static constexpr const char* SAVE_FILENAME = "Save/SavedGalaxy.txt";
 
-    // The production schedule.
-    void AddStructureForProduction(Structure& pStructure);
-    void RemoveStructureForProduction(Structure& pStructure);
+    GameManager();
+    ~GameManager() override;
+
+    // The clock.
+    // One tick: only while a game exists, the state is PLAY or FAST_FORWARD and neither a popup nor the
+    // encyclopedia is open.
+    void AddTime();
+    // The production due so far, then at most one new day.
+    void CheckUpdate();
+    // Every bucket from lastTimeProd up to, not including, the current tick.
+    void UpdateProduction();
     // The game's tick count, 0 without a game record.
     static std::uint32_t getGameTime();
 
-    // The pending starship, or null.
+    // The production schedule. A structure due at a tick stands in that tick's bucket only.
+    // (Re)schedules pStructure one production period (or one construction hit) after pCurrentProdTime; a
+    // period of 0 never enters the schedule.
+    void UpdateStructureByTime(Structure& pStructure, std::uint32_t pCurrentProdTime);
+    // Schedules it from its last production when it is still its slot's structure and civs sit on the slot.
+    void AddStructureForProduction(Structure& pStructure);
+    void RemoveStructureForProduction(const Structure& pStructure);
+    bool RemoveStructureForProductionAt(const Structure& pStructure, std::uint32_t pIndex);
+    // One production of the structure into the player's stock, shown when its planet is on screen.
+    void ProductFromStructure(Structure& pStructure, Planet* pPlanet, int pQuantity,
+                              std::vector<Resource>& listOfResource);
+    // Refreshes the view of the structure's slot when its planet is on screen.
+    void updateStructureView(const Structure& pStructure);
+    const ProductionSchedule& DictionnaryOfStructuresByProductionTime() const { return dictionnaryOfStructuresByProductionTime; }
+    int PeriodTime() const { return periodTime; }
+    std::uint32_t LastTimeProd() const { return lastTimeProd; }
+    // The current game's colonised planets; empty without a game.
+    std::vector<Planet*>& ColonizedPlanets();
+    // The debug listing: "time T nb : B", then a line per bucket with its structures' names.
+    std::string printDictionnaryOfStructuresByProductionTime(std::uint32_t pCurrentTimeProd) const;
+
+    // A new game started inside the game scene: an empty schedule, no victory met.
+    void StartNewGame();
+    // The first planet of a new game: the starting ship with its civs, the species' loadout and free researches,
+    // the rival factions, the scenario's starting resources; the planet colonised. The ship stays pending.
+    void InitFirstPlanet(Planet& pPlanet);
+    // The model side of a landing on pSlot (the ship view's and the first arrival's): the slot's former structure
+    // goes, the pending ship stands there, the planet is colonised, cargo and civs are unloaded and the ship
+    // switched on; nothing is pending afterwards. Nothing without a pending ship held here.
+    void landPendingShip(Slot& pSlot);
+    // The ship not standing on any slot (the starting ship, a ship in flight), held here until it lands.
+    void holdShipInFlight(std::unique_ptr<StarshipStructure> pShip);
+    StarshipStructure* shipInFlight() const { return mShipInFlight.get(); }
+
+    // The day.
+    // Counts the day and runs every daily step, in the order written here once.
+    void UpdateSimulation();
+    void UpdateDaysDisplay();
+    // Samples the food stock at this second of the day (every 1 s of scaled time).
+    void updateFoodHistory();
+    void UpdateFoodHistoryAfterOnTurn();
+    // The food trend in percent against the same second of the day before; 0 without a sample.
+    float getFoodVariabilty() const;
+    int getNbFoodEatenByPeriod() const;
+    int getAscentionByPeriod() const;
+
+    // Saving and the end of the game.
+    // Skipped before the first day, in MENU, while a starship is pending and during transitions, launches and
+    // compulsory landings.
+    void Save();
+    bool canSave() const;
+    // Saves that went through since this controller was made.
+    int getNbSaves() const { return nbSaves; }
+    // A victory option was met: the notice is posted and the day kept; the end screen waits for the player.
+    // Nothing once the game has ended.
+    void Victory(Constants::VICTORY_OPTION pVictoryOption);
+    // The game is lost: the game-over notice, once per game; nothing once the game has ended.
+    void GameIsOver(Constants::GAMEOVER_STATE pGameOverState);
+    bool GameIsOver() const { return gameState == GAME_STATE::GAMEOVER; }
+
+    // The pending starship, or null: the starting ship until it lands, or the ship the player is sending.
     StarshipStructure* starshipStructure = nullptr;
+    // The planets' ranges on the map must be drawn again.
+    bool mustUpdatePlanetRange = false;
     GAME_STATE gameState = GAME_STATE::PAUSE;
     Constants::VICTORY_OPTION victoryConditionReached = static_cast<Constants::VICTORY_OPTION>(0);
 
   protected:
     void awake() override;
+    void start() override;
+    void onDisable() override;
+
+  private:
+    // First enable: the day display and the food samples.
+    void InitGame();
+    // One bucket of the schedule at pTick, the clock being at pNow; true when a building was completed.
+    bool processBucket(std::uint32_t pTick, std::uint32_t pNow);
+    // The tutorial's hint of the day, at most one.
+    void displayTutorialHint(int pDay);
+    // The day length from the tunable constants, in ticks.
+    static int periodTimeFromConstants();
+
+    // The earliest tick not processed yet; lowered by any earlier insertion.
+    std::uint32_t lastTimeProd = 0;
+    ProductionSchedule dictionnaryOfStructuresByProductionTime;
+    int periodTime = 0;
+    int nbSaves = 0;
+    // The game-over notice went out for this game.
+    bool gameOverNoticePosted = false;
+    // An older controller existed when this one was made: the time scale is left as it was.
+    bool replacesOlder = false;
+    std::unique_ptr<StarshipStructure> mShipInFlight;
 };

@@ -2,6 +2,7 @@
 
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
+#include "model/ArtificialStructure.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
 #include "model/Slot.h"
@@ -36,10 +37,12 @@ constexpr TaskOfStructure TASKS[] = {
     {NAMES::NAT_ANIMALS, TASK::HUNT},
 };
 
-// The current recipe of a farm; none until buildings carry recipes.
-std::optional<Constants::RECIPE_NAMES> farmRecipe(const Structure& /*pFarm*/)
+// The current recipe of a farm; none for a farm without one.
+std::optional<Constants::RECIPE_NAMES> farmRecipe(const Structure& pFarm)
 {
-    return std::nullopt;
+    const auto* farm = dynamic_cast<const ArtificialStructure*>(&pFarm);
+    const Recipe* recipe = farm ? farm->CurrentRecipe() : nullptr;
+    return recipe ? std::optional(recipe->getName()) : std::nullopt;
 }
 
 int dayLength()

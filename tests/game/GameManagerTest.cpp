@@ -1,0 +1,260 @@
+#include "game/GameManager.h"
+
+#include "ClockFixture.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "support/FakeHud.h"
+#include "support/FakePlanetScene.h"
+
+#include <gtest/gtest.h>
+
+using namespace clocktest;
+
+namespace {
+
+using CONTROL = PlanetScenePort::CONTROL_STATE;
+
+class GameManagerTest : public WithClock {};
+
+} // namespace
+
+// The clock.
+
+TEST_F(GameManagerTest, TheClockRunsOnlyInPlayWithNoPopupOrEncyclopediaOpen)
+{
+    struct Case {
+        const char* name;
+        STATE state;
+        CONTROL control;
+        bool ticks;
+    };
+    const Case cases[] = {
+        {"pause", STATE::PAUSE, CONTROL::NORMAL, false},
+        {"menu", STATE::MENU, CONTROL::NORMAL, false},
+        {"game over", STATE::GAMEOVER, CONTROL::NORMAL, false},
+        {"play", STATE::PLAY, CONTROL::NORMAL, true},
+        {"fast forward", STATE::FAST_FORWARD, CONTROL::NORMAL, true},
+        {"popup open", STATE::PLAY, CONTROL::DURING_POPUP, false},
+        {"encyclopedia open", STATE::PLAY, CONTROL::ENCYCLOPEDIA, false},
+        {"during a transition", STATE::PLAY, CONTROL::DURING_TRANSITION, true},
+        {"dragging a civ", STATE::PLAY, CONTROL::DRAG_CIV, true},
+        {"launching a ship", STATE::PLAY, CONTROL::LAUNCH_SHIP, true},
+    };
+    fakes::FakePlanetScene scene;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller->gameState = c.state;
+        scene.controlStateValue = c.control;
+        const std::uint32_t before = game->time;
+        tick();
+        EXPECT_EQ(game->time, before + (c.ticks ? 1 : 0));
+    }
+}
+
+TEST_F(GameManagerTest, EachTenthOfAScaledSecondIsOneTickEvenWhenManyFallInOneFrame)
+{
+    engine::Engine::frame(1.05f);
+    EXPECT_EQ(game->time, 10u);
+    // At the top spin speed one frame of a tenth of a second holds a hundred ticks, each run in turn.
+    engine::Time::setTimeScale(100.f);
+    engine::Engine::frame(0.1f);
+    EXPECT_EQ(game->time, 110u);
+}
+
+TEST_F(GameManagerTest, TheTickReachingTheDayLengthStartsTheDayAndAClockAheadCatchesUpOneDayPerTick)
+{
+    tick(dayTicks() - 1);
+    EXPECT_EQ(game->nbDaysElapsed, 0);
+    tick();
+    EXPECT_EQ(game->time, static_cast<std::uint32_t>(dayTicks()));
+    EXPECT_EQ(game->nbDaysElapsed, 1);
+    tick(dayTicks() - 1);
+    EXPECT_EQ(game->nbDaysElapsed, 1);
+    tick();
+    EXPECT_EQ(game->nbDaysElapsed, 2);
+
+    // A loaded game three days ahead of its day count.
+    game->time = 5 * dayTicks();
+    tick();
+    EXPECT_EQ(game->nbDaysElapsed, 3);
+    tick();
+    EXPECT_EQ(game->nbDaysElapsed, 4);
+    tick();
+    EXPECT_EQ(game->nbDaysElapsed, 5);
+    tick();
+    EXPECT_EQ(game->nbDaysElapsed, 5);
+}
+
+TEST_F(GameManagerTest, TheDayClockIsToldOfEachNewDay)
+{
+    fakes::FakeHud hud;
+    tick(dayTicks());
+    EXPECT_TRUE(hud.log.contains("updateDay 2"));
+    EXPECT_EQ(hud.log.count("ReinitTime"), 1u);
+}
+
+// The production schedule.
+
+TEST_F(GameManagerTest, WithNothingScheduledATickOnlyMovesTheProcessedTick)
+{
+    tick(7);
+    EXPECT_EQ(controller->LastTimeProd(), 7u);
+    EXPECT_EQ(schedule().bucketCount(), 0u);
+}
+
+TEST_F(GameManagerTest, AStructureProducesOncePerPeriodWhileItsCivsWork)
+{
+    ProbeStructure& mine = probe(0, 10);
+    seat(0);
+    ASSERT_EQ(schedule().tickOf(mine), 10u);
+    // A bucket is handled on the first tick that passes it.
+    tick(10);
+    EXPECT_EQ(produced[&mine], 0);
+    tick();
+    EXPECT_EQ(produced[&mine], 1);
+    EXPECT_EQ(mine.oldProductionTime(), 11u);
+    EXPECT_EQ(schedule().tickOf(mine), 21u);
+    tick(30);
+    EXPECT_EQ(produced[&mine], 3);
+}
+
+TEST_F(GameManagerTest, AProductionTimeOfZeroIsNeverScheduled)
+{
+    ProbeStructure& idle = probe(0, 0);
+    seat(0);
+    seat(0);
+    EXPECT_FALSE(schedule().contains(idle));
+    tick(50);
+    EXPECT_EQ(produced[&idle], 0);
+    EXPECT_EQ(schedule().size(), 0u);
+}
+
+TEST_F(GameManagerTest, ABuiltStructureWhoseCivsLeftIsDroppedAndComesBackFromItsLastProduction)
+{
+    ProbeStructure& mine = probe(0, 10);
+    Civ& worker = seat(0);
+    tick(11);
+    ASSERT_EQ(produced[&mine], 1);
+    worker.desaffect();
+    tick(11);
+    EXPECT_EQ(produced[&mine], 1);
+    EXPECT_FALSE(schedule().contains(mine));
+
+    // Back from its last production at tick 11: due at 21, long past, so it produces on the next tick.
+    tick(9);
+    planet->addACiv(slot(0), worker);
+    EXPECT_EQ(schedule().tickOf(mine), 21u);
+    tick();
+    EXPECT_EQ(produced[&mine], 2);
+}
+
+TEST_F(GameManagerTest, ABuildingWithTwoCivsAndFiveHitsLeftCompletesOnItsThirdDueTimeAndAsksForOneSave)
+{
+    game->nbDaysElapsed = 1;
+    ArtificialStructure& house = site(0, 5);
+    seat(0);
+    seat(0);
+    ASSERT_EQ(schedule().tickOf(house), GameManager::CONSTRUCTION_HIT_PERIOD);
+
+    const int hitsAfter[] = {3, 1};
+    for (const int hits : hitsAfter) {
+        tick(static_cast<int>(GameManager::CONSTRUCTION_HIT_PERIOD) + 1);
+        EXPECT_EQ(house.NbHitBeforeBuildDone(), hits);
+        EXPECT_FALSE(house.IsConstruct());
+    }
+    EXPECT_EQ(controller->getNbSaves(), 0);
+    tick(static_cast<int>(GameManager::CONSTRUCTION_HIT_PERIOD) + 1);
+    EXPECT_TRUE(house.IsConstruct());
+    EXPECT_EQ(controller->getNbSaves(), 1);
+}
+
+TEST_F(GameManagerTest, BuildingsCompletingOnTheSameTickAskForOneSave)
+{
+    game->nbDaysElapsed = 1;
+    ArtificialStructure& first = site(0, 1);
+    ArtificialStructure& second = site(1, 1);
+    seat(0);
+    seat(1);
+    tick(static_cast<int>(GameManager::CONSTRUCTION_HIT_PERIOD) + 1);
+    EXPECT_TRUE(first.IsConstruct());
+    EXPECT_TRUE(second.IsConstruct());
+    EXPECT_EQ(controller->getNbSaves(), 1);
+}
+
+// A production may change the very bucket being walked: it removes a structure due at the same tick, adds one,
+// or removes itself. The structures it did not touch still produce; the one that left is not touched again.
+TEST_F(GameManagerTest, AProductionThatChangesItsOwnBucketDropsNothingElseOfIt)
+{
+    ProbeStructure& first = probe(0, 10);
+    ProbeStructure& removed = probe(1, 10);
+    ProbeStructure& selfRemoving = probe(2, 10);
+    ProbeStructure& last = probe(3, 10);
+    bool removedFreed = false;
+    bool selfFreed = false;
+    removed.freed = &removedFreed;
+    selfRemoving.freed = &selfFreed;
+    for (int index = 0; index < 4; ++index) {
+        seat(index);
+    }
+    ProbeStructure* added = nullptr;
+    whenProducing(first, [&] {
+        slot(1).removeStructure();
+        // A building dropped on a free slot during the walk, by a civ seated at once.
+        added = &probe(5, 10);
+        seat(5);
+        // Still alive: freed only when the tick's work is done.
+        EXPECT_FALSE(removedFreed);
+    });
+    whenProducing(selfRemoving, [&] { slot(2).removeStructure(); });
+    ASSERT_EQ(schedule().bucketAt(10)->size(), 4u);
+
+    tick(11);
+    EXPECT_EQ(produced[&first], 1);
+    EXPECT_TRUE(removedFreed);
+    EXPECT_TRUE(selfFreed);
+    EXPECT_EQ(produced[&last], 1);
+    EXPECT_EQ(schedule().tickOf(first), 21u);
+    EXPECT_EQ(schedule().tickOf(last), 21u);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(schedule().tickOf(*added), 21u);
+    EXPECT_EQ(schedule().size(), 3u);
+    for (const auto& [structure, buckets] : bucketsPerStructure()) {
+        EXPECT_EQ(buckets, 1);
+    }
+}
+
+TEST_F(GameManagerTest, AStructureStandsInOneBucketWhateverReschedulesIt)
+{
+    ProbeStructure& mine = probe(0, 10);
+    seat(0);
+    tick(3);
+    // Re-seating and re-registering move it; they never copy it.
+    controller->AddStructureForProduction(mine);
+    controller->UpdateStructureByTime(mine, 30);
+    seat(0);
+    EXPECT_EQ(bucketsPerStructure().at(&mine), 1);
+    EXPECT_EQ(schedule().size(), 1u);
+    EXPECT_FALSE(controller->RemoveStructureForProductionAt(mine, 7));
+    EXPECT_TRUE(controller->RemoveStructureForProductionAt(mine, *schedule().tickOf(mine)));
+    EXPECT_FALSE(schedule().contains(mine));
+    EXPECT_EQ(schedule().bucketCount(), 0u);
+}
+
+TEST_F(GameManagerTest, AKeyThatWrapsIsReportedAndStillScheduled)
+{
+    ProbeStructure& mine = probe(0, 10);
+    seat(0);
+    tick(8);
+    engine::LogCapture logs;
+    controller->UpdateStructureByTime(mine, UINT32_MAX - 3);
+    EXPECT_TRUE(logs.contains("ALERT"));
+    EXPECT_EQ(schedule().tickOf(mine), 6u);
+    EXPECT_EQ(controller->LastTimeProd(), 6u);
+}
+
+TEST_F(GameManagerTest, TheListingShowsEachBucketWithItsStructures)
+{
+    probe(0, 10);
+    seat(0);
+    EXPECT_EQ(controller->printDictionnaryOfStructuresByProductionTime(4), "time 4 nb : 1\ntime : 10 BASIC_MINE");
+}
