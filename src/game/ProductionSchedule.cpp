@@ -4,15 +4,24 @@
 
 void ProductionSchedule::place(Structure& pStructure, std::uint32_t pTick)
 {
-    if (const auto where = tickOf(pStructure); where && *where == pTick) {
+    const auto where = mTickOf.find(&pStructure);
+    if (where != mTickOf.end()) {
+        if (where->second == pTick) {
+            return;
+        }
+        leaveBucket(pStructure, where->second);
+        if (pTick == 0) {
+            mTickOf.erase(where);
+            return;
+        }
+        // Moved in place: a structure rescheduled at every production costs no new entry.
+        where->second = pTick;
+    } else if (pTick == 0) {
         return;
-    }
-    remove(pStructure);
-    if (pTick == 0) {
-        return;
+    } else {
+        mTickOf.emplace(&pStructure, pTick);
     }
     mBuckets[pTick].push_back(&pStructure);
-    mTickOf.emplace(&pStructure, pTick);
 }
 
 bool ProductionSchedule::removeAt(const Structure& pStructure, std::uint32_t pTick)
@@ -22,15 +31,20 @@ bool ProductionSchedule::removeAt(const Structure& pStructure, std::uint32_t pTi
         return false;
     }
     mTickOf.erase(where);
+    leaveBucket(pStructure, pTick);
+    return true;
+}
+
+void ProductionSchedule::leaveBucket(const Structure& pStructure, std::uint32_t pTick)
+{
     const auto bucket = mBuckets.find(pTick);
     if (bucket == mBuckets.end()) {
-        return false;
+        return;
     }
     std::erase(bucket->second, &pStructure);
     if (bucket->second.empty()) {
         mBuckets.erase(bucket);
     }
-    return true;
 }
 
 bool ProductionSchedule::remove(const Structure& pStructure)

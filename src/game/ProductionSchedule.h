@@ -41,6 +41,9 @@ class ProductionSchedule {
     std::size_t size() const { return mTickOf.size(); }
 
   private:
+    // Out of the bucket at pTick, which goes when it is left empty; its place in mTickOf is the caller's.
+    void leaveBucket(const Structure& pStructure, std::uint32_t pTick);
+
     Buckets mBuckets;
     // Where each scheduled structure stands: what keeps it in one bucket and finds it without a walk.
     std::unordered_map<const Structure*, std::uint32_t> mTickOf;

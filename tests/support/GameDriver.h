@@ -1,0 +1,382 @@
+#pragma once
+// A headless game for tests and benchmarks: the game scene's managers on the shipped tables, a new game whose
+// first planet is set up and landed on as the camera's arrival does, and a clock advanced by hand. It also plays
+// a scripted opening and builds a mid-game world of several worked planets, and lists any broken invariant.
+
+#include "data/GoogleSheetDatabase.h"
+#include "data/ListExtension.h"
+#include "data/ScriptableObjectManager.h"
+#include "game/GameManager.h"
+#include "game/ScenarioManager.h"
+#include "model/ArtificialStructure.h"
+#include "model/Civ.h"
+#include "model/EventManager.h"
+#include "model/GameInfo.h"
+#include "model/NaturalStructure.h"
+#include "model/Planet.h"
+#include "model/PlayerInfo.h"
+#include "model/Slot.h"
+#include "model/SlotActions.h"
+#include "model/SolarSystem.h"
+#include "model/StarshipStructure.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace driver {
+
+using NAMES = Constants::STRUCTURE_NAMES;
+using GROUND = Constants::GROUND_TYPE;
+using RES = Constants::RESOURCE_TYPES;
+
+class GameDriver {
+  public:
+    // The slot of the hand-built first planet where the starting ship lands: its right neighbour is a forest.
+    static constexpr int LANDING_SLOT = 0;
+
+    explicit GameDriver(std::uint32_t pSeed = 1)
+    {
+        engine::Engine::reset();
+        engine::Random::seed(pSeed);
+        ListExtension::seed(static_cast<int>(pSeed));
+        PlayerInfo::Instance() = PlayerInfo();
+        engine::SceneManager::registerScene("GameScene", [](engine::Scene& pScene) {
+            pScene.createObject("ScriptableObjectManager").addComponent<ScriptableObjectManager>();
+            pScene.createObject("GoogleSheetDatabase").addComponent<GoogleSheetDatabase>();
+            pScene.createObject("ScenarioManager").addComponent<ScenarioManager>();
+            pScene.createObject("EventManager").addComponent<EventManager>();
+            pScene.createObject("GameManager").addComponent<GameManager>();
+        });
+        engine::SceneManager::loadScene("GameScene");
+    }
+    ~GameDriver()
+    {
+        GameInfo::setInstance(nullptr);
+        engine::Engine::reset();
+    }
+    GameDriver(const GameDriver&) = delete;
+    GameDriver& operator=(const GameDriver&) = delete;
+
+    GameInfo& game() const { return *GameInfo::Instance(); }
+    GameManager& controller() const { return *GameManager::Instance; }
+    Planet& firstPlanet() const { return *game().CurrentSolarSystem()->planets.front(); }
+    Slot& slot(Planet& pPlanet, int pIndex) const { return *pPlanet.slots[static_cast<std::size_t>(pIndex)]; }
+
+    // A new game of the scenario: the first planet (hand-built while generation leaves it bare), the starting
+    // ship set up by the controller and landed on starshipSlotIndex, the clock running.
+    void newGame(Constants::SCENARIO_NAME pScenario = Constants::SCENARIO_NAME::BUILDER)
+    {
+        GameInfo& record = GameInfo::create();
+        const auto* hub = ScriptableObjectManager::Instance;
+        record.StartNewGame(hub->scenarioSo->getScenario(pScenario));
+        Planet& planet = firstPlanet();
+        if (!hasDeposits(planet)) {
+            handBuild(planet);
+        }
+        controller().StartNewGame();
+        controller().InitFirstPlanet(planet);
+        // The camera's first arrival on the first planet lands the starting ship.
+        Slot& landing = slot(planet, record.starshipSlotIndex);
+        controller().landPendingShip(landing);
+        // The planet view lifts the fog around the ship when it first shows the planet.
+        landing.DiscoverSlot();
+        controller().gameState = GameManager::GAME_STATE::PLAY;
+    }
+
+    // Clock ticks as the repeating call gives them.
+    void tick(int pTicks = 1)
+    {
+        for (int count = 0; count < pTicks; ++count) {
+            controller().AddTime();
+        }
+    }
+    // Ticks until that many more days have started.
+    void days(int pDays)
+    {
+        const int target = game().nbDaysElapsed + pDays;
+        while (game().nbDaysElapsed < target) {
+            tick();
+        }
+    }
+
+    // The scripted opening, run at the start of each day: the starting civs on the forest and a farm, then a
+    // house built by the farmer, who goes back to the farm once it stands.
+    void playOpeningDay()
+    {
+        Planet& planet = firstPlanet();
+        if (!farm) {
+            farm = build(planet, NAMES::BASIC_FARM, farmSlot(planet));
+            std::vector<Civ*> civs = freeCivs(planet);
+            if (civs.size() >= 2 && farm) {
+                planet.addACiv(slot(planet, forestSlot(planet)), *civs[0]);
+                planet.addACiv(*farm->parentSlot, *civs[1]);
+                farmer = civs[1];
+            }
+            return;
+        }
+        if (!lives(planet, farmer)) {
+            farmer = nullptr;
+            return;
+        }
+        if (!house && farm->IsConstruct()) {
+            house = build(planet, NAMES::HOUSE, emptySlot(planet));
+            if (house) {
+                planet.addACiv(*house->parentSlot, *farmer);
+            }
+            return;
+        }
+        // A finished house has no work for its builder, who may already be free again.
+        if (house && house->IsConstruct() && farmer->ParentSlot() != farm->parentSlot) {
+            planet.addACiv(*farm->parentSlot, *farmer);
+        }
+    }
+    bool houseBuilt() const { return house && house->IsConstruct(); }
+
+    // A mid-game world: pPlanets colonised planets with every slot holding a built structure or a deposit and
+    // worked by as many civs as it takes, and a stock deep enough for every recipe.
+    void midGame(int pPlanets)
+    {
+        newGame();
+        SolarSystem& system = *game().CurrentSolarSystem();
+        for (int index = 1; index < pPlanets; ++index) {
+            auto made = std::make_unique<Planet>("Colony " + std::to_string(index));
+            Planet& colony = system.addAPlanet(std::move(made));
+            shapeRing(colony);
+            colony.init();
+            game().addAColonizedPlanet(colony);
+        }
+        for (Planet* planet : game().colonizedPlanets) {
+            fillAndWork(*planet);
+        }
+        for (int type = 0; type < Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES; ++type) {
+            game().allResources.getResource(static_cast<RES>(type))->setQuantity(MID_GAME_STOCK);
+        }
+    }
+
+    // Every invariant of a running game that does not hold, in words; empty when all hold.
+    std::vector<std::string> brokenInvariants() const
+    {
+        std::vector<std::string> broken;
+        const AllResources& stock = game().allResources;
+        for (const Resource& held : stock.PrimaryResources()) {
+            if (held.Quantity() < 0 || held.Quantity() > Constants::RESSOURCE_QUANTITY_MAX) {
+                broken.push_back("stock of " + std::string(Constants::toName(held.PrimaryType())) + " at " +
+                                 std::to_string(held.Quantity()));
+            }
+        }
+        std::map<const Structure*, int> buckets;
+        for (const auto& [tick, bucket] : controller().DictionnaryOfStructuresByProductionTime().buckets()) {
+            if (tick == 0 || bucket.empty()) {
+                broken.push_back("bucket " + std::to_string(tick) + " stored");
+            }
+            for (const Structure* structure : bucket) {
+                ++buckets[structure];
+            }
+        }
+        std::set<const Structure*> standing;
+        int civs = 0;
+        for (const auto& planet : game().CurrentSolarSystem()->planets) {
+            std::set<const Civ*> seatedOrFree(planet->listOfFreeCiv.begin(), planet->listOfFreeCiv.end());
+            for (const auto& place : planet->slots) {
+                if (place->hasStructure()) {
+                    standing.insert(place->structure.get());
+                    checkWorked(*place, buckets, broken);
+                }
+                seatedOrFree.insert(place->listOfAffectedCiv.begin(), place->listOfAffectedCiv.end());
+            }
+            std::set<const Civ*> living;
+            for (const auto& civ : planet->listOfCiv) {
+                living.insert(civ.get());
+            }
+            if (seatedOrFree != living) {
+                broken.push_back(planet->name + ": " + std::to_string(living.size()) + " civs live there, " +
+                                 std::to_string(seatedOrFree.size()) + " are on its slots or free");
+            }
+            civs += static_cast<int>(planet->listOfCiv.size());
+        }
+        if (const StarshipStructure* ship = controller().shipInFlight()) {
+            civs += static_cast<int>(ship->ListOfAstroCiv().size());
+        }
+        if (civs != game().nbCiv) {
+            broken.push_back("the game counts " + std::to_string(game().nbCiv) + " civs, " + std::to_string(civs) +
+                             " live on its planets");
+        }
+        for (const auto& [structure, count] : buckets) {
+            if (count > 1) {
+                broken.push_back("a structure stands in " + std::to_string(count) + " buckets");
+            }
+            if (!standing.contains(structure)) {
+                broken.push_back("a scheduled structure stands on no slot");
+            }
+        }
+        return broken;
+    }
+
+    // Tunable: every type of the mid-game stock starts here.
+    static constexpr int MID_GAME_STOCK = 200000;
+    static constexpr int DEEP_DEPOSIT = 100000;
+
+  private:
+    static bool hasDeposits(const Planet& pPlanet)
+    {
+        for (const auto& place : pPlanet.slots) {
+            if (place->hasStructure()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Grounds and deposits around the ring: the landing slot, a forest to its right, fertile ground for farms,
+    // rock for mountains, water and wild food.
+    static void shapeRing(Planet& pPlanet)
+    {
+        static constexpr GROUND GROUNDS[] = {GROUND::FERTILE, GROUND::FERTILE, GROUND::FERTILE, GROUND::SAVANNA,
+                                             GROUND::ROCK,    GROUND::FERTILE, GROUND::IRON,    GROUND::JUNGLE};
+        static constexpr NAMES DEPOSITS[] = {NAMES::NONE,     NAMES::NAT_FOREST, NAMES::NONE,     NAMES::NAT_FOOD,
+                                             NAMES::NAT_MOUNTAIN, NAMES::NAT_WATER, NAMES::NONE, NAMES::NAT_FOREST};
+        pPlanet.planetCycle = Constants::PLANET_CYCLE::WATER;
+        pPlanet.temperature = 290;
+        pPlanet.windSpeed = 30;
+        for (std::size_t index = 0; index < pPlanet.slots.size(); ++index) {
+            Slot& place = *pPlanet.slots[index];
+            place.ground_type = GROUNDS[index % std::size(GROUNDS)];
+            if (const NAMES deposit = DEPOSITS[index % std::size(DEPOSITS)]; deposit != NAMES::NONE) {
+                place.addNaturalStructure(deposit, true);
+            }
+        }
+    }
+
+    void handBuild(Planet& pPlanet) const
+    {
+        shapeRing(pPlanet);
+        pPlanet.setAvailableCivType(Constants::CIV_TYPES::BEAR);
+        pPlanet.init();
+        game().starshipSlotIndex = LANDING_SLOT;
+    }
+
+    // A building paid from the stock and placed under construction; null when it cannot be paid.
+    ArtificialStructure* build(Planet& pPlanet, NAMES pName, int pSlot) const
+    {
+        if (pSlot < 0) {
+            return nullptr;
+        }
+        Slot& place = slot(pPlanet, pSlot);
+        const StructureSO::ArtificialStructureStruct row = GoogleSheetDatabase::Instance->getStructure(pName, 1);
+        if (SlotActions::payForConstruction(place, row, game().allResources) != SlotActions::ConstructOutcome::PAID) {
+            return nullptr;
+        }
+        auto made = std::make_unique<ArtificialStructure>(row, &place);
+        ArtificialStructure& building = *made;
+        place.addStructure(std::move(made));
+        building.Appear();
+        return &building;
+    }
+
+    int forestSlot(const Planet& pPlanet) const
+    {
+        for (const auto& place : pPlanet.slots) {
+            if (place->hasStructure() && place->structure->getName() == NAMES::NAT_FOREST) {
+                return place->indexInPlanet;
+            }
+        }
+        return -1;
+    }
+    int farmSlot(const Planet& pPlanet) const
+    {
+        for (const auto& place : pPlanet.slots) {
+            if (!place->hasStructure() && place->ground_type == GROUND::FERTILE && place->isVisibleByPlayer) {
+                return place->indexInPlanet;
+            }
+        }
+        return emptySlot(pPlanet);
+    }
+    int emptySlot(const Planet& pPlanet) const
+    {
+        for (const auto& place : pPlanet.slots) {
+            if (!place->hasStructure() && place->isVisibleByPlayer) {
+                return place->indexInPlanet;
+            }
+        }
+        return -1;
+    }
+    static bool lives(const Planet& pPlanet, const Civ* pCiv)
+    {
+        for (const auto& civ : pPlanet.listOfCiv) {
+            if (civ.get() == pCiv) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static std::vector<Civ*> freeCivs(const Planet& pPlanet)
+    {
+        return std::vector<Civ*>(pPlanet.listOfFreeCiv.begin(), pPlanet.listOfFreeCiv.end());
+    }
+
+    // Every empty slot gets a building of the rotation, finished at once; every structure gets its civs.
+    void fillAndWork(Planet& pPlanet) const
+    {
+        static constexpr NAMES BUILDINGS[] = {NAMES::BASIC_FARM, NAMES::BASIC_MINE, NAMES::HOUSE,
+                                              NAMES::PRESS,      NAMES::FOUNDRY,    NAMES::SOLAR_ENERGY,
+                                              NAMES::RESEARCH_CENTER, NAMES::WIND_ENERGY};
+        std::size_t next = 0;
+        for (const auto& place : pPlanet.slots) {
+            place->isVisibleByPlayer = true;
+            if (place->hasStructure()) {
+                continue;
+            }
+            const NAMES name = BUILDINGS[next++ % std::size(BUILDINGS)];
+            auto made = std::make_unique<ArtificialStructure>(GoogleSheetDatabase::Instance->getStructure(name, 1),
+                                                              place.get());
+            ArtificialStructure& building = *made;
+            place->addStructure(std::move(made));
+            building.construct();
+        }
+        for (const auto& place : pPlanet.slots) {
+            if (!place->hasStructure()) {
+                continue;
+            }
+            // Deep deposits, so that the world stays worked for the days it is run.
+            place->listOfMinableRessources = {Resource(RES::STONE, DEEP_DEPOSIT), Resource(RES::IRON, DEEP_DEPOSIT),
+                                              Resource(RES::WATER, DEEP_DEPOSIT)};
+            if (auto* deposit = dynamic_cast<NaturalStructure*>(place->structure.get())) {
+                for (Resource& held : deposit->listOfExternalResources) {
+                    held.setQuantity(DEEP_DEPOSIT);
+                }
+            }
+            const int workers = std::max(1, place->structure->getNbWorkerMax());
+            while (static_cast<int>(place->listOfAffectedCiv.size()) < workers) {
+                Civ& civ = pPlanet.addAResident(std::make_unique<Civ>(game().playerFaction), true);
+                pPlanet.addACiv(*place, civ);
+            }
+        }
+    }
+
+    // A built structure worked by civs, with a period, must be due somewhere.
+    static void checkWorked(const Slot& pSlot, const std::map<const Structure*, int>& pBuckets,
+                            std::vector<std::string>& pBroken)
+    {
+        const Structure& structure = *pSlot.structure;
+        const bool worked = structure.IsConstruct() ? structure.getNbWorker() > 0 && structure.getProductionTime() > 0
+                                                    : !pSlot.listOfAffectedCiv.empty();
+        if (worked && !pBuckets.contains(&structure)) {
+            pBroken.push_back("the worked " + std::string(Constants::toName(structure.getName())) + " of slot " +
+                              std::to_string(pSlot.indexInPlanet) + " is not scheduled");
+        }
+    }
+
+    ArtificialStructure* farm = nullptr;
+    ArtificialStructure* house = nullptr;
+    Civ* farmer = nullptr;
+};
+
+} // namespace driver
