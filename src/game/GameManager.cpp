@@ -469,6 +469,12 @@ void GameManager::UpdateSimulation()
         if (game->nbCiv == 0) {
             GameIsOver(Constants::GAMEOVER_STATE::NO_MORE_CIV);
         }
+        if (SolarSystem* system = game->CurrentSolarSystem()) {
+            // A faction leaves the system only once the player has answered its notice, never during a day.
+            for (std::size_t index = 0; index < system->factions.size(); ++index) {
+                system->factions[index]->updateSimulation();
+            }
+        }
     }
     game->allResources.addResource(Resource(Constants::RESOURCE_TYPES::ASCENSION, ascension));
     game->allResources.addResource(Resource(Constants::RESOURCE_TYPES::FOOD, -game->getFoodEatenWithResearch(foodEaten)));

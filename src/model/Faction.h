@@ -17,6 +17,9 @@ class Faction {
     static constexpr int SATISFACTION_FRIEND = 10;
 
     RELATIONSHIP getRelationship() const;
+    // Its day, run once a day by the game controller. A faction has no daily behaviour yet: its growth, level,
+    // trade offers and decisions come with the factions' rules.
+    void updateSimulation() {}
 
     Constants::CIV_TYPES civType = Constants::CIV_TYPES::NONE;
     int satisfaction = 0;
