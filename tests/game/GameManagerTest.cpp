@@ -1,12 +1,19 @@
 #include "game/GameManager.h"
 
 #include "ClockFixture.h"
+#include "model/SolarSystem.h"
+#include "model/StarshipStructure.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "support/FakeHud.h"
 #include "support/FakePlanetScene.h"
+#include "support/FakeScreens.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
 
 using namespace clocktest;
 
@@ -257,4 +264,166 @@ TEST_F(GameManagerTest, TheListingShowsEachBucketWithItsStructures)
     probe(0, 10);
     seat(0);
     EXPECT_EQ(controller->printDictionnaryOfStructuresByProductionTime(4), "time 4 nb : 1\ntime : 10 BASIC_MINE");
+}
+
+// What a production shows.
+
+TEST_F(GameManagerTest, AProductionOnScreenShowsItsBurstOnlyAtSpeedsTheEyeCanFollow)
+{
+    struct Case {
+        const char* name;
+        float timeScale;
+        bool panelShowsIt;
+        bool burst;
+    };
+    const Case cases[] = {
+        {"normal speed, panel elsewhere", 1.f, false, true},
+        {"spinning fast, panel on it", 20.f, true, false},
+    };
+    ProbeStructure& mine = probe(3);
+    mine.onProduction = [](ProbeStructure&, std::vector<Resource>& pList, AllResources&, int) {
+        pList.emplace_back(RES::STONE, 2);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes::FakePlanetScene scene(planet.get());
+        fakes::FakeScreens screens;
+        screens.panelStructure = c.panelShowsIt ? &mine : nullptr;
+        engine::Time::setTimeScale(c.timeScale);
+        std::vector<Resource> produced;
+        controller->ProductFromStructure(mine, planet.get(), 1, produced);
+        EXPECT_TRUE(scene.log.contains("updateNewProductionPeriod 3 1"));
+        EXPECT_EQ(scene.log.contains("DisplayResourceBlocExtract 3 2 STONE"), c.burst);
+        EXPECT_EQ(screens.log.contains("newProductionDisplay"), c.panelShowsIt);
+    }
+    // Off screen nothing is shown, and the stock is what changed.
+    fakes::FakePlanetScene elsewhere;
+    std::vector<Resource> produced;
+    controller->ProductFromStructure(mine, planet.get(), 1, produced);
+    EXPECT_TRUE(elsewhere.log.calls.empty());
+}
+
+// Saving.
+
+TEST_F(GameManagerTest, SavingWaitsForTheFirstDayAndIsSkippedWhileAShipOrATransitionIsUnderWay)
+{
+    struct Case {
+        const char* name;
+        int day;
+        STATE state;
+        CONTROL control;
+        bool pendingShip;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"before the first day", 0, STATE::PLAY, CONTROL::NORMAL, false, false},
+        {"a day played", 1, STATE::PLAY, CONTROL::NORMAL, false, true},
+        {"paused", 3, STATE::PAUSE, CONTROL::NORMAL, false, true},
+        {"in the menu", 3, STATE::MENU, CONTROL::NORMAL, false, false},
+        {"a starship pending", 3, STATE::PLAY, CONTROL::NORMAL, true, false},
+        {"during a transition", 3, STATE::PLAY, CONTROL::DURING_TRANSITION, false, false},
+        {"during a launch", 3, STATE::PLAY, CONTROL::LAUNCH_SHIP, false, false},
+        {"a ship to land", 3, STATE::PLAY, CONTROL::MUST_LAND_A_SHIP, false, false},
+        {"dragging a civ", 3, STATE::PLAY, CONTROL::DRAG_CIV, false, true},
+    };
+    fakes::FakePlanetScene scene;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->nbDaysElapsed = c.day;
+        controller->gameState = c.state;
+        scene.controlStateValue = c.control;
+        StarshipStructure ship;
+        controller->starshipStructure = c.pendingShip ? &ship : nullptr;
+        const int before = controller->getNbSaves();
+        controller->Save();
+        EXPECT_EQ(controller->getNbSaves(), before + (c.saved ? 1 : 0));
+        controller->starshipStructure = nullptr;
+    }
+}
+
+// A new game's first planet.
+
+TEST_F(GameManagerTest, TheStartingShipCarriesOneCivPerSpeciesAndNeverFewerThanTwo)
+{
+    struct Case {
+        const char* name;
+        std::set<CIV> offered;
+        std::vector<CIV> aboard;
+        CIV player;
+    };
+    const Case cases[] = {
+        {"one species", {CIV::PANDA}, {CIV::PANDA, CIV::PANDA}, CIV::PANDA},
+        {"three species, the last one the player's", {CIV::PANDA, CIV::CHICKEN, CIV::BEAR},
+         {CIV::CHICKEN, CIV::BEAR, CIV::PANDA}, CIV::PANDA},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->StartNewGame(nullptr);
+        Planet& first = *game->CurrentSolarSystem()->planets.front();
+        first.listOfCivTypesAvailables = c.offered;
+        controller->StartNewGame();
+        controller->InitFirstPlanet(first);
+
+        ASSERT_NE(controller->starshipStructure, nullptr);
+        EXPECT_EQ(controller->starshipStructure, controller->shipInFlight());
+        std::vector<CIV> aboard;
+        for (const auto& civ : controller->shipInFlight()->ListOfAstroCiv()) {
+            aboard.push_back(civ->CivType());
+        }
+        EXPECT_EQ(aboard, c.aboard);
+        EXPECT_EQ(game->playerFaction, c.player);
+        const auto& rivals = game->listOfCivTypesAvailableForFaction;
+        EXPECT_EQ(std::find(rivals.begin(), rivals.end(), c.player), rivals.end());
+    }
+}
+
+TEST_F(GameManagerTest, TheFirstPlanetGetsTheLoadoutsAndTheStartingResourcesAndTheShipLandsWithItsCivs)
+{
+    species(CIV::BEAR).loadoutResoures = {Resource(RES::WOOD, 10)};
+    species(CIV::PANDA).loadoutResoures = {Resource(RES::WOOD, 5)};
+    auto scenario = std::make_shared<Scenario>();
+    scenario->startingResourcesList = {Resource(RES::STONE, 7)};
+    game->StartNewGame(scenario);
+    Planet& first = *game->CurrentSolarSystem()->planets.front();
+    first.listOfCivTypesAvailables = {CIV::BEAR, CIV::PANDA};
+    fakes::FakeHud hud;
+    controller->StartNewGame();
+    controller->InitFirstPlanet(first);
+    EXPECT_EQ(game->allResources.getResourceQuantity(RES::WOOD), 15);
+    EXPECT_EQ(game->allResources.getResourceQuantity(RES::STONE), 7);
+    EXPECT_TRUE(game->isColonized(first));
+    EXPECT_TRUE(hud.log.contains("setCinematicMode true"));
+    EXPECT_EQ(game->time, 0u);
+
+    controller->landPendingShip(*first.slots[4]);
+    EXPECT_EQ(controller->starshipStructure, nullptr);
+    EXPECT_EQ(controller->shipInFlight(), nullptr);
+    ASSERT_TRUE(first.slots[4]->hasStructure());
+    EXPECT_EQ(first.slots[4]->structure->getName(), NAMES::SHIP);
+    EXPECT_TRUE(first.slots[4]->structure->IsActive());
+    EXPECT_EQ(first.listOfCiv.size(), 2u);
+    EXPECT_EQ(game->nbCiv, 2);
+    EXPECT_TRUE(hud.log.contains("displayEvent EVENT_HELLO"));
+}
+
+// A controller made while a game is loaded rebuilds the schedule from the worked structures.
+TEST_F(GameManagerTest, ANewControllerSchedulesTheWorkedStructuresOfTheLoadedGameAndKeepsTheTimeScale)
+{
+    game->StartNewGame(nullptr);
+    Planet& first = *game->CurrentSolarSystem()->planets.front();
+    auto made = std::make_unique<ProbeStructure>();
+    made->setIsConstruct(true);
+    ProbeStructure& worked = *made;
+    first.slots[2]->addStructure(std::move(made));
+    first.listOfCiv.push_back(std::make_unique<Civ>(CIV::BEAR));
+    first.addACiv(*first.slots[2], *first.listOfCiv.back());
+    ProbeStructure& idle = probe(5);
+    game->time = 40;
+    engine::Time::setTimeScale(20.f);
+
+    GameManager& newer = engine::SceneManager::activeScene()->createObject("GameManager").addComponent<GameManager>();
+    EXPECT_EQ(GameManager::Instance, &newer);
+    EXPECT_TRUE(newer.DictionnaryOfStructuresByProductionTime().contains(worked));
+    EXPECT_FALSE(newer.DictionnaryOfStructuresByProductionTime().contains(idle));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 20.f);
 }
