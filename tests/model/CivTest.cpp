@@ -34,12 +34,13 @@ TEST_F(CivTest, SeatingOnAnEmptySlotGivesNoWorkAndKeepsTheCivFree)
     EXPECT_TRUE(isFree(civ));
 }
 
-TEST_F(CivTest, SeatingOnABuiltStructureCountsTheWorkerAndGivesItsTask)
+TEST_F(CivTest, SeatingOnABuiltStructureCountsTheWorkerSchedulesItAndGivesItsTask)
 {
     ProbeStructure& probe = place(0);
     Civ& civ = seat(0);
     EXPECT_EQ(civ.WorkStructure(), &probe);
     EXPECT_EQ(probe.NbAffectedWorker(), 1);
+    EXPECT_TRUE(isScheduled(probe));
     EXPECT_EQ(civ.Task(), TASK::MINE);
     EXPECT_FALSE(isFree(civ));
 
@@ -63,13 +64,14 @@ TEST_F(CivTest, ACivSeatedOnAFullStructureWorksUncounted)
     EXPECT_EQ(probe.NbAffectedWorker(), 2) << "an uncounted civ leaving changes no count";
 }
 
-TEST_F(CivTest, SeatingOnABuildingSiteMakesAnUncountedBuilder)
+TEST_F(CivTest, SeatingOnABuildingSiteMakesABuilderAndSchedulesTheSiteUncounted)
 {
     ProbeStructure& site = place(0, false);
     site.active = false;
     Civ& civ = seat(0);
     EXPECT_EQ(civ.Task(), TASK::BUILD) << "stored even though the site is not active";
     EXPECT_EQ(site.NbAffectedWorker(), 0);
+    EXPECT_TRUE(isScheduled(site));
     EXPECT_FALSE(isFree(civ));
 
     civ.setTask(TASK::MINE);

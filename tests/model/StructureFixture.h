@@ -146,6 +146,10 @@ class WithWorld : public ::testing::Test {
         return civ;
     }
 
+    static bool isScheduled(const Structure& pStructure)
+    {
+        return GameManager::Instance->DictionnaryOfStructuresByProductionTime().contains(pStructure);
+    }
     bool isFree(const Civ& pCiv) const
     {
         const auto& free = planet->listOfFreeCiv;

@@ -256,23 +256,29 @@ TEST_F(StructureTest, ViewsAreCalledOnlyForThePlanetOnScreen)
 
 // Workers and the schedule.
 
-TEST_F(StructureTest, AWorkerCountNeverGoesBelowZero)
+TEST_F(StructureTest, OnlyAWriteFromNoWorkerToExactlyOneSchedulesTheStructure)
 {
     struct Case {
         const char* name;
         int from;
         int to;
         int stored;
+        bool scheduled;
     };
     const Case cases[] = {
-        {"0 to 1", 0, 1, 1}, {"0 to 2", 0, 2, 2}, {"2 to 1", 2, 1, 1}, {"0 to -4", 0, -4, 0}, {"3 to -1", 3, -1, 0},
+        {"0 to 1", 0, 1, 1, true},  {"0 to 2", 0, 2, 2, false},   {"1 to 2", 1, 2, 2, false},
+        {"2 to 1", 2, 1, 1, false}, {"0 to -4", 0, -4, 0, false}, {"3 to -1", 3, -1, 0, false},
     };
     ProbeStructure& probe = place(0);
+    seat(0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        GameManager::Instance->RemoveStructureForProduction(probe);
         probe.setNbAffectedWorker(c.from);
+        GameManager::Instance->RemoveStructureForProduction(probe);
         probe.setNbAffectedWorker(c.to);
         EXPECT_EQ(probe.NbAffectedWorker(), c.stored);
+        EXPECT_EQ(isScheduled(probe), c.scheduled);
     }
 }
 
@@ -376,6 +382,21 @@ TEST_F(StructureTest, ThePeriodFollowsTheModifierAndNeverFallsToNothingOrBelow)
     }
 }
 
+TEST_F(StructureTest, AStructureWithAPeriodOfZeroIsNeverScheduled)
+{
+    ProbeStructure& probe = place(0);
+    probe.rowPeriod = 0;
+    probe.UpdateProductionTime();
+    seat(0);
+    EXPECT_EQ(probe.NbAffectedWorker(), 1);
+    EXPECT_FALSE(isScheduled(probe));
+
+    probe.rowPeriod = 30;
+    probe.UpdateProductionTime();
+    GameManager::Instance->AddStructureForProduction(probe);
+    EXPECT_TRUE(isScheduled(probe));
+}
+
 // Construction and re-seating.
 
 TEST_F(StructureTest, ConstructionStartsWithTheTimeOfItsLevelAndTheBubble)
@@ -405,6 +426,7 @@ TEST_F(StructureTest, ReSeatingABuiltStructureSendsTheCivsBeyondItsLimitBack)
     probe.ReAffectCivs();
     EXPECT_EQ(slot(0).listOfAffectedCiv, (std::vector<Civ*>{&first, &second}));
     EXPECT_EQ(probe.NbAffectedWorker(), 2);
+    EXPECT_TRUE(isScheduled(probe)) << "its first counted worker scheduled it";
     EXPECT_EQ(third.ParentSlot(), nullptr);
     EXPECT_TRUE(isFree(third));
     EXPECT_FALSE(isFree(first));
@@ -422,14 +444,16 @@ TEST_F(StructureTest, ReSeatingOnScreenMovesTheCivViews)
     EXPECT_EQ(scene.log.count("updateCivColorInfo 5"), 2u);
 }
 
-TEST_F(StructureTest, DestroyRaisesTheDestroyedEvent)
+TEST_F(StructureTest, DestroyLeavesTheScheduleAndRaisesTheDestroyedEvent)
 {
     ProbeStructure& probe = place(0);
     seat(0);
+    ASSERT_TRUE(isScheduled(probe));
     std::vector<Structure*> destroyed;
     auto subscription = DelegatesAndEvents::onDestroyStructure.subscribe(
         [&destroyed](Structure& pStructure) { destroyed.push_back(&pStructure); });
     probe.Destroy();
+    EXPECT_FALSE(isScheduled(probe));
     EXPECT_EQ(destroyed, std::vector<Structure*>{&probe});
 }
 
@@ -441,6 +465,7 @@ TEST_F(StructureTest, AStructureRemovingItselfMidProductionLeavesItsSlotAtOnceAn
     ProbeStructure& probe = place(0);
     probe.freed = &freed;
     Civ& civ = seat(0);
+    ASSERT_TRUE(isScheduled(probe));
     bool freedDuringOperation = true;
     bool slotEmptyDuringOperation = false;
     probe.onProduction = [&](ProbeStructure& pSelf, std::vector<Resource>& pList, AllResources&, int pQuantity) {
@@ -463,6 +488,7 @@ TEST_F(StructureTest, AStructureRemovingItselfMidProductionLeavesItsSlotAtOnceAn
     EXPECT_TRUE(freed);
     EXPECT_EQ(Structure::Operation::pendingCount(), 0u);
     EXPECT_EQ(produced.size(), 1u);
+    EXPECT_EQ(GameManager::Instance->DictionnaryOfStructuresByProductionTime().size(), 0u);
     EXPECT_TRUE(isFree(civ));
     EXPECT_EQ(civ.WorkStructure(), nullptr);
 }
@@ -485,4 +511,30 @@ TEST_F(StructureTest, NestedOperationsFreeRemovedStructuresOnlyWhenTheOutermostE
     place(1).freed = &freedAtOnce;
     slot(1).removeStructure();
     EXPECT_TRUE(freedAtOnce) << "outside any operation nothing waits";
+}
+
+TEST_F(StructureTest, AStructureRemovingItselfOnTheClocksWalkLeavesTheRestOfItsTickToProduce)
+{
+    bool freed = false;
+    ProbeStructure& leaving = place(0);
+    leaving.freed = &freed;
+    ProbeStructure& staying = place(1);
+    seat(0);
+    seat(1);
+    bool freedDuringOperation = true;
+    leaving.onProduction = [&](ProbeStructure& pSelf, std::vector<Resource>&, AllResources&, int) {
+        pSelf.parentSlot->removeStructure();
+        pSelf.resourceProduceHistory.emplace_back(RES::STONE, 1);
+        freedDuringOperation = freed;
+    };
+    int stayingProductions = 0;
+    staying.onProduction = [&](ProbeStructure&, std::vector<Resource>&, AllResources&, int) { ++stayingProductions; };
+
+    game->time = 11;
+    GameManager::Instance->UpdateProduction();
+    EXPECT_FALSE(freedDuringOperation);
+    EXPECT_TRUE(freed);
+    EXPECT_FALSE(slot(0).hasStructure());
+    EXPECT_EQ(stayingProductions, 1);
+    EXPECT_TRUE(isScheduled(staying));
 }
