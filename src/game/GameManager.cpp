@@ -315,6 +315,8 @@ void GameManager::ProductFromStructure(Structure& pStructure, Planet* pPlanet, i
     if (!game) {
         return;
     }
+    // A deposit emptied by this production leaves its slot; it is freed only once its display is done.
+    const Structure::Operation producing;
     pStructure.ProductionUpdate(listOfResource, game->allResources, pQuantity);
     PlanetScenePort* scene = PlanetScenePort::current();
     const int slotIndex = slotIndexOf(pStructure);

@@ -303,6 +303,28 @@ TEST_F(GameManagerTest, AProductionOnScreenShowsItsBurstOnlyAtSpeedsTheEyeCanFol
     EXPECT_TRUE(elsewhere.log.calls.empty());
 }
 
+// The structure panel's forced production may empty a deposit, which then leaves its slot at once.
+TEST_F(GameManagerTest, AStructureRemovedByAForcedProductionOutlivesItsDisplay)
+{
+    ProbeStructure& deposit = probe(3);
+    bool freed = false;
+    bool freedDuringProduction = true;
+    deposit.freed = &freed;
+    deposit.onProduction = [&](ProbeStructure&, std::vector<Resource>& pList, AllResources&, int) {
+        pList.emplace_back(RES::WOOD, 1);
+        slot(3).removeStructure();
+        freedDuringProduction = freed;
+    };
+    fakes::FakePlanetScene scene(planet.get());
+    fakes::FakeScreens screens;
+    screens.panelStructure = &deposit;
+    std::vector<Resource> produced;
+    controller->ProductFromStructure(deposit, planet.get(), 1, produced);
+    EXPECT_FALSE(freedDuringProduction);
+    EXPECT_TRUE(freed);
+    EXPECT_TRUE(scene.log.contains("updateNewProductionPeriod 3 1"));
+}
+
 // Saving.
 
 TEST_F(GameManagerTest, SavingWaitsForTheFirstDayAndIsSkippedWhileAShipOrATransitionIsUnderWay)
