@@ -228,27 +228,15 @@ void ArtificialStructure::showRecipe(const Recipe* pRecipe) const
 
 void ArtificialStructure::setCivsTask(Constants::CIV_TASK pTask)
 {
-    if (!parentSlot) {
-        return;
-    }
-    PlanetScenePort* scene = sceneShowingPlanet();
-    for (Civ* civ : parentSlot->listOfAffectedCiv) {
-        if (civ->Task() != pTask) {
-            civ->setTask(pTask);
-            if (scene) {
-                scene->UpdateTaskDisplay(*civ);
-            }
-        }
+    if (parentSlot) {
+        parentSlot->affectTasksToCiv(pTask);
     }
 }
 
 void ArtificialStructure::retaskCivs()
 {
-    if (!parentSlot) {
-        return;
-    }
-    for (Civ* civ : parentSlot->listOfAffectedCiv) {
-        civ->AffectTask(*this);
+    if (parentSlot) {
+        parentSlot->AffectTasksToCiv(*this);
     }
 }
 

@@ -90,11 +90,9 @@ class ArtificialStructure : public Structure {
     Constants::STRUCTURE_NAMES StructureName() const { return structureName; }
     void setStructureName(Constants::STRUCTURE_NAMES pName) { structureName = pName; }
 
-  protected:
+  private:
     // Every civ of the slot takes the building's task again.
     void retaskCivs();
-
-  private:
     // Every civ of the slot shows the task, as it does when nothing can be made.
     void setCivsTask(Constants::CIV_TASK pTask);
     void digInto(std::vector<Resource>& pListOfResources, AllResources& pAllResources, int pQuantity);
