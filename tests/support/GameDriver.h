@@ -81,6 +81,14 @@ class GameDriver {
         if (!hasDeposits(planet)) {
             handBuild(planet);
         }
+        // The title scene gives the first planet the player's species; the planet view's first visit draws
+        // the ground.
+        if (planet.listOfCivTypesAvailables.empty()) {
+            planet.setAvailableCivType(Constants::CIV_TYPES::BEAR);
+        }
+        if (!planet.isInitialised) {
+            planet.init();
+        }
         controller().StartNewGame();
         controller().InitFirstPlanet(planet);
         // The camera's first arrival on the first planet lands the starting ship.
@@ -258,8 +266,6 @@ class GameDriver {
     void handBuild(Planet& pPlanet) const
     {
         shapeRing(pPlanet);
-        pPlanet.setAvailableCivType(Constants::CIV_TYPES::BEAR);
-        pPlanet.init();
         game().starshipSlotIndex = LANDING_SLOT;
     }
 
