@@ -82,11 +82,7 @@ protected:
     engine::SdlImageFile drawn()
     {
         mDrawer.drawFrame();
-        const auto file = mFolder / "frame.png";
-        EXPECT_TRUE(mWindow.writeCapture(file));
-        auto image = engine::SdlImageFile::load(file);
-        EXPECT_TRUE(image);
-        return image.value_or(engine::SdlImageFile());
+        return sdltest::readCapture(mWindow, mFolder / "frame.png");
     }
 
     engine::SdlWindow mWindow;

@@ -4,6 +4,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include "platform/sdl/SdlImageFile.h"
+#include "platform/sdl/SdlWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +16,15 @@
 #include <unistd.h>
 
 namespace sdltest {
+
+// The window's last captured frame, written to pFile and read back as pixels (empty, with a failure, if either fails).
+inline engine::SdlImageFile readCapture(const engine::SdlWindow& pWindow, const std::filesystem::path& pFile)
+{
+    EXPECT_TRUE(pWindow.writeCapture(pFile));
+    auto image = engine::SdlImageFile::load(pFile);
+    EXPECT_TRUE(image);
+    return image.value_or(engine::SdlImageFile());
+}
 
 // An SVG of one filled rectangle.
 inline std::string boxSvg(int pWidth, int pHeight, const char* pColor)

@@ -57,11 +57,7 @@ protected:
         mDrawer->draw({200, 200});
         mWindow.capture();
         mWindow.present();
-        const auto file = mFolder / "frame.png";
-        EXPECT_TRUE(mWindow.writeCapture(file));
-        auto image = engine::SdlImageFile::load(file);
-        EXPECT_TRUE(image);
-        return image.value_or(engine::SdlImageFile());
+        return sdltest::readCapture(mWindow, mFolder / "frame.png");
     }
 
     engine::SdlWindow mWindow;

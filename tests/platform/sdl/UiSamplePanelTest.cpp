@@ -286,13 +286,11 @@ protected:
         engine::Engine::frame(1.f / 60);
         engine::Engine::frame(1.f / 60);
         const auto file = mFolder / "sample-panel.png";
-        EXPECT_TRUE(mWindow.writeCapture(file));
+        auto image = sdltest::readCapture(mWindow, file);
         std::error_code ignored;
         std::filesystem::copy_file(file, std::filesystem::temp_directory_path() / "orbolith-ui-sample-panel.png",
                                    std::filesystem::copy_options::overwrite_existing, ignored);
-        auto image = engine::SdlImageFile::load(file);
-        EXPECT_TRUE(image);
-        return image.value_or(engine::SdlImageFile());
+        return image;
     }
 
     static int count(const engine::SdlImageFile& pImage, std::uint32_t pColor, int pLeft = 0, int pTop = 0,
