@@ -45,7 +45,10 @@ void BM_FrameOfRepeatingCalls(benchmark::State& pState)
         int ticks = 0;
 
     protected:
-        void awake() override { invokeRepeating("tick", 0.1f, 0.1f, [this] { ++ticks; }); }
+        void awake() override
+        {
+            invokeRepeating("tick", 0.1f, 0.1f, [this] { ++ticks; });
+        }
     };
     engine::Engine::reset();
     for (int i = 0; i < pState.range(0); ++i) {

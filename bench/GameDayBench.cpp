@@ -24,8 +24,8 @@ std::unique_ptr<driver::GameDriver> midGameWorld(int pPlanets)
 void reportDays(benchmark::State& pState, std::int64_t pDays, std::int64_t pTicks)
 {
     pState.counters["ticks_per_s"] = benchmark::Counter(static_cast<double>(pTicks), benchmark::Counter::kIsRate);
-    pState.counters["s_per_day"] = benchmark::Counter(static_cast<double>(pDays),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    pState.counters["s_per_day"] =
+        benchmark::Counter(static_cast<double>(pDays), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // One game day of ticks, with its day update, on pState.range(0) worked planets.
@@ -71,4 +71,4 @@ void BM_HundredDays(benchmark::State& pState)
 }
 BENCHMARK(BM_HundredDays)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -34,7 +34,10 @@ public:
 
 class Spin : public engine::Component {
 protected:
-    void update() override { transform().setLocalRotationZ(transform().localRotationZ() + 12 * engine::Time::deltaTime()); }
+    void update() override
+    {
+        transform().setLocalRotationZ(transform().localRotationZ() + 12 * engine::Time::deltaTime());
+    }
 };
 
 engine::SpriteRenderer& sprite(const std::string& pName, engine::Transform* pParent, engine::Vec3 pAt, int pOrder)
@@ -95,7 +98,8 @@ void buildPlanet(SquarePictures& pPictures, engine::RenderFrame& pFrame)
     // 40 bodies: resource blocks and crates drifting round the planet.
     for (int block = 0; block < 40; ++block) {
         engine::GameObject& object = engine::GameObject::create("ResourceBloc");
-        const engine::Vec2 at = engine::rotate({0, 3.5f + 0.05f * static_cast<float>(block)}, 9.f * static_cast<float>(block));
+        const engine::Vec2 at =
+            engine::rotate({0, 3.5f + 0.05f * static_cast<float>(block)}, 9.f * static_cast<float>(block));
         object.transform().setPosition({at.x, at.y, 0});
         auto& body = object.addComponent<engine::Rigidbody2D>();
         body.setVelocity(engine::rotate(at.normalized(), 90) * 0.5f);

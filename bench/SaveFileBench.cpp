@@ -20,8 +20,8 @@ constexpr int PLANETS = 12;
 constexpr int SLOTS = 180;
 
 struct BenchFolder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("orbolith-save-bench-" + std::to_string(::getpid()));
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("orbolith-save-bench-" + std::to_string(::getpid()));
     BenchFolder()
     {
         std::filesystem::create_directories(path);

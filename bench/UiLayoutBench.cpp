@@ -84,13 +84,17 @@ void refresh(Hud& pHud, int pFrame)
 {
     for (std::size_t i = 0; i < pHud.cells.size(); ++i) {
         pHud.cells[i]->setText(std::to_string((pFrame * 7 + static_cast<int>(i) * 13) % 999) + "." +
-                               std::to_string(i % 10) + "k<sprite=\"icons_ressources\" index=" + std::to_string(i) + ">");
+                               std::to_string(i % 10) + "k<sprite=\"icons_ressources\" index=" + std::to_string(i) +
+                               ">");
     }
     for (std::size_t i = 0; i < pHud.texts.size(); ++i) {
-        pHud.texts[i]->setText("<color=#FFCC33>Day " + std::to_string(pFrame) + "</color> the colony of <b>Terra</b> "
-                               "needs <link=ENCYCLOPEDIA-RESOURCES-WOOD>" + std::to_string(40 + pFrame % 9) +
-                               "<sprite=\"icons_ressources\" index=0></link> and <color=#FF0000>2k"
-                               "<sprite=\"icons_ressources\" index=2></color> before the night; 木材一千五百，文明正在发展。");
+        pHud.texts[i]->setText(
+            "<color=#FFCC33>Day " + std::to_string(pFrame) +
+            "</color> the colony of <b>Terra</b> "
+            "needs <link=ENCYCLOPEDIA-RESOURCES-WOOD>" +
+            std::to_string(40 + pFrame % 9) +
+            "<sprite=\"icons_ressources\" index=0></link> and <color=#FF0000>2k"
+            "<sprite=\"icons_ressources\" index=2></color> before the night; 木材一千五百，文明正在发展。");
     }
 }
 

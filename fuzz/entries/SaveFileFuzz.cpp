@@ -110,9 +110,10 @@ Finding loadAsFile(std::string_view pBytes, const engine::SaveFileLayout::Decode
         const auto status = entry.load(file, entry.tag);
         using Status = engine::SaveFile::LoadStatus;
         const bool present = !pDecoded.damage && pDecoded.entries.contains(entry.tag);
-        const bool expected = pDecoded.damage ? status == Status::DAMAGED || (file.setAside() && status == Status::MISSING)
-                                              : present ? status == Status::LOADED || status == Status::FAILED
-                                                        : status == Status::MISSING;
+        const bool expected = pDecoded.damage
+                                  ? status == Status::DAMAGED || (file.setAside() && status == Status::MISSING)
+                              : present ? status == Status::LOADED || status == Status::FAILED
+                                        : status == Status::MISSING;
         if (!expected) {
             return std::string("the entry ") + entry.tag + " loaded as " +
                    std::string(engine::SaveFile::statusName(status)) +

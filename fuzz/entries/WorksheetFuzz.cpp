@@ -19,8 +19,10 @@ void strict(GameDataAssets&, const Rows& pRows, std::string_view pSource)
 // The loaders of shipped files that no worksheet refreshes, and --check-data's stricter checks. Chosen by the
 // input's first byte after the worksheets, so add at the end: one line each.
 const WorksheetFuzz::Importer OTHERS[] = {
-    {"ConstantsSO", [](GameDataAssets& p, const Rows& r, std::string_view s) { p.constantsSo->loadAuthoredValues(r, s); }},
-    {"ScenarioSO", [](GameDataAssets& p, const Rows& r, std::string_view s) { p.scenarioSo->loadCustomLoadouts(r, s); }},
+    {"ConstantsSO",
+     [](GameDataAssets& p, const Rows& r, std::string_view s) { p.constantsSo->loadAuthoredValues(r, s); }},
+    {"ScenarioSO",
+     [](GameDataAssets& p, const Rows& r, std::string_view s) { p.scenarioSo->loadCustomLoadouts(r, s); }},
     {"FactionActionSO",
      [](GameDataAssets& p, const Rows& r, std::string_view s) { p.factionActionSo->loadAuthoredActions(r, s); }},
     {"Constants strict", &strict<&ConstantsSO::checkWorksheetRows>},

@@ -84,8 +84,9 @@ const std::vector<Flag>& flags()
         {"--screenshot", "FILE.png", "write the last frame to a PNG file",
          [](CommandLine& c, std::string_view v) -> std::string {
              c.screenshot = std::filesystem::path(v);
-             return endsWithPng(*c.screenshot) ? "" : "--screenshot writes a PNG: the file must end in .png, not " +
-                                                          quoted(v);
+             return endsWithPng(*c.screenshot)
+                        ? ""
+                        : "--screenshot writes a PNG: the file must end in .png, not " + quoted(v);
          }},
         {"--assets", "DIR", "the game's data (else ORBOLITH_ASSETS, else assets/ beside the executable)",
          [](CommandLine& c, std::string_view v) { return storePath(c.assets, v); }},

@@ -2,8 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
-#include "platform/render/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 
 #include <algorithm>
 

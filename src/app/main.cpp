@@ -45,7 +45,7 @@ void runLoop(const app::CommandLine& pLine)
 {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    for (std::uint64_t frame = 0; !engine::Engine::quitRequested(); ) {
+    for (std::uint64_t frame = 0; !engine::Engine::quitRequested();) {
         float step = 0;
         if (pLine.fixedDt) {
             step = *pLine.fixedDt;

@@ -24,7 +24,7 @@ engine::Color colorCell(const PGScriptableObject::Row& pRow)
     return engine::Color::hex(static_cast<std::uint32_t>(std::stoul(text, nullptr, 16)));
 }
 
-} // namespace
+}  // namespace
 
 bool BiomeSO::loadAuthoredBiomes(const Rows& pRows, std::string_view pSource)
 {

@@ -9,7 +9,7 @@
 #include <vector>
 
 class BiomeSO : public PGScriptableObject {
-  public:
+public:
     struct BiomeStruct {
         Constants::GROUND_TYPE groundType = Constants::GROUND_TYPE::FERTILE;
         std::vector<Constants::RESOURCE_TYPES> prefResources;

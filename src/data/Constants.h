@@ -13,6 +13,7 @@
 // Each enumeration is written once as a list of (member, value); the declaration, the member names and the counts
 // are all made from that one list, so a name can never differ from its member. Values are saved and index tables:
 // never renumber one without a migration of the saves.
+// clang-format off
 #define ORBOLITH_RESOURCE_TYPES(X)                                                                                     \
     X(NONE, -1) X(WOOD, 0) X(STONE, 1) X(IRON, 2) X(GOLD, 3) X(DIAMOND, 4) X(RARE_GAS, 5) X(NETHERIUM, 6) X(OIL, 7)    \
     X(COAL, 8) X(SAND, 9) X(URANIUM, 10) X(STEEL, 11) X(PLASTIC, 12) X(COMPUTER, 13) X(PROB, 14)                       \
@@ -148,6 +149,7 @@
     E(PACKID) E(DIFFICULTY) E(VICTORY_OPTION) E(RANK) E(ACHIEVEMENTS) E(SCREEN_TYPES) E(CIRCLE_MENU_BUTTON_TYPES)      \
     E(BUBBLE_INFO_STATES) E(GFX_TYPE) E(TUTO_TYPES) E(ENCYCLOPEDIA_CATEGORY) E(ENCYCLOPEDIA_NOTIONS)                   \
     E(TEMPERATURE_MODE)
+// clang-format on
 
 #define ORBOLITH_ENUM_MEMBER(name, value) name = value,
 #define ORBOLITH_ENUM_PLUS_ONE(name, value) +1

@@ -19,7 +19,11 @@ struct KeyedField {
     Field field;
 };
 
-#define ORBOLITH_KEYED(name) KeyedField{#name, &ConstantsSO::name}
+#define ORBOLITH_KEYED(name)                                                                                           \
+    KeyedField                                                                                                         \
+    {                                                                                                                  \
+#name, &ConstantsSO::name                                                                                      \
+    }
 
 // The worksheet keys, each the name of the field it refills.
 const std::array<KeyedField, ConstantsSO::KEYED_VALUE_COUNT> KEYED_FIELDS{{
@@ -120,8 +124,9 @@ bool ConstantsSO::loadAuthoredValues(const nlohmann::json& pRows, std::string_vi
         const auto* entry = findField(AUTHORED_FIELDS, name);
         if (!entry) {
             throw CellError(std::string(NAME), name,
-                            "\"" + name + "\" is not one of the values this file holds (TRAVEL_COST_BASE, "
-                                          "TRAVEL_COST_PER_CIV)");
+                            "\"" + name +
+                                "\" is not one of the values this file holds (TRAVEL_COST_BASE, "
+                                "TRAVEL_COST_PER_CIV)");
         }
         if (!SheetCell::text(pRow, VALUE)) {
             throw CellError(std::string(VALUE), {}, "the row has no such column, and the table needs it");

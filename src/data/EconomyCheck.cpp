@@ -26,16 +26,15 @@ std::string rowName(const Row& pRow)
 
 bool hasRow(const GameDataAssets& pAssets, Name pName, int pLevel)
 {
-    return std::ranges::any_of(pAssets.structureSo->listOfStuctures, [&](const Row& pRow) {
-        return pRow.structureName == pName && pRow.level == pLevel;
-    });
+    return std::ranges::any_of(pAssets.structureSo->listOfStuctures,
+                               [&](const Row& pRow) { return pRow.structureName == pName && pRow.level == pLevel; });
 }
 
 // What the deposit kinds hold, as the rules of the deposits fix it.
-constexpr Type DEPOSITS[] = {Type::WOOD,     Type::STONE,  Type::IRON,      Type::GOLD,         Type::DIAMOND,
-                             Type::NETHERIUM, Type::SAND,   Type::WATER,     Type::FERTILIZER,   Type::EXPLOSIVE,
-                             Type::FOOD,      Type::GLASS,  Type::ASCENSION, Type::SCIENCE_UNIT, Type::TECH,
-                             Type::COMPUTER,  Type::URANIUM, Type::PAPER,    Type::BOOK,         Type::TREE_SEED};
+constexpr Type DEPOSITS[] = {Type::WOOD,      Type::STONE,   Type::IRON,      Type::GOLD,         Type::DIAMOND,
+                             Type::NETHERIUM, Type::SAND,    Type::WATER,     Type::FERTILIZER,   Type::EXPLOSIVE,
+                             Type::FOOD,      Type::GLASS,   Type::ASCENSION, Type::SCIENCE_UNIT, Type::TECH,
+                             Type::COMPUTER,  Type::URANIUM, Type::PAPER,     Type::BOOK,         Type::TREE_SEED};
 // What no deposit holds and the grounds give to mines and wells: the biomes' part of the bargain.
 constexpr Type GROUNDS[] = {Type::OIL, Type::COAL, Type::CLAY, Type::COPPER, Type::ICE};
 // Spent by the rules themselves: eaten, bought with, flown on, planted, fired.
@@ -80,7 +79,8 @@ std::set<Constants::RESEARCH_TYPES> broughtBySpecies(const AnimalsSO& pSpecies)
 
 bool allIn(const std::vector<Resource>& pResources, const std::set<Type>& pHave)
 {
-    return std::ranges::all_of(pResources, [&](const Resource& pResource) { return pHave.contains(pResource.PrimaryType()); });
+    return std::ranges::all_of(pResources,
+                               [&](const Resource& pResource) { return pHave.contains(pResource.PrimaryType()); });
 }
 
 std::string missingOf(const std::vector<Resource>& pResources, const std::set<Type>& pHave)
@@ -121,7 +121,8 @@ std::vector<LocalisationKeys::Use> EconomyCheck::textKeysInUse(const GameDataAss
     for (const auto& row : pAssets.structureSo->listOfStuctures) {
         uses.push_back({StructureSO::keyOf(row.structureName, row.level), "the building " + rowName(row)});
         if (described.insert(row.structureName).second) {
-            uses.push_back({StructureSO::descriptionKey(row.structureName), "the building " + nameOf(row.structureName)});
+            uses.push_back(
+                {StructureSO::descriptionKey(row.structureName), "the building " + nameOf(row.structureName)});
         }
     }
     std::set<Constants::RESEARCH_TYPES> researches;
@@ -154,7 +155,7 @@ std::vector<std::string> EconomyCheck::crossReferenceFaults(const GameDataAssets
     std::vector<std::string> faults;
     const auto& rows = pAssets.structureSo->listOfStuctures;
     if (rows.empty()) {
-        return faults; // its load reported it
+        return faults;  // its load reported it
     }
     for (const auto& member : Constants::members<Name>()) {
         if (SheetNames::isBuilding(member.name) &&
@@ -180,8 +181,8 @@ std::vector<std::string> EconomyCheck::crossReferenceFaults(const GameDataAssets
     for (const auto& recipe : pAssets.recipeSo->listOfRecipeStruct) {
         // A new building starts on the first of its recipes, whatever that recipe's level.
         if (started.insert(recipe.structureName).second && recipe.unlockLevel > 1) {
-            faults.push_back(nameOf(recipe.structureName) + " starts on " + std::string(Constants::toName(recipe.name)) +
-                             ", which its first level cannot run");
+            faults.push_back(nameOf(recipe.structureName) + " starts on " +
+                             std::string(Constants::toName(recipe.name)) + ", which its first level cannot run");
         }
         const auto name = std::string(Constants::toName(recipe.name));
         if (!hasRow(pAssets, recipe.structureName, recipe.unlockLevel)) {
@@ -217,7 +218,8 @@ std::vector<std::string> EconomyCheck::crossReferenceFaults(const GameDataAssets
         checkThresholds(tag.thresholdStructureValue, "the tag " + tag.name);
     }
     for (const auto& scenario : pAssets.scenarioSo->listOfScenarioStruct) {
-        checkThresholds(scenario->thresholdStructureValue, "the scenario " + std::string(Constants::toName(scenario->name)));
+        checkThresholds(scenario->thresholdStructureValue,
+                        "the scenario " + std::string(Constants::toName(scenario->name)));
     }
     for (const auto& task : pAssets.taskAdminSo->listOfTaskAdminsStruct) {
         if (task.structureUnlock != Name::NONE && !hasRow(pAssets, task.structureUnlock, 1)) {
@@ -252,7 +254,7 @@ std::vector<std::string> EconomyCheck::unreachable(const GameDataAssets& pAssets
             if (research.structureName == row.structureName) {
                 const auto offer = offered.find(research.researchType);
                 level = offer == offered.end() ? std::nullopt : std::optional(std::max(row.unlock, offer->second));
-                break; // the first row naming the building decides
+                break;  // the first row naming the building decides
             }
         }
         if (!level) {
@@ -277,7 +279,8 @@ std::vector<std::string> EconomyCheck::unreachable(const GameDataAssets& pAssets
             grew = false;
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const auto& row = rows[i];
-                const bool lowerReached = row.level == 1 || (i > 0 && reached[i - 1] && rows[i - 1].structureName == row.structureName);
+                const bool lowerReached =
+                    row.level == 1 || (i > 0 && reached[i - 1] && rows[i - 1].structureName == row.structureName);
                 if (reached[i] || !openFrom[i] || *openFrom[i] > level || !lowerReached ||
                     !allIn(row.listOfResourcesPrices, have)) {
                     continue;
@@ -331,7 +334,8 @@ std::vector<std::string> EconomyCheck::unused(const GameDataAssets& pAssets)
     }
     for (int t = 0; t < Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES; ++t) {
         if (!asked.contains(static_cast<Type>(t))) {
-            faults.push_back(std::string(Constants::toName(static_cast<Type>(t))) + " is gathered but nothing asks for it");
+            faults.push_back(std::string(Constants::toName(static_cast<Type>(t))) +
+                             " is gathered but nothing asks for it");
         }
     }
     return faults;

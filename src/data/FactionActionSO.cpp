@@ -9,7 +9,8 @@
 
 namespace {
 
-template <class E> E memberNamed(std::string_view pColumn, const std::string& pText)
+template <class E>
+E memberNamed(std::string_view pColumn, const std::string& pText)
 {
     if (const auto member = Constants::fromName<E>(pText)) {
         return *member;

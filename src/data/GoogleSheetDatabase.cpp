@@ -102,7 +102,8 @@ GoogleSheetDatabase::getStructures(Constants::STRUCTURE_TYPES pType) const
     return found != structuresDataBaseByTypes.end() ? found->second : NONE;
 }
 
-NaturalStructureSO::NaturalStructureStruct GoogleSheetDatabase::getNaturalStructure(Constants::STRUCTURE_NAMES pName) const
+NaturalStructureSO::NaturalStructureStruct
+GoogleSheetDatabase::getNaturalStructure(Constants::STRUCTURE_NAMES pName) const
 {
     if (const auto found = naturalstructuresDataBase.find(pName); found != naturalstructuresDataBase.end()) {
         return found->second;

@@ -8,7 +8,7 @@
 #include <vector>
 
 class GroundColumns {
-  public:
+public:
     // The column of that GROUND_TYPE value.
     static std::string_view name(int pGround);
     // One value per ground type, indexed by GROUND_TYPE value; an absent column reads 0, a cell that is not a

@@ -16,7 +16,8 @@ ShuffleGenerator& generator()
     static ShuffleGenerator shared;
     if (!shared.seeded) {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
-        shared.engine.seed(static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+        shared.engine.seed(
+            static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
         shared.seeded = true;
     }
     return shared;

@@ -53,7 +53,8 @@ std::vector<LocalisationKeys::Use> LocalisationKeys::inUse(const GameDataAssets&
     }
     for (const auto& scenario : pAssets.scenarioSo->listOfScenarioStruct) {
         if (!scenario->modeType) {
-            uses.push_back({scenarioVictory(scenario->name), "the mission " + std::string(Constants::toName(scenario->name))});
+            uses.push_back(
+                {scenarioVictory(scenario->name), "the mission " + std::string(Constants::toName(scenario->name))});
         }
     }
     for (const auto& group : pAssets.scenarioSo->customLoadout) {

@@ -88,15 +88,18 @@ std::vector<Resource> LootTableSO::getLoot(Constants::LOOT_TABLE_TYPES pType, fl
     std::vector<Resource> loot;
     const auto index = static_cast<std::size_t>(pType);
     if (index >= listOfLootTableStruct.size()) {
-        engine::Log::error("No loot table for " + std::string(Constants::toName(pType)) + "; the asteroid drops nothing");
+        engine::Log::error("No loot table for " + std::string(Constants::toName(pType)) +
+                           "; the asteroid drops nothing");
         return loot;
     }
     for (const auto& entry : listOfLootTableStruct[index].listOfLootResource) {
         const int roll = engine::Random::range(0, 100);
         if (static_cast<float>(roll) < entry.resourceProbability + pAstronomyBonus) {
-            const int quantity = engine::Random::range(entry.resourceMin, std::max(entry.resourceMin, entry.resourceMax) + 1);
+            const int quantity =
+                engine::Random::range(entry.resourceMin, std::max(entry.resourceMin, entry.resourceMax) + 1);
             loot.emplace_back(entry.resourceType, quantity);
-            engine::Log::info("Loot " + std::to_string(quantity) + " " + std::string(Constants::toName(entry.resourceType)));
+            engine::Log::info("Loot " + std::to_string(quantity) + " " +
+                              std::string(Constants::toName(entry.resourceType)));
         }
     }
     return loot;

@@ -18,7 +18,7 @@ using Name = Constants::STRUCTURE_NAMES;
 // A slot draws its deposit once, in 1000ths, over all kinds at once: a ground's chances must stay within 1000.
 constexpr int PER_MILLE = 1000;
 
-} // namespace
+}  // namespace
 
 bool NaturalStructureSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {

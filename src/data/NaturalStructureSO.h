@@ -8,7 +8,7 @@
 #include <vector>
 
 class NaturalStructureSO : public PGScriptableObject {
-  public:
+public:
     struct NaturalStructureStruct {
         Constants::STRUCTURE_NAMES structureName = Constants::STRUCTURE_NAMES::NAT_FOREST;
         bool canRegen = false;

@@ -19,7 +19,8 @@ int wholeNumberIn(std::string_view pWord, std::string_view pCellText)
     try {
         return SheetCell::toInt(pWord);
     } catch (const CellError& error) {
-        throw CellError({}, std::string(pCellText), error.what() + std::string(" in \"") + std::string(pCellText) + "\"");
+        throw CellError({}, std::string(pCellText),
+                        error.what() + std::string(" in \"") + std::string(pCellText) + "\"");
     }
 }
 
@@ -140,8 +141,7 @@ std::vector<Constants::GROUND_TYPE> PGScriptableObject::getGroundTypesList(std::
     return parseNameList(pText, pDelimiter, &Constants::getGroundType);
 }
 
-std::vector<Constants::RESEARCH_TYPES> PGScriptableObject::getResearchTypesList(std::string_view pText,
-                                                                                char pDelimiter)
+std::vector<Constants::RESEARCH_TYPES> PGScriptableObject::getResearchTypesList(std::string_view pText, char pDelimiter)
 {
     return parseNameList(pText, pDelimiter, &Constants::getReasearchName);
 }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::array<std::string_view, 4> MAIN_RESOURCE_COLUMNS{"RES1", "RES2", "RES3", "RES4"};
 
-} // namespace
+}  // namespace
 
 bool PlanetMatriceSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {

@@ -9,7 +9,7 @@
 #include <vector>
 
 class PlanetMatriceSO : public PGScriptableObject {
-  public:
+public:
     struct PlanetMatriceStruct {
         std::string name;
         // Weight of the preset in the draw by temperature.
@@ -52,6 +52,6 @@ class PlanetMatriceSO : public PGScriptableObject {
     // planet left out for one; row 0 when none fits or their weights sum to nothing.
     PlanetMatriceStruct getPlanetMatriceStruct(float pKelvinTemperature, bool pIsFirstPlanet) const;
 
-  private:
+private:
     PlanetMatriceStruct fallback() const;
 };

@@ -41,7 +41,7 @@ bool growsForests(const PlanetMatriceSO::PlanetMatriceStruct& pPreset, const Nat
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> PlanetTablesCheck::textKeys(const GameDataAssets& pAssets)
 {

@@ -9,7 +9,7 @@
 class GameDataAssets;
 
 class PlanetTablesCheck {
-  public:
+public:
     // The text keys the deposits, the grounds and the presets are shown with, and the temperature units.
     static std::vector<std::string> textKeys(const GameDataAssets& pAssets);
     // Each fault of the presets, biomes and deposits taken together, as a sentence.

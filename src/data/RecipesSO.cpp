@@ -89,8 +89,8 @@ std::vector<Recipe> RecipesSO::getListOfRecipesUnlockedForStructure(Constants::S
     return recipes;
 }
 
-std::vector<Constants::RESOURCE_TYPES> RecipesSO::getListOfResourceTypeProductForStructure(
-    Constants::STRUCTURE_NAMES pStructure, int pLevel) const
+std::vector<Constants::RESOURCE_TYPES>
+RecipesSO::getListOfResourceTypeProductForStructure(Constants::STRUCTURE_NAMES pStructure, int pLevel) const
 {
     std::vector<Constants::RESOURCE_TYPES> products;
     for (const auto& row : listOfRecipeStruct) {

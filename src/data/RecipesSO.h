@@ -42,6 +42,6 @@ public:
     std::vector<Recipe> getListOfRecipesForStructure(Constants::STRUCTURE_NAMES pStructure) const;
     std::vector<Recipe> getListOfRecipesUnlockedForStructure(Constants::STRUCTURE_NAMES pStructure, int pLevel) const;
     // The products (first outputs) of the recipes the building's level may run, each type once, in table order.
-    std::vector<Constants::RESOURCE_TYPES> getListOfResourceTypeProductForStructure(Constants::STRUCTURE_NAMES pStructure,
-                                                                                    int pLevel) const;
+    std::vector<Constants::RESOURCE_TYPES>
+    getListOfResourceTypeProductForStructure(Constants::STRUCTURE_NAMES pStructure, int pLevel) const;
 };

@@ -56,8 +56,8 @@ int ResourceSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
         const auto name = SheetCell::text(row, "Name").value_or("?");
         const auto state = SheetCell::text(row, "State");
         const auto parsed = state ? Constants::fromName<Constants::RESOURCE_STATES>(*state) : std::nullopt;
-        if (state && (!parsed || *parsed == Constants::RESOURCE_STATES::NONE ||
-                      *parsed == Constants::RESOURCE_STATES::ALL)) {
+        if (state &&
+            (!parsed || *parsed == Constants::RESOURCE_STATES::NONE || *parsed == Constants::RESOURCE_STATES::ALL)) {
             doubts.doubt("row " + std::to_string(i + 1) + ": " + name + " has the state \"" + *state +
                          "\", which no resource has");
         }
@@ -89,8 +89,8 @@ int ResourceSO::getQuantityEquivalent(const Resource& pFrom, const Resource& pTo
     if (divisor <= 0) {
         return 0;
     }
-    const std::int64_t worth = static_cast<std::int64_t>(getResourcesScoreValue(pFrom.PrimaryType())) *
-                               pFrom.Quantity() / divisor;
+    const std::int64_t worth =
+        static_cast<std::int64_t>(getResourcesScoreValue(pFrom.PrimaryType())) * pFrom.Quantity() / divisor;
     return static_cast<int>(std::clamp<std::int64_t>(worth, 0, std::numeric_limits<int>::max()));
 }
 

@@ -64,7 +64,7 @@ ReadLine readLine(const std::vector<std::string>& pCells)
     return read;
 }
 
-} // namespace
+}  // namespace
 
 ResourcesRepartitionDataBase& ResourcesRepartitionDataBase::Instance()
 {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 class ResourcesRepartitionDataBase {
-  public:
+public:
     // One weight per primary resource type, and a last entry that is always 0.
     using Weights = std::array<int, Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES + 1>;
 
@@ -40,6 +40,6 @@ class ResourcesRepartitionDataBase {
 
     std::map<Constants::STRUCTURE_NAMES, Weights> listOfRessourceForStructureNat;
 
-  private:
+private:
     static inline std::unique_ptr<ResourcesRepartitionDataBase> instance;
 };

@@ -114,7 +114,7 @@ int ScenarioSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
         const auto where = "row " + std::to_string(i + 1);
         const auto name = SheetCell::text(row, "Name");
         if (!name) {
-            continue; // the import itself refuses it
+            continue;  // the import itself refuses it
         }
         if (!Constants::fromName<Constants::SCENARIO_NAME>(*name)) {
             doubts.doubt(where + ": \"" + *name + "\" names no scenario");

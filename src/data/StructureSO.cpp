@@ -207,8 +207,8 @@ int StructureSO::getScoreValue(const std::vector<Resource>& pResources) const
         score += static_cast<std::int64_t>(mResourceTable->getResourcesScoreValue(resource.PrimaryType())) *
                  resource.Quantity() / 10;
     }
-    return static_cast<int>(std::clamp<std::int64_t>(score, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(score, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int StructureSO::scoreOf(const ArtificialStructureStruct& pRow) const

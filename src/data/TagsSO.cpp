@@ -37,7 +37,8 @@ int TagsSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
     const auto names = SheetNames::read<Constants::PLANET_TAGS>(doubts, pRows, "Name", "tag");
     SheetNames::expectEachOnce(doubts, names, "tag");
     for (std::size_t i = 0; i < pRows.size(); ++i) {
-        const auto where = "row " + std::to_string(i + 1) + " (" + SheetCell::text(pRows[i], "Name").value_or("?") + ")";
+        const auto where =
+            "row " + std::to_string(i + 1) + " (" + SheetCell::text(pRows[i], "Name").value_or("?") + ")";
         try {
             for (const auto& item : parseStructureItems(SheetCell::text(pRows[i], "StructureCondition").value_or(""))) {
                 const auto name = Constants::toName(item.name);

@@ -47,7 +47,7 @@ int TextDataSO::checkWorksheetRows(const nlohmann::json& pRows, std::string_view
         const auto where = "row " + std::to_string(i + 1);
         const auto key = SheetCell::text(pRows[i], "Name");
         if (!key) {
-            continue; // the import itself refuses it
+            continue;  // the import itself refuses it
         }
         if (!keys.insert(*key).second) {
             doubts.doubt(where + ": the key " + *key + " is given again; only its first row counts");

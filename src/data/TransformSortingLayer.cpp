@@ -38,8 +38,8 @@ void TransformSortingLayer::apply()
     }
     const auto layer = engine::sortingLayerFromName(sortingLayer);
     if (!layer) {
-        engine::Log::warning("no sorting layer \"" + sortingLayer + "\" for " + gameObject().name() +
-                             ": it stays on " + std::string(engine::sortingLayerName(renderer->sortingLayer())));
+        engine::Log::warning("no sorting layer \"" + sortingLayer + "\" for " + gameObject().name() + ": it stays on " +
+                             std::string(engine::sortingLayerName(renderer->sortingLayer())));
     } else {
         renderer->setSortingLayer(*layer);
     }

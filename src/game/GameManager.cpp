@@ -59,7 +59,7 @@ bool slotHasCivs(const Structure& pStructure)
     return slot && !slot->listOfAffectedCiv.empty();
 }
 
-} // namespace
+}  // namespace
 
 GameManager::GameManager() : replacesOlder(Instance != nullptr) {}
 
@@ -341,8 +341,8 @@ void GameManager::updateStructureView(const Structure& pStructure)
 
 std::string GameManager::printDictionnaryOfStructuresByProductionTime(std::uint32_t pCurrentTimeProd) const
 {
-    std::string listing = "time " + std::to_string(pCurrentTimeProd) + " nb : " +
-                          std::to_string(dictionnaryOfStructuresByProductionTime.bucketCount());
+    std::string listing = "time " + std::to_string(pCurrentTimeProd) +
+                          " nb : " + std::to_string(dictionnaryOfStructuresByProductionTime.bucketCount());
     for (const auto& [tick, bucket] : dictionnaryOfStructuresByProductionTime.buckets()) {
         listing += "\ntime : " + std::to_string(tick);
         for (const Structure* structure : bucket) {
@@ -382,8 +382,8 @@ void GameManager::InitFirstPlanet(Planet& pPlanet)
     StarshipStructure& aboard = *ship;
     holdShipInFlight(std::move(ship));
 
-    const AnimalsSO* species = ScriptableObjectManager::Instance ? ScriptableObjectManager::Instance->animalsSo.get()
-                                                                 : nullptr;
+    const AnimalsSO* species =
+        ScriptableObjectManager::Instance ? ScriptableObjectManager::Instance->animalsSo.get() : nullptr;
     Constants::CIV_TYPES chosen = Constants::CIV_TYPES::BEAR;
     for (const Constants::CIV_TYPES civType : pPlanet.listOfCivTypesAvailables) {
         if (civType == Constants::CIV_TYPES::NONE) {
@@ -479,7 +479,8 @@ void GameManager::UpdateSimulation()
         }
     }
     game->allResources.addResource(Resource(Constants::RESOURCE_TYPES::ASCENSION, ascension));
-    game->allResources.addResource(Resource(Constants::RESOURCE_TYPES::FOOD, -game->getFoodEatenWithResearch(foodEaten)));
+    game->allResources.addResource(
+        Resource(Constants::RESOURCE_TYPES::FOOD, -game->getFoodEatenWithResearch(foodEaten)));
 }
 
 void GameManager::displayTutorialHint(int pDay)

@@ -19,7 +19,7 @@ class StarshipStructure;
 class Structure;
 
 class GameManager : public engine::NewestInstanceWins<GameManager> {
-  public:
+public:
     enum class GAME_STATE { PAUSE = 0, PLAY = 1, FAST_FORWARD = 2, MENU = 3, GAMEOVER = 4 };
 
     // One tick of game time per 0.1 s of scaled engine time.
@@ -59,7 +59,10 @@ class GameManager : public engine::NewestInstanceWins<GameManager> {
                               std::vector<Resource>& listOfResource);
     // Refreshes the view of the structure's slot when its planet is on screen.
     void updateStructureView(const Structure& pStructure);
-    const ProductionSchedule& DictionnaryOfStructuresByProductionTime() const { return dictionnaryOfStructuresByProductionTime; }
+    const ProductionSchedule& DictionnaryOfStructuresByProductionTime() const
+    {
+        return dictionnaryOfStructuresByProductionTime;
+    }
     int PeriodTime() const { return periodTime; }
     std::uint32_t LastTimeProd() const { return lastTimeProd; }
     // The current game's colonised planets; empty without a game.
@@ -113,12 +116,12 @@ class GameManager : public engine::NewestInstanceWins<GameManager> {
     GAME_STATE gameState = GAME_STATE::PAUSE;
     Constants::VICTORY_OPTION victoryConditionReached = static_cast<Constants::VICTORY_OPTION>(0);
 
-  protected:
+protected:
     void awake() override;
     void start() override;
     void onDisable() override;
 
-  private:
+private:
     // First enable: the day display and the food samples.
     void InitGame();
     // One bucket of the schedule at pTick, the clock being at pNow; true when a building was completed.

@@ -13,7 +13,7 @@
 class Structure;
 
 class ProductionSchedule {
-  public:
+public:
     // In the order the structures joined it, so that a seeded game draws its random numbers in the same order on
     // every run (an order by address would not).
     using Bucket = std::vector<Structure*>;
@@ -40,7 +40,7 @@ class ProductionSchedule {
     // Structures scheduled, all buckets together.
     std::size_t size() const { return mTickOf.size(); }
 
-  private:
+private:
     // Out of the bucket at pTick, which goes when it is left empty; its place in mTickOf is the caller's.
     void leaveBucket(const Structure& pStructure, std::uint32_t pTick);
 

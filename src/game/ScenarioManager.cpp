@@ -21,7 +21,7 @@ void checkThreshold(Constants::VICTORY_OPTION pOption, int Scenario::*pThreshold
     }
 }
 
-} // namespace
+}  // namespace
 
 void ScenarioManager::awake()
 {

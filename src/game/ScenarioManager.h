@@ -6,7 +6,7 @@
 #include "platform/core/Singleton.h"
 
 class ScenarioManager : public engine::FirstInstanceWins<ScenarioManager> {
-  public:
+public:
     // Nothing without a game record, a scenario or the option.
     static void checkDomination();
     static void checkColonization();
@@ -19,6 +19,6 @@ class ScenarioManager : public engine::FirstInstanceWins<ScenarioManager> {
     // The player came back from a game: the title opens on the choice of game.
     bool comeFromGame = false;
 
-  protected:
+protected:
     void awake() override;
 };

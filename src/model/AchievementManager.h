@@ -5,7 +5,7 @@
 #include "data/Constants.h"
 
 class AchievementManager {
-  public:
+public:
     AchievementManager() = delete;
 
     // A value below the stored one changes nothing.

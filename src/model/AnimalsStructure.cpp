@@ -27,7 +27,7 @@ int lootAmount(RES pType)
     return static_cast<int>(std::trunc(engine::Random::range(1.0f, bound)));
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Resource> AnimalsStructure::drawLoot() const
 {

@@ -5,7 +5,7 @@
 #include "model/NaturalStructure.h"
 
 class AnimalsStructure : public NaturalStructure {
-  public:
+public:
     AnimalsStructure() : NaturalStructure(Constants::STRUCTURE_NAMES::NAT_ANIMALS) {}
 
     // Food and one to four entries of the slot's ground: crates on the slot when the planet is on screen, the

@@ -33,7 +33,7 @@ std::vector<Recipe> recipesOf(NAMES pName)
     return hub->recipeSo->getListOfRecipesForStructure(pName);
 }
 
-} // namespace
+}  // namespace
 
 ArtificialStructure::ArtificialStructure(const StructureSO::ArtificialStructureStruct& pDefaultStructureData,
                                          Slot* pSlot)
@@ -135,8 +135,7 @@ void ArtificialStructure::ProductionUpdate(std::vector<Resource>& pListOfResourc
     }
 }
 
-void ArtificialStructure::digInto(std::vector<Resource>& pListOfResources, AllResources& pAllResources,
-                                  int pQuantity)
+void ArtificialStructure::digInto(std::vector<Resource>& pListOfResources, AllResources& pAllResources, int pQuantity)
 {
     if (!parentSlot) {
         return;
@@ -179,7 +178,8 @@ std::vector<Resource> ArtificialStructure::TransformResources(int pQuantity, All
     setCivsTask(Constants::CIV_TASK::IDLE);
     if (sceneShowingPlanet()) {
         const auto& inputs = currentRecipe->getInResources();
-        DisplayBubble(Constants::BUBBLE_INFO_STATES::NO_RESOURCE_FOR_RECIPE, inputs.empty() ? nullptr : &inputs.front());
+        DisplayBubble(Constants::BUBBLE_INFO_STATES::NO_RESOURCE_FOR_RECIPE,
+                      inputs.empty() ? nullptr : &inputs.front());
         showRecipe(nullptr);
     }
     return result;

@@ -13,7 +13,7 @@
 class AllResources;
 
 class ArtificialStructure : public Structure {
-  public:
+public:
     // For the save reader: active until the planet's energy check decides.
     ArtificialStructure() = default;
     // Not built, not active, at the row's level with its first recipe selected. Neither placed on the slot nor
@@ -55,8 +55,7 @@ class ArtificialStructure : public Structure {
     bool canCollectResource(const Resource& pResource) const override;
     void UpdateProductionTime() override;
     // Digging, then the recipe; nothing while under construction, idle civs while switched off.
-    void ProductionUpdate(std::vector<Resource>& pListOfResources, AllResources& pAllResources,
-                          int pQuantity) override;
+    void ProductionUpdate(std::vector<Resource>& pListOfResources, AllResources& pAllResources, int pQuantity) override;
     void Activate(bool pValue) override;
 
     // Back to construction at the next level with the given row (already paid for); one level's construction
@@ -90,7 +89,7 @@ class ArtificialStructure : public Structure {
     Constants::STRUCTURE_NAMES StructureName() const { return structureName; }
     void setStructureName(Constants::STRUCTURE_NAMES pName) { structureName = pName; }
 
-  private:
+private:
     // Every civ of the slot takes the building's task again.
     void retaskCivs();
     // Every civ of the slot shows the task, as it does when nothing can be made.

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class AscensionPriceTable {
-  public:
+public:
     static constexpr int SIZE = Constants::ASCENCION_LEVEL_MAX_FOR_FACTION;
 
     AscensionPriceTable();
@@ -25,6 +25,6 @@ class AscensionPriceTable {
 
     const std::array<std::int64_t, SIZE>& entries() const { return mEntries; }
 
-  private:
+private:
     std::array<std::int64_t, SIZE> mEntries{};
 };

@@ -1,7 +1,6 @@
 #include "model/BoardSignStructure.h"
 
-BoardSignStructure::BoardSignStructure(const StructureSO::ArtificialStructureStruct& pDefaultStructureData,
-                                       Slot* pSlot)
+BoardSignStructure::BoardSignStructure(const StructureSO::ArtificialStructureStruct& pDefaultStructureData, Slot* pSlot)
     : ArtificialStructure(pDefaultStructureData, pSlot)
 {
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 class BoardSignStructure : public ArtificialStructure {
-  public:
+public:
     // For the save reader.
     BoardSignStructure() = default;
     // With an empty text.
@@ -15,6 +15,6 @@ class BoardSignStructure : public ArtificialStructure {
     const std::string& EditFieldText() const { return editFieldText; }
     void setEditFieldText(std::string pText);
 
-  private:
+private:
     std::string editFieldText;
 };

@@ -5,7 +5,7 @@
 #include "model/NaturalStructure.h"
 
 class CapsuleStructure : public NaturalStructure {
-  public:
+public:
     CapsuleStructure() : NaturalStructure(Constants::STRUCTURE_NAMES::NAT_CAPSULE) {}
 
     Constants::CIV_TYPES CivType() const { return civType; }
@@ -15,6 +15,6 @@ class CapsuleStructure : public NaturalStructure {
     // The settler's species becomes one of the planet's, and the settler one of its residents.
     void Die() override;
 
-  private:
+private:
     Constants::CIV_TYPES civType = Constants::CIV_TYPES::NONE;
 };

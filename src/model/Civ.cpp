@@ -52,7 +52,7 @@ int dayLength()
                                    : Constants::PLANET_DEFAULT_TIME_PERIOD;
 }
 
-} // namespace
+}  // namespace
 
 Civ::Civ(Constants::CIV_TYPES pCivType) : civType(pCivType)
 {

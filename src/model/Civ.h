@@ -14,7 +14,7 @@ class Slot;
 class Structure;
 
 class Civ {
-  public:
+public:
     // For the save reader: the species is read afterwards.
     Civ() = default;
     // With a game controller present, the species' production-time modifier is read at once.
@@ -72,7 +72,7 @@ class Civ {
     // (pSurvival / 100) to the power pBase / day length.
     static float getSurvivalStat(int pSurvival, int pBase);
 
-  private:
+private:
     // The civ's structure while it still stands on the civ's slot; null otherwise.
     Structure* standingWorkStructure() const;
 

@@ -9,7 +9,7 @@
 class Planet;
 
 class Faction {
-  public:
+public:
     enum class RELATIONSHIP { WORST_ENEMY = 0, NEIGHBOR = 1, FRIEND = 2, ALLY = 3 };
 
     static constexpr int SATISFACTION_MIN = -50;

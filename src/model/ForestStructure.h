@@ -4,7 +4,7 @@
 #include "model/NaturalStructure.h"
 
 class ForestStructure : public NaturalStructure {
-  public:
+public:
     // One chance in SEED_CHANCE at each production, whether anything was cut or not.
     static constexpr int SEED_CHANCE = 150;
 

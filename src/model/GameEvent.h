@@ -13,7 +13,8 @@
 
 class DelegatesAndEvents;
 
-template <class... Args> class GameEvent {
+template <class... Args>
+class GameEvent {
 public:
     using Handler = std::function<void(Args...)>;
 

@@ -83,7 +83,7 @@ void postGoalNotice(const GameInfo& pGame, Constants::VICTORY_OPTION pOption, Ev
     }
 }
 
-} // namespace
+}  // namespace
 
 GameInfo::GameInfo()
     : researchAcquired(Constants::NUMBER_OF_RESEARCH_TYPES, 0),

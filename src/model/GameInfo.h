@@ -21,7 +21,7 @@ class Planet;
 class SolarSystem;
 
 class GameInfo {
-  public:
+public:
     enum class GameModeType { TIME_ATTACK = 0, FREE = 1 };
 
     // initDays of a scenario without a day limit, and of a record made before any game.
@@ -183,7 +183,7 @@ class GameInfo {
     std::vector<int> researchLevelForThisGame;
     int pinatosaurusKilled = 0;
 
-  private:
+private:
     // A point (today, value) on a history.
     void appendHistory(std::vector<engine::Vec2>& pHistory, float pValue) const;
     // pType's entry of the research arrays, or null for NONE and types beyond them.

@@ -10,7 +10,7 @@ namespace {
 using Ground = Constants::GROUND_TYPE;
 using RES = Constants::RESOURCE_TYPES;
 
-} // namespace
+}  // namespace
 
 void MountainStructure::addResources()
 {

@@ -5,7 +5,7 @@
 #include "model/NaturalStructure.h"
 
 class MountainStructure : public NaturalStructure {
-  public:
+public:
     MountainStructure() : NaturalStructure(Constants::STRUCTURE_NAMES::NAT_MOUNTAIN) {}
 
     // By the slot's ground; an ore ground gives stone first, then its ore, each from a share of the maximum.

@@ -79,7 +79,7 @@ std::unique_ptr<NaturalStructure> emptyOfKind(Name pName)
     }
 }
 
-} // namespace
+}  // namespace
 
 NaturalStructure::NaturalStructure(Constants::STRUCTURE_NAMES pName) : structureName(pName)
 {

@@ -12,7 +12,7 @@
 #include <vector>
 
 class NaturalStructure : public Structure {
-  public:
+public:
     // For the save reader, which fills the saved fields and then calls InitFromSave: level 1, to be drawn.
     explicit NaturalStructure(Constants::STRUCTURE_NAMES pName = Constants::STRUCTURE_NAMES::NAT_FOREST);
 
@@ -74,7 +74,7 @@ class NaturalStructure : public Structure {
     // Ascending quantity thresholds of the levels.
     std::vector<int> arrayOfLevel;
 
-  protected:
+protected:
     // A drawn starting quantity of the row.
     int drawQuantity() const;
     // The level from the deposit as it was drawn; placing the deposit removes it when it came out empty.
@@ -82,7 +82,7 @@ class NaturalStructure : public Structure {
 
     NaturalStructureSO::NaturalStructureStruct defaultStructureData;
 
-  private:
+private:
     // A new deposit of that row: the kind's empty shape, then filled once its own addResources can run.
     void fill(Slot& pSlot, const NaturalStructureSO::NaturalStructureStruct& pRow);
 };

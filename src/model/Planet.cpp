@@ -55,7 +55,7 @@ bool isBuilding(const Structure& pStructure)
     return dynamic_cast<const NaturalStructure*>(&pStructure) == nullptr;
 }
 
-} // namespace
+}  // namespace
 
 Planet::Planet(std::string pName) : name(std::move(pName))
 {
@@ -323,7 +323,8 @@ void Planet::removeFaction(Faction* /*pFaction*/)
     hasFaction = false;
 }
 
-template <class Test> int Planet::countActive(Test pTest) const
+template <class Test>
+int Planet::countActive(Test pTest) const
 {
     return static_cast<int>(std::ranges::count_if(slots, [&pTest](const std::unique_ptr<Slot>& pSlot) {
         return pSlot->hasStructure() && pSlot->structure->IsActive() && pTest(*pSlot->structure);

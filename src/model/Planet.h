@@ -22,7 +22,7 @@
 class Faction;
 
 class Planet {
-  public:
+public:
     static constexpr int SLOT_COUNT = 24;
     // The last resources produced here, oldest first, at most this many.
     static constexpr std::size_t HISTORIC_RESOURCES_MAX = 17;
@@ -243,11 +243,12 @@ class Planet {
     bool isFirstPlanet = false;
     Constants::PLANET_TAGS planetTag = static_cast<Constants::PLANET_TAGS>(0);
 
-  private:
+private:
     // The shut-down when production falls short, the restart when it suffices again; at most one of the two.
     void decideShutDown();
     // Every slot holding an active structure, in slot order.
-    template <class Test> int countActive(Test pTest) const;
+    template <class Test>
+    int countActive(Test pTest) const;
     // The home circle menu's figures, when this planet is on screen and the slot menu exists.
     void refreshHomeMenu() const;
     void refreshTags() const;

@@ -12,7 +12,8 @@
 namespace {
 
 // The flag of pIndex in pFlags, or null with a log naming what has no place there.
-template <std::size_t N> bool* flagAt(std::array<bool, N>& pFlags, int pIndex, const char* pWhat)
+template <std::size_t N>
+bool* flagAt(std::array<bool, N>& pFlags, int pIndex, const char* pWhat)
 {
     if (pIndex < 0 || pIndex >= static_cast<int>(N)) {
         engine::Log::warning(std::string("The profile has no ") + pWhat + " " + std::to_string(pIndex) + " to unlock");
@@ -21,12 +22,13 @@ template <std::size_t N> bool* flagAt(std::array<bool, N>& pFlags, int pIndex, c
     return &pFlags[static_cast<std::size_t>(pIndex)];
 }
 
-template <std::size_t N> bool flagSet(const std::array<bool, N>& pFlags, int pIndex)
+template <std::size_t N>
+bool flagSet(const std::array<bool, N>& pFlags, int pIndex)
 {
     return pIndex >= 0 && pIndex < static_cast<int>(N) && pFlags[static_cast<std::size_t>(pIndex)];
 }
 
-} // namespace
+}  // namespace
 
 PlayerInfo& PlayerInfo::Instance()
 {

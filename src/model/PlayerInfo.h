@@ -10,7 +10,7 @@
 #include <vector>
 
 class PlayerInfo {
-  public:
+public:
     // The one profile, made at its first use.
     static PlayerInfo& Instance();
 
@@ -61,6 +61,6 @@ class PlayerInfo {
     std::array<ScenarioVictoryStat, SCENARIO_STATS_LENGTH> scenarioVictoryStats{};
     std::array<int, ACHIEVEMENTS_LENGTH> achievementsValue{};
 
-  private:
+private:
     ScenarioVictoryStat* scenarioStat(Constants::SCENARIO_NAME pScenario);
 };

@@ -60,7 +60,7 @@ NaturalStructureSO::NaturalStructureStruct depositRow(Name pName)
     return empty;
 }
 
-} // namespace
+}  // namespace
 
 Slot::Slot(Planet* pPlanet, std::int16_t pIndex, Constants::GROUND_TYPE pGround)
     : ground_type(pGround), indexInPlanet(pIndex), parentPlanet(pPlanet)

@@ -18,7 +18,7 @@ class NaturalStructure;
 class Planet;
 
 class Slot {
-  public:
+public:
     // An empty slot, for the save reader.
     Slot() = default;
     // An empty slot of a planet's ring, no deposit drawn.
@@ -96,7 +96,7 @@ class Slot {
     Planet* parentPlanet = nullptr;
     Constants::STRUCTURE_NAMES structureName = Constants::STRUCTURE_NAMES::NONE;
 
-  private:
+private:
     // Puts a made deposit here, and takes it away again when it came out empty.
     NaturalStructure* placeDeposit(std::unique_ptr<NaturalStructure> pDeposit);
 };

@@ -14,7 +14,7 @@ class Slot;
 class Structure;
 
 class SlotActions {
-  public:
+public:
     SlotActions() = delete;
 
     enum class ConstructOutcome { PAID, SLOT_OCCUPIED, SLOT_INVISIBLE, NOT_ENOUGH_RESOURCE };

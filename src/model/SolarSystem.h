@@ -11,7 +11,7 @@
 #include <vector>
 
 class SolarSystem {
-  public:
+public:
     SolarSystem() = default;
     SolarSystem(const SolarSystem&) = delete;
     SolarSystem& operator=(const SolarSystem&) = delete;

@@ -28,9 +28,9 @@ void StarshipStructure::addACiv(std::unique_ptr<Civ> pCiv)
 
 void StarshipStructure::addResource(const Resource& pResource)
 {
-    const auto entry = std::find_if(listOfResources.begin(), listOfResources.end(), [&pResource](const Resource& pHeld) {
-        return pHeld.PrimaryType() == pResource.PrimaryType();
-    });
+    const auto entry =
+        std::find_if(listOfResources.begin(), listOfResources.end(),
+                     [&pResource](const Resource& pHeld) { return pHeld.PrimaryType() == pResource.PrimaryType(); });
     if (entry != listOfResources.end()) {
         entry->setQuantity(pResource.Quantity());
     } else {

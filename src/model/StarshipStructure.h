@@ -12,7 +12,7 @@ class Civ;
 class Planet;
 
 class StarshipStructure : public ArtificialStructure {
-  public:
+public:
     // Range in astronomical units per level.
     static constexpr float RANGE_PER_LEVEL = 0.6f;
 
@@ -48,7 +48,7 @@ class StarshipStructure : public ArtificialStructure {
     // civs aboard as residents (counted anew only on the first planet, where the game begins).
     void unloadAstroCiv();
 
-  private:
+private:
     std::vector<std::unique_ptr<Civ>> listOfAstroCiv;
     std::vector<Resource> listOfResources;
     float range = RANGE_PER_LEVEL;

@@ -36,7 +36,7 @@ int slotIndexOf(const Slot& pSlot)
     return pSlot.indexInPlanet;
 }
 
-} // namespace
+}  // namespace
 
 void Structure::setNbAffectedWorker(int pValue)
 {

@@ -19,7 +19,7 @@ class PlanetScenePort;
 class Slot;
 
 class Structure {
-  public:
+public:
     Structure() = default;
     Structure(const Structure&) = delete;
     Structure& operator=(const Structure&) = delete;
@@ -121,7 +121,7 @@ class Structure {
     // emptied by its civs, animals hunted down) opens an Operation around the call.
     static void release(std::unique_ptr<Structure> pStructure);
     class Operation {
-      public:
+    public:
         Operation();
         ~Operation();
         Operation(const Operation&) = delete;
@@ -136,7 +136,7 @@ class Structure {
     // What it produced: one entry per type with the summed quantity, in order of first production.
     std::vector<Resource> resourceProduceHistory;
 
-  protected:
+protected:
     // productionTime from a row's period: period x (1 - civs' modifier), truncated; a period of 0 or less stays
     // 0, which is never scheduled, and a positive one stays at least one tick whatever the modifier. Doubled on
     // a planet without atmosphere until the research SURVIVAL is acquired; no doubling off a planet.
@@ -144,7 +144,7 @@ class Structure {
 
     std::uint32_t productionTime = 0;
 
-  private:
+private:
     int nbAffectedWorker = 0;
     float civProdTimeModifier = 0;
     // 0: never produced.

@@ -14,7 +14,7 @@ class Planet;
 class Resource;
 
 class HudPort {
-  public:
+public:
     using Registration = PortRegistration<HudPort>;
 
     virtual ~HudPort() = default;

@@ -16,7 +16,7 @@ class Resource;
 class SolarSystem;
 
 class MapPort {
-  public:
+public:
     // SolarSystemView::STATE: the map's mode, read by the core.
     enum class STATE { FREE = 0, ATTACK = 1, STARSHIP = 2, COMMERCE = 3, CREATE_PLANET = 4 };
 

@@ -17,7 +17,7 @@ class Resource;
 class StarshipStructure;
 
 class PlanetScenePort {
-  public:
+public:
     // ControleManager::CONTROL_STATE: the view's state machine uses these values, the core reads them.
     enum class CONTROL_STATE {
         NORMAL = 0,

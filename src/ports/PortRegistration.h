@@ -4,8 +4,9 @@
 
 #include <utility>
 
-template <class Port> class PortRegistration {
-  public:
+template <class Port>
+class PortRegistration {
+public:
     PortRegistration() = default;
     // The newest registration wins: a scene loaded behind the old one takes over before the old one is gone.
     explicit PortRegistration(Port& pPort) : mPort(&pPort) { sCurrent = mPort; }
@@ -34,7 +35,7 @@ template <class Port> class PortRegistration {
 
     static Port* current() { return sCurrent; }
 
-  private:
+private:
     static inline Port* sCurrent = nullptr;
     Port* mPort = nullptr;
 };

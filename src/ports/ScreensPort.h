@@ -13,7 +13,7 @@ class Structure;
 class Task;
 
 class ScreensPort {
-  public:
+public:
     using Registration = PortRegistration<ScreensPort>;
 
     virtual ~ScreensPort() = default;

@@ -16,7 +16,8 @@ struct GoodCase {
 };
 
 const GoodCase GOOD_CASES[] = {
-    {"nothing", {},
+    {"nothing",
+     {},
      [](const CommandLine& c) {
          EXPECT_FALSE(c.seed);
          EXPECT_FALSE(c.fixedDt);
@@ -24,14 +25,16 @@ const GoodCase GOOD_CASES[] = {
          EXPECT_FALSE(c.screenshot);
          EXPECT_FALSE(c.checkData || c.help || c.version);
      }},
-    {"the screenshot run", {"--seed", "1", "--fixed-dt", "0.016", "--frames", "30", "--screenshot", "out/shot.png"},
+    {"the screenshot run",
+     {"--seed", "1", "--fixed-dt", "0.016", "--frames", "30", "--screenshot", "out/shot.png"},
      [](const CommandLine& c) {
          EXPECT_EQ(c.seed, 1u);
          EXPECT_FLOAT_EQ(c.fixedDt.value_or(0), 0.016f);
          EXPECT_EQ(c.frames, 30u);
          EXPECT_EQ(c.screenshot, std::filesystem::path("out/shot.png"));
      }},
-    {"equals form", {"--seed=4294967295", "--assets=/data/assets", "--user-dir=u"},
+    {"equals form",
+     {"--seed=4294967295", "--assets=/data/assets", "--user-dir=u"},
      [](const CommandLine& c) {
          EXPECT_EQ(c.seed, 4294967295u);
          EXPECT_EQ(c.assets, std::filesystem::path("/data/assets"));
@@ -39,9 +42,11 @@ const GoodCase GOOD_CASES[] = {
      }},
     {"seed zero is a seed", {"--seed", "0"}, [](const CommandLine& c) { EXPECT_EQ(c.seed, 0u); }},
     {"upper-case png", {"--screenshot", "SHOT.PNG"}, [](const CommandLine& c) { EXPECT_TRUE(c.screenshot); }},
-    {"switches", {"--check-data", "--help", "--version"},
+    {"switches",
+     {"--check-data", "--help", "--version"},
      [](const CommandLine& c) { EXPECT_TRUE(c.checkData && c.help && c.version); }},
-    {"record and replay are read", {"--record", "in.txt", "--replay", "out.txt"},
+    {"record and replay are read",
+     {"--record", "in.txt", "--replay", "out.txt"},
      [](const CommandLine& c) {
          EXPECT_EQ(c.record, std::filesystem::path("in.txt"));
          EXPECT_EQ(c.replay, std::filesystem::path("out.txt"));
@@ -107,9 +112,9 @@ TEST(CommandLineTest, SkipsTheProgramName)
 TEST(CommandLineTest, UsageListsEveryFlag)
 {
     const std::string usage = CommandLine::usage("orbolith");
-    for (const char* flag : {"--seed N", "--fixed-dt S", "--frames N", "--screenshot FILE.png", "--assets DIR",
-                             "--user-dir DIR", "--record FILE", "--replay FILE", "--check-data", "--help",
-                             "--version"}) {
+    for (const char* flag :
+         {"--seed N", "--fixed-dt S", "--frames N", "--screenshot FILE.png", "--assets DIR", "--user-dir DIR",
+          "--record FILE", "--replay FILE", "--check-data", "--help", "--version"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

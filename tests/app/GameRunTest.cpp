@@ -38,9 +38,8 @@ protected:
         const char* exe = std::getenv("ORBOLITH_EXE");
         mExe = exe ? exe : "";
         ASSERT_TRUE(fs::is_regular_file(mExe)) << "no game at " << mExe;
-        mFolder = fs::temp_directory_path() /
-                  ("orbolith-run-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        mFolder = fs::temp_directory_path() / ("orbolith-run-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(mFolder);
     }
     void TearDown() override
@@ -79,8 +78,11 @@ protected:
 
     std::vector<std::string> screenshotRun(const fs::path& pShot)
     {
-        return {"--seed", "1", "--fixed-dt", "0.016", "--frames", "30", "--screenshot", pShot.string(),
-                "--user-dir", (mFolder / "user").string()};
+        return {"--seed",       "1",
+                "--fixed-dt",   "0.016",
+                "--frames",     "30",
+                "--screenshot", pShot.string(),
+                "--user-dir",   (mFolder / "user").string()};
     }
 
     fs::path mExe;
@@ -133,10 +135,11 @@ TEST_F(GameRunTest, RefusesWhatItCannotDo)
         {"unknown flag", {"--fullscreen"}, "unknown flag \"--fullscreen\""},
         {"bad value", {"--frames", "many"}, "--frames needs a whole number"},
         {"replay of no file", {"--replay", (mFolder / "none.txt").string()}, "cannot read the input recording"},
-        {"recording nowhere", {"--record", (mFolder / "no-such-folder" / "in.txt").string()},
+        {"recording nowhere",
+         {"--record", (mFolder / "no-such-folder" / "in.txt").string()},
          "cannot write the input recording"},
-        {"recording over its replay", {"--record", (mFolder / "same.txt").string(), "--replay",
-                                        (mFolder / "same.txt").string()},
+        {"recording over its replay",
+         {"--record", (mFolder / "same.txt").string(), "--replay", (mFolder / "same.txt").string()},
          "name the same file"},
         {"missing data", {"--assets", "/no/such/folder", "--frames", "1"}, "no game data in /no/such/folder"},
     };

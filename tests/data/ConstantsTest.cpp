@@ -204,9 +204,9 @@ TEST(ConstantsRules, RankForABaseOfOneHundred)
     const struct {
         int days;
         C::RANK rank;
-    } cases[] = {{0, C::RANK::D},   {-5, C::RANK::D},  {1, C::RANK::S},  {59, C::RANK::S},
-                 {60, C::RANK::A},  {69, C::RANK::A},  {70, C::RANK::B}, {79, C::RANK::B},
-                 {80, C::RANK::C},  {99, C::RANK::C},  {100, C::RANK::D}, {150, C::RANK::D}};
+    } cases[] = {{0, C::RANK::D},  {-5, C::RANK::D}, {1, C::RANK::S},   {59, C::RANK::S},
+                 {60, C::RANK::A}, {69, C::RANK::A}, {70, C::RANK::B},  {79, C::RANK::B},
+                 {80, C::RANK::C}, {99, C::RANK::C}, {100, C::RANK::D}, {150, C::RANK::D}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.days);
         EXPECT_EQ(C::getRank(100, c.days), c.rank);

@@ -19,11 +19,12 @@ TEST_F(DataCheckTest, TheShippedTablesPass)
 
 namespace {
 
-const char* const SHIPPED_FILES[] = {
-    "Constants.json",    "ConstantsSO.json",  "textDataBase.json", "ResourceData.json",   "artificialStructures.json",
-    "ResearchsData.json", "Recipes.json",     "AnimalsData.json",  "LootData.json",       "TagsData.json",
-    "NaturalStructures.json", "PlanetMatriceData.json", "BiomeSO.json", "TaskAdminsData.json",
-    "ScenarioData.json", "ScenarioSO.json", "FactionActionSO.json"};
+const char* const SHIPPED_FILES[] = {"Constants.json",    "ConstantsSO.json",          "textDataBase.json",
+                                     "ResourceData.json", "artificialStructures.json", "ResearchsData.json",
+                                     "Recipes.json",      "AnimalsData.json",          "LootData.json",
+                                     "TagsData.json",     "NaturalStructures.json",    "PlanetMatriceData.json",
+                                     "BiomeSO.json",      "TaskAdminsData.json",       "ScenarioData.json",
+                                     "ScenarioSO.json",   "FactionActionSO.json"};
 
 }  // namespace
 

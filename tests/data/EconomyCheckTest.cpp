@@ -25,7 +25,8 @@ protected:
 
     static bool contains(const std::vector<std::string>& pFaults, const std::string& pText)
     {
-        return std::ranges::any_of(pFaults, [&](const std::string& pFault) { return pFault.find(pText) != std::string::npos; });
+        return std::ranges::any_of(pFaults,
+                                   [&](const std::string& pFault) { return pFault.find(pText) != std::string::npos; });
     }
 
     GameDataAssets mAssets;

@@ -78,7 +78,8 @@ TEST_F(GoogleSheetDatabaseTest, TheLookupsFollowEveryImportOfTheTablesTheyRead)
         {"Name": "HOUSE", "MenuGroup": "HABITATION", "Level": 1, "CivCap": 3, "STONE": 10}])")));
     EXPECT_EQ(lookups().getStructure(Name::HOUSE, 1).humanCapacity, 3);
     EXPECT_FALSE(lookups().structureExist(Name::BASIC_MINE, 1));
-    EXPECT_EQ(lookups().getStructure(Name::HOUSE, 1).scoreValue, hub().resourceSo->getResourcesScoreValue(Constants::RESOURCE_TYPES::STONE));
+    EXPECT_EQ(lookups().getStructure(Name::HOUSE, 1).scoreValue,
+              hub().resourceSo->getResourcesScoreValue(Constants::RESOURCE_TYPES::STONE));
 
     LogCapture log;
     EXPECT_FALSE(hub().InitStructureSOFromData(json::parse(R"([{"Name": "HOUSE", "Level": "x"}])")));

@@ -32,8 +32,8 @@ TEST(LanguageManagerTest, TheDeviceCodeChoosesTheColumn)
         int column;
         const char* play;
     } cases[] = {
-        {"en", 1, "Start"},  {"English", 1, "Start"}, {"fr", 2, "Démarrer"}, {"French", 2, "Démarrer"},
-        {"zh", 3, "启动"},   {"Chinese", 3, "启动"},  {"ru", 1, "Start"},    {"ZH", 1, "Start"},
+        {"en", 1, "Start"}, {"English", 1, "Start"}, {"fr", 2, "Démarrer"}, {"French", 2, "Démarrer"},
+        {"zh", 3, "启动"},  {"Chinese", 3, "启动"},  {"ru", 1, "Start"},    {"ZH", 1, "Start"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -69,8 +69,7 @@ TEST(LanguageManagerTest, NothingIsTrimmed)
     const auto table = loaded("zh", "Key\tEnglish\tFrench\tChinese\r\nPLAY\t Play\tJouer\t开始\r\n");
     EXPECT_EQ(table.getString("PLAY"), "开始\r") << "a carriage return stays in the line's last column";
     EXPECT_EQ(table.getString("Key"), "Chinese\r");
-    EXPECT_EQ(loaded("en", "Key\tEnglish\tFrench\tChinese\r\nPLAY\t Play\tJouer\t开始\r\n").getString("PLAY"),
-              " Play");
+    EXPECT_EQ(loaded("en", "Key\tEnglish\tFrench\tChinese\r\nPLAY\t Play\tJouer\t开始\r\n").getString("PLAY"), " Play");
 }
 
 TEST(LanguageManagerTest, AMissingKeyGivesItselfAndIsReported)

@@ -41,10 +41,10 @@ TEST_F(LocalisationDatabaseTest, TheDeviceCodeChoosesTheLanguageExactly)
         const char* code;
         LOCAL expected;
     } cases[] = {
-        {"en", LOCAL::EN},      {"English", LOCAL::EN}, {"fr", LOCAL::FR},      {"French", LOCAL::FR},
-        {"ru", LOCAL::RU},      {"Russian", LOCAL::RU}, {"es", LOCAL::ES},      {"Spanish", LOCAL::ES},
-        {"pt", LOCAL::EN},      {"FR", LOCAL::EN},      {"french", LOCAL::EN},  {"zh", LOCAL::EN},
-        {"fr_FR", LOCAL::EN},   {"", LOCAL::EN},
+        {"en", LOCAL::EN},    {"English", LOCAL::EN}, {"fr", LOCAL::FR},     {"French", LOCAL::FR},
+        {"ru", LOCAL::RU},    {"Russian", LOCAL::RU}, {"es", LOCAL::ES},     {"Spanish", LOCAL::ES},
+        {"pt", LOCAL::EN},    {"FR", LOCAL::EN},      {"french", LOCAL::EN}, {"zh", LOCAL::EN},
+        {"fr_FR", LOCAL::EN}, {"", LOCAL::EN},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

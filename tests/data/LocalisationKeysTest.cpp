@@ -136,8 +136,9 @@ protected:
 
 TEST(LocalisationKeysScan, FindsTheLiteralKeysOfALine)
 {
-    EXPECT_EQ(literalKeysInLine(R"(label.setText(texts.getString("VERSION_INFO") + texts.getString( "land_ship", n));)"),
-              (std::vector<std::string>{"VERSION_INFO", "land_ship"}));
+    EXPECT_EQ(
+        literalKeysInLine(R"(label.setText(texts.getString("VERSION_INFO") + texts.getString( "land_ship", n));)"),
+        (std::vector<std::string>{"VERSION_INFO", "land_ship"}));
     EXPECT_EQ(literalKeysInLine(R"(LanguageManager::Instance().getStringArray("LOADING_TIP[]", 2))"),
               (std::vector<std::string>{"LOADING_TIP[]"}));
     EXPECT_TRUE(literalKeysInLine(R"(texts.getString(prefix + "_1"); getStringTimer(5);)").empty());
@@ -189,8 +190,7 @@ TEST(LocalisationKeysUntranslated, AnEnglishTextLeftAsItIsIsFound)
         {"TUTORIAL", "Tutoriel", "Tutorial", "Обучение", "Tutorial"},
         {"COUNT", "100 %", "100 %", "100 %", "100 %"},
     };
-    EXPECT_EQ(untranslatedTexts(texts),
-              (std::vector<std::string>{"WOOD in fr", "STONE in ru", "STONE in es"}));
+    EXPECT_EQ(untranslatedTexts(texts), (std::vector<std::string>{"WOOD in fr", "STONE in ru", "STONE in es"}));
 }
 
 TEST_F(LocalisationKeysTest, EveryTextIsTranslatedNotLeftInEnglish)

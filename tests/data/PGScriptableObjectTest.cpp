@@ -39,7 +39,7 @@ TEST(SheetCellText, NumbersReadBackAsTheyWereWritten)
     const struct {
         const char* column;
         const char* text;
-    } cases[] = {{"Level", "10"}, {"Time", "0.7"}, {"Big", "3000000000"}, {"On", "True"},
+    } cases[] = {{"Level", "10"},  {"Time", "0.7"}, {"Big", "3000000000"}, {"On", "True"},
                  {"Off", "False"}, {"Empty", ""},   {"Word", "10.0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
@@ -91,9 +91,8 @@ TEST(PGScriptableObjectValues, BooleansAreTrueInAnyCaseAndNothingElse)
     const struct {
         json cell;
         bool expected;
-    } cases[] = {{"True", true}, {"true", true},  {"TRUE", true},   {"tRuE", true}, {true, true},
-                 {"1", false},   {"yes", false},  {"", false},      {"True ", false}, {false, false},
-                 {1, false}};
+    } cases[] = {{"True", true}, {"true", true}, {"TRUE", true},   {"tRuE", true}, {true, true}, {"1", false},
+                 {"yes", false}, {"", false},    {"True ", false}, {false, false}, {1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cell.dump());
         EXPECT_EQ(PG::getBoolValue("On", json{{"On", c.cell}}), c.expected);

@@ -53,7 +53,7 @@ std::map<std::string, int> draws(const PlanetMatriceSO& pTable, float pTemperatu
     return seen;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PlanetMatriceSOImport, ARowGivesEveryColumnAndARowWithoutNameIsSkipped)
 {

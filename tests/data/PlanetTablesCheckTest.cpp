@@ -15,12 +15,12 @@ bool mentions(const std::vector<std::string>& pFaults, const std::string& pText)
 }
 
 class PlanetTablesCheckTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(assets.loadShippedTables()); }
     GameDataAssets assets;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(PlanetTablesCheckTest, TheShippedTablesMakeSoundPlanets)
 {

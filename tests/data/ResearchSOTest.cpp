@@ -72,8 +72,8 @@ TEST_F(ResearchSOTest, DescriptionsShowTheParameterAsAWholeNumberOrAPercentage)
     } cases[] = {
         {R::RECYCLING, "Refunds 25%"},
         {R::CONSTRUCTION, "x3"},
-        {R::FONDAMENTAL_RESEARCH, "-29%"}, // 0.29 x 100 in floats is a hair below 29
-        {R::RESISTANCE, "-2"},             // toward zero
+        {R::FONDAMENTAL_RESEARCH, "-29%"},  // 0.29 x 100 in floats is a hair below 29
+        {R::RESISTANCE, "-2"},              // toward zero
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(Constants::toName(c.type)));

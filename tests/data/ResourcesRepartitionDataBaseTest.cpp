@@ -23,7 +23,7 @@ std::string line(const std::string& pName, std::vector<std::string> pWeights, in
     return text + "\n";
 }
 
-} // namespace
+}  // namespace
 
 TEST(ResourcesRepartitionDataBase, WeightsByDepositAndType)
 {

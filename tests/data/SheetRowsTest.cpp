@@ -20,8 +20,9 @@ class SheetRowsFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mFolder = std::filesystem::temp_directory_path() /
-                  ("orbolith_sheet_rows_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        mFolder =
+            std::filesystem::temp_directory_path() /
+            ("orbolith_sheet_rows_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(mFolder);
     }
     void TearDown() override { std::filesystem::remove_all(mFolder); }
@@ -105,8 +106,8 @@ TEST(SheetRowsWalk, RowsThatAreNotObjectsAreRefusedBeforeAnyIsRead)
 {
     int read = 0;
     LogCapture log;
-    EXPECT_FALSE(SheetRows::readEach("Constants", json::parse(R"([{"Name": "A"}, "B"])"),
-                                     [&read](const json&) { ++read; }));
+    EXPECT_FALSE(
+        SheetRows::readEach("Constants", json::parse(R"([{"Name": "A"}, "B"])"), [&read](const json&) { ++read; }));
     EXPECT_EQ(read, 0);
     EXPECT_TRUE(log.contains("Constants: row 2 is string"));
 }

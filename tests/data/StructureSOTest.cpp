@@ -60,7 +60,8 @@ TEST_F(StructureSOTest, PricesAddUpOverTheLevelsOfAStructure)
         std::vector<Price> own;
     } cases[] = {
         {"level 1", {{Type::WOOD, 10}}, {{Type::WOOD, 10}}},
-        {"level 2: earlier types first, new ones in type order", {{Type::WOOD, 15}, {Type::STONE, 3}},
+        {"level 2: earlier types first, new ones in type order",
+         {{Type::WOOD, 15}, {Type::STONE, 3}},
          {{Type::WOOD, 5}, {Type::STONE, 3}}},
         {"level 3", {{Type::WOOD, 16}, {Type::STONE, 3}, {Type::IRON, 2}}, {{Type::WOOD, 1}, {Type::IRON, 2}}},
         {"another structure starts again", {{Type::STONE, 4}}, {{Type::STONE, 4}}},
@@ -178,8 +179,7 @@ TEST(StructureSOScore, TheScoreOfAPriceListIsRoundedResourceByResource)
     EXPECT_EQ(structures.getScoreValue({Resource(Type::WOOD, 9), Resource(Type::WOOD, 9)}), 0);
     EXPECT_EQ(structures.getScoreValue({Resource(Type::STONE, 4), Resource(Type::IRON, 3)}), 1 + 2);
     const std::vector<Resource> hoard(4, Resource(Type::IRON, Constants::RESSOURCE_QUANTITY_MAX));
-    EXPECT_EQ(structures.getScoreValue(hoard), std::numeric_limits<int>::max())
-        << "kept within an int, not wrapped";
+    EXPECT_EQ(structures.getScoreValue(hoard), std::numeric_limits<int>::max()) << "kept within an int, not wrapped";
     EXPECT_EQ(StructureSO().getScoreValue({Resource(Type::IRON, 100)}), 0) << "no resource table, no score";
 }
 

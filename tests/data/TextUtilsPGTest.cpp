@@ -87,8 +87,7 @@ TEST(TextUtilsPGTest, PlaceholdersAreFilledInNumberOrderOnTheGrowingText)
         {"more placeholders than parameters", T::replaceText("{0} {1} {2}", {"a", "b"}), "a b {2}"},
         {"a parameter holding its own placeholder", T::replaceText("{0}", {"<{0}>"}), "<{0}>"},
         {"an empty parameter deletes its placeholder", T::replaceText("[{0}]", {""}), "[]"},
-        {"double digits", T::replaceText("{10}{1}", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}),
-         "ten1"},
+        {"double digits", T::replaceText("{10}{1}", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}), "ten1"},
     });
 }
 

@@ -54,8 +54,7 @@ TEST_P(FuzzReplayTest, EverySeedAndKeptCrashPasses)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest,
-                         ::testing::ValuesIn([] {
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest, ::testing::ValuesIn([] {
                              std::vector<std::string_view> names;
                              for (const auto& target : FuzzTargets::all()) {
                                  names.push_back(target.name);

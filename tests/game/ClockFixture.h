@@ -18,7 +18,7 @@ using namespace structuretest;
 using STATE = GameManager::GAME_STATE;
 
 class WithClock : public WithWorld {
-  protected:
+protected:
     void SetUp() override
     {
         WithWorld::SetUp();
@@ -84,4 +84,4 @@ class WithClock : public WithWorld {
     std::map<const ProbeStructure*, int> produced;
 };
 
-} // namespace clocktest
+}  // namespace clocktest

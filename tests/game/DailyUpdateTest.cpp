@@ -16,7 +16,7 @@ using namespace clocktest;
 namespace {
 
 class DailyUpdateTest : public WithClock {
-  protected:
+protected:
     void colonise() { game->addAColonizedPlanet(*planet); }
     int stock(RES pType) const { return game->allResources.getResourceQuantity(pType); }
     void hold(RES pType, int pQuantity) { game->allResources.getResource(pType)->setQuantity(pQuantity); }
@@ -29,7 +29,7 @@ class DailyUpdateTest : public WithClock {
     }
 };
 
-} // namespace
+}  // namespace
 
 // The steps of a day happen in one order: the day counted and shown, the hint, the planets, the end of the game,
 // then the ascension and the food of the day.
@@ -51,9 +51,9 @@ TEST_F(DailyUpdateTest, TheStepsOfADayRunInTheirOrder)
     controller->UpdateSimulation();
     EXPECT_EQ(game->nbDaysElapsed, 5);
     EXPECT_EQ(game->allResources.foodLastTurnPerSeconds[1], 42);
-    EXPECT_EQ(hud.log.calls, (std::vector<std::string>{"updateDay 6", "DisplayTuto SURVIVE",
-                                                       "displayEvent EVENT_GAME_OVER", "resource ASCENSION",
-                                                       "resource FOOD"}));
+    EXPECT_EQ(hud.log.calls,
+              (std::vector<std::string>{"updateDay 6", "DisplayTuto SURVIVE", "displayEvent EVENT_GAME_OVER",
+                                        "resource ASCENSION", "resource FOOD"}));
 }
 
 // Each planet weighs the stock before the day's food is taken: a stock of exactly what it eats is no starvation.
@@ -117,7 +117,7 @@ TEST_F(DailyUpdateTest, TheTutorialShowsAtMostOneHintOnItsDays)
         int day;
         bool civAtWork;
         int buildings;
-        const char* hint; // null: none
+        const char* hint;  // null: none
     };
     const Case cases[] = {
         {"day 1, every civ free", 1, false, 0, "DisplayTuto AFFECT_CIV"},

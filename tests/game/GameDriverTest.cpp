@@ -28,7 +28,7 @@ std::vector<int> stockOf(const GameInfo& pGame)
     return quantities;
 }
 
-} // namespace
+}  // namespace
 
 TEST(GameDriverTest, ANewGameLandsTheStartingShipWithItsCivsAndRunsTheClock)
 {

@@ -23,7 +23,7 @@ using CONTROL = PlanetScenePort::CONTROL_STATE;
 
 class GameManagerTest : public WithClock {};
 
-} // namespace
+}  // namespace
 
 // The clock.
 
@@ -375,8 +375,10 @@ TEST_F(GameManagerTest, TheStartingShipCarriesOneCivPerSpeciesAndNeverFewerThanT
     };
     const Case cases[] = {
         {"one species", {CIV::PANDA}, {CIV::PANDA, CIV::PANDA}, CIV::PANDA},
-        {"three species, the last one the player's", {CIV::PANDA, CIV::CHICKEN, CIV::BEAR},
-         {CIV::CHICKEN, CIV::BEAR, CIV::PANDA}, CIV::PANDA},
+        {"three species, the last one the player's",
+         {CIV::PANDA, CIV::CHICKEN, CIV::BEAR},
+         {CIV::CHICKEN, CIV::BEAR, CIV::PANDA},
+         CIV::PANDA},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,7 +22,7 @@ using BUBBLE = Constants::BUBBLE_INFO_STATES;
 using RECIPE = Constants::RECIPE_NAMES;
 
 class ArtificialStructureTest : public WithWorld {
-  protected:
+protected:
     void SetUp() override
     {
         WithWorld::SetUp();
@@ -83,7 +83,7 @@ std::string listed(const std::vector<Resource>& pResources)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 // Making and loading.
 

@@ -20,7 +20,7 @@ class CivTest : public WithWorld {};
 
 using RECIPE = Constants::RECIPE_NAMES;
 
-} // namespace
+}  // namespace
 
 // Seating.
 

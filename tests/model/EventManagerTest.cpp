@@ -21,7 +21,7 @@ using EVENT = EventManager::EVENT_TYPE;
 using CIV = Constants::CIV_TYPES;
 
 class EventManagerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override
     {
         engine::Engine::reset();
@@ -44,7 +44,7 @@ class EventManagerTest : public ::testing::Test {
     Planet planet{"Gliese"};
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(EventManagerTest, ANoticeReachesTheLogPanelStampedWithTheDayAndThePlanet)
 {

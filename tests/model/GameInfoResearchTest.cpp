@@ -23,7 +23,7 @@ using VO = Constants::VICTORY_OPTION;
 namespace {
 
 class ResearchTest : public WithGameRecord {
-  protected:
+protected:
     void SetUp() override
     {
         WithGameRecord::SetUp();
@@ -394,4 +394,4 @@ TEST_F(ResearchTest, AStructureNeedsItsLevelItsResearchAndAnAtmosphereWhenAsked)
     Constants::DEBUG_ALL_STRUCTURES_UNLOCK = false;
 }
 
-} // namespace
+}  // namespace

@@ -25,7 +25,7 @@ class GameInfoTest : public WithGameRecord {};
 
 // A game started and its first planet colonised, with a second planet of the system left to colonise.
 class StartedGame : public WithGameRecord {
-  protected:
+protected:
     void SetUp() override
     {
         WithGameRecord::SetUp();
@@ -209,7 +209,7 @@ TEST_F(StartedGame, TheColonisationNoticeNamesThePlanetWhenALogExists)
 }
 
 class TitleSceneGame : public WithGameRecord {
-  protected:
+protected:
     TitleSceneGame() { withEventManager = false; }
 };
 
@@ -349,4 +349,4 @@ TEST_F(GameInfoTest, TheScenarioAndItsNameAlwaysAgree)
     EXPECT_EQ(game->CurrentScenarioName(), Constants::SCENARIO_NAME::MISSION_HUNT);
 }
 
-} // namespace
+}  // namespace

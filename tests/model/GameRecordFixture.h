@@ -30,7 +30,7 @@ inline ResearchSO::ResearchStruct researchRow(RT pType, int pUnlock, float pPara
 }
 
 class WithGameRecord : public ::testing::Test {
-  protected:
+protected:
     // Without it the scene has no notice log, as the title scene has none.
     bool withEventManager = true;
 
@@ -85,4 +85,4 @@ class WithGameRecord : public ::testing::Test {
     GameInfo* game = nullptr;
 };
 
-} // namespace recordtest
+}  // namespace recordtest

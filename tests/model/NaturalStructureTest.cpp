@@ -14,7 +14,7 @@ using namespace planettest;
 namespace {
 
 class NaturalStructureTest : public WithPlanet {
-  protected:
+protected:
     // One production of the deposit's civs, as the schedule runs it.
     std::vector<Resource> produce(Structure& pStructure)
     {
@@ -25,7 +25,7 @@ class NaturalStructureTest : public WithPlanet {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(NaturalStructureLevel, TheFirstThresholdReachingTheQuantityGivesTheLevel)
 {

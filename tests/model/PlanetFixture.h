@@ -37,7 +37,7 @@ using EVENT = EventManager::EVENT_TYPE;
 
 // A structure whose numbers the test sets: what a building gives its planet, without its rules.
 class PlanetProbe : public Structure {
-  public:
+public:
     NAMES name = NAMES::BASIC_ENERGY;
     int energyCost = 0;
     int energyMade = 0;
@@ -91,7 +91,7 @@ inline NaturalStructureSO::NaturalStructureStruct depositRow(NAMES pName, int pM
 }
 
 class WithPlanet : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override
     {
         engine::Engine::reset();
@@ -185,4 +185,4 @@ class WithPlanet : public ::testing::Test {
     std::unique_ptr<Planet> planet;
 };
 
-} // namespace planettest
+}  // namespace planettest

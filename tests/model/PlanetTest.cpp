@@ -15,7 +15,7 @@ using namespace planettest;
 namespace {
 
 class PlanetTest : public WithPlanet {
-  protected:
+protected:
     std::shared_ptr<Scenario> playing(Constants::VICTORY_OPTION pOptions = {})
     {
         auto scenario = std::make_shared<Scenario>();
@@ -27,7 +27,7 @@ class PlanetTest : public WithPlanet {
     void setTags(std::vector<TagsSO::TagStruct> pRows) { hub().tagsSo->listOfTags = std::move(pRows); }
 };
 
-} // namespace
+}  // namespace
 
 // Energy.
 

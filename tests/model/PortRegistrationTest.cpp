@@ -91,4 +91,4 @@ TEST(PlanetScenePort, APlanetIsOnScreenOnlyWhenAnActiveViewShowsIt)
     }
 }
 
-} // namespace
+}  // namespace

@@ -15,18 +15,18 @@ namespace {
 
 // A building of a name and level, as the slot holds it.
 class Building : public Structure {
-  public:
+public:
     Building(SN pName, int pLevel) : mName(pName), mLevel(pLevel) {}
     SN getName() const override { return mName; }
     int getLevel() const override { return mLevel; }
 
-  private:
+private:
     SN mName;
     int mLevel;
 };
 
 class SlotActionsTest : public WithGameRecord {
-  protected:
+protected:
     void SetUp() override
     {
         WithGameRecord::SetUp();
@@ -139,4 +139,4 @@ TEST_F(SlotActionsTest, WithoutRecyclingNothingComesBack)
     EXPECT_EQ(stock(RES::WOOD), 0);
 }
 
-} // namespace
+}  // namespace

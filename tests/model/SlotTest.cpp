@@ -14,7 +14,7 @@ using namespace planettest;
 namespace {
 
 class SlotTest : public WithPlanet {
-  protected:
+protected:
     // How often each deposit comes out of the draw of a new slot, over many slots.
     std::map<NAMES, int> drawMany(GROUND pGround, int pTimes)
     {
@@ -66,7 +66,7 @@ class SlotTest : public WithPlanet {
     }
 };
 
-} // namespace
+}  // namespace
 
 // The deposit of a new slot.
 

@@ -14,7 +14,7 @@ using namespace structuretest;
 namespace {
 
 class StarshipStructureTest : public WithWorld {
-  protected:
+protected:
     static StructureSO::ArtificialStructureStruct shipRow(int pLevel = 1)
     {
         StructureSO::ArtificialStructureStruct made;
@@ -37,7 +37,7 @@ class StarshipStructureTest : public WithWorld {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(StarshipStructureTest, LoadingACargoTypeAgainReplacesItsAmount)
 {

@@ -33,7 +33,7 @@ using NAMES = Constants::STRUCTURE_NAMES;
 
 // A structure whose answers the test sets; its production runs the test's hook.
 class ProbeStructure : public Structure {
-  public:
+public:
     NAMES name = NAMES::BASIC_MINE;
     int workerMax = 3;
     bool active = true;
@@ -70,7 +70,7 @@ class ProbeStructure : public Structure {
 };
 
 class WithWorld : public ::testing::Test {
-  protected:
+protected:
     // Without it the scene has no game controller (the title scene's state for the model).
     bool withGameManager = true;
 
@@ -160,4 +160,4 @@ class WithWorld : public ::testing::Test {
     std::unique_ptr<Planet> planet;
 };
 
-} // namespace structuretest
+}  // namespace structuretest

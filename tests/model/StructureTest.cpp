@@ -18,7 +18,7 @@ namespace {
 class StructureTest : public WithWorld {};
 
 class StructureWithoutController : public WithWorld {
-  protected:
+protected:
     StructureWithoutController() { withGameManager = false; }
 };
 
@@ -33,7 +33,7 @@ int countOf(const std::vector<Resource>& pList, RES pType)
     return total;
 }
 
-} // namespace
+}  // namespace
 
 // Collecting.
 
@@ -74,7 +74,7 @@ TEST_F(StructureTest, CollectingMoreThanAnEntryHoldsYieldsTheWholeRequestAndEmpt
         const char* name;
         int held;
         int asked;
-        int left; // -1: the entry is gone
+        int left;  // -1: the entry is gone
     };
     const Case cases[] = {
         {"more than held", 2, 3, -1},
@@ -129,7 +129,7 @@ TEST_F(StructureTest, ADangerousStructureChecksItsCivsOnEveryCollectionWithAQuan
 // The critical bonus.
 
 class StructureCriticalTest : public StructureTest {
-  protected:
+protected:
     void SetUp() override
     {
         StructureTest::SetUp();

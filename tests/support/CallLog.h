@@ -16,8 +16,9 @@
 namespace fakes {
 
 class CallLog {
-  public:
-    template <class... Args> void add(std::string_view pOperation, const Args&... pArgs)
+public:
+    template <class... Args>
+    void add(std::string_view pOperation, const Args&... pArgs)
     {
         std::ostringstream line;
         line << pOperation;
@@ -37,8 +38,9 @@ class CallLog {
 
     std::vector<std::string> calls;
 
-  private:
-    template <class T> static std::string text(const T& pValue)
+private:
+    template <class T>
+    static std::string text(const T& pValue)
     {
         if constexpr (std::is_same_v<T, Resource>) {
             return std::to_string(pValue.Quantity()) + " " + text(pValue.PrimaryType());
@@ -63,4 +65,4 @@ class CallLog {
     }
 };
 
-} // namespace fakes
+}  // namespace fakes

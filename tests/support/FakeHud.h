@@ -14,7 +14,7 @@
 namespace fakes {
 
 class FakeHud : public HudPort {
-  public:
+public:
     FakeHud() : mRegistration(*this) {}
     // Registered at its own address: never copied or moved.
     FakeHud(const FakeHud&) = delete;
@@ -99,8 +99,8 @@ class FakeHud : public HudPort {
         log.add("displayEvent", pEventType);
     }
 
-  private:
+private:
     Registration mRegistration;
 };
 
-} // namespace fakes
+}  // namespace fakes

@@ -13,7 +13,7 @@
 namespace fakes {
 
 class FakeMap : public MapPort {
-  public:
+public:
     FakeMap() : mRegistration(*this) {}
     // Registered at its own address: never copied or moved.
     FakeMap(const FakeMap&) = delete;
@@ -82,8 +82,8 @@ class FakeMap : public MapPort {
     }
     bool isFactionDisplayed(const Faction& pFaction) const override { return bannerFaction == &pFaction; }
 
-  private:
+private:
     Registration mRegistration;
 };
 
-} // namespace fakes
+}  // namespace fakes

@@ -12,7 +12,7 @@
 namespace fakes {
 
 class FakePlanetScene : public PlanetScenePort {
-  public:
+public:
     FakePlanetScene() : mRegistration(*this) {}
     // Registered at its own address: never copied or moved.
     FakePlanetScene(const FakePlanetScene&) = delete;
@@ -132,8 +132,8 @@ class FakePlanetScene : public PlanetScenePort {
     void FadeToClear(float pDelay) override { log.add("FadeToClear", pDelay); }
     void FadeToBlack(float pDelay) override { log.add("FadeToBlack", pDelay); }
 
-  private:
+private:
     Registration mRegistration;
 };
 
-} // namespace fakes
+}  // namespace fakes

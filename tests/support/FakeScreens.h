@@ -11,7 +11,7 @@
 namespace fakes {
 
 class FakeScreens : public ScreensPort {
-  public:
+public:
     FakeScreens() : mRegistration(*this) {}
     // Registered at its own address: never copied or moved.
     FakeScreens(const FakeScreens&) = delete;
@@ -47,8 +47,8 @@ class FakeScreens : public ScreensPort {
     }
     void InitMenu(bool pValue) override { log.add("InitMenu", pValue); }
 
-  private:
+private:
     Registration mRegistration;
 };
 
-} // namespace fakes
+}  // namespace fakes

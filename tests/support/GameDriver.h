@@ -38,7 +38,7 @@ using GROUND = Constants::GROUND_TYPE;
 using RES = Constants::RESOURCE_TYPES;
 
 class GameDriver {
-  public:
+public:
     // The slot of the hand-built first planet where the starting ship lands: its right neighbour is a forest.
     static constexpr int LANDING_SLOT = 0;
 
@@ -232,7 +232,7 @@ class GameDriver {
     static constexpr int MID_GAME_STOCK = 200000;
     static constexpr int DEEP_DEPOSIT = 100000;
 
-  private:
+private:
     static bool hasDeposits(const Planet& pPlanet)
     {
         for (const auto& place : pPlanet.slots) {
@@ -249,8 +249,8 @@ class GameDriver {
     {
         static constexpr GROUND GROUNDS[] = {GROUND::FERTILE, GROUND::FERTILE, GROUND::FERTILE, GROUND::SAVANNA,
                                              GROUND::ROCK,    GROUND::FERTILE, GROUND::IRON,    GROUND::JUNGLE};
-        static constexpr NAMES DEPOSITS[] = {NAMES::NONE,     NAMES::NAT_FOREST, NAMES::NONE,     NAMES::NAT_FOOD,
-                                             NAMES::NAT_MOUNTAIN, NAMES::NAT_WATER, NAMES::NONE, NAMES::NAT_FOREST};
+        static constexpr NAMES DEPOSITS[] = {NAMES::NONE,         NAMES::NAT_FOREST, NAMES::NONE, NAMES::NAT_FOOD,
+                                             NAMES::NAT_MOUNTAIN, NAMES::NAT_WATER,  NAMES::NONE, NAMES::NAT_FOREST};
         pPlanet.planetCycle = Constants::PLANET_CYCLE::WATER;
         pPlanet.temperature = 290;
         pPlanet.windSpeed = 30;
@@ -331,8 +331,8 @@ class GameDriver {
     // Every empty slot gets a building of the rotation, finished at once; every structure gets its civs.
     void fillAndWork(Planet& pPlanet) const
     {
-        static constexpr NAMES BUILDINGS[] = {NAMES::BASIC_FARM, NAMES::BASIC_MINE, NAMES::HOUSE,
-                                              NAMES::PRESS,      NAMES::FOUNDRY,    NAMES::SOLAR_ENERGY,
+        static constexpr NAMES BUILDINGS[] = {NAMES::BASIC_FARM,      NAMES::BASIC_MINE, NAMES::HOUSE,
+                                              NAMES::PRESS,           NAMES::FOUNDRY,    NAMES::SOLAR_ENERGY,
                                               NAMES::RESEARCH_CENTER, NAMES::WIND_ENERGY};
         std::size_t next = 0;
         for (const auto& place : pPlanet.slots) {
@@ -385,4 +385,4 @@ class GameDriver {
     Civ* farmer = nullptr;
 };
 
-} // namespace driver
+}  // namespace driver

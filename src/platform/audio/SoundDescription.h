@@ -33,11 +33,11 @@ struct SoundDescription {
     float endFrequency = 440;
     float duration = 0.3f;
     Envelope envelope{};
-    float volume = 0.8f;      // of full scale, 0 to 1
-    float dutyCycle = 0.5f;   // the square wave's high part, 0.05 to 0.95
-    float vibratoDepth = 0;   // in semitones
-    float vibratoRate = 6;    // hertz
-    std::uint32_t seed = 1;   // for noise: one seed, one sound
+    float volume = 0.8f;     // of full scale, 0 to 1
+    float dutyCycle = 0.5f;  // the square wave's high part, 0.05 to 0.95
+    float vibratoDepth = 0;  // in semitones
+    float vibratoRate = 6;   // hertz
+    std::uint32_t seed = 1;  // for noise: one seed, one sound
     int sampleRate = 22050;
 };
 

@@ -95,9 +95,9 @@ float Synthesizer::envelopeLevel(const Envelope& pEnvelope, float pSeconds, floa
 AudioClipRef Synthesizer::render(const SoundDescription& pDescription)
 {
     const std::string& name = pDescription.name;
-    const int rate = static_cast<int>(clampLogged(static_cast<float>(pDescription.sampleRate),
-                                                  static_cast<float>(MIN_SAMPLE_RATE),
-                                                  static_cast<float>(MAX_SAMPLE_RATE), "sample rate", name));
+    const int rate =
+        static_cast<int>(clampLogged(static_cast<float>(pDescription.sampleRate), static_cast<float>(MIN_SAMPLE_RATE),
+                                     static_cast<float>(MAX_SAMPLE_RATE), "sample rate", name));
     const float volume = clampLogged(pDescription.volume, 0, 1, "volume", name);
     const float duty = clampLogged(pDescription.dutyCycle, 0.05f, 0.95f, "duty cycle", name);
 
@@ -135,8 +135,8 @@ AudioClipRef Synthesizer::render(const SoundDescription& pDescription)
                 const float to = std::max(segment.endFrequency, 1.f);
                 float frequency = from * std::pow(to / from, along);
                 if (pDescription.vibratoDepth != 0) {
-                    frequency *= std::pow(2.f, pDescription.vibratoDepth / 12 *
-                                                   std::sin(2 * PI * pDescription.vibratoRate * t));
+                    frequency *=
+                        std::pow(2.f, pDescription.vibratoDepth / 12 * std::sin(2 * PI * pDescription.vibratoRate * t));
                 }
                 phase = std::fmod(phase + static_cast<double>(frequency) * dt, 1.0);
                 value = wave(pDescription.waveform, static_cast<float>(phase), duty, noise) *

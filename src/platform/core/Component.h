@@ -68,8 +68,8 @@ private:
     Handle mHandle;
     bool mEnabled = true;
     bool mAwoken = false;
-    bool mClaimed = true;          // false for a duplicate that lost its instance claim: it gets no callbacks
-    bool mEnableDelivered = false; // onEnable was called and onDisable not yet
+    bool mClaimed = true;           // false for a duplicate that lost its instance claim: it gets no callbacks
+    bool mEnableDelivered = false;  // onEnable was called and onDisable not yet
     bool mStarted = false;
     bool mDestroyQueued = false;
     bool mDead = false;

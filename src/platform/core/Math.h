@@ -11,9 +11,24 @@ struct Vec2 {
     float length() const { return std::sqrt(x * x + y * y); }
     Vec2 normalized() const;
 
-    constexpr Vec2& operator+=(Vec2 pOther) { x += pOther.x; y += pOther.y; return *this; }
-    constexpr Vec2& operator-=(Vec2 pOther) { x -= pOther.x; y -= pOther.y; return *this; }
-    constexpr Vec2& operator*=(float pScale) { x *= pScale; y *= pScale; return *this; }
+    constexpr Vec2& operator+=(Vec2 pOther)
+    {
+        x += pOther.x;
+        y += pOther.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 pOther)
+    {
+        x -= pOther.x;
+        y -= pOther.y;
+        return *this;
+    }
+    constexpr Vec2& operator*=(float pScale)
+    {
+        x *= pScale;
+        y *= pScale;
+        return *this;
+    }
     bool operator==(const Vec2&) const = default;
 };
 
@@ -24,25 +39,79 @@ struct Vec3 {
     Vec3 normalized() const;
     constexpr Vec2 xy() const { return {x, y}; }
 
-    constexpr Vec3& operator+=(Vec3 pOther) { x += pOther.x; y += pOther.y; z += pOther.z; return *this; }
-    constexpr Vec3& operator-=(Vec3 pOther) { x -= pOther.x; y -= pOther.y; z -= pOther.z; return *this; }
-    constexpr Vec3& operator*=(float pScale) { x *= pScale; y *= pScale; z *= pScale; return *this; }
+    constexpr Vec3& operator+=(Vec3 pOther)
+    {
+        x += pOther.x;
+        y += pOther.y;
+        z += pOther.z;
+        return *this;
+    }
+    constexpr Vec3& operator-=(Vec3 pOther)
+    {
+        x -= pOther.x;
+        y -= pOther.y;
+        z -= pOther.z;
+        return *this;
+    }
+    constexpr Vec3& operator*=(float pScale)
+    {
+        x *= pScale;
+        y *= pScale;
+        z *= pScale;
+        return *this;
+    }
     bool operator==(const Vec3&) const = default;
 };
 
-constexpr Vec2 operator+(Vec2 pA, Vec2 pB) { return pA += pB; }
-constexpr Vec2 operator-(Vec2 pA, Vec2 pB) { return pA -= pB; }
-constexpr Vec2 operator-(Vec2 pA) { return {-pA.x, -pA.y}; }
-constexpr Vec2 operator*(Vec2 pA, float pScale) { return pA *= pScale; }
-constexpr Vec2 operator*(float pScale, Vec2 pA) { return pA *= pScale; }
-constexpr Vec2 operator/(Vec2 pA, float pScale) { return {pA.x / pScale, pA.y / pScale}; }
+constexpr Vec2 operator+(Vec2 pA, Vec2 pB)
+{
+    return pA += pB;
+}
+constexpr Vec2 operator-(Vec2 pA, Vec2 pB)
+{
+    return pA -= pB;
+}
+constexpr Vec2 operator-(Vec2 pA)
+{
+    return {-pA.x, -pA.y};
+}
+constexpr Vec2 operator*(Vec2 pA, float pScale)
+{
+    return pA *= pScale;
+}
+constexpr Vec2 operator*(float pScale, Vec2 pA)
+{
+    return pA *= pScale;
+}
+constexpr Vec2 operator/(Vec2 pA, float pScale)
+{
+    return {pA.x / pScale, pA.y / pScale};
+}
 
-constexpr Vec3 operator+(Vec3 pA, Vec3 pB) { return pA += pB; }
-constexpr Vec3 operator-(Vec3 pA, Vec3 pB) { return pA -= pB; }
-constexpr Vec3 operator-(Vec3 pA) { return {-pA.x, -pA.y, -pA.z}; }
-constexpr Vec3 operator*(Vec3 pA, float pScale) { return pA *= pScale; }
-constexpr Vec3 operator*(float pScale, Vec3 pA) { return pA *= pScale; }
-constexpr Vec3 operator/(Vec3 pA, float pScale) { return {pA.x / pScale, pA.y / pScale, pA.z / pScale}; }
+constexpr Vec3 operator+(Vec3 pA, Vec3 pB)
+{
+    return pA += pB;
+}
+constexpr Vec3 operator-(Vec3 pA, Vec3 pB)
+{
+    return pA -= pB;
+}
+constexpr Vec3 operator-(Vec3 pA)
+{
+    return {-pA.x, -pA.y, -pA.z};
+}
+constexpr Vec3 operator*(Vec3 pA, float pScale)
+{
+    return pA *= pScale;
+}
+constexpr Vec3 operator*(float pScale, Vec3 pA)
+{
+    return pA *= pScale;
+}
+constexpr Vec3 operator/(Vec3 pA, float pScale)
+{
+    return {pA.x / pScale, pA.y / pScale, pA.z / pScale};
+}
 
 inline constexpr float PI = 3.14159265358979323846f;
 inline constexpr float DEG_TO_RAD = PI / 180.f;

@@ -18,8 +18,8 @@ public:
     Ref(T* pObject) : mObject(pObject), mHandle(pObject ? pObject->handle() : Handle{}) {}
     Ref(T& pObject) : Ref(&pObject) {}
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& pOther) : mObject(pOther.get()), mHandle(mObject ? pOther.handle() : Handle{})
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& pOther)
+        : mObject(pOther.get()), mHandle(mObject ? pOther.handle() : Handle{})
     {
     }
 

@@ -204,7 +204,8 @@ void Scheduler::runDue()
     const std::uint64_t frame = Time::frameCount();
     std::vector<std::uint64_t> waiting;
     for (auto& [id, routine] : mRoutines) {
-        if (routine->wait == WaitKind::Frame || routine->wait == WaitKind::Until || routine->wait == WaitKind::Realtime) {
+        if (routine->wait == WaitKind::Frame || routine->wait == WaitKind::Until ||
+            routine->wait == WaitKind::Realtime) {
             waiting.push_back(id);
         }
     }

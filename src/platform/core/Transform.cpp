@@ -18,7 +18,8 @@ struct Affine {
     {
         const float cs = std::cos(pDegrees * DEG_TO_RAD);
         const float sn = std::sin(pDegrees * DEG_TO_RAD);
-        return {cs * pScale.x, sn * pScale.x, -sn * pScale.y, cs * pScale.y, pPosition.x, pPosition.y, pScale.z, pPosition.z};
+        return {cs * pScale.x, sn * pScale.x, -sn * pScale.y, cs * pScale.y,
+                pPosition.x,   pPosition.y,   pScale.z,       pPosition.z};
     }
 
     Affine then(const Affine& pInner) const
@@ -58,7 +59,8 @@ struct Affine {
 
 Affine worldOf(const Transform& pTransform)
 {
-    const Affine local = Affine::local(pTransform.localPosition(), pTransform.localRotationZ(), pTransform.localScale());
+    const Affine local =
+        Affine::local(pTransform.localPosition(), pTransform.localRotationZ(), pTransform.localScale());
     return pTransform.parent() ? worldOf(*pTransform.parent()).then(local) : local;
 }
 

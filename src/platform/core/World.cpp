@@ -270,7 +270,8 @@ void World::processDestroyed()
                 delayed.handle = {};
             }
         }
-        std::erase_if(mDelayedObjects, [](const PendingObject& pPending) { return !HandleTable::alive(pPending.handle); });
+        std::erase_if(mDelayedObjects,
+                      [](const PendingObject& pPending) { return !HandleTable::alive(pPending.handle); });
         if (mQueuedObjects.empty() && mQueuedComponents.empty()) {
             return;
         }

@@ -33,7 +33,8 @@ std::string_view typeName(Type pType)
     return "move";
 }
 
-template <class T> void append(std::string& pOut, T pValue)
+template <class T>
+void append(std::string& pOut, T pValue)
 {
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), pValue);
@@ -57,7 +58,8 @@ std::vector<std::string_view> words(std::string_view pText)
     return out;
 }
 
-template <class T> bool read(std::string_view pWord, T& pValue)
+template <class T>
+bool read(std::string_view pWord, T& pValue)
 {
     const auto result = std::from_chars(pWord.data(), pWord.data() + pWord.size(), pValue);
     if (result.ec != std::errc{} || result.ptr != pWord.data() + pWord.size()) {

@@ -74,8 +74,8 @@ SaveFile::Contents SaveFile::readContents()
     }
     auto decoded = SaveFileLayout::decode(bytes);
     if (decoded.damage) {
-        contents.state = setDamagedFileAside(file, *decoded.damage) ? Contents::State::DAMAGED
-                                                                    : Contents::State::UNREADABLE;
+        contents.state =
+            setDamagedFileAside(file, *decoded.damage) ? Contents::State::DAMAGED : Contents::State::UNREADABLE;
         return contents;
     }
     contents.state = Contents::State::INTACT;
@@ -97,8 +97,8 @@ bool SaveFile::setDamagedFileAside(const std::filesystem::path& pFile, const std
         }
         mStorage->syncFolder(pFile.parent_path());
         mSetAside = aside;
-        Log::error("Save file " + pFile.string() + " is damaged (" + pWhy + "); it was set aside as " +
-                   aside.string() + " and the game goes on without it");
+        Log::error("Save file " + pFile.string() + " is damaged (" + pWhy + "); it was set aside as " + aside.string() +
+                   " and the game goes on without it");
         return true;
     }
     Log::error("Save file " + pFile.string() + " is damaged (" + pWhy + ") and too many damaged files are set " +

@@ -23,8 +23,7 @@ void SaveReader::expect(SaveValueKind pKind)
     need(1);
     const auto found = static_cast<SaveValueKind>(static_cast<unsigned char>(mBytes[mPosition]));
     if (found != pKind) {
-        fail("expected " + std::string(saveValueKindName(pKind)) + ", found " +
-             std::string(saveValueKindName(found)));
+        fail("expected " + std::string(saveValueKindName(pKind)) + ", found " + std::string(saveValueKindName(found)));
     }
     ++mPosition;
 }

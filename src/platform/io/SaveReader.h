@@ -32,8 +32,7 @@ public:
     Vec2 readVector2();
 
     template <class E>
-        requires std::is_enum_v<E>
-    E readEnum()
+    requires std::is_enum_v<E> E readEnum()
     {
         using Number = std::underlying_type_t<E>;
         static_assert(sizeof(Number) <= sizeof(std::uint32_t), "save enumerations fit in 32 bits");

@@ -25,33 +25,43 @@ class SaveWriter;
 // write and read list the same values in the same order. Values added after a release go last, each read
 // inside `try { ... } catch (const engine::SaveReadError&) {}` so that an older entry keeps the defaults.
 template <class T>
-struct SaveType {};
+struct SaveType {
+};
 
 template <class T>
-concept SaveRecord = std::default_initializable<T> && requires(const T& pIn, T& pOut, SaveWriter& pWriter,
-                                                              SaveReader& pReader) {
+concept SaveRecord = std::default_initializable<T> &&
+    requires(const T& pIn, T& pOut, SaveWriter& pWriter, SaveReader& pReader)
+{
     SaveType<T>::write(pIn, pWriter);
     SaveType<T>::read(pReader, pOut);
 };
 
 template <class T>
-struct IsSaveSequence : std::false_type {};
+struct IsSaveSequence : std::false_type {
+};
 template <class T, class A>
-struct IsSaveSequence<std::vector<T, A>> : std::true_type {};
+struct IsSaveSequence<std::vector<T, A>> : std::true_type {
+};
 template <class T, class A>
-struct IsSaveSequence<std::list<T, A>> : std::true_type {};
+struct IsSaveSequence<std::list<T, A>> : std::true_type {
+};
 
 template <class T>
-struct IsSaveSet : std::false_type {};
+struct IsSaveSet : std::false_type {
+};
 template <class T, class C, class A>
-struct IsSaveSet<std::set<T, C, A>> : std::true_type {};
+struct IsSaveSet<std::set<T, C, A>> : std::true_type {
+};
 template <class T, class H, class E, class A>
-struct IsSaveSet<std::unordered_set<T, H, E, A>> : std::true_type {};
+struct IsSaveSet<std::unordered_set<T, H, E, A>> : std::true_type {
+};
 
 template <class T>
-struct IsSaveOwner : std::false_type {};
+struct IsSaveOwner : std::false_type {
+};
 template <class T>
-struct IsSaveOwner<std::unique_ptr<T>> : std::bool_constant<SaveRecord<T>> {};
+struct IsSaveOwner<std::unique_ptr<T>> : std::bool_constant<SaveRecord<T>> {
+};
 
 // Arrays and lists (std::vector, std::list) and sets (std::set, std::unordered_set).
 template <class T>

@@ -30,7 +30,7 @@ public:
 
     // Stored by number, so renumbering an enumeration changes what old saves mean.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void writeEnum(E pValue)
     {
         using Number = std::underlying_type_t<E>;

@@ -176,9 +176,9 @@ void Physics::dispatchContacts()
             BoxCollider2D& self = side == 0 ? *report.a : *report.b;
             BoxCollider2D& other = side == 0 ? *report.b : *report.a;
             // A copy: the callback may replace itself.
-            const std::function<void(BoxCollider2D&)> callback = report.phase == Phase::Begin ? self.onContactBegin
-                                   : report.phase == Phase::Stay ? self.onContactStay
-                                                                 : self.onContactEnd;
+            const std::function<void(BoxCollider2D&)> callback = report.phase == Phase::Begin  ? self.onContactBegin
+                                                                 : report.phase == Phase::Stay ? self.onContactStay
+                                                                                               : self.onContactEnd;
             callContact(callback, other);
         }
     }
@@ -203,7 +203,8 @@ std::vector<BoxCollider2D*> Physics::collidersAt(Vec2 pPoint, const ColliderFilt
     world().QueryAABB(&query, b2AABB{{pPoint.x - REACH, pPoint.y - REACH}, {pPoint.x + REACH, pPoint.y + REACH}});
     std::vector<BoxCollider2D*> hits;
     for (BoxCollider2D* collider : query.found) {
-        if (collider && collider->isActiveAndEnabled() && !collider->isDestroyed() && (!pAccept || pAccept(*collider))) {
+        if (collider && collider->isActiveAndEnabled() && !collider->isDestroyed() &&
+            (!pAccept || pAccept(*collider))) {
             hits.push_back(collider);
         }
     }

@@ -53,8 +53,8 @@ void forgetDestroyed()
         return;
     }
     std::erase_if(entries, [](const auto& pEntry) {
-        return !HandleTable::alive({static_cast<std::uint32_t>(pEntry.first >> 32),
-                                    static_cast<std::uint32_t>(pEntry.first & 0xFFFFFFFFu)});
+        return !HandleTable::alive(
+            {static_cast<std::uint32_t>(pEntry.first >> 32), static_cast<std::uint32_t>(pEntry.first & 0xFFFFFFFFu)});
     });
 }
 

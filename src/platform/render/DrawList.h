@@ -18,7 +18,7 @@ namespace engine {
 enum class TextureVariant { Picture, AlphaMask };
 
 struct DrawTexture {
-    std::string asset{};             // "sprites/x.svg"; empty for plain colour or a render texture
+    std::string asset{};              // "sprites/x.svg"; empty for plain colour or a render texture
     std::uint64_t renderTexture = 0;  // RenderTexture::id(), 0 for none
     TextureVariant variant = TextureVariant::Picture;
     BlendMode blend = BlendMode::Alpha;

@@ -10,7 +10,8 @@ namespace engine {
 bool FadeOverlay::inputBlocked()
 {
     const auto overlays = findObjectsOfType<FadeOverlay>();
-    return std::any_of(overlays.begin(), overlays.end(), [](const FadeOverlay* pOverlay) { return !pOverlay->isClear(); });
+    return std::any_of(overlays.begin(), overlays.end(),
+                       [](const FadeOverlay* pOverlay) { return !pOverlay->isClear(); });
 }
 
 void FadeOverlay::drawAll(Vec2 pScreen, DrawList& pList)
@@ -22,8 +23,8 @@ void FadeOverlay::drawAll(Vec2 pScreen, DrawList& pList)
     });
     for (const FadeOverlay* overlay : overlays) {
         const Color c = overlay->mColor;
-        pList.addQuad({}, {DrawVertex{{0, 0}, c, {}}, DrawVertex{{pScreen.x, 0}, c, {}},
-                           DrawVertex{pScreen, c, {}}, DrawVertex{{0, pScreen.y}, c, {}}});
+        pList.addQuad({}, {DrawVertex{{0, 0}, c, {}}, DrawVertex{{pScreen.x, 0}, c, {}}, DrawVertex{pScreen, c, {}},
+                           DrawVertex{{0, pScreen.y}, c, {}}});
     }
 }
 

@@ -126,7 +126,7 @@ void LineRenderer::draw(RenderContext& pContext) const
         const bool hasOut = i < last || closed;
         const Vec2 normalIn = hasIn ? normalOf(points[i > 0 ? i - 1 : last - 1], points[i]) : Vec2{};
         const Vec2 normalOut = hasOut ? normalOf(points[i], points[i < last ? i + 1 : 1]) : Vec2{};
-        offsets[i] = !hasIn ? normalOut * halfWidth
+        offsets[i] = !hasIn    ? normalOut * halfWidth
                      : !hasOut ? normalIn * halfWidth
                                : jointOffset(normalIn, normalOut, halfWidth);
     }
@@ -136,10 +136,9 @@ void LineRenderer::draw(RenderContext& pContext) const
     for (std::size_t i = 0; i < last; ++i) {
         const Color from = lerp(mStartColor, mEndColor, along[i]);
         const Color to = lerp(mStartColor, mEndColor, along[i + 1]);
-        pContext.list.addQuad(plain, {DrawVertex{points[i] + offsets[i], from, {}},
-                                      DrawVertex{points[i + 1] + offsets[i + 1], to, {}},
-                                      DrawVertex{points[i + 1] - offsets[i + 1], to, {}},
-                                      DrawVertex{points[i] - offsets[i], from, {}}});
+        pContext.list.addQuad(
+            plain, {DrawVertex{points[i] + offsets[i], from, {}}, DrawVertex{points[i + 1] + offsets[i + 1], to, {}},
+                    DrawVertex{points[i + 1] - offsets[i + 1], to, {}}, DrawVertex{points[i] - offsets[i], from, {}}});
     }
 }
 

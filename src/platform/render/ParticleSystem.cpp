@@ -96,8 +96,8 @@ void ParticleSystem::emitOne()
     }
     const float spawnAngle = 2 * PI * draw01();
     const float spawnDistance = mSettings.shapeRadius * std::sqrt(draw01());
-    const Vec3 local = mSettings.localOffset +
-                       Vec3{spawnDistance * std::cos(spawnAngle), spawnDistance * std::sin(spawnAngle), 0};
+    const Vec3 local =
+        mSettings.localOffset + Vec3{spawnDistance * std::cos(spawnAngle), spawnDistance * std::sin(spawnAngle), 0};
     const float flight = 90 + (draw01() - 0.5f) * std::clamp(mSettings.shapeArc, 0.f, 360.f);
     Vec2 direction = rotate({1, 0}, flight);
     const float speed = drawIn(mSettings.startSpeed);
@@ -206,8 +206,8 @@ void ParticleSystem::draw(RenderContext& pContext) const
     const float sizeScale = local ? std::max(std::abs(poseScale.x), std::abs(poseScale.y)) : 1;
     for (const Particle& particle : mParticles) {
         const float t = particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
-        const float side = particle.size * sizeScale * lerp(1.f, mSettings.endSize, t) *
-                           pContext.projection.pixelsPerUnit;
+        const float side =
+            particle.size * sizeScale * lerp(1.f, mSettings.endSize, t) * pContext.projection.pixelsPerUnit;
         if (!(side > 0)) {
             continue;
         }

@@ -33,14 +33,14 @@ public:
         float duration = 5;  // one cycle, seconds
         bool loop = true;
         bool playOnEnable = true;
-        Range startLifetime{1, 1};  // seconds
-        Range startSpeed{1, 1};     // world units a second
+        Range startLifetime{1, 1};    // seconds
+        Range startSpeed{1, 1};       // world units a second
         Range startSize{0.2f, 0.2f};  // world units
-        Range startRotation{0, 0};  // degrees
+        Range startRotation{0, 0};    // degrees
         Range angularVelocity{0, 0};  // degrees a second
         Color startColor;
-        Color endTint;      // multiplies the colour by the end of a particle's life (alpha 0 fades it out)
-        float endSize = 1;  // size factor by the end of a particle's life
+        Color endTint;            // multiplies the colour by the end of a particle's life (alpha 0 fades it out)
+        float endSize = 1;        // size factor by the end of a particle's life
         float rateOverTime = 10;  // particles a second while emitting
         std::vector<Burst> bursts;
         int maxParticles = 500;  // the pool: more are not emitted until some die

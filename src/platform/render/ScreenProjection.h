@@ -6,10 +6,10 @@
 namespace engine {
 
 struct ScreenProjection {
-    Vec2 centre;              // the world point at the middle of the screen
+    Vec2 centre;               // the world point at the middle of the screen
     float cameraRotation = 0;  // degrees
     float pixelsPerUnit = 0;
-    Vec2 screen;              // pixels
+    Vec2 screen;  // pixels
 
     // Screen points are pixels from the top left, y down.
     Vec2 toScreen(Vec3 pWorld) const

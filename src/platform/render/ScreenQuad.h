@@ -8,9 +8,9 @@
 namespace engine {
 
 struct ScreenQuad {
-    Vec2 topLeft;  // pixels, y down, before the turn
-    Vec2 size;     // pixels, never negative
-    Vec2 pivot;    // the turning point, from topLeft
+    Vec2 topLeft;     // pixels, y down, before the turn
+    Vec2 size;        // pixels, never negative
+    Vec2 pivot;       // the turning point, from topLeft
     float angle = 0;  // degrees, clockwise on screen
     bool flipX = false;
     bool flipY = false;

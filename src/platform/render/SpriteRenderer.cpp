@@ -20,7 +20,8 @@ ScreenQuad SpriteRenderer::screenQuad(const ScreenProjection& pProjection, Vec2 
 {
     const Transform& pose = gameObject().transform();
     const Vec3 scale = pose.lossyScale();
-    const float pixelsPerPicturePixel = mSprite.pixelsPerUnit > 0 ? pProjection.pixelsPerUnit / mSprite.pixelsPerUnit : 0;
+    const float pixelsPerPicturePixel =
+        mSprite.pixelsPerUnit > 0 ? pProjection.pixelsPerUnit / mSprite.pixelsPerUnit : 0;
 
     ScreenQuad quad;
     quad.flipX = scale.x < 0;
@@ -48,8 +49,8 @@ void SpriteRenderer::draw(RenderContext& pContext) const
     Vec2 picture;
     if (material().texture) {
         // A render texture shows whole over the sprite's area, or over one world unit without a sprite.
-        picture = mSprite.empty() ? Vec2{mSprite.pixelsPerUnit, mSprite.pixelsPerUnit}
-                                  : pContext.pictures.pictureSize(asset);
+        picture =
+            mSprite.empty() ? Vec2{mSprite.pixelsPerUnit, mSprite.pixelsPerUnit} : pContext.pictures.pictureSize(asset);
         if (!mSprite.region.empty()) {
             picture = {mSprite.region.width, mSprite.region.height};
         }

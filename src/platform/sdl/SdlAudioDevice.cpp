@@ -107,9 +107,8 @@ Mix_Chunk* SdlAudioDevice::chunkFor(const AudioClipRef& pClip, float pPitch)
 void SdlAudioDevice::forgetIdleConversions()
 {
     std::erase_if(mConverted, [this](auto& pEntry) {
-        const bool busy = std::any_of(mGiven.begin(), mGiven.end(), [&](const Mix_Chunk* pGiven) {
-            return pGiven == pEntry.second.chunk;
-        });
+        const bool busy = std::any_of(mGiven.begin(), mGiven.end(),
+                                      [&](const Mix_Chunk* pGiven) { return pGiven == pEntry.second.chunk; });
         if (busy) {
             return false;
         }

@@ -84,7 +84,8 @@ bool SdlBackend::start(const Settings& pSettings)
     } else {
         Audio::setDevice(&created->silence);
     }
-    Screen::setSize({static_cast<float>(created->window.drawWidth()), static_cast<float>(created->window.drawHeight())});
+    Screen::setSize(
+        {static_cast<float>(created->window.drawWidth()), static_cast<float>(created->window.drawHeight())});
     backend() = std::move(created);
 
     SdlInput::reset();

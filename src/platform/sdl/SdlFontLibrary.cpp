@@ -45,7 +45,8 @@ std::optional<SdlFontLibrary::Face> lookUp(const char* pFamily, FontStyle pStyle
         FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
         FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>(pFamily)) == 0) {
         // A regular face offered for bold or italic is left to the regular entry, which imitates the style.
-        const bool styled = (weight >= FC_WEIGHT_BOLD) == isBold(pStyle) && (slant != FC_SLANT_ROMAN) == isItalic(pStyle);
+        const bool styled =
+            (weight >= FC_WEIGHT_BOLD) == isBold(pStyle) && (slant != FC_SLANT_ROMAN) == isItalic(pStyle);
         if (styled || pStyle == FontStyle::NORMAL) {
             face = SdlFontLibrary::Face{pFamily, reinterpret_cast<const char*>(file), index, pStyle};
         }
@@ -83,12 +84,14 @@ SdlFontLibrary::SdlFontLibrary()
         mFaces.push_back(std::move(*face));
     }
     const auto has = [this](const char* pFamily) {
-        return std::any_of(mFaces.begin(), mFaces.end(), [pFamily](const Face& pFace) { return pFace.family == pFamily; });
+        return std::any_of(mFaces.begin(), mFaces.end(),
+                           [pFamily](const Face& pFace) { return pFace.family == pFamily; });
     };
     for (const char* family : {LATIN_FAMILY, CJK_FAMILY}) {
         if (!has(family)) {
-            Log::error(std::string("the font \"") + family + "\" was not found (install fonts-dejavu-core and "
-                                                              "fonts-wqy-microhei): some text will not show");
+            Log::error(std::string("the font \"") + family +
+                       "\" was not found (install fonts-dejavu-core and "
+                       "fonts-wqy-microhei): some text will not show");
         }
     }
 }

@@ -56,8 +56,8 @@ private:
     std::vector<Face> mFaces;
     std::map<std::tuple<int, int, int>, TTF_Font*> mFonts;  // (face, pixel size, imitated style)
     std::map<FontStyle, std::vector<int>> mChains;
-    std::unordered_map<std::uint64_t, int> mFaceOf;       // (style, code point) -> face
-    std::unordered_map<std::uint64_t, float> mAdvances;    // (face, pixel size, code point) -> advance
+    std::unordered_map<std::uint64_t, int> mFaceOf;      // (style, code point) -> face
+    std::unordered_map<std::uint64_t, float> mAdvances;  // (face, pixel size, code point) -> advance
     bool mStartedTtf = false;
 };
 

@@ -152,9 +152,10 @@ void SdlFrameDrawer::drawList(const DrawList& pList)
         mVertices.resize(batch.vertices.size());
         for (std::size_t i = 0; i < batch.vertices.size(); ++i) {
             const DrawVertex& from = batch.vertices[i];
-            mVertices[i] = {{from.position.x, from.position.y},
-                            {channel(from.color.r), channel(from.color.g), channel(from.color.b), channel(from.color.a)},
-                            {from.uv.x, from.uv.y}};
+            mVertices[i] = {
+                {from.position.x, from.position.y},
+                {channel(from.color.r), channel(from.color.g), channel(from.color.b), channel(from.color.a)},
+                {from.uv.x, from.uv.y}};
         }
         SDL_RenderGeometry(renderer, texture, mVertices.data(), static_cast<int>(mVertices.size()),
                            batch.indices.data(), static_cast<int>(batch.indices.size()));

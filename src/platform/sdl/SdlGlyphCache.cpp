@@ -86,7 +86,8 @@ bool SdlGlyphCache::place(int pWidth, int pHeight, Page*& pPage, int& pX, int& p
         mFull = true;
         return false;
     }
-    SDL_Texture* texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PAGE_SIZE, PAGE_SIZE);
+    SDL_Texture* texture =
+        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PAGE_SIZE, PAGE_SIZE);
     if (!texture) {
         Log::error(std::string("cannot make a glyph texture: ") + SDL_GetError());
         return false;

@@ -18,7 +18,7 @@ class SdlFontLibrary;
 class SdlGlyphCache {
 public:
     struct Glyph {
-        SDL_Texture* page = nullptr;  // null for a glyph with nothing to draw (a blank, a missing font)
+        SDL_Texture* page = nullptr;              // null for a glyph with nothing to draw (a blank, a missing font)
         int x = 0, y = 0, width = 0, height = 0;  // its place in the page, in pixels
         // Where its picture's top left sits from the pen on the baseline, in pixels (x right, y down).
         int offsetX = 0, offsetY = 0;

@@ -75,7 +75,8 @@ void SdlUi::start(SDL_Renderer* pRenderer, SvgTextureCache& pTextures)
     stop();
     instance() = std::make_unique<Running>(pRenderer, pTextures);
     FontMetrics::setActive(&instance()->fonts);
-    Image::setSpriteSizeProvider([&pTextures](const Sprite& pSprite) { return pTextures.pictureSize(pSprite.assetPath()); });
+    Image::setSpriteSizeProvider(
+        [&pTextures](const Sprite& pSprite) { return pTextures.pictureSize(pSprite.assetPath()); });
     ScreenKeyboard::setBackend({[](const Rect& pField) {
                                     const SDL_Rect area{static_cast<int>(pField.x), static_cast<int>(pField.y),
                                                         static_cast<int>(std::ceil(pField.width)),

@@ -51,8 +51,8 @@ void SdlUiDrawer::drawList(const UiDrawList& pList)
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
     for (const UiDrawCommand& command : pList.commands()) {
         if (command.kind == UiDrawCommand::Kind::GLYPH) {
-            const SdlGlyphCache::Glyph& found =
-                mGlyphs.glyph(command.codepoint, command.style, std::clamp(static_cast<int>(std::lround(command.pixelSize)), 1, 400));
+            const SdlGlyphCache::Glyph& found = mGlyphs.glyph(
+                command.codepoint, command.style, std::clamp(static_cast<int>(std::lround(command.pixelSize)), 1, 400));
             if (found.page) {
                 use(found.page, command.clip, pList);
                 glyph(command, found);

@@ -33,8 +33,8 @@ bool SdlWindow::open(const Settings& pSettings)
     if (pSettings.fixedTarget) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     }
-    mWindow = SDL_CreateWindow(pSettings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               pSettings.width, pSettings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    mWindow = SDL_CreateWindow(pSettings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pSettings.width,
+                               pSettings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!mWindow) {
         Log::error(sdlError("cannot open the window"));
         return false;
@@ -141,7 +141,8 @@ SdlWindow::Letterbox SdlWindow::letterbox() const
     if (!mTarget || mTargetWidth <= 0 || mTargetHeight <= 0 || !(output.x > 0) || !(output.y > 0)) {
         return {};
     }
-    const float scale = std::min(output.x / static_cast<float>(mTargetWidth), output.y / static_cast<float>(mTargetHeight));
+    const float scale =
+        std::min(output.x / static_cast<float>(mTargetWidth), output.y / static_cast<float>(mTargetHeight));
     return {{(output.x - static_cast<float>(mTargetWidth) * scale) / 2,
              (output.y - static_cast<float>(mTargetHeight) * scale) / 2},
             scale};

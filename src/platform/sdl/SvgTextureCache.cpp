@@ -28,7 +28,8 @@ SDL_Surface* alphaMaskOf(SDL_Surface* pPicture)
     }
     SDL_LockSurface(mask);
     for (int y = 0; y < mask->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(mask->pixels) + static_cast<std::ptrdiff_t>(y) * mask->pitch);
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(mask->pixels) + static_cast<std::ptrdiff_t>(y) * mask->pitch);
         for (int x = 0; x < mask->w; ++x) {
             row[x] |= 0x00FFFFFFu;
         }
@@ -91,7 +92,8 @@ const SvgTextureCache::Entry& SvgTextureCache::texture(std::string_view pAsset, 
     }
     int step = stepFor(pScale);
     // Never ask for more than the renderer can hold.
-    while (step > NATURAL && std::ldexp(std::max(natural.naturalWidth, natural.naturalHeight), step) > mMaxTextureSize) {
+    while (step > NATURAL &&
+           std::ldexp(std::max(natural.naturalWidth, natural.naturalHeight), step) > mMaxTextureSize) {
         --step;
     }
     return load(asset, step, pVariant);

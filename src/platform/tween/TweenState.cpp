@@ -98,7 +98,7 @@ Vec3 TweenState::read() const
         return {tilt ? tilt->x() : 0, tilt ? tilt->y() : 0, z};
     }
     return mSettings.space == Space::World || mSettings.space == Space::Self ? transform.position()
-                                                                      : transform.localPosition();
+                                                                             : transform.localPosition();
 }
 
 void TweenState::write(Vec3 pValue)
@@ -162,9 +162,8 @@ void TweenState::begin()
         mTo = {mSettings.value.x, 0, 0};
     } else if (kind == TweenKind::Call) {
         mFrom = mTo = {};
-    } else if (kind == TweenKind::PunchPosition || kind == TweenKind::PunchScale ||
-               kind == TweenKind::PunchRotation || kind == TweenKind::ShakePosition ||
-               kind == TweenKind::ShakeScale) {
+    } else if (kind == TweenKind::PunchPosition || kind == TweenKind::PunchScale || kind == TweenKind::PunchRotation ||
+               kind == TweenKind::ShakePosition || kind == TweenKind::ShakeScale) {
         mRest = read();
         mFrom = mTo = mRest;
     } else {

@@ -27,9 +27,9 @@ struct TweenSettings {
     Ease ease = Ease::OutQuad;
     int loops = 1;  // rounds in all; -1 for ever
     LoopType loopType = LoopType::Restart;
-    int vibrato = 10;        // half-swings of a punch or shake
-    float elasticity = 1;    // how far a punch swings back past its rest, 0..1
-    float valueFrom = 0;     // Value tweens: from valueFrom to value.x through setter
+    int vibrato = 10;      // half-swings of a punch or shake
+    float elasticity = 1;  // how far a punch swings back past its rest, 0..1
+    float valueFrom = 0;   // Value tweens: from valueFrom to value.x through setter
     std::function<void(float)> setter;
     std::function<void()> onComplete;
     std::function<void()> onStepComplete;

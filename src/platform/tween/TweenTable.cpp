@@ -12,9 +12,8 @@ namespace {
 
 bool isShake(TweenKind pKind)
 {
-    return pKind == TweenKind::PunchPosition || pKind == TweenKind::PunchScale ||
-           pKind == TweenKind::PunchRotation || pKind == TweenKind::ShakePosition ||
-           pKind == TweenKind::ShakeScale;
+    return pKind == TweenKind::PunchPosition || pKind == TweenKind::PunchScale || pKind == TweenKind::PunchRotation ||
+           pKind == TweenKind::ShakePosition || pKind == TweenKind::ShakeScale;
 }
 
 // The description the arguments make for one kind and relation of tween.

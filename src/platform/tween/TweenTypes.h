@@ -27,7 +27,19 @@ enum class TweenFamily { Any, Fluent, Table };
 enum class TweenRelation { To, By, From };
 
 // What a tween drives, for stopping one kind of tween on an object.
-enum class TweenKind { Any, Move, Scale, Rotate, PunchPosition, PunchScale, PunchRotation, ShakePosition, ShakeScale,
-                       Value, Call, Sequence };
+enum class TweenKind {
+    Any,
+    Move,
+    Scale,
+    Rotate,
+    PunchPosition,
+    PunchScale,
+    PunchRotation,
+    ShakePosition,
+    ShakeScale,
+    Value,
+    Call,
+    Sequence
+};
 
 }  // namespace engine

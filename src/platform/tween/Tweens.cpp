@@ -155,15 +155,15 @@ Tween Tweens::punchPosition(GameObject& pObject, Vec3 pAmount, float pSeconds, i
 
 Tween Tweens::punchScale(GameObject& pObject, Vec3 pAmount, float pSeconds, int pVibrato, float pElasticity)
 {
-    return start(&pObject, punch(TweenKind::PunchScale, pAmount, pSeconds, pVibrato, pElasticity),
-                 TweenFamily::Fluent);
+    return start(&pObject, punch(TweenKind::PunchScale, pAmount, pSeconds, pVibrato, pElasticity), TweenFamily::Fluent);
 }
 
 Tween Tweens::punchRotation(GameObject& pObject, Vec3 pDegrees, float pSeconds, int pVibrato, float pElasticity)
 {
     TweenSettings settings = punch(TweenKind::PunchRotation, pDegrees, pSeconds, pVibrato, pElasticity);
     // Only the axes that are punched, so that a flat punch adds no tilt.
-    settings.axes = static_cast<Axes>((pDegrees.x != 0 ? 1 : 0) | (pDegrees.y != 0 ? 2 : 0) | (pDegrees.z != 0 ? 4 : 0));
+    settings.axes =
+        static_cast<Axes>((pDegrees.x != 0 ? 1 : 0) | (pDegrees.y != 0 ? 2 : 0) | (pDegrees.z != 0 ? 4 : 0));
     return start(&pObject, std::move(settings), TweenFamily::Fluent);
 }
 

@@ -25,12 +25,13 @@ Affine2D Affine2D::world(const Transform& pTransform)
 
 Affine2D Affine2D::fromPoints(Vec2 pOrigin, Vec2 pUnitX, Vec2 pUnitY)
 {
-    return {pUnitX.x - pOrigin.x, pUnitX.y - pOrigin.y, pUnitY.x - pOrigin.x, pUnitY.y - pOrigin.y, pOrigin.x, pOrigin.y};
+    return {
+        pUnitX.x - pOrigin.x, pUnitX.y - pOrigin.y, pUnitY.x - pOrigin.x, pUnitY.y - pOrigin.y, pOrigin.x, pOrigin.y};
 }
 
 Affine2D Affine2D::then(const Affine2D& pInner) const
 {
-    return {a * pInner.a + c * pInner.b, b * pInner.a + d * pInner.b, a * pInner.c + c * pInner.d,
+    return {a * pInner.a + c * pInner.b, b * pInner.a + d * pInner.b,        a * pInner.c + c * pInner.d,
             b * pInner.c + d * pInner.d, a * pInner.tx + c * pInner.ty + tx, b * pInner.tx + d * pInner.ty + ty};
 }
 
@@ -49,7 +50,8 @@ std::optional<Affine2D> Affine2D::inverse() const
 
 Rect Affine2D::bounds(const Rect& pRect) const
 {
-    const Vec2 points[] = {apply(pRect.min()), apply({pRect.x, pRect.yMax()}), apply(pRect.max()), apply({pRect.xMax(), pRect.y})};
+    const Vec2 points[] = {apply(pRect.min()), apply({pRect.x, pRect.yMax()}), apply(pRect.max()),
+                           apply({pRect.xMax(), pRect.y})};
     Vec2 low = points[0];
     Vec2 high = points[0];
     for (const Vec2 point : points) {

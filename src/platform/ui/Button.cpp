@@ -22,8 +22,12 @@ void Button::onUiEvent(UiEventType pType, UiPointerEvent& pEvent)
 {
     Selectable::onUiEvent(pType, pEvent);
     switch (pType) {
-    case UiEventType::ENTER: onPointerEnter.invoke(pEvent); break;
-    case UiEventType::EXIT: onPointerExit.invoke(pEvent); break;
+    case UiEventType::ENTER:
+        onPointerEnter.invoke(pEvent);
+        break;
+    case UiEventType::EXIT:
+        onPointerExit.invoke(pEvent);
+        break;
     case UiEventType::DOWN:
         mDownHeard = interactable();
         if (mDownHeard) {
@@ -36,7 +40,9 @@ void Button::onUiEvent(UiEventType pType, UiPointerEvent& pEvent)
             onPointerUp.invoke(pEvent);
         }
         break;
-    case UiEventType::CLICK: press(); break;
+    case UiEventType::CLICK:
+        press();
+        break;
     case UiEventType::BEGIN_DRAG:
         if (interactable()) {
             onBeginDrag.invoke(pEvent);
@@ -47,8 +53,11 @@ void Button::onUiEvent(UiEventType pType, UiPointerEvent& pEvent)
             onDrag.invoke(pEvent);
         }
         break;
-    case UiEventType::END_DRAG: onEndDrag.invoke(pEvent); break;
-    default: break;
+    case UiEventType::END_DRAG:
+        onEndDrag.invoke(pEvent);
+        break;
+    default:
+        break;
     }
 }
 

@@ -35,7 +35,8 @@ void Canvas::setRenderMode(RenderMode pMode)
 void Canvas::setScaleFactor(float pFactor)
 {
     if (!(pFactor > 0) || !std::isfinite(pFactor)) {
-        Log::warning("canvas scale factor " + std::to_string(pFactor) + " refused, kept at " + std::to_string(mScaleFactor));
+        Log::warning("canvas scale factor " + std::to_string(pFactor) + " refused, kept at " +
+                     std::to_string(mScaleFactor));
         return;
     }
     mScaleFactor = pFactor;
@@ -88,7 +89,8 @@ void Canvas::onEnable()
 
 void Canvas::onDisable()
 {
-    std::erase_if(registry().canvases, [this](const Ref<Canvas>& pCanvas) { return !pCanvas || pCanvas.get() == this; });
+    std::erase_if(registry().canvases,
+                  [this](const Ref<Canvas>& pCanvas) { return !pCanvas || pCanvas.get() == this; });
 }
 
 void Canvas::lateUpdate()

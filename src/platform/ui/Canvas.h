@@ -54,7 +54,7 @@ private:
     int mSortingOrder = 0;
     Ref<Camera> mWorldCamera;
     bool mLayoutDirty = true;
-    std::uint64_t mShape = 0;   // what the tree looked like at the last layout (see UiLayout)
+    std::uint64_t mShape = 0;  // what the tree looked like at the last layout (see UiLayout)
     std::uint64_t mEnabledOrder = 0;
 };
 

@@ -44,7 +44,7 @@ int Chart::addSeries(std::string pName, Color pColor)
 ChartSeries* Chart::series(int pIndex)
 {
     return pIndex >= 0 && static_cast<std::size_t>(pIndex) < mSeries.size() ? &mSeries[static_cast<std::size_t>(pIndex)]
-                                                                           : nullptr;
+                                                                            : nullptr;
 }
 
 void Chart::setPoints(int pSeries, std::vector<Vec2> pPoints)
@@ -232,12 +232,13 @@ void Chart::paint(UiPaintContext& pContext)
             continue;
         }
         for (std::size_t i = 0; i + 1 < series.points.size(); ++i) {
-            paintLine(pContext, placeOf(series.points[i]), placeOf(series.points[i + 1]), series.thickness, series.color);
+            paintLine(pContext, placeOf(series.points[i]), placeOf(series.points[i + 1]), series.thickness,
+                      series.color);
         }
         if (series.points.size() == 1) {
             const Vec2 dot = placeOf(series.points[0]);
-            paintLine(pContext, dot - Vec2{series.thickness / 2, 0}, dot + Vec2{series.thickness / 2, 0}, series.thickness,
-                      series.color);
+            paintLine(pContext, dot - Vec2{series.thickness / 2, 0}, dot + Vec2{series.thickness / 2, 0},
+                      series.thickness, series.color);
         }
         if (mShowLegend) {
             const float y = area.yMax() - line.lineHeight / 2;

@@ -136,7 +136,8 @@ void Dropdown::show()
     }
     // The control's box in the canvas's own space, where the list is built (over everything else there).
     const auto corners = own->worldCorners();
-    const Rect box = toRoot->bounds({corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y});
+    const Rect box =
+        toRoot->bounds({corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y});
     const Rect area = rootRect->rect();
     const float itemHeight = mItemHeight > 0 ? mItemHeight : box.height;
     const float fullHeight = static_cast<float>(mOptions.size()) * (itemHeight + ITEM_GAP) + ITEM_GAP;
@@ -179,7 +180,8 @@ void Dropdown::show()
         item.gameObject().addComponent<LayoutElement>().setPreferredHeight(itemHeight);
         float textLeft = TEXT_INSET;
         if (!mOptions[i].sprite.empty()) {
-            Image& icon = UiFactory::image("Icon", item.transform(), {itemHeight * 0.8f, itemHeight * 0.8f}, mOptions[i].sprite);
+            Image& icon =
+                UiFactory::image("Icon", item.transform(), {itemHeight * 0.8f, itemHeight * 0.8f}, mOptions[i].sprite);
             icon.rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
             icon.rectTransform().setPivot({0, 0.5f});
             icon.rectTransform().setAnchoredPosition({TEXT_INSET / 2, 0});

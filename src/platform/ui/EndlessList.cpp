@@ -136,7 +136,8 @@ bool EndlessList::localY(Vec2 pScreen, float& pY)
 
 std::uint16_t EndlessList::uiEventMask() const
 {
-    return UiEventType::DOWN | UiEventType::BEGIN_DRAG | UiEventType::DRAG | UiEventType::END_DRAG | UiEventType::SCROLL;
+    return UiEventType::DOWN | UiEventType::BEGIN_DRAG | UiEventType::DRAG | UiEventType::END_DRAG |
+           UiEventType::SCROLL;
 }
 
 void EndlessList::onUiEvent(UiEventType pType, UiPointerEvent& pEvent)

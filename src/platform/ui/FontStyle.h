@@ -11,7 +11,13 @@ constexpr FontStyle fontStyle(bool pBold, bool pItalic)
 {
     return static_cast<FontStyle>((pBold ? 1 : 0) | (pItalic ? 2 : 0));
 }
-constexpr bool isBold(FontStyle pStyle) { return (static_cast<int>(pStyle) & 1) != 0; }
-constexpr bool isItalic(FontStyle pStyle) { return (static_cast<int>(pStyle) & 2) != 0; }
+constexpr bool isBold(FontStyle pStyle)
+{
+    return (static_cast<int>(pStyle) & 1) != 0;
+}
+constexpr bool isItalic(FontStyle pStyle)
+{
+    return (static_cast<int>(pStyle) & 2) != 0;
+}
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
-
 namespace engine {
 
 Color Graphic::drawColor() const

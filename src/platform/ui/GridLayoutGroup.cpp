@@ -59,9 +59,15 @@ LayoutSizes GridLayoutGroup::layoutSizes(int pAxis)
     int cells = 0;
     if (pAxis == 0) {
         switch (mConstraint) {
-        case Constraint::FIXED_COLUMN_COUNT: cells = std::min<int>(mCount, static_cast<int>(count)); break;
-        case Constraint::FIXED_ROW_COUNT: cells = (static_cast<int>(count) + mCount - 1) / mCount; break;
-        case Constraint::FLEXIBLE: cells = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count)))); break;
+        case Constraint::FIXED_COLUMN_COUNT:
+            cells = std::min<int>(mCount, static_cast<int>(count));
+            break;
+        case Constraint::FIXED_ROW_COUNT:
+            cells = (static_cast<int>(count) + mCount - 1) / mCount;
+            break;
+        case Constraint::FLEXIBLE:
+            cells = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+            break;
         }
     } else {
         cells = rows(count);
@@ -71,7 +77,8 @@ LayoutSizes GridLayoutGroup::layoutSizes(int pAxis)
     const float size = cells > 0 ? static_cast<float>(cells) * cell + static_cast<float>(cells - 1) * gap : 0;
     const float preferred = size + paddingAlong(pAxis);
     // A flexible grid can shrink to one column.
-    const float min = pAxis == 0 && mConstraint == Constraint::FLEXIBLE && count > 0 ? cell + paddingAlong(0) : preferred;
+    const float min =
+        pAxis == 0 && mConstraint == Constraint::FLEXIBLE && count > 0 ? cell + paddingAlong(0) : preferred;
     return {min, preferred, 0};
 }
 

@@ -81,7 +81,8 @@ void HorizontalOrVerticalLayoutGroup::arrange(int pAxis)
         const float inner = size - paddingAlong(pAxis);
         for (RectTransform* child : children) {
             const LayoutSizes sizes = childSizes(*child, pAxis);
-            const float required = std::clamp(inner, sizes.min, sizes.flexible > 0 ? std::max(inner, sizes.min) : sizes.preferred);
+            const float required =
+                std::clamp(inner, sizes.min, sizes.flexible > 0 ? std::max(inner, sizes.min) : sizes.preferred);
             const float start = startOffset(pAxis, required);
             if (mControlSize[pAxis]) {
                 UiLayout::placeChild(*child, pAxis, start, required);
@@ -108,7 +109,8 @@ void HorizontalOrVerticalLayoutGroup::arrange(int pAxis)
         total.min != total.preferred ? std::clamp((size - total.min) / (total.preferred - total.min), 0.f, 1.f) : 0.f;
     for (RectTransform* child : children) {
         const LayoutSizes sizes = childSizes(*child, pAxis);
-        const float childSize = sizes.min + (sizes.preferred - sizes.min) * (total.min != total.preferred ? minToPreferred : 1.f) +
+        const float childSize = sizes.min +
+                                (sizes.preferred - sizes.min) * (total.min != total.preferred ? minToPreferred : 1.f) +
                                 sizes.flexible * flexibleMultiplier;
         if (mControlSize[pAxis]) {
             UiLayout::placeChild(*child, pAxis, position, childSize);

@@ -84,7 +84,8 @@ void Image::paint(UiPaintContext& pContext)
         const bool fromRight = mFillOrigin == FillOrigin::RIGHT;
         const float width = area.width * fill;
         const Rect part{fromRight ? area.xMax() - width : area.x, area.y, width, area.height};
-        pContext.list.addQuad(sprite, pContext.corners(part), {fromRight ? 1 - fill : 0, 0, fill, 1}, color, screenSize);
+        pContext.list.addQuad(sprite, pContext.corners(part), {fromRight ? 1 - fill : 0, 0, fill, 1}, color,
+                              screenSize);
         break;
     }
     case FillMethod::VERTICAL: {
@@ -119,7 +120,8 @@ void Image::paintRadial(UiPaintContext& pContext, const Rect& pRect, Color pColo
         return Vec2{centre.x + cs * reach, centre.y + sn * reach};
     };
     std::vector<std::pair<float, Vec2>> outline{{0.f, onBorder(start)}};
-    for (const Vec2 corner : {Vec2{half.x, half.y}, Vec2{-half.x, half.y}, Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}}) {
+    for (const Vec2 corner :
+         {Vec2{half.x, half.y}, Vec2{-half.x, half.y}, Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}}) {
         const float angle = std::atan2(corner.y, corner.x) * RAD_TO_DEG;
         const float along = wrapDegrees(direction * (angle - start));
         if (along > 0 && along < sweep) {
@@ -131,7 +133,8 @@ void Image::paintRadial(UiPaintContext& pContext, const Rect& pRect, Color pColo
 
     const auto vertex = [&](Vec2 pLocal) {
         return UiVertex{pContext.toScreen.apply(pLocal),
-                        {(pLocal.x - pRect.x) / pRect.width, 1 - (pLocal.y - pRect.y) / pRect.height}, pColor};
+                        {(pLocal.x - pRect.x) / pRect.width, 1 - (pLocal.y - pRect.y) / pRect.height},
+                        pColor};
     };
     std::vector<UiVertex> triangles;
     triangles.reserve(outline.size() * 3);

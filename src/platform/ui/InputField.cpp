@@ -108,7 +108,8 @@ void InputField::activate()
     UiEventSystem::setFocus(this);
     Rect onScreen;
     if (auto* rect = gameObject().getComponent<RectTransform>(); rect && rect->canvas()) {
-        onScreen = rect->canvas()->worldToScreen(Screen::size()).then(Affine2D::world(transform())).bounds(rect->rect());
+        onScreen =
+            rect->canvas()->worldToScreen(Screen::size()).then(Affine2D::world(transform())).bounds(rect->rect());
     }
     ScreenKeyboard::show(onScreen);
 }

@@ -78,7 +78,8 @@ const RichTextDocument& Label::document()
         mDocument = RichText::parse(mText, mFontSize, mRichText);
         if (mStyle != FontStyle::NORMAL) {
             for (RichTextRun& run : mDocument->runs) {
-                run.style = engine::fontStyle(isBold(run.style) || isBold(mStyle), isItalic(run.style) || isItalic(mStyle));
+                run.style =
+                    engine::fontStyle(isBold(run.style) || isBold(mStyle), isItalic(run.style) || isItalic(mStyle));
             }
         }
     }
@@ -127,7 +128,7 @@ Vec2 Label::textOrigin()
     const float room = area.height - height;
     const float down = mVerticalAlignment == VerticalAlignment::TOP      ? 0
                        : mVerticalAlignment == VerticalAlignment::MIDDLE ? room / 2
-                                                                        : room;
+                                                                         : room;
     return {area.x, area.yMax() - down};
 }
 
@@ -140,7 +141,7 @@ const std::string& Label::linkId(int pIndex)
 {
     const auto& links = document().links;
     return pIndex >= 0 && static_cast<std::size_t>(pIndex) < links.size() ? links[static_cast<std::size_t>(pIndex)]
-                                                                         : noLink();
+                                                                          : noLink();
 }
 
 std::vector<std::pair<int, Rect>> Label::linkRects()
@@ -148,7 +149,8 @@ std::vector<std::pair<int, Rect>> Label::linkRects()
     const Vec2 origin = textOrigin();
     std::vector<std::pair<int, Rect>> rects;
     for (const TextLinkBox& link : textLayout().linkBoxes) {
-        rects.push_back({link.link, {origin.x + link.box.x, origin.y - link.box.yMax(), link.box.width, link.box.height}});
+        rects.push_back(
+            {link.link, {origin.x + link.box.x, origin.y - link.box.yMax(), link.box.width, link.box.height}});
     }
     return rects;
 }

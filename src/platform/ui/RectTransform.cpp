@@ -60,7 +60,8 @@ void RectTransform::stretch(Vec2 pInsetMin, Vec2 pInsetMax)
     mPivot = {0.5f, 0.5f};
     refreshReference();
     if (const RectTransform* parent = parentRect()) {
-        mRectSize = {std::max(0.f, parent->mRectSize.x + mSizeDelta.x), std::max(0.f, parent->mRectSize.y + mSizeDelta.y)};
+        mRectSize = {std::max(0.f, parent->mRectSize.x + mSizeDelta.x),
+                     std::max(0.f, parent->mRectSize.y + mSizeDelta.y)};
     }
     setAnchoredPosition({(pInsetMin.x - pInsetMax.x) / 2, (pInsetMin.y - pInsetMax.y) / 2});
     markLayoutDirty();

@@ -75,7 +75,8 @@ private:
     Vec2 mRectSize{100, 100};
     // The point the anchors gave at the last layout, in the parent's space: local position - anchoredPosition.
     Vec2 mAnchorReference;
-    // The sizes its layout sources asked for at the last layout, per axis; set by a layout group for the axes it places.
+    // The sizes its layout sources asked for at the last layout, per axis; set by a layout group for the axes it
+    // places.
     LayoutSizes mLayoutSizes[2];
     // Set by a layout group for the axes it places this node on.
     bool mDriven[2] = {false, false};

@@ -120,8 +120,8 @@ std::optional<int> readInt(std::string_view pText)
 std::optional<Color> readColor(std::string_view pValue)
 {
     static const std::map<std::string, Color, std::less<>> NAMED = {
-        {"black", Color::black()}, {"white", Color::white()}, {"red", Color::hex(0xFF0000)},
-        {"green", Color::hex(0x00FF00)}, {"blue", Color::hex(0x0000FF)}, {"yellow", Color::hex(0xFFFF00)},
+        {"black", Color::black()},        {"white", Color::white()},       {"red", Color::hex(0xFF0000)},
+        {"green", Color::hex(0x00FF00)},  {"blue", Color::hex(0x0000FF)},  {"yellow", Color::hex(0xFFFF00)},
         {"orange", Color::hex(0xFF8000)}, {"purple", Color::hex(0xA020F0)}};
     if (const auto named = NAMED.find(lower(pValue)); named != NAMED.end()) {
         return named->second;
@@ -140,17 +140,25 @@ std::optional<Color> readColor(std::string_view pValue)
     const auto nibble = [&](int pShift) { return static_cast<float>((value >> pShift) & 0xF) * 17.f / 255.f; };
     const auto byte = [&](int pShift) { return static_cast<float>((value >> pShift) & 0xFF) / 255.f; };
     switch (digits.size()) {
-    case 3: return Color{nibble(8), nibble(4), nibble(0), 1};
-    case 4: return Color{nibble(12), nibble(8), nibble(4), nibble(0)};
-    case 6: return Color{byte(16), byte(8), byte(0), 1};
-    case 8: return Color{byte(24), byte(16), byte(8), byte(0)};
-    default: return std::nullopt;
+    case 3:
+        return Color{nibble(8), nibble(4), nibble(0), 1};
+    case 4:
+        return Color{nibble(12), nibble(8), nibble(4), nibble(0)};
+    case 6:
+        return Color{byte(16), byte(8), byte(0), 1};
+    case 8:
+        return Color{byte(24), byte(16), byte(8), byte(0)};
+    default:
+        return std::nullopt;
     }
 }
 
 class Parser {
 public:
-    Parser(float pBaseSize, bool pRich) : mBaseSize(std::clamp(pBaseSize, RichText::MIN_SIZE, RichText::MAX_SIZE)), mRich(pRich) {}
+    Parser(float pBaseSize, bool pRich)
+        : mBaseSize(std::clamp(pBaseSize, RichText::MIN_SIZE, RichText::MAX_SIZE)), mRich(pRich)
+    {
+    }
 
     RichTextDocument run(std::string_view pText)
     {

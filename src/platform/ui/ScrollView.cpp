@@ -134,7 +134,8 @@ Vec2 ScrollView::normalizedPosition()
     const Rect view = viewBounds();
     const Rect content = contentBounds();
     Vec2 result;
-    result.x = content.width > view.width ? std::clamp((view.x - content.x) / (content.width - view.width), 0.f, 1.f) : 0.f;
+    result.x =
+        content.width > view.width ? std::clamp((view.x - content.x) / (content.width - view.width), 0.f, 1.f) : 0.f;
     result.y = content.height > view.height
                    ? std::clamp((view.y - content.y) / (content.height - view.height), 0.f, 1.f)
                    : 1.f;
@@ -210,7 +211,8 @@ bool ScrollView::localPoint(Vec2 pScreen, Vec2& pLocal)
 
 std::uint16_t ScrollView::uiEventMask() const
 {
-    return UiEventType::DOWN | UiEventType::BEGIN_DRAG | UiEventType::DRAG | UiEventType::END_DRAG | UiEventType::SCROLL;
+    return UiEventType::DOWN | UiEventType::BEGIN_DRAG | UiEventType::DRAG | UiEventType::END_DRAG |
+           UiEventType::SCROLL;
 }
 
 void ScrollView::onUiEvent(UiEventType pType, UiPointerEvent& pEvent)
@@ -248,7 +250,8 @@ void ScrollView::onUiEvent(UiEventType pType, UiPointerEvent& pEvent)
     case UiEventType::SCROLL:
         mPending[0].reset();
         mPending[1].reset();
-        moveContent(mAxes[1] ? Vec2{0, -pEvent.scroll * mScrollSensitivity} : Vec2{pEvent.scroll * mScrollSensitivity, 0});
+        moveContent(mAxes[1] ? Vec2{0, -pEvent.scroll * mScrollSensitivity}
+                             : Vec2{pEvent.scroll * mScrollSensitivity, 0});
         break;
     default:
         break;

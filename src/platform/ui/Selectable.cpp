@@ -69,11 +69,20 @@ std::uint16_t Selectable::uiEventMask() const
 void Selectable::onUiEvent(UiEventType pType, UiPointerEvent&)
 {
     switch (pType) {
-    case UiEventType::ENTER: mInside = true; break;
-    case UiEventType::EXIT: mInside = false; break;
-    case UiEventType::DOWN: mDown = mInteractable; break;
-    case UiEventType::UP: mDown = false; break;
-    default: return;
+    case UiEventType::ENTER:
+        mInside = true;
+        break;
+    case UiEventType::EXIT:
+        mInside = false;
+        break;
+    case UiEventType::DOWN:
+        mDown = mInteractable;
+        break;
+    case UiEventType::UP:
+        mDown = false;
+        break;
+    default:
+        return;
     }
     applyState();
 }

@@ -164,14 +164,22 @@ TextLayoutResult TextLayout::layout(const RichTextDocument& pDocument, const Tex
             const Item& item = items[i];
             const RichTextRun& run = *item.run;
             if (item.kind == Item::Kind::GLYPH) {
-                result.glyphs.push_back(
-                    {item.codepoint, {pen, line.baseline}, item.advance, run.size, run.style, run.color, run.link,
-                     static_cast<int>(l)});
+                result.glyphs.push_back({item.codepoint,
+                                         {pen, line.baseline},
+                                         item.advance,
+                                         run.size,
+                                         run.style,
+                                         run.color,
+                                         run.link,
+                                         static_cast<int>(l)});
             } else {
                 const FontLineMetrics m = pMetrics.line(run.size, run.style);
-                result.sprites.push_back({run.sheet, run.spriteIndex,
+                result.sprites.push_back({run.sheet,
+                                          run.spriteIndex,
                                           {pen, line.baseline - m.ascent, item.advance, m.ascent + m.descent},
-                                          run.color, run.link, static_cast<int>(l)});
+                                          run.color,
+                                          run.link,
+                                          static_cast<int>(l)});
             }
             if (run.link >= 0) {
                 if (!open || open->link != run.link) {

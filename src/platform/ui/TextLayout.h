@@ -47,7 +47,7 @@ struct TextLinkBox {
 };
 
 struct TextLayoutSettings {
-    float maxWidth = 0;  // 0 or less: lines break only where the text says
+    float maxWidth = 0;    // 0 or less: lines break only where the text says
     float alignWidth = 0;  // the width lines are aligned in; 0: the widest line
     HorizontalAlignment alignment = HorizontalAlignment::LEFT;
     float lineSpacing = 0;  // extra space between lines, as a fraction of the line height

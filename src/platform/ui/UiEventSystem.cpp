@@ -270,17 +270,22 @@ bool wheel(Vec2 pScreen, float pNotches)
 bool UiEventSystem::handle(const InputEvent& pEvent)
 {
     switch (pEvent.type) {
-    case InputEvent::Type::PointerDown: return pointerDown(pEvent.pointer, pEvent.position);
-    case InputEvent::Type::PointerMove: return pointerMove(pEvent.pointer, pEvent.position);
-    case InputEvent::Type::PointerUp: return pointerUp(pEvent.pointer, pEvent.position);
-    case InputEvent::Type::Wheel: return wheel(pEvent.position, pEvent.wheel);
+    case InputEvent::Type::PointerDown:
+        return pointerDown(pEvent.pointer, pEvent.position);
+    case InputEvent::Type::PointerMove:
+        return pointerMove(pEvent.pointer, pEvent.position);
+    case InputEvent::Type::PointerUp:
+        return pointerUp(pEvent.pointer, pEvent.position);
+    case InputEvent::Type::Wheel:
+        return wheel(pEvent.position, pEvent.wheel);
     case InputEvent::Type::KeyDown:
         if (pEvent.key == Key::Enter && focus()) {
             editKey(UiEditKey::ENTER);
             return true;
         }
         return false;
-    case InputEvent::Type::KeyUp: return false;
+    case InputEvent::Type::KeyUp:
+        return false;
     }
     return false;
 }

@@ -185,9 +185,14 @@ private:
             if (pNode.fitter) {
                 const LayoutSizes asked = rect.mLayoutSizes[pAxis];
                 switch (pNode.fitter->fit(pAxis)) {
-                case ContentSizeFitter::FitMode::MIN_SIZE: size = asked.min; break;
-                case ContentSizeFitter::FitMode::PREFERRED_SIZE: size = asked.preferred; break;
-                case ContentSizeFitter::FitMode::UNCONSTRAINED: break;
+                case ContentSizeFitter::FitMode::MIN_SIZE:
+                    size = asked.min;
+                    break;
+                case ContentSizeFitter::FitMode::PREFERRED_SIZE:
+                    size = asked.preferred;
+                    break;
+                case ContentSizeFitter::FitMode::UNCONSTRAINED:
+                    break;
                 }
                 setAlong(rect.mSizeDelta, pAxis, size - parentSize * span);
             }

@@ -59,8 +59,8 @@ void UiTreeWalk::walk(Canvas& pCanvas, Vec2 pScreenSize, const Camera* pCamera,
         return;
     }
     Walker walker{pVisit};
-    walker.node(pCanvas.transform(), pCanvas.worldToScreen(pScreenSize, pCamera).then(Affine2D::world(pCanvas.transform())),
-                nullptr);
+    walker.node(pCanvas.transform(),
+                pCanvas.worldToScreen(pScreenSize, pCamera).then(Affine2D::world(pCanvas.transform())), nullptr);
 }
 
 }  // namespace engine

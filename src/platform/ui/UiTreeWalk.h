@@ -20,8 +20,8 @@ public:
     struct Visit {
         GameObject& object;
         RectTransform& rect;
-        const Affine2D& toScreen;  // node space to screen pixels (y down)
-        const Rect* clip;          // the masks above it, as a screen rectangle, or nullptr
+        const Affine2D& toScreen;                // node space to screen pixels (y down)
+        const Rect* clip;                        // the masks above it, as a screen rectangle, or nullptr
         std::span<Component* const> components;  // the object's live components, in order
     };
 

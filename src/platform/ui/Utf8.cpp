@@ -125,26 +125,44 @@ void Utf8::popBack(std::string& pText)
 
 bool Utf8::isWide(char32_t pCodepoint)
 {
-    return (pCodepoint >= 0x1100 && pCodepoint <= 0x115F) ||   // hangul jamo
-           (pCodepoint >= 0x2E80 && pCodepoint <= 0x303E) ||   // radicals, CJK symbols and punctuation
-           (pCodepoint >= 0x3041 && pCodepoint <= 0x33FF) ||   // kana, bopomofo, compatibility
-           (pCodepoint >= 0x3400 && pCodepoint <= 0x4DBF) ||   // extension A
-           (pCodepoint >= 0x4E00 && pCodepoint <= 0x9FFF) ||   // unified ideographs
+    return (pCodepoint >= 0x1100 && pCodepoint <= 0x115F) ||  // hangul jamo
+           (pCodepoint >= 0x2E80 && pCodepoint <= 0x303E) ||  // radicals, CJK symbols and punctuation
+           (pCodepoint >= 0x3041 && pCodepoint <= 0x33FF) ||  // kana, bopomofo, compatibility
+           (pCodepoint >= 0x3400 && pCodepoint <= 0x4DBF) ||  // extension A
+           (pCodepoint >= 0x4E00 && pCodepoint <= 0x9FFF) ||  // unified ideographs
            (pCodepoint >= 0xA960 && pCodepoint <= 0xA97F) ||
-           (pCodepoint >= 0xAC00 && pCodepoint <= 0xD7A3) ||   // hangul syllables
-           (pCodepoint >= 0xF900 && pCodepoint <= 0xFAFF) ||   // compatibility ideographs
+           (pCodepoint >= 0xAC00 && pCodepoint <= 0xD7A3) ||  // hangul syllables
+           (pCodepoint >= 0xF900 && pCodepoint <= 0xFAFF) ||  // compatibility ideographs
            (pCodepoint >= 0xFE30 && pCodepoint <= 0xFE4F) ||
-           (pCodepoint >= 0xFF00 && pCodepoint <= 0xFF60) ||   // fullwidth forms
-           (pCodepoint >= 0xFFE0 && pCodepoint <= 0xFFE6) ||
-           (pCodepoint >= 0x20000 && pCodepoint <= 0x3FFFD);
+           (pCodepoint >= 0xFF00 && pCodepoint <= 0xFF60) ||  // fullwidth forms
+           (pCodepoint >= 0xFFE0 && pCodepoint <= 0xFFE6) || (pCodepoint >= 0x20000 && pCodepoint <= 0x3FFFD);
 }
 
 bool Utf8::isNoBreakBefore(char32_t pCodepoint)
 {
     switch (pCodepoint) {
-    case U'，': case U'。': case U'、': case U'：': case U'；': case U'！': case U'？': case U'）': case U'」':
-    case U'』': case U'】': case U'》': case U'〉': case U'…': case U'.': case U',': case U'!': case U'?':
-    case U':': case U';': case U')': case U']':
+    case U'，':
+    case U'。':
+    case U'、':
+    case U'：':
+    case U'；':
+    case U'！':
+    case U'？':
+    case U'）':
+    case U'」':
+    case U'』':
+    case U'】':
+    case U'》':
+    case U'〉':
+    case U'…':
+    case U'.':
+    case U',':
+    case U'!':
+    case U'?':
+    case U':':
+    case U';':
+    case U')':
+    case U']':
         return true;
     default:
         return false;
@@ -154,7 +172,14 @@ bool Utf8::isNoBreakBefore(char32_t pCodepoint)
 bool Utf8::isNoBreakAfter(char32_t pCodepoint)
 {
     switch (pCodepoint) {
-    case U'（': case U'「': case U'『': case U'【': case U'《': case U'〈': case U'(': case U'[':
+    case U'（':
+    case U'「':
+    case U'『':
+    case U'【':
+    case U'《':
+    case U'〈':
+    case U'(':
+    case U'[':
         return true;
     default:
         return false;

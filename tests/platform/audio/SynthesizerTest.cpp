@@ -49,10 +49,14 @@ TEST(SynthesizerTest, EveryDescriptionSoundsAndNoTwoAlike)
     SoundDescription vibrato = tone(Waveform::Sine, 440);
     vibrato.vibratoDepth = 1;
     const std::pair<const char*, SoundDescription> sounds[] = {
-        {"sine 440", tone(Waveform::Sine, 440)},   {"square 440", tone(Waveform::Square, 440)},
-        {"saw 440", tone(Waveform::Saw, 440)},     {"sine 880", tone(Waveform::Sine, 880)},
-        {"rising sweep", sweep},                   {"melody", melody},
-        {"noise", noise},                          {"other noise", otherNoise},
+        {"sine 440", tone(Waveform::Sine, 440)},
+        {"square 440", tone(Waveform::Square, 440)},
+        {"saw 440", tone(Waveform::Saw, 440)},
+        {"sine 880", tone(Waveform::Sine, 880)},
+        {"rising sweep", sweep},
+        {"melody", melody},
+        {"noise", noise},
+        {"other noise", otherNoise},
         {"vibrato", vibrato},
     };
     std::vector<engine::AudioClipRef> clips;
@@ -104,8 +108,15 @@ TEST(SynthesizerTest, EnvelopeRisesHoldsAndEndsAtSilence)
         float level;
     };
     const Case cases[] = {
-        {0, 1, 0},       {0.05f, 1, 0.5f}, {0.1f, 1, 1},   {0.15f, 1, 0.75f}, {0.5f, 1, 0.5f},
-        {0.9f, 1, 0.25f}, {1, 1, 0},       {-1, 1, 0},    {2, 1, 0},
+        {0, 1, 0},
+        {0.05f, 1, 0.5f},
+        {0.1f, 1, 1},
+        {0.15f, 1, 0.75f},
+        {0.5f, 1, 0.5f},
+        {0.9f, 1, 0.25f},
+        {1, 1, 0},
+        {-1, 1, 0},
+        {2, 1, 0},
         // A note half its envelope's length halves every phase: half way up its 0.05 s attack.
         {0.025f, 0.2f, 0.5f},
     };

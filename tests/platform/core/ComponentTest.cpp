@@ -61,7 +61,8 @@ TEST_F(ComponentTest, RepeatingCallsCatchUpInDueOrderAtTimeScale100)
         expected.push_back({"tieB", t});
     }
     // Stable: the ties keep the order they were scheduled in.
-    std::stable_sort(expected.begin(), expected.end(), [](const Fired& a, const Fired& b) { return a.time < b.time - 1e-4f; });
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const Fired& a, const Fired& b) { return a.time < b.time - 1e-4f; });
 
     ASSERT_EQ(fired.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

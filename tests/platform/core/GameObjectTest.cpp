@@ -69,8 +69,8 @@ TEST_F(GameObjectTest, InactiveObjectWakesOnlyWhenActivated)
     auto& quiet = child.addComponent<Probe>("q", calls);
     quiet.setEnabled(false);
     step();
-    EXPECT_THAT(take(), ElementsAre("q.awake", "q.onEnable", "q.onDisable", "c.fixedUpdate", "c.update",
-                                    "c.lateUpdate"));
+    EXPECT_THAT(take(),
+                ElementsAre("q.awake", "q.onEnable", "q.onDisable", "c.fixedUpdate", "c.update", "c.lateUpdate"));
 }
 
 TEST_F(GameObjectTest, ReparentingUnderAnInactiveParentDisables)
@@ -97,9 +97,9 @@ TEST_F(GameObjectTest, ObjectsCreatedDuringAFrameStartOnTheNextOne)
     step();
     step();
     EXPECT_THAT(take(), ElementsAre("spawner.awake", "spawner.onEnable", "spawner.start", "spawner.fixedUpdate",
-                                    "spawner.update", "new.awake", "new.onEnable", "spawner.lateUpdate",
-                                    "new.start", "spawner.fixedUpdate", "new.fixedUpdate", "spawner.update",
-                                    "new.update", "spawner.lateUpdate", "new.lateUpdate"));
+                                    "spawner.update", "new.awake", "new.onEnable", "spawner.lateUpdate", "new.start",
+                                    "spawner.fixedUpdate", "new.fixedUpdate", "spawner.update", "new.update",
+                                    "spawner.lateUpdate", "new.lateUpdate"));
 }
 
 TEST_F(GameObjectTest, DestructionDuringAFrameWaitsForItsEnd)
@@ -119,9 +119,9 @@ TEST_F(GameObjectTest, DestructionDuringAFrameWaitsForItsEnd)
         EXPECT_TRUE(victimRef) << "memory stays valid until the end of the frame";
     };
     step();
-    EXPECT_THAT(take(), ElementsAre("killer.fixedUpdate", "victim.fixedUpdate", "child.fixedUpdate",
-                                    "killer.update", "killer.lateUpdate", "victim.onDisable", "victim.onDestroy",
-                                    "child.onDisable", "child.onDestroy"));
+    EXPECT_THAT(take(), ElementsAre("killer.fixedUpdate", "victim.fixedUpdate", "child.fixedUpdate", "killer.update",
+                                    "killer.lateUpdate", "victim.onDisable", "victim.onDestroy", "child.onDisable",
+                                    "child.onDestroy"));
     EXPECT_FALSE(victimRef);
     EXPECT_FALSE(childRef);
     EXPECT_EQ(findObject("victim"), nullptr);

@@ -20,12 +20,8 @@ TEST(RandomTest, IntegerDrawsAreHalfOpen)
         int high;  // largest possible draw
     };
     const Case cases[] = {
-        {"small", 0, 4, 0, 3},
-        {"negative", -3, 2, -3, 1},
-        {"single", 7, 8, 7, 7},
-        {"empty gives min", 5, 5, 5, 5},
-        {"reversed", 4, 0, 1, 4},
-        {"widest", INT_MIN, INT_MAX, INT_MIN, INT_MAX - 1},
+        {"small", 0, 4, 0, 3},           {"negative", -3, 2, -3, 1}, {"single", 7, 8, 7, 7},
+        {"empty gives min", 5, 5, 5, 5}, {"reversed", 4, 0, 1, 4},   {"widest", INT_MIN, INT_MAX, INT_MIN, INT_MAX - 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

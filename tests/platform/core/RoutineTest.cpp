@@ -145,8 +145,7 @@ TEST_F(RoutineTest, CancelledWithTheirOwner)
         {"stopAllRoutines", [](Probe& p, RoutineHandle) { p.stopAllRoutines(); }},
         {"component disabled", [](Probe& p, RoutineHandle) { p.setEnabled(false); }},
         {"object deactivated", [](Probe& p, RoutineHandle) { p.gameObject().setActive(false); }},
-        {"parent deactivated",
-         [](Probe& p, RoutineHandle) { p.transform().parent()->gameObject().setActive(false); }},
+        {"parent deactivated", [](Probe& p, RoutineHandle) { p.transform().parent()->gameObject().setActive(false); }},
         {"object destroyed", [](Probe& p, RoutineHandle) { destroy(p.gameObject()); }},
         {"component destroyed", [](Probe& p, RoutineHandle) { destroy(p); }},
     };

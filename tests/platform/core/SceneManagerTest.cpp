@@ -77,7 +77,8 @@ TEST_F(SceneManagerTest, KeptObjectsSurviveLoads)
     EXPECT_TRUE(keptRef);
     EXPECT_FALSE(titleRoot);
     EXPECT_EQ(findObject("keeper"), &keeper);
-    EXPECT_EQ(findObjectsOfType<Probe>(), (std::vector<Probe*>{findObject("PlanetScene root")->getComponent<Probe>(), &probe}))
+    EXPECT_EQ(findObjectsOfType<Probe>(),
+              (std::vector<Probe*>{findObject("PlanetScene root")->getComponent<Probe>(), &probe}))
         << "the active scene first, then the kept objects";
 
     // Objects created under a kept object are kept too.

@@ -72,9 +72,9 @@ TEST_F(GestureTest, APinchReportsTheSpreadsChangeSinceTheLastReport)
     pinch.onChanged = [&](float pChange) { changes.push_back(pChange); };
     pinch.onEnded = [&] { ++ended; };
     frameWith({InputEvent::down(1, {300, 600}), InputEvent::down(2, {400, 600})});  // 100 px apart
-    frameWith({InputEvent::move(2, {450, 600})});                                  // 150
-    frame();                                                                       // no change, no report
-    frameWith({InputEvent::move(1, {330, 600})});                                  // 120
+    frameWith({InputEvent::move(2, {450, 600})});                                   // 150
+    frame();                                                                        // no change, no report
+    frameWith({InputEvent::move(1, {330, 600})});                                   // 120
     ASSERT_EQ(changes.size(), 2u);
     EXPECT_NEAR(changes[0], 0.5f, 1e-5f);
     EXPECT_NEAR(changes[1], -0.2f, 1e-5f);

@@ -49,9 +49,9 @@ TEST_F(LocaleTest, LanguagePartOfALocaleValue)
         const char* value;
         const char* code;
     } cases[] = {
-        {"fr_FR.UTF-8", "fr"}, {"ru_RU", "ru"},   {"es", "es"},       {"pt_BR:en", "pt"}, {"fr:en_GB", "fr"},
-        {"sr@latin", "sr"},    {"zh-CN", "zh"},   {"FR_fr", "FR"},    {"C", ""},          {"C.UTF-8", ""},
-        {"POSIX", ""},         {"", ""},          {":en", ""},
+        {"fr_FR.UTF-8", "fr"}, {"ru_RU", "ru"}, {"es", "es"},    {"pt_BR:en", "pt"}, {"fr:en_GB", "fr"},
+        {"sr@latin", "sr"},    {"zh-CN", "zh"}, {"FR_fr", "FR"}, {"C", ""},          {"C.UTF-8", ""},
+        {"POSIX", ""},         {"", ""},        {":en", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

@@ -60,14 +60,13 @@ bool allSameBits(const C& pA, const C& pB)
 // Floats compare by their bits, so NaN must come back as the same NaN and -0 as -0.
 bool operator==(const EveryKind& pA, const EveryKind& pB)
 {
-    return pA.integer == pB.integer && pA.unsignedInteger == pB.unsignedInteger &&
-           pA.shortInteger == pB.shortInteger && sameBits(pA.single, pB.single) && pA.flag == pB.flag &&
-           pA.text == pB.text && sameBits(pA.vector, pB.vector) && pA.ground == pB.ground && pA.tags == pB.tags &&
-           pA.small == pB.small && pA.shorts == pB.shorts && pA.flags == pB.flags &&
-           allSameBits(pA.singles, pB.singles) && allSameBits(pA.points, pB.points) &&
-           pA.orderedSet == pB.orderedSet && pA.grounds == pB.grounds && pA.texts == pB.texts &&
-           pA.nested == pB.nested && pA.resource == pB.resource && pA.resources == pB.resources &&
-           pA.slots == pB.slots;
+    return pA.integer == pB.integer && pA.unsignedInteger == pB.unsignedInteger && pA.shortInteger == pB.shortInteger &&
+           sameBits(pA.single, pB.single) && pA.flag == pB.flag && pA.text == pB.text &&
+           sameBits(pA.vector, pB.vector) && pA.ground == pB.ground && pA.tags == pB.tags && pA.small == pB.small &&
+           pA.shorts == pB.shorts && pA.flags == pB.flags && allSameBits(pA.singles, pB.singles) &&
+           allSameBits(pA.points, pB.points) && pA.orderedSet == pB.orderedSet && pA.grounds == pB.grounds &&
+           pA.texts == pB.texts && pA.nested == pB.nested && pA.resource == pB.resource &&
+           pA.resources == pB.resources && pA.slots == pB.slots;
 }
 
 }  // namespace
@@ -163,7 +162,10 @@ TEST(SaveReaderTest, EveryValueKindComesBackUnchanged)
     };
     const Case cases[] = {
         {"constructor values", [](EveryKind&) {}},
-        {"empty string among others", [](EveryKind& r) { r.texts = {"", "a", ""}; }},
+        {"empty string among others",
+         [](EveryKind& r) {
+             r.texts = {"", "a", ""};
+         }},
         {"newlines, returns and NULs", [](EveryKind& r) { r.text = std::string("line\nnext\r\n\0after\0", 19); }},
         {"every byte value",
          [](EveryKind& r) {
@@ -183,7 +185,8 @@ TEST(SaveReaderTest, EveryValueKindComesBackUnchanged)
              r.unsignedInteger = std::numeric_limits<std::uint32_t>::max();
              r.shortInteger = std::numeric_limits<std::int16_t>::max();
          }},
-        {"negative integers", [](EveryKind& r) {
+        {"negative integers",
+         [](EveryKind& r) {
              r.integer = -1;
              r.shortInteger = -2;
              r.orderedSet = {-5, 0, 5};
@@ -196,7 +199,8 @@ TEST(SaveReaderTest, EveryValueKindComesBackUnchanged)
              r.singles = {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::min(),
                           std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::epsilon()};
          }},
-        {"negative zero", [](EveryKind& r) {
+        {"negative zero",
+         [](EveryKind& r) {
              r.single = -0.f;
              r.vector = {-0.f, 0.f};
              r.points = {{-0.f, -0.f}};
@@ -214,12 +218,17 @@ TEST(SaveReaderTest, EveryValueKindComesBackUnchanged)
              r.small = Small::B;
              r.grounds = {Ground::ICE, Ground::ROCK, static_cast<Ground>(12)};
          }},
-        {"bools", [](EveryKind& r) {
+        {"bools",
+         [](EveryKind& r) {
              r.flag = true;
              r.flags = {true, false, false, true, true};
          }},
-        {"nested record", [](EveryKind& r) { r.resource = {-30, test::ResourceType::CRYSTAL}; }},
-        {"collections of records", [](EveryKind& r) {
+        {"nested record",
+         [](EveryKind& r) {
+             r.resource = {-30, test::ResourceType::CRYSTAL};
+         }},
+        {"collections of records",
+         [](EveryKind& r) {
              r.resources = {{1, test::ResourceType::WOOD}, {2, test::ResourceType::STONE}, {}};
              r.slots.push_back(slotWith(test::StructureName::NONE));
              r.slots.push_back(slotWith(test::StructureName::HOUSE));
@@ -329,7 +338,8 @@ struct SaveType_RecordV1 : engine::SaveCodec<RecordV1, SaveType_RecordV1> {
     }
 };
 template <>
-struct engine::SaveType<RecordV1> : SaveType_RecordV1 {};
+struct engine::SaveType<RecordV1> : SaveType_RecordV1 {
+};
 
 struct SaveType_RecordV2 : engine::SaveCodec<RecordV2, SaveType_RecordV2> {
     static void fields(auto& pFields, RecordV2& pRecord)
@@ -341,7 +351,8 @@ struct SaveType_RecordV2 : engine::SaveCodec<RecordV2, SaveType_RecordV2> {
     }
 };
 template <>
-struct engine::SaveType<RecordV2> : SaveType_RecordV2 {};
+struct engine::SaveType<RecordV2> : SaveType_RecordV2 {
+};
 
 template <class Record>
 struct engine::SaveType<Holder<Record>> : engine::SaveCodec<Holder<Record>, engine::SaveType<Holder<Record>>> {

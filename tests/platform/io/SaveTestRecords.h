@@ -271,7 +271,8 @@ struct SaveType_House : engine::SaveCodec<test::House, SaveType_House> {
     }
 };
 template <>
-struct engine::SaveType<test::House> : SaveType_House {};
+struct engine::SaveType<test::House> : SaveType_House {
+};
 
 struct SaveType_SignBoard : engine::SaveCodec<test::SignBoard, SaveType_SignBoard> {
     static void fields(auto& pFields, test::SignBoard& pBoard)
@@ -282,7 +283,8 @@ struct SaveType_SignBoard : engine::SaveCodec<test::SignBoard, SaveType_SignBoar
     }
 };
 template <>
-struct engine::SaveType<test::SignBoard> : SaveType_SignBoard {};
+struct engine::SaveType<test::SignBoard> : SaveType_SignBoard {
+};
 
 struct SaveType_Slot : engine::SaveCodec<test::Slot, SaveType_Slot> {
     static void fields(auto& pFields, test::Slot& pSlot)
@@ -305,7 +307,8 @@ struct SaveType_Slot : engine::SaveCodec<test::Slot, SaveType_Slot> {
     }
 };
 template <>
-struct engine::SaveType<test::Slot> : SaveType_Slot {};
+struct engine::SaveType<test::Slot> : SaveType_Slot {
+};
 
 struct SaveType_Faction : engine::SaveCodec<test::Faction, SaveType_Faction> {
     static void fields(auto& pFields, test::Faction& pFaction)
@@ -316,7 +319,8 @@ struct SaveType_Faction : engine::SaveCodec<test::Faction, SaveType_Faction> {
     }
 };
 template <>
-struct engine::SaveType<test::Faction> : SaveType_Faction {};
+struct engine::SaveType<test::Faction> : SaveType_Faction {
+};
 
 struct SaveType_Planet : engine::SaveCodec<test::Planet, SaveType_Planet> {
     static void fields(auto& pFields, test::Planet& pPlanet)
@@ -335,7 +339,8 @@ struct SaveType_Planet : engine::SaveCodec<test::Planet, SaveType_Planet> {
     }
 };
 template <>
-struct engine::SaveType<test::Planet> : SaveType_Planet {};
+struct engine::SaveType<test::Planet> : SaveType_Planet {
+};
 
 struct SaveType_SolarSystem : engine::SaveCodec<test::SolarSystem, SaveType_SolarSystem> {
     static void fields(auto& pFields, test::SolarSystem& pSystem)
@@ -347,7 +352,8 @@ struct SaveType_SolarSystem : engine::SaveCodec<test::SolarSystem, SaveType_Sola
     }
 };
 template <>
-struct engine::SaveType<test::SolarSystem> : SaveType_SolarSystem {};
+struct engine::SaveType<test::SolarSystem> : SaveType_SolarSystem {
+};
 
 struct SaveType_Profile : engine::SaveCodec<test::Profile, SaveType_Profile> {
     static void fields(auto& pFields, test::Profile& pProfile)
@@ -361,7 +367,8 @@ struct SaveType_Profile : engine::SaveCodec<test::Profile, SaveType_Profile> {
     }
 };
 template <>
-struct engine::SaveType<test::Profile> : SaveType_Profile {};
+struct engine::SaveType<test::Profile> : SaveType_Profile {
+};
 
 struct SaveType_GameRecord : engine::SaveCodec<test::GameRecord, SaveType_GameRecord> {
     static void fields(auto& pFields, test::GameRecord& pGame)
@@ -379,4 +386,5 @@ struct SaveType_GameRecord : engine::SaveCodec<test::GameRecord, SaveType_GameRe
     }
 };
 template <>
-struct engine::SaveType<test::GameRecord> : SaveType_GameRecord {};
+struct engine::SaveType<test::GameRecord> : SaveType_GameRecord {
+};

@@ -73,7 +73,8 @@ public:
                 for (const auto& [name, node] : names) {
                     const auto at = std::find(torn.begin(), torn.end(), node);
                     const Node& file = mNodes.at(node);
-                    disk.putSynced(name, at == torn.end() ? file.synced : contentAfterCrash(file, choice[at - torn.begin()]));
+                    disk.putSynced(name,
+                                   at == torn.end() ? file.synced : contentAfterCrash(file, choice[at - torn.begin()]));
                 }
                 if (seen.insert(disk.files()).second) {
                     out.push_back(std::move(disk));

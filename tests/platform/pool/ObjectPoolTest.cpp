@@ -1,3 +1,4 @@
+#include "platform/pool/ObjectPool.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -6,7 +7,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/pool/ObjectPool.h"
 #include "platform/pool/Templates.h"
 #include "platform/tween/Tweens.h"
 

@@ -48,8 +48,8 @@ TEST(SpriteAnimationClipTest, FrameAtChosenTimes)
     };
     // Four frames at ten a second: 0.4 s a pass.
     const Case cases[] = {
-        {0, 0, 0},     {0.099f, 0, 0}, {0.1f, 1, 1}, {0.3f, 3, 3},  {0.35f, 3, 3},
-        {0.4f, 0, 3},  {0.7f, 3, 3},   {1.2f, 0, 3}, {-0.05f, 3, 0}, {-0.4f, 0, 0},
+        {0, 0, 0},    {0.099f, 0, 0}, {0.1f, 1, 1}, {0.3f, 3, 3},   {0.35f, 3, 3},
+        {0.4f, 0, 3}, {0.7f, 3, 3},   {1.2f, 0, 3}, {-0.05f, 3, 0}, {-0.4f, 0, 0},
     };
     const SpriteAnimationClip looping = clip("a", true);
     const SpriteAnimationClip once = clip("b", false);

@@ -178,9 +178,11 @@ TEST_F(SpriteRendererTest, MaterialsFlashThePicturesShapeInTheirColour)
         {"normal", Material::normal(), {{TextureVariant::Picture, tint}}},
         {"solid white", Material::solidWhite(), {{TextureVariant::AlphaMask, {1, 1, 1, 0.6f}}}},
         {"solid red", Material::solidRed(), {{TextureVariant::AlphaMask, Material::solidRed().flash.withAlpha(0.6f)}}},
-        {"solid blue", Material::solidBlue(),
+        {"solid blue",
+         Material::solidBlue(),
          {{TextureVariant::AlphaMask, Material::solidBlue().flash.withAlpha(0.6f)}}},
-        {"soft green", Material::softGreen(),
+        {"soft green",
+         Material::softGreen(),
          {{TextureVariant::Picture, tint}, {TextureVariant::AlphaMask, green.withAlpha(0.6f * 0.45f)}}},
     };
     SpriteRenderer& sprite = add("civ");
@@ -199,7 +201,7 @@ TEST_F(SpriteRendererTest, MaterialsFlashThePicturesShapeInTheirColour)
         }
     }
     // Each solid colour is its own colour.
-    const Material solids[] = {Material::solidWhite(), Material::solidRed(), Material::solidOrange(),
+    const Material solids[] = {Material::solidWhite(),  Material::solidRed(),   Material::solidOrange(),
                                Material::solidYellow(), Material::solidGreen(), Material::solidBlue()};
     for (std::size_t i = 0; i < std::size(solids); ++i) {
         EXPECT_EQ(solids[i].flashAmount, 1);
@@ -225,9 +227,9 @@ TEST_F(SpriteRendererTest, BatchesConsecutiveDrawsOfOneTexture)
         EXPECT_EQ(batch.indices.size(), batch.vertices.size() / 4 * 6);
     }
     const std::vector<std::pair<std::string, std::size_t>> expected = {
-        {"sprites/rock.svg", 8}, {"sprites/tree.svg", 4}, {"sprites/rock.svg", 4},
-        {"sprites/rock.svg", 4},  // the same picture's mask is another texture
-        {"sprites/rock.svg", 4},  // and another blend another call
+        {"sprites/rock.svg", 8}, {"sprites/tree.svg", 4},
+        {"sprites/rock.svg", 4}, {"sprites/rock.svg", 4},  // the same picture's mask is another texture
+        {"sprites/rock.svg", 4},                           // and another blend another call
     };
     EXPECT_EQ(shape, expected);
     EXPECT_EQ(mFrame.screen().quadCount(), 6u);

@@ -74,7 +74,8 @@ TEST_F(SdlFontLibraryTest, MetricsFollowTheSizeAndBoldIsItsOwnFace)
     EXPECT_GT(mFonts.advance(U'W', 40, FontStyle::BOLD), mFonts.advance(U'W', 40, FontStyle::NORMAL));
     const int regular = mFonts.faceFor(U'A', FontStyle::NORMAL);
     const int bold = mFonts.faceFor(U'A', FontStyle::BOLD);
-    EXPECT_NE(mFonts.faces()[static_cast<std::size_t>(regular)].file, mFonts.faces()[static_cast<std::size_t>(bold)].file);
+    EXPECT_NE(mFonts.faces()[static_cast<std::size_t>(regular)].file,
+              mFonts.faces()[static_cast<std::size_t>(bold)].file);
 }
 
 TEST_F(SdlFontLibraryTest, AMixedLineIsMeasuredWithTheFontsThatDrawIt)

@@ -7,14 +7,14 @@
 #include "platform/io/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FadeOverlay.h"
-#include "platform/sdl/SdlUi.h"
-#include "platform/ui/UiFactory.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/SdlImageFile.h"
+#include "platform/sdl/SdlUi.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SvgTextureCache.h"
+#include "platform/ui/UiFactory.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -208,7 +208,8 @@ TEST_F(SdlFrameDrawerTest, ScreenshotOfASmallScene)
     };
     for (const Sample& sample : samples) {
         EXPECT_EQ(image.pixel(sample.x, sample.y), sample.colour)
-            << sample.what << " at " << sample.x << ", " << sample.y << ": " << std::hex << image.pixel(sample.x, sample.y);
+            << sample.what << " at " << sample.x << ", " << sample.y << ": " << std::hex
+            << image.pixel(sample.x, sample.y);
     }
     // Each batch is one call: eight batches, not one per quad.
     EXPECT_LE(mDrawer.lastDrawCalls(), mDrawer.lastFrame().screen().batches().size());

@@ -139,7 +139,7 @@ TEST_F(SdlInputTest, EachFingerHasItsOwnPointerFromOne)
         finger(SDL_FINGERDOWN, 5, 1, 1),
     });
     const std::vector<InputEvent> expected = {
-        InputEvent::down(1, {100, 200}), InputEvent::down(2, {50, 100}), InputEvent::move(1, {100, 300}),
+        InputEvent::down(1, {100, 200}), InputEvent::down(2, {50, 100}),  InputEvent::move(1, {100, 300}),
         InputEvent::up(1, {100, 300}),   InputEvent::down(1, {200, 400}),
     };
     EXPECT_EQ(events, expected);

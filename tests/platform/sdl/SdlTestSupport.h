@@ -31,8 +31,8 @@ inline std::string boxSvg(int pWidth, int pHeight, const char* pColor)
 {
     const std::string w = std::to_string(pWidth);
     const std::string h = std::to_string(pHeight);
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\"><rect width=\"" +
-           w + "\" height=\"" + h + "\" fill=\"" + pColor + "\"/></svg>";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\"><rect width=\"" + w +
+           "\" height=\"" + h + "\" fill=\"" + pColor + "\"/></svg>";
 }
 
 // An SVG of one filled circle on a transparent square.
@@ -62,9 +62,9 @@ protected:
 
     void SetUp() override
     {
-        mFolder = std::filesystem::temp_directory_path() /
-                  ("orbolith-sdl-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        mFolder =
+            std::filesystem::temp_directory_path() / ("orbolith-sdl-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(mFolder);
     }
     void TearDown() override { std::filesystem::remove_all(mFolder); }

@@ -41,10 +41,19 @@ TEST(SvgTextureCacheStepTest, PicksTheSmallestPowerOfTwoAtLeastTheScale)
         int step;
     };
     const Case cases[] = {
-        {1.0f, 0},   {1.004f, 0}, {1.2f, 1},  {2.0f, 1},   {2.1f, 2},   {0.5f, -1},
-        {0.3f, -1},  {0.25f, -2}, {1000, engine::SvgTextureCache::MAX_STEP},
-        {0.0f, engine::SvgTextureCache::MIN_STEP},          {-3.0f, engine::SvgTextureCache::MIN_STEP},
-        {std::nanf(""), engine::SvgTextureCache::MIN_STEP}, {INFINITY, engine::SvgTextureCache::MIN_STEP},
+        {1.0f, 0},
+        {1.004f, 0},
+        {1.2f, 1},
+        {2.0f, 1},
+        {2.1f, 2},
+        {0.5f, -1},
+        {0.3f, -1},
+        {0.25f, -2},
+        {1000, engine::SvgTextureCache::MAX_STEP},
+        {0.0f, engine::SvgTextureCache::MIN_STEP},
+        {-3.0f, engine::SvgTextureCache::MIN_STEP},
+        {std::nanf(""), engine::SvgTextureCache::MIN_STEP},
+        {INFINITY, engine::SvgTextureCache::MIN_STEP},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);

@@ -48,8 +48,8 @@ const Color RING_GREEN = Color::hex(0x3FD07A);
 
 std::string icon(const char* pBody)
 {
-    return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">") + pBody +
-           "</svg>";
+    return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">") +
+           pBody + "</svg>";
 }
 
 class UiSamplePanelTest : public sdltest::SdlVideoTest {
@@ -87,13 +87,16 @@ protected:
     {
         writeFile("sprites/icon_wood.svg",
                   icon("<rect x=\"6\" y=\"18\" width=\"52\" height=\"28\" rx=\"14\" fill=\"#9A6A3A\"/>"
-                       "<circle cx=\"46\" cy=\"32\" r=\"11\" fill=\"#D8B07A\"/><circle cx=\"46\" cy=\"32\" r=\"5\" fill=\"#9A6A3A\"/>"));
-        writeFile("sprites/icon_stone.svg", icon("<polygon points=\"8,50 18,16 42,10 58,34 48,54\" fill=\"#9AA3AD\"/>"));
-        writeFile("sprites/icon_iron.svg",
-                  icon("<polygon points=\"6,46 16,22 48,22 58,46\" fill=\"#6F8FAF\"/><polygon points=\"16,22 48,22 42,14 22,14\" fill=\"#A9C2DA\"/>"));
-        writeFile("sprites/icon_gold.svg",
-                  icon("<circle cx=\"32\" cy=\"32\" r=\"26\" fill=\"#F2C230\"/><circle cx=\"32\" cy=\"32\" r=\"18\" fill=\"#FFDD66\"/>"));
-        writeFile("sprites/ring.svg", icon("<circle cx=\"32\" cy=\"32\" r=\"32\" fill=\"#FFFFFF\"/><circle cx=\"32\" cy=\"32\" r=\"20\" fill=\"#FFFFFF\" fill-opacity=\"0.35\"/>"));
+                       "<circle cx=\"46\" cy=\"32\" r=\"11\" fill=\"#D8B07A\"/><circle cx=\"46\" cy=\"32\" r=\"5\" "
+                       "fill=\"#9A6A3A\"/>"));
+        writeFile("sprites/icon_stone.svg",
+                  icon("<polygon points=\"8,50 18,16 42,10 58,34 48,54\" fill=\"#9AA3AD\"/>"));
+        writeFile("sprites/icon_iron.svg", icon("<polygon points=\"6,46 16,22 48,22 58,46\" fill=\"#6F8FAF\"/><polygon "
+                                                "points=\"16,22 48,22 42,14 22,14\" fill=\"#A9C2DA\"/>"));
+        writeFile("sprites/icon_gold.svg", icon("<circle cx=\"32\" cy=\"32\" r=\"26\" fill=\"#F2C230\"/><circle "
+                                                "cx=\"32\" cy=\"32\" r=\"18\" fill=\"#FFDD66\"/>"));
+        writeFile("sprites/ring.svg", icon("<circle cx=\"32\" cy=\"32\" r=\"32\" fill=\"#FFFFFF\"/><circle cx=\"32\" "
+                                           "cy=\"32\" r=\"20\" fill=\"#FFFFFF\" fill-opacity=\"0.35\"/>"));
         writeFile("sprites/disc.svg", icon("<circle cx=\"32\" cy=\"32\" r=\"32\" fill=\"#FFFFFF\"/>"));
         engine::SpriteSheets::define("icons_ressources", {engine::Sprite{"icon_wood"}, engine::Sprite{"icon_stone"},
                                                           engine::Sprite{"icon_iron"}, engine::Sprite{"icon_gold"}});
@@ -196,7 +199,8 @@ protected:
         const char* marks[] = {"I", "II", "III", "IV"};
         const std::uint32_t tints[] = {0x3A5A8C, 0x7A4A9C, 0x3A8C6A, 0x9C6A3A};
         for (int i = 0; i < 4; ++i) {
-            engine::Button& choice = UiFactory::button(std::string("Choice ") + marks[i], carousel.transform(), {52, 52}, marks[i], 24);
+            engine::Button& choice =
+                UiFactory::button(std::string("Choice ") + marks[i], carousel.transform(), {52, 52}, marks[i], 24);
             choice.gameObject().getComponent<Image>()->setColor(Color::hex(tints[i]));
             choice.gameObject().getComponent<RectTransform>()->setPivot({0, 0.5f});
         }
@@ -252,7 +256,8 @@ protected:
         textBox.rectTransform().stretch();
         Label& texts = UiFactory::label(
             "Rich text", textBox.transform(), {0, 0},
-            "Wood <link=ENCYCLOPEDIA-RESOURCES-WOOD><color=#0092ff>1.5k</color><sprite=\"icons_ressources\" index=0></link>"
+            "Wood <link=ENCYCLOPEDIA-RESOURCES-WOOD><color=#0092ff>1.5k</color><sprite=\"icons_ressources\" "
+            "index=0></link>"
             "  price <color=#FF0000>2k<sprite=\"icons_ressources\" index=2></color> <i>(not enough)</i>\n"
             "Древесина: <color=#55CC55>+12</color><sprite=\"icons_ressources\" index=0> в день, "
             "<b>камень</b> 40<sprite=\"icons_ressources\" index=1>\n"
@@ -272,8 +277,12 @@ protected:
         width(recipes, 330);
         recipes.setItemHeight(34);
         recipes.setOptions({{"GENERATE -> 3<sprite=\"icons_ressources\" index=0>", {}},
-                            {"TRANSFORM <color=#FF0000>2<sprite=\"icons_ressources\" index=1></color> -> 1<sprite=\"icons_ressources\" index=2>", {}},
-                            {"<color=#FF0000>TRANSFORM 5<sprite=\"icons_ressources\" index=2> -> 1<sprite=\"icons_ressources\" index=3>(lvl 3)</color>", {}}});
+                            {"TRANSFORM <color=#FF0000>2<sprite=\"icons_ressources\" index=1></color> -> "
+                             "1<sprite=\"icons_ressources\" index=2>",
+                             {}},
+                            {"<color=#FF0000>TRANSFORM 5<sprite=\"icons_ressources\" index=2> -> "
+                             "1<sprite=\"icons_ressources\" index=3>(lvl 3)</color>",
+                             {}}});
         recipes.setValueWithoutNotify(1);
         mDropdown = &recipes;
     }

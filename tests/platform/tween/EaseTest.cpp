@@ -18,22 +18,22 @@ struct EaseCase {
 
 constexpr EaseCase CASES[] = {
     {Ease::Linear, 0.25f, 0.25f},
-    {Ease::InSine, 0.5f, 0.292893f},        // 1 - cos(pi/4)
-    {Ease::OutSine, 0.5f, 0.707107f},       // sin(pi/4)
-    {Ease::InOutSine, 0.25f, 0.146447f},    // (1 - cos(pi/4)) / 2
+    {Ease::InSine, 0.5f, 0.292893f},      // 1 - cos(pi/4)
+    {Ease::OutSine, 0.5f, 0.707107f},     // sin(pi/4)
+    {Ease::InOutSine, 0.25f, 0.146447f},  // (1 - cos(pi/4)) / 2
     {Ease::InQuad, 0.5f, 0.25f},
     {Ease::OutQuad, 0.5f, 0.75f},
-    {Ease::OutQuart, 0.5f, 0.9375f},        // 1 - 0.5^4
-    {Ease::OutCirc, 0.5f, 0.866025f},       // sqrt(1 - 0.25)
-    {Ease::InExpo, 0.5f, 0.03125f},         // 2^-5
-    {Ease::OutExpo, 0.5f, 0.96875f},        // 1 - 2^-5
-    {Ease::InBack, 0.5f, -0.0876975f},      // dips below the start first
-    {Ease::OutElastic, 0.1f, 1.25f},        // overshoots: 2^-1 sin(pi/6) + 1
-    {Ease::InOutElastic, 0.75f, 0.988031f}, // 1 + 2^-5 sin(3.875 * 2pi/4.5) / 2
+    {Ease::OutQuart, 0.5f, 0.9375f},         // 1 - 0.5^4
+    {Ease::OutCirc, 0.5f, 0.866025f},        // sqrt(1 - 0.25)
+    {Ease::InExpo, 0.5f, 0.03125f},          // 2^-5
+    {Ease::OutExpo, 0.5f, 0.96875f},         // 1 - 2^-5
+    {Ease::InBack, 0.5f, -0.0876975f},       // dips below the start first
+    {Ease::OutElastic, 0.1f, 1.25f},         // overshoots: 2^-1 sin(pi/6) + 1
+    {Ease::InOutElastic, 0.75f, 0.988031f},  // 1 + 2^-5 sin(3.875 * 2pi/4.5) / 2
     {Ease::InBounce, 0.5f, 0.234375f},
-    {Ease::OutBounce, 0.5f, 0.765625f},     // second bounce: 7.5625 (0.5 - 1.5/2.75)^2 + 0.75
+    {Ease::OutBounce, 0.5f, 0.765625f},  // second bounce: 7.5625 (0.5 - 1.5/2.75)^2 + 0.75
     {Ease::InOutBounce, 0.25f, 0.1171875f},
-    {Ease::OutFlash, 0.5f, 0.625f},         // on its way back from the blink
+    {Ease::OutFlash, 0.5f, 0.625f},  // on its way back from the blink
 };
 
 TEST_F(EaseTest, TweenValuesAtChosenTimesFollowEachCurve)

@@ -14,9 +14,8 @@ TEST_F(TweenTableTest, NamedParametersDriveOnlyTheAxesGiven)
     GameObject& camera = object("camera");
     camera.transform().setPosition({3, 0, -10});
     bool shown = false;
-    TweenTable::moveTo(camera, {.y = 8.5f, .time = 2, .delay = 0.5f, .ease = Ease::InSine, .onComplete = [&] {
-                                    shown = true;
-                                }});
+    TweenTable::moveTo(
+        camera, {.y = 8.5f, .time = 2, .delay = 0.5f, .ease = Ease::InSine, .onComplete = [&] { shown = true; }});
     frame(1.5f);  // halfway after the delay
     expectNear(camera.transform().position(), {3, 8.5f * evaluateEase(Ease::InSine, 0.5f), -10});
     frame(1);

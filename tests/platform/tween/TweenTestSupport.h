@@ -32,10 +32,7 @@ protected:
         }
     }
 
-    static engine::GameObject& object(const char* pName = "target")
-    {
-        return engine::GameObject::create(pName);
-    }
+    static engine::GameObject& object(const char* pName = "target") { return engine::GameObject::create(pName); }
 
     static void expectNear(engine::Vec3 pActual, engine::Vec3 pExpected, float pTolerance = 1e-4f)
     {

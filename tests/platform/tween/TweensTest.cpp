@@ -21,7 +21,7 @@ struct LoopCase {
     const char* name;
     int loops;
     LoopType type;
-    float at;             // seconds after the start
+    float at;  // seconds after the start
     float expectedX;
     int expectedLoopEnds;
     bool expectedComplete;
@@ -64,9 +64,10 @@ TEST_F(TweensTest, AFrameSpanningManyRoundsCallsEveryRoundsEnd)
     // At time scale 100 one frame of 0.05 s is 5 s of game time: 16 swings of 0.3 s end inside it.
     GameObject& tool = object("tool");
     int swings = 0;
-    Tweens::rotateBy(tool, {0, 0, -90}, 0.3f).setEase(Ease::Linear).setLoops(-1, LoopType::PingPong).onStepComplete([&] {
-        ++swings;
-    });
+    Tweens::rotateBy(tool, {0, 0, -90}, 0.3f)
+        .setEase(Ease::Linear)
+        .setLoops(-1, LoopType::PingPong)
+        .onStepComplete([&] { ++swings; });
     Time::setTimeScale(100);
     frame(0.05f);
     EXPECT_EQ(swings, 16);
@@ -311,8 +312,11 @@ TEST_F(TweensTest, ValuesAndDelayedCallsEndWithTheirOwner)
     GameObject& gauge = object("gauge");
     float fill = 0;
     int calls = 0;
-    Tweens::value(0, 1, 1, [&](float pValue) { fill = pValue; }, &gauge).setEase(Ease::Linear);
-    Tweens::delayedCall(2, [&] { ++calls; }, &gauge);
+    Tweens::value(
+        0, 1, 1, [&](float pValue) { fill = pValue; }, &gauge)
+        .setEase(Ease::Linear);
+    Tweens::delayedCall(
+        2, [&] { ++calls; }, &gauge);
     Tweens::delayedCall(2, [&] { ++calls; });
     frame(0.5f);
     EXPECT_NEAR(fill, 0.5f, 1e-5f);

@@ -14,8 +14,8 @@ protected:
     {
         UiTest::SetUp();
         mDropdown = &UiFactory::dropdown("Recipes", root(), {300, 50});
-        mDropdown->setOptions({{"<color=#FF0000>TRANSFORM 2 <sprite index=0> -> 1</color>", {}}, {"GENERATE -> 3", {}},
-                               {"third", {}}});
+        mDropdown->setOptions(
+            {{"<color=#FF0000>TRANSFORM 2 <sprite index=0> -> 1</color>", {}}, {"GENERATE -> 3", {}}, {"third", {}}});
         mDropdown->onValueChanged.add([this](int pIndex) { mHeard.push_back(pIndex); });
         layout();
     }

@@ -17,14 +17,15 @@ protected:
         UiTest::SetUp();
         mList = &UiFactory::endlessList("Missions", root(), {200, 120});
         layout();
-        mList->setCells([](engine::Transform& pParent) -> GameObject& {
-                            return UiFactory::label("Cell", pParent, {0, 0}, "").gameObject();
-                        },
-                        [this](GameObject& pCell, int pIndex) {
-                            pCell.getComponent<engine::Label>()->setText(std::to_string(pIndex));
-                            ++mFills;
-                        },
-                        50);
+        mList->setCells(
+            [](engine::Transform& pParent) -> GameObject& {
+                return UiFactory::label("Cell", pParent, {0, 0}, "").gameObject();
+            },
+            [this](GameObject& pCell, int pIndex) {
+                pCell.getComponent<engine::Label>()->setText(std::to_string(pIndex));
+                ++mFills;
+            },
+            50);
     }
     std::vector<std::string> shown()
     {

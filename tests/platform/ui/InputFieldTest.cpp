@@ -17,7 +17,10 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        engine::ScreenKeyboard::setBackend({[this](const engine::Rect& pField) { mKeyboard = pField; ++mShown; },
+        engine::ScreenKeyboard::setBackend({[this](const engine::Rect& pField) {
+                                                mKeyboard = pField;
+                                                ++mShown;
+                                            },
                                             [this] { ++mHidden; }});
         mField = &UiFactory::inputField("Name", root(), {300, 50}, "Planet name");
         mField->onValueChanged.add([this](const std::string& pText) { mChanges.push_back(pText); });

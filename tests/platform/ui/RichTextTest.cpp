@@ -21,9 +21,15 @@ std::vector<std::string> describe(std::string_view pText)
     for (const RichTextRun& run : RichText::parse(pText, BASE).runs) {
         std::string line;
         switch (run.kind) {
-        case RichTextRun::Kind::TEXT: line = engine::Utf8::encode(run.text); break;
-        case RichTextRun::Kind::LINE_BREAK: line = "\\n"; break;
-        case RichTextRun::Kind::SPRITE: line = "[" + run.sheet + ":" + std::to_string(run.spriteIndex) + "]"; break;
+        case RichTextRun::Kind::TEXT:
+            line = engine::Utf8::encode(run.text);
+            break;
+        case RichTextRun::Kind::LINE_BREAK:
+            line = "\\n";
+            break;
+        case RichTextRun::Kind::SPRITE:
+            line = "[" + run.sheet + ":" + std::to_string(run.spriteIndex) + "]";
+            break;
         }
         char colour[16] = "-";
         if (run.color) {
@@ -53,16 +59,20 @@ TEST(RichTextTest, TagsGiveRunsWithTheirStyle)
         {"sizes nest", "<size=30>a<size=10>b</size>c</size>", {"a|30|0|-|-1", "b|10|0|-|-1", "c|30|0|-|-1"}},
         {"relative sizes", "<size=150%>a</size><size=+4>b</size>", {"a|30|0|-|-1", "b|24|0|-|-1"}},
         {"bold and italic combine", "<b>a<i>b</b>c</i>", {"a|20|1|-|-1", "b|20|3|-|-1", "c|20|2|-|-1"}},
-        {"short and long colour forms", "<color=#F00>a</color><color=#FFFFFF66>b</color>",
+        {"short and long colour forms",
+         "<color=#F00>a</color><color=#FFFFFF66>b</color>",
          {"a|20|0|FF0000|-1", "b|20|0|FFFFFF|-1"}},
         {"tags are not case sensitive", "<COLOR=#00ff00>a</Color>", {"a|20|0|00FF00|-1"}},
         {"a stray closing tag is dropped", "a</color></size>b", {"ab|20|0|-|-1"}},
         {"an unknown tag shows as text", "<blink>a", {"<blink>a|20|0|-|-1"}},
         {"a bad colour shows as text", "<color=#GG0000>a", {"<color=#GG0000>a|20|0|-|-1"}},
         {"an unclosed bracket shows as text", "1 < 2", {"1 < 2|20|0|-|-1"}},
-        {"line breaks of three kinds", "a\nb\\nc<br>d",
-         {"a|20|0|-|-1", "\\n|20|0|-|-1", "b|20|0|-|-1", "\\n|20|0|-|-1", "c|20|0|-|-1", "\\n|20|0|-|-1", "d|20|0|-|-1"}},
-        {"both link forms", "<link=ENCYCLOPEDIA-RESOURCES-WOOD>w</link> <link=\"ENCYCLOPEDIA\">e</link>",
+        {"line breaks of three kinds",
+         "a\nb\\nc<br>d",
+         {"a|20|0|-|-1", "\\n|20|0|-|-1", "b|20|0|-|-1", "\\n|20|0|-|-1", "c|20|0|-|-1", "\\n|20|0|-|-1",
+          "d|20|0|-|-1"}},
+        {"both link forms",
+         "<link=ENCYCLOPEDIA-RESOURCES-WOOD>w</link> <link=\"ENCYCLOPEDIA\">e</link>",
          {"w|20|0|-|0", " |20|0|-|-1", "e|20|0|-|1"}},
         {"a sprite inside a link and a colour",
          "<color=#FF0000><link=L>2k<sprite=\"icons_ressources\" index=2></link></color>",
@@ -91,8 +101,14 @@ TEST(RichTextTest, SizesAreHeldToASaneRange)
 
 TEST(RichTextTest, EscapedTypedTextShowsExactlyAsTyped)
 {
-    const char* typed[] = {"<color=#FF0000>red</color>", "</noparse><b>bold", "<link=X>tap</link>", "a\\nb",
-                           "<sprite index=1>", "<<>>", "plain", "Земля 地球 <i>"};
+    const char* typed[] = {"<color=#FF0000>red</color>",
+                           "</noparse><b>bold",
+                           "<link=X>tap</link>",
+                           "a\\nb",
+                           "<sprite index=1>",
+                           "<<>>",
+                           "plain",
+                           "Земля 地球 <i>"};
     for (const char* text : typed) {
         SCOPED_TRACE(text);
         const auto document = RichText::parse(RichText::escape(text), BASE);

@@ -30,8 +30,8 @@ TEST_F(SliderTest, ValuesAreHeldToTheRangeAndRoundedWhenWhole)
         float value;
     };
     const Case cases[] = {
-        {"inside", false, 2.5f, 2.5f},  {"below", false, -3, 0},      {"above", false, 12, 10},
-        {"rounded", true, 2.4f, 2},     {"rounded up", true, 2.6f, 3}, {"a NaN is ignored", true, NAN, 3},
+        {"inside", false, 2.5f, 2.5f}, {"below", false, -3, 0},       {"above", false, 12, 10},
+        {"rounded", true, 2.4f, 2},    {"rounded up", true, 2.6f, 3}, {"a NaN is ignored", true, NAN, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

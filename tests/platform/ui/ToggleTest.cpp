@@ -18,9 +18,11 @@ protected:
         mGroup = &root().gameObject().addComponent<engine::ToggleGroup>();
         for (int i = 0; i < 3; ++i) {
             Toggle& toggle = UiFactory::toggle("Unit " + std::to_string(i), root(), {200, 40}, "unit");
-            toggle.gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition({0, 100.f - 100.f * static_cast<float>(i)});
+            toggle.gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition(
+                {0, 100.f - 100.f * static_cast<float>(i)});
             toggle.setGroup(mGroup);
-            toggle.onValueChanged.add([this, i](bool pOn) { mHeard.push_back(std::to_string(i) + (pOn ? " on" : " off")); });
+            toggle.onValueChanged.add(
+                [this, i](bool pOn) { mHeard.push_back(std::to_string(i) + (pOn ? " on" : " off")); });
             mToggles.push_back(&toggle);
         }
         layout();
@@ -45,7 +47,13 @@ TEST_F(ToggleTest, TurningOneOnTurnsTheOthersOffAndTheLastOneOnStaysOn)
 
 TEST_F(ToggleTest, ATapFlipsItAndTheMarkFollows)
 {
-    auto* mark = mToggles[1]->gameObject().transform().find("Background")->find("Checkmark")->gameObject().getComponent<engine::Image>();
+    auto* mark = mToggles[1]
+                     ->gameObject()
+                     .transform()
+                     .find("Background")
+                     ->find("Checkmark")
+                     ->gameObject()
+                     .getComponent<engine::Image>();
     EXPECT_FALSE(mark->enabled());
     tap({300, 640});
     EXPECT_TRUE(mToggles[1]->isOn());

@@ -24,7 +24,10 @@ protected:
         mPanel = &UiFactory::node("Panel", root(), {400, 200});
     }
 
-    RectTransform& child(const char* pName, Vec2 pSize = {100, 100}) { return UiFactory::node(pName, mPanel->transform(), pSize); }
+    RectTransform& child(const char* pName, Vec2 pSize = {100, 100})
+    {
+        return UiFactory::node(pName, mPanel->transform(), pSize);
+    }
     static Vec2 bottomLeft(const RectTransform& pRect) { return pRect.worldCorners()[0].xy(); }
     static Vec2 topRight(const RectTransform& pRect) { return pRect.worldCorners()[2].xy(); }
 
@@ -44,7 +47,14 @@ TEST_F(UiLayoutTest, AnchorsAndPivotsPlaceANodeInItsParent)
         {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}, {0, 0}, {170, 560}, {380, 160}},
         {"top bar across the whole width", {0, 1}, {1, 1}, {0.5f, 1}, {0, 30}, {0, 0}, {160, 710}, {400, 30}},
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, 0}, {310, 590}, {100, 100}},
-        {"centre anchor, pivot bottom left", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {0, 0}, {360, 640}, {100, 100}},
+        {"centre anchor, pivot bottom left",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 100},
+         {0, 0},
+         {360, 640},
+         {100, 100}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,8 +8,8 @@
 #include "platform/ui/FontMetrics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SpriteSheets.h"
-#include "platform/ui/UiFactory.h"
 #include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiFactory.h"
 #include "platform/ui/UiLayout.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +44,18 @@ protected:
     static engine::Vec2 screenOf(engine::Vec2 pCanvas) { return {pCanvas.x, SCREEN.y - pCanvas.y}; }
 
     // A finger (pointer 1) on the screen, y down.
-    static bool press(engine::Vec2 pScreen) { return engine::UiEventSystem::handle(engine::InputEvent::down(1, pScreen)); }
-    static bool move(engine::Vec2 pScreen) { return engine::UiEventSystem::handle(engine::InputEvent::move(1, pScreen)); }
-    static bool release(engine::Vec2 pScreen) { return engine::UiEventSystem::handle(engine::InputEvent::up(1, pScreen)); }
+    static bool press(engine::Vec2 pScreen)
+    {
+        return engine::UiEventSystem::handle(engine::InputEvent::down(1, pScreen));
+    }
+    static bool move(engine::Vec2 pScreen)
+    {
+        return engine::UiEventSystem::handle(engine::InputEvent::move(1, pScreen));
+    }
+    static bool release(engine::Vec2 pScreen)
+    {
+        return engine::UiEventSystem::handle(engine::InputEvent::up(1, pScreen));
+    }
     static void tap(engine::Vec2 pScreen)
     {
         press(pScreen);

@@ -16,7 +16,10 @@ TEST(Utf8Test, DamagedBytesReadAsReplacementCharacters)
     const Case cases[] = {
         {"ascii", "ab", U"ab"},
         {"two, three and four bytes", "\xD0\x96\xE5\x9C\xB0\xF0\x9F\x8C\x8D", U"Ж地🌍"},
-        {"a lone continuation byte", "a\x80" "b", U"a\uFFFDb"},
+        {"a lone continuation byte",
+         "a\x80"
+         "b",
+         U"a\uFFFDb"},
         {"a sequence cut short at the end", "a\xE5\x9C", U"a\uFFFD\uFFFD"},
         {"an overlong slash", "\xC0\xAF", U"\uFFFD\uFFFD"},
         {"an encoded surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},

@@ -28,7 +28,8 @@ protected:
         mWorld->transform().setParent(&slot.transform(), false);
         mWorld->transform().setLocalScale({0.01f, 0.01f, 1});
         mWorld->gameObject().getComponent<engine::RectTransform>()->setSizeDelta({100, 100});
-        mLabel = &UiFactory::label("Score", mWorld->transform(), {100, 40}, "<link=L><color=#FF0000>-12 pts</color></link>", 20);
+        mLabel = &UiFactory::label("Score", mWorld->transform(), {100, 40},
+                                   "<link=L><color=#FF0000>-12 pts</color></link>", 20);
         mGauge = &UiFactory::image("Gauge", mWorld->transform(), {100, 10});
         mGauge->setType(engine::Image::Type::FILLED);
         mGauge->setFillMethod(engine::Image::FillMethod::HORIZONTAL);
