@@ -113,7 +113,8 @@ int ResourcesRepartitionDataBase::getIntValue(std::string_view pCell)
     if (const auto weight = weightOf(pCell)) {
         return *weight;
     }
-    engine::Log::error("\"" + std::string(pCell) + "\" is no whole number; 0 is used");
+    // Appended: "\"" + text is an insert at the front, which g++ 12 at -O3 reports as a false -Wrestrict.
+    engine::Log::error(std::string(1, '"').append(pCell).append("\" is no whole number; 0 is used"));
     return 0;
 }
 
