@@ -73,16 +73,6 @@ void collect(Transform& pTransform, int pParent, std::vector<Node>& pNodes, std:
     }
 }
 
-float along(Vec2 pVector, int pAxis)
-{
-    return pAxis == 0 ? pVector.x : pVector.y;
-}
-
-void setAlong(Vec2& pVector, int pAxis, float pValue)
-{
-    (pAxis == 0 ? pVector.x : pVector.y) = pValue;
-}
-
 // What the tree looks like: which nodes, in which order, shown or not, on which screen.
 std::uint64_t shapeOf(Canvas& pCanvas)
 {
