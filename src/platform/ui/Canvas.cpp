@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiLayout.h"
@@ -41,6 +42,11 @@ void Canvas::setScaleFactor(float pFactor)
     }
     mScaleFactor = pFactor;
     markLayoutDirty();
+}
+
+bool Canvas::layoutDirty() const
+{
+    return mLayoutDirty || gameObject().transform().treeVersion() != mLaidOutTree || Screen::size() != mLaidOutScreen;
 }
 
 void Canvas::setWorldCamera(Camera* pCamera)
