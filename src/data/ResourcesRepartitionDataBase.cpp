@@ -113,8 +113,7 @@ int ResourcesRepartitionDataBase::getIntValue(std::string_view pCell)
     if (const auto weight = weightOf(pCell)) {
         return *weight;
     }
-    // Appended: "\"" + text is an insert at the front, which g++ 12 at -O3 reports as a false -Wrestrict.
-    engine::Log::error(std::string(1, '"').append(pCell).append("\" is no whole number; 0 is used"));
+    engine::Log::error("\"" + std::string(pCell) + "\" is no whole number; 0 is used");
     return 0;
 }
 

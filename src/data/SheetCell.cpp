@@ -15,11 +15,7 @@ bool isBlank(char pChar)
 
 std::string quoted(std::string_view pText)
 {
-    // Appended rather than "\"" + text, whose insert at the front g++ 12 at -O3 reports as a false -Wrestrict.
-    std::string out;
-    out.reserve(pText.size() + 2);
-    out.append(1, '"').append(pText).append(1, '"');
-    return out;
+    return "\"" + std::string(pText) + "\"";
 }
 
 // from_chars takes no leading '+', which sheets may write.
