@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScreenKeyboard.h"
 #include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiRendererHost.h"
 
 #include <SDL2/SDL.h>
 
@@ -77,6 +78,7 @@ void SdlUi::start(SDL_Renderer* pRenderer, SvgTextureCache& pTextures)
     FontMetrics::setActive(&instance()->fonts);
     Image::setSpriteSizeProvider(
         [&pTextures](const Sprite& pSprite) { return pTextures.pictureSize(pSprite.assetPath()); });
+    UiRendererHost::setPictureSizes(&pTextures);
     ScreenKeyboard::setBackend({[](const Rect& pField) {
                                     const SDL_Rect area{static_cast<int>(pField.x), static_cast<int>(pField.y),
                                                         static_cast<int>(std::ceil(pField.width)),
@@ -100,6 +102,7 @@ void SdlUi::stop()
     ScreenKeyboard::hide();
     ScreenKeyboard::setBackend({});
     Image::setSpriteSizeProvider({});
+    UiRendererHost::setPictureSizes(nullptr);
     FontMetrics::setActive(nullptr);
     instance().reset();
     const std::lock_guard guard(typing().lock);
