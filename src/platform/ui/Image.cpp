@@ -4,6 +4,8 @@
 #include "platform/ui/UiDrawList.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -70,8 +72,11 @@ void Image::paint(UiPaintContext& pContext)
         return;
     }
     const std::string_view sprite = activeSprite().name;
+    if (mType == Type::SLICED && paintSliced(pContext, rectTransform().rect(), color)) {
+        return;
+    }
     const Vec2 screenSize = area.size() * pContext.pixelScale();
-    if (mType == Type::SIMPLE || mFillAmount >= 1) {
+    if (mType != Type::FILLED || mFillAmount >= 1) {
         pContext.list.addQuad(sprite, pContext.corners(area), {0, 0, 1, 1}, color, screenSize);
         return;
     }
@@ -99,6 +104,53 @@ void Image::paint(UiPaintContext& pContext)
         paintRadial(pContext, area, color);
         break;
     }
+}
+
+bool Image::paintSliced(UiPaintContext& pContext, const Rect& pRect, Color pColor)
+{
+    const Sprite& sprite = activeSprite();
+    const Sprite::Border& border = sprite.border;
+    const Vec2 picture = spriteSize(sprite);
+    if (border.empty() || !(picture.x > 0) || !(picture.y > 0) || !(pRect.width > 0) || !(pRect.height > 0)) {
+        return false;
+    }
+    // A rectangle narrower than its two borders shrinks them alike, as the middle has no room left.
+    const float across = std::max(0.f, border.left) + std::max(0.f, border.right);
+    const float upward = std::max(0.f, border.bottom) + std::max(0.f, border.top);
+    const float shrinkX = across > pRect.width ? pRect.width / across : 1;
+    const float shrinkY = upward > pRect.height ? pRect.height / upward : 1;
+    const float xs[4] = {pRect.x, pRect.x + std::max(0.f, border.left) * shrinkX,
+                         pRect.xMax() - std::max(0.f, border.right) * shrinkX, pRect.xMax()};
+    const float ys[4] = {pRect.y, pRect.y + std::max(0.f, border.bottom) * shrinkY,
+                         pRect.yMax() - std::max(0.f, border.top) * shrinkY, pRect.yMax()};
+    // The picture's uv runs down from its top.
+    const float us[4] = {0, std::clamp(border.left / picture.x, 0.f, 1.f),
+                         std::clamp(1 - border.right / picture.x, 0.f, 1.f), 1};
+    const float vs[4] = {1, std::clamp(1 - border.bottom / picture.y, 0.f, 1.f),
+                         std::clamp(border.top / picture.y, 0.f, 1.f), 0};
+    std::array<UiVertex, 54> vertices;
+    std::size_t count = 0;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (!(xs[column + 1] > xs[column]) || !(ys[row + 1] > ys[row])) {
+                continue;
+            }
+            const auto vertex = [&](int pColumn, int pRow) {
+                return UiVertex{pContext.toScreen.apply({xs[pColumn], ys[pRow]}), {us[pColumn], vs[pRow]}, pColor};
+            };
+            const UiVertex bottomLeft = vertex(column, row);
+            const UiVertex topLeft = vertex(column, row + 1);
+            const UiVertex topRight = vertex(column + 1, row + 1);
+            const UiVertex bottomRight = vertex(column + 1, row);
+            for (const UiVertex& corner : {bottomLeft, topLeft, topRight, bottomLeft, topRight, bottomRight}) {
+                vertices[count++] = corner;
+            }
+        }
+    }
+    // Rasterised at the scale that shows the border pixel for pixel.
+    pContext.list.addTriangles(sprite.name, std::span<const UiVertex>(vertices.data(), count),
+                               picture * pContext.pixelScale());
+    return true;
 }
 
 // A fan from the centre over the part of the rectangle the swept angle covers: the rays' ends on the border and
