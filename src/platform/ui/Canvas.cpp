@@ -111,9 +111,17 @@ void Canvas::lateUpdate()
 
 std::vector<Canvas*> Canvas::inDrawOrder()
 {
+    std::vector<Canvas*> roots;
+    inDrawOrder(roots);
+    return roots;
+}
+
+void Canvas::inDrawOrder(std::vector<Canvas*>& pRoots)
+{
     auto& r = registry();
     std::erase_if(r.canvases, [](const Ref<Canvas>& pCanvas) { return !pCanvas; });
-    std::vector<Canvas*> roots;
+    std::vector<Canvas*>& roots = pRoots;
+    roots.clear();
     for (const Ref<Canvas>& ref : r.canvases) {
         Canvas* canvas = ref.get();
         if (!canvas->isActiveAndEnabled() || canvas->gameObject().isDestroyed()) {
@@ -128,7 +136,8 @@ std::vector<Canvas*> Canvas::inDrawOrder()
             roots.push_back(canvas);
         }
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* pA, const Canvas* pB) {
+    // The enabling order breaks every tie, so a plain sort (which needs no buffer) is as stable as a stable one.
+    std::sort(roots.begin(), roots.end(), [](const Canvas* pA, const Canvas* pB) {
         const bool aOverlay = pA->mRenderMode == RenderMode::SCREEN_SPACE_OVERLAY;
         const bool bOverlay = pB->mRenderMode == RenderMode::SCREEN_SPACE_OVERLAY;
         if (aOverlay != bOverlay) {
@@ -139,7 +148,6 @@ std::vector<Canvas*> Canvas::inDrawOrder()
         }
         return pA->mEnabledOrder < pB->mEnabledOrder;
     });
-    return roots;
 }
 
 }  // namespace engine

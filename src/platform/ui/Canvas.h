@@ -38,6 +38,8 @@ public:
 
     // The enabled root canvases on active objects, in draw order (back to front).
     static std::vector<Canvas*> inDrawOrder();
+    // The same into pRoots (emptied first), for the frame's walks that reuse one list.
+    static void inDrawOrder(std::vector<Canvas*>& pRoots);
 
 protected:
     // A canvas is a UI node too: it gets its rectangle if it has none.

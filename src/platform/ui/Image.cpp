@@ -171,31 +171,43 @@ void Image::paintRadial(UiPaintContext& pContext, const Rect& pRect, Color pColo
                                      std::abs(sn) > 1e-6f ? half.y / std::abs(sn) : 1e30f);
         return Vec2{centre.x + cs * reach, centre.y + sn * reach};
     };
-    std::vector<std::pair<float, Vec2>> outline{{0.f, onBorder(start)}};
+    // The start, up to four corners and the end: fixed arrays, as rings are painted every frame.
+    std::array<std::pair<float, Vec2>, 6> outline;
+    std::size_t points = 0;
+    outline[points++] = {0.f, onBorder(start)};
     for (const Vec2 corner :
          {Vec2{half.x, half.y}, Vec2{-half.x, half.y}, Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}}) {
         const float angle = std::atan2(corner.y, corner.x) * RAD_TO_DEG;
         const float along = wrapDegrees(direction * (angle - start));
         if (along > 0 && along < sweep) {
-            outline.push_back({along, centre + corner});
+            outline[points++] = {along, centre + corner};
         }
     }
-    std::sort(outline.begin(), outline.end(), [](const auto& pA, const auto& pB) { return pA.first < pB.first; });
-    outline.push_back({sweep, onBorder(start + direction * sweep)});
+    // In sweep order (at most four corners: an insertion sort).
+    for (std::size_t i = 1; i < points; ++i) {
+        const auto point = outline[i];
+        std::size_t j = i;
+        for (; j > 0 && point.first < outline[j - 1].first; --j) {
+            outline[j] = outline[j - 1];
+        }
+        outline[j] = point;
+    }
+    outline[points++] = {sweep, onBorder(start + direction * sweep)};
 
     const auto vertex = [&](Vec2 pLocal) {
         return UiVertex{pContext.toScreen.apply(pLocal),
                         {(pLocal.x - pRect.x) / pRect.width, 1 - (pLocal.y - pRect.y) / pRect.height},
                         pColor};
     };
-    std::vector<UiVertex> triangles;
-    triangles.reserve(outline.size() * 3);
-    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
-        triangles.push_back(vertex(centre));
-        triangles.push_back(vertex(outline[i].second));
-        triangles.push_back(vertex(outline[i + 1].second));
+    std::array<UiVertex, 15> triangles;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 1 < points; ++i) {
+        triangles[count++] = vertex(centre);
+        triangles[count++] = vertex(outline[i].second);
+        triangles[count++] = vertex(outline[i + 1].second);
     }
-    pContext.list.addTriangles(activeSprite().name, triangles, pRect.size() * pContext.pixelScale());
+    pContext.list.addTriangles(activeSprite().name, std::span<const UiVertex>(triangles.data(), count),
+                               pRect.size() * pContext.pixelScale());
 }
 
 }  // namespace engine

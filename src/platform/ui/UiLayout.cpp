@@ -186,7 +186,24 @@ private:
 
 void UiLayout::update()
 {
-    for (Canvas* canvas : Canvas::inDrawOrder()) {
+    // One list for every frame; a client's afterLayout that lays canvases out again gets a list of its own.
+    static std::vector<Canvas*> shared;
+    static bool inUse = false;
+    std::vector<Canvas*> own;
+    const bool nested = inUse;
+    std::vector<Canvas*>& canvases = nested ? own : shared;
+    inUse = true;
+    struct Release {
+        bool nested;
+        ~Release()
+        {
+            if (!nested) {
+                inUse = false;
+            }
+        }
+    } release{nested};
+    Canvas::inDrawOrder(canvases);
+    for (Canvas* canvas : canvases) {
         update(*canvas);
     }
 }

@@ -115,8 +115,15 @@ void UiRendererHost::paint(UiPaintContext& pContext)
     if (mFound.empty()) {
         return;
     }
-    std::stable_sort(mFound.begin(), mFound.end(),
-                     [](const Renderer* pA, const Renderer* pB) { return Renderer::drawsBefore(*pA, *pB); });
+    // A stable insertion sort: a handful of renderers, and std::stable_sort would want a buffer every frame.
+    for (std::size_t i = 1; i < mFound.size(); ++i) {
+        Renderer* renderer = mFound[i];
+        std::size_t j = i;
+        for (; j > 0 && Renderer::drawsBefore(*renderer, *mFound[j - 1]); --j) {
+            mFound[j] = mFound[j - 1];
+        }
+        mFound[j] = renderer;
+    }
     ScreenProjection projection;
     projection.pixelsPerUnit = std::hypot(worldToScreen.a, worldToScreen.c);
     projection.cameraRotation = std::atan2(worldToScreen.c, worldToScreen.a) * RAD_TO_DEG;
