@@ -1,6 +1,7 @@
 #include "platform/ui/UiRendererHost.h"
 
 #include "UiTestSupport.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/PictureSizes.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -100,4 +101,40 @@ TEST_F(UiRendererHostTest, TheRenderersAreDrawnInTheNodesPlaceInTheList)
     ASSERT_EQ(list.worldLists().size(), 2u);
     EXPECT_EQ(list.worldLists()[0].quadCount(), 2u);
     EXPECT_EQ(list.worldLists()[1].quadCount(), 1u);
+}
+
+// Under a UI node a world-space system's speeds and sizes are canvas units: on an overlay at twice the screen's
+// scale a spark flies twice as many pixels; one riding its object already follows the canvas through its pose.
+TEST_F(UiRendererHostTest, WorldSpaceParticlesUnderANodeReadTheirSettingsInCanvasUnits)
+{
+    struct Case {
+        const char* name;
+        engine::ParticleSystem::SimulationSpace space;
+        bool hosted;
+        float expectedUnits;
+    };
+    const Case cases[] = {
+        {"world space under the node", engine::ParticleSystem::SimulationSpace::World, true, 2},
+        {"world space outside any node", engine::ParticleSystem::SimulationSpace::World, false, 1},
+    };
+    mCanvas->setScaleFactor(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ParticleSystem::Settings spark;
+        spark.space = c.space;
+        spark.startSpeed = {10, 10};
+        spark.shapeArc = 0;  // straight up
+        spark.rateOverTime = 0;
+        spark.bursts = {{0, 1}};
+        spark.startLifetime = {5, 5};
+        GameObject& effect = GameObject::create("Spark", c.hosted ? &mButton->transform() : nullptr);
+        auto& particles = effect.addComponent<engine::ParticleSystem>(spark);
+        engine::Engine::frame(0.5f);
+        const float startY = particles.particles()[0].position.y;
+        engine::Engine::frame(0.5f);
+        EXPECT_FLOAT_EQ(particles.unitScale(), c.expectedUnits);
+        EXPECT_NEAR(particles.particles()[0].position.y - startY, 5 * c.expectedUnits, 1e-3f);
+        engine::destroy(effect);
+        engine::Engine::frame(0.02f);
+    }
 }
