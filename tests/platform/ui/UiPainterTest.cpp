@@ -35,6 +35,28 @@ void* operator new[](std::size_t pSize)
     return operator new(pSize);
 }
 
+// The standard library asks through these too (stable_sort's buffer): all of them must pair with the deletes below.
+void* operator new(std::size_t pSize, const std::nothrow_t&) noexcept
+{
+    ++gAllocations;
+    return std::malloc(pSize == 0 ? 1 : pSize);
+}
+
+void* operator new[](std::size_t pSize, const std::nothrow_t& pTag) noexcept
+{
+    return operator new(pSize, pTag);
+}
+
+void operator delete(void* pMemory, const std::nothrow_t&) noexcept
+{
+    std::free(pMemory);
+}
+
+void operator delete[](void* pMemory, const std::nothrow_t&) noexcept
+{
+    std::free(pMemory);
+}
+
 void operator delete(void* pMemory) noexcept
 {
     std::free(pMemory);
