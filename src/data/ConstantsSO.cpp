@@ -1,6 +1,7 @@
 #include "data/ConstantsSO.h"
 
 #include "data/CellError.h"
+#include "data/ScriptableObjectManager.h"
 #include "data/SheetCell.h"
 #include "data/SheetRows.h"
 #include "platform/core/Log.h"
@@ -211,4 +212,21 @@ bool ConstantsSO::getBoolValue(std::string_view pKey, const nlohmann::json& pRow
 {
     const auto text = SheetCell::text(pRow, pKey);
     return text && (*text == "True" || *text == "TRUE");
+}
+
+const ConstantsSO& tunableConstants()
+{
+    // Once per stretch without a hub, so that a later one (a test's next scene) is reported again.
+    static bool logged = false;
+    if (const auto* hub = ScriptableObjectManager::Instance; hub && hub->constantsSo) {
+        logged = false;
+        return *hub->constantsSo;
+    }
+    static const ConstantsSO shipped;
+    if (!logged) {
+        logged = true;
+        engine::Log::warning("The tunable constants are read before the data hub holds them: the shipped defaults "
+                             "stand in");
+    }
+    return shipped;
 }

@@ -67,8 +67,7 @@ GameManager::~GameManager() = default;
 
 int GameManager::periodTimeFromConstants()
 {
-    const auto* hub = ScriptableObjectManager::Instance;
-    const int seconds = hub && hub->constantsSo ? hub->constantsSo->PLANET_DEFAULT_TIME_PERIOD : 0;
+    const int seconds = tunableConstants().PLANET_DEFAULT_TIME_PERIOD;
     if (seconds < 1) {
         // A day of no length would start a day on every tick; the shipped length stands in.
         engine::Log::error("GameManager: no day length in the tunable constants; days of " +

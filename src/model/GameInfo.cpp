@@ -279,9 +279,7 @@ void GameInfo::DiscoverTheEntirePlanet()
 
 int GameInfo::getCurrentTurnSecond() const
 {
-    const auto* hub = ScriptableObjectManager::Instance;
-    const int period = std::max(1, hub && hub->constantsSo ? hub->constantsSo->PLANET_DEFAULT_TIME_PERIOD
-                                                           : Constants::PLANET_DEFAULT_TIME_PERIOD);
+    const int period = std::max(1, tunableConstants().PLANET_DEFAULT_TIME_PERIOD);
     return static_cast<int>(std::fmod(static_cast<float>(time) / 10.0f, static_cast<float>(period)));
 }
 
@@ -607,8 +605,7 @@ int GameInfo::getNbslotReveal() const
 
 int GameInfo::getCivCostInAscention() const
 {
-    const auto* hub = ScriptableObjectManager::Instance;
-    const int price = hub && hub->constantsSo ? hub->constantsSo->CIV_ASCENTION_PRICE : 0;
+    const int price = tunableConstants().CIV_ASCENTION_PRICE;
     return minusFlooredShare(price, getResearchParam(Constants::RESEARCH_TYPES::CULTURE));
 }
 

@@ -26,24 +26,6 @@ using Name = Constants::STRUCTURE_NAMES;
 using Tag = Constants::PLANET_TAGS;
 using RES = Constants::RESOURCE_TYPES;
 
-const ConstantsSO* tunables()
-{
-    const auto* hub = ScriptableObjectManager::Instance;
-    return hub && hub->constantsSo ? hub->constantsSo.get() : nullptr;
-}
-
-int dayLength()
-{
-    const ConstantsSO* constants = tunables();
-    return constants ? constants->PLANET_DEFAULT_TIME_PERIOD : Constants::PLANET_DEFAULT_TIME_PERIOD;
-}
-
-float realRangeBase()
-{
-    const ConstantsSO* constants = tunables();
-    return constants ? constants->PLANET_RANGE_REAL_BASE : 0.0f;
-}
-
 PlanetScenePort* sceneShowing(const Planet& pPlanet)
 {
     return PlanetScenePort::isDisplayedOnScreen(pPlanet) ? PlanetScenePort::current() : nullptr;
@@ -59,10 +41,8 @@ bool isBuilding(const Structure& pStructure)
 
 Planet::Planet(std::string pName) : name(std::move(pName))
 {
-    period = dayLength();
-    if (const ConstantsSO* constants = tunables()) {
-        range = constants->PLANET_RANGE;
-    }
+    period = tunableConstants().PLANET_DEFAULT_TIME_PERIOD;
+    range = tunableConstants().PLANET_RANGE;
     slots.reserve(SLOT_COUNT);
     for (int index = 0; index < SLOT_COUNT; ++index) {
         slots.push_back(std::make_unique<Slot>(this, static_cast<std::int16_t>(index)));
@@ -128,8 +108,7 @@ void Planet::UpdateMainResources()
     nbEnergie = 0;
     nbEnergieCapacity = 0;
     nbPollutionReduce = 0;
-    const ConstantsSO* constants = tunables();
-    nbRegenNatural = (Constants::FORGE_UPDATE || !constants) ? 0 : constants->REGEN_PER_LEVEL;
+    nbRegenNatural = Constants::FORGE_UPDATE ? 0 : tunableConstants().REGEN_PER_LEVEL;
     const auto* hub = ScriptableObjectManager::Instance;
     for (const auto& slot : slots) {
         if (Constants::FORGE_UPDATE && hub && hub->biomeSo) {
@@ -377,7 +356,7 @@ float Planet::getRangeWithBonnus() const
     const GameInfo* game = GameInfo::Instance();
     const int level = game ? game->AscensionLevel() : 1;
     const float seen = range * static_cast<float>(level);
-    return (game ? game->getPlanetRangeWithBonus(seen) : seen) + realRangeBase();
+    return (game ? game->getPlanetRangeWithBonus(seen) : seen) + tunableConstants().PLANET_RANGE_REAL_BASE;
 }
 
 float Planet::getPreviousRangeWithBonnus() const
@@ -385,12 +364,12 @@ float Planet::getPreviousRangeWithBonnus() const
     const GameInfo* game = GameInfo::Instance();
     const int level = (game ? game->AscensionLevel() : 1) - 1;
     const float seen = range * static_cast<float>(level);
-    return (game ? game->getPlanetRangeWithBonus(seen) : seen) + realRangeBase();
+    return (game ? game->getPlanetRangeWithBonus(seen) : seen) + tunableConstants().PLANET_RANGE_REAL_BASE;
 }
 
 float Planet::getFactionRange(int pLevel) const
 {
-    return static_cast<float>(pLevel) * range + realRangeBase();
+    return static_cast<float>(pLevel) * range + tunableConstants().PLANET_RANGE_REAL_BASE;
 }
 
 engine::Vec3 Planet::getPositionInSolarSystem() const
@@ -521,7 +500,7 @@ void Planet::updateSimulation(int pFoodEatenPerDay)
 {
     const GameInfo* game = GameInfo::Instance();
     starvation = game && game->allResources.getResourceQuantity(RES::FOOD) < pFoodEatenPerDay;
-    const int base = dayLength();
+    const int base = tunableConstants().PLANET_DEFAULT_TIME_PERIOD;
     if (IsInDanger()) {
         std::vector<Civ*> dying;
         std::ranges::copy_if(listOfFreeCiv, std::back_inserter(dying),

@@ -1,6 +1,6 @@
 #include "model/Structure.h"
 
-#include "data/ScriptableObjectManager.h"
+#include "data/ConstantsSO.h"
 #include "data/TextUtilsPG.h"
 #include "game/GameManager.h"
 #include "model/AllResources.h"
@@ -192,8 +192,7 @@ void Structure::DisplayBubble(Constants::BUBBLE_INFO_STATES pState, const Resour
 
 int Structure::getTimeForConstruction() const
 {
-    const ScriptableObjectManager* hub = ScriptableObjectManager::Instance;
-    const int perLevel = hub && hub->constantsSo ? hub->constantsSo->CONSTRUCTION_TIME_PER_LEVEL : 0;
+    const int perLevel = tunableConstants().CONSTRUCTION_TIME_PER_LEVEL;
     const std::int64_t time = std::int64_t{getLevel()} * perLevel;
     const int clamped = static_cast<int>(
         std::clamp<std::int64_t>(time, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
