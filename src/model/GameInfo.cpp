@@ -22,7 +22,7 @@
 
 namespace {
 
-// The one record the game keeps alive; sInstance may also point at a record its maker owns.
+// The one record the game keeps alive, and the only one that can be current.
 std::unique_ptr<GameInfo>& ownedRecord()
 {
     static std::unique_ptr<GameInfo> record;
@@ -89,7 +89,6 @@ GameInfo::GameInfo()
     : researchAcquired(Constants::NUMBER_OF_RESEARCH_TYPES, 0),
       researchParamOne(Constants::NUMBER_OF_RESEARCH_TYPES, 0.0f)
 {
-    sInstance = this;
     initCivTypeAvailableForFaction();
 }
 
