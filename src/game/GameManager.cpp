@@ -122,15 +122,10 @@ std::uint32_t GameManager::getGameTime()
     return game ? game->time : 0;
 }
 
-std::vector<Planet*>& GameManager::ColonizedPlanets()
+std::span<Planet* const> GameManager::ColonizedPlanets()
 {
-    static std::vector<Planet*> none;
-    GameInfo* game = GameInfo::Instance();
-    if (!game) {
-        none.clear();
-        return none;
-    }
-    return game->colonizedPlanets;
+    const GameInfo* game = GameInfo::Instance();
+    return game ? std::span<Planet* const>(game->colonizedPlanets) : std::span<Planet* const>();
 }
 
 // ---- The clock ----

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,9 @@ public:
     }
     int PeriodTime() const { return periodTime; }
     std::uint32_t LastTimeProd() const { return lastTimeProd; }
-    // The current game's colonised planets; empty without a game.
-    std::vector<Planet*>& ColonizedPlanets();
+    // A view of the current game's colonised planets, valid until the list or the record changes; empty
+    // without a game.
+    static std::span<Planet* const> ColonizedPlanets();
     // The debug listing: "time T nb : B", then a line per bucket with its structures' names.
     std::string printDictionnaryOfStructuresByProductionTime(std::uint32_t pCurrentTimeProd) const;
 
