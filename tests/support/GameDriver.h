@@ -7,6 +7,7 @@
 #include "data/ListExtension.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
+#include "game/GameSceneManagers.h"
 #include "game/ScenarioManager.h"
 #include "model/ArtificialStructure.h"
 #include "model/Civ.h"
@@ -48,13 +49,8 @@ public:
         engine::Random::seed(pSeed);
         ListExtension::seed(static_cast<int>(pSeed));
         PlayerInfo::Instance() = PlayerInfo();
-        engine::SceneManager::registerScene("GameScene", [](engine::Scene& pScene) {
-            pScene.createObject("ScriptableObjectManager").addComponent<ScriptableObjectManager>();
-            pScene.createObject("GoogleSheetDatabase").addComponent<GoogleSheetDatabase>();
-            pScene.createObject("ScenarioManager").addComponent<ScenarioManager>();
-            pScene.createObject("EventManager").addComponent<EventManager>();
-            pScene.createObject("GameManager").addComponent<GameManager>();
-        });
+        engine::SceneManager::registerScene("GameScene",
+                                            [](engine::Scene& pScene) { GameSceneManagers::addTo(pScene); });
         engine::SceneManager::loadScene("GameScene");
     }
     ~GameDriver()

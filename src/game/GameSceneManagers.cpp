@@ -1,0 +1,28 @@
+#include "game/GameSceneManagers.h"
+
+#include "data/GoogleSheetDatabase.h"
+#include "data/ScriptableObjectManager.h"
+#include "game/GameManager.h"
+#include "game/ScenarioManager.h"
+#include "model/EventManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+void GameSceneManagers::addTo(engine::Scene& pScene, Set pSet)
+{
+    if (pSet.dataHub) {
+        pScene.createObject("ScriptableObjectManager").addComponent<ScriptableObjectManager>();
+    }
+    if (pSet.structureLookups) {
+        pScene.createObject("GoogleSheetDatabase").addComponent<GoogleSheetDatabase>();
+    }
+    if (pSet.scenarios) {
+        pScene.createObject("ScenarioManager").addComponent<ScenarioManager>();
+    }
+    if (pSet.notices) {
+        pScene.createObject("EventManager").addComponent<EventManager>();
+    }
+    if (pSet.controller) {
+        pScene.createObject("GameManager").addComponent<GameManager>();
+    }
+}
