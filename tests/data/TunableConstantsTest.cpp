@@ -1,4 +1,6 @@
 #include "data/ConstantsSO.h"
+
+#include "data/Constants.h"
 #include "data/ScriptableObjectManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -60,7 +62,8 @@ TEST_F(TunableConstantsTest, WithoutAHubTheShippedDefaultsStandInAndEachStretchI
         const ConstantsSO& read = tunableConstants();
         EXPECT_EQ(read.CIV_ASCENTION_PRICE, shipped.CIV_ASCENTION_PRICE);
         EXPECT_EQ(read.PLANET_DEFAULT_TIME_PERIOD, shipped.PLANET_DEFAULT_TIME_PERIOD);
-        EXPECT_GE(read.PLANET_DEFAULT_TIME_PERIOD, 1) << "the clock divides by the day length";
+        EXPECT_EQ(read.PLANET_DEFAULT_TIME_PERIOD, Constants::PLANET_DEFAULT_TIME_PERIOD)
+            << "the clock's day without data is the game's fixed day";
         EXPECT_EQ(&tunableConstants(), &read);
         EXPECT_EQ(log.count(LogLevel::Warning), 1u);
         EXPECT_TRUE(log.contains("shipped defaults"));
