@@ -3,6 +3,7 @@
 #include "data/AnimalsSO.h"
 #include "data/GoogleSheetDatabase.h"
 #include "data/ScriptableObjectManager.h"
+#include "game/TaskManager.h"
 #include "model/ArtificialStructure.h"
 #include "model/Civ.h"
 #include "model/EventManager.h"
@@ -16,6 +17,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "ports/HudPort.h"
+#include "ports/MapPort.h"
 #include "ports/PlanetScenePort.h"
 #include "ports/ScreensPort.h"
 
@@ -436,6 +438,49 @@ void GameManager::landPendingShip(Slot& pSlot)
     starshipStructure = nullptr;
 }
 
+// ---- Rival factions ----
+
+bool GameManager::AStarshipHasThisDestination(const Planet& pPlanet)
+{
+    const GameInfo* game = GameInfo::Instance();
+    if (!game) {
+        return false;
+    }
+    for (const Planet* planet : game->colonizedPlanets) {
+        for (const auto& place : planet->slots) {
+            const auto* ship =
+                place->hasStructure() ? dynamic_cast<const StarshipStructure*>(place->structure.get()) : nullptr;
+            if (ship && ship->DestinationPlanet() == &pPlanet) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void GameManager::AbandonFaction(Faction& pFaction)
+{
+    GameInfo* game = GameInfo::Instance();
+    SolarSystem* system = game ? game->CurrentSolarSystem() : nullptr;
+    if (!system) {
+        return;
+    }
+    MapPort* map = MapPort::current();
+    for (const auto& planet : system->planets) {
+        if (planet->faction == &pFaction) {
+            planet->removeFaction(&pFaction);
+            if (map && map->hasSolarSystemView()) {
+                map->initMiniPlanet(*planet, planet->isVisibleByPlayer, false);
+            }
+        }
+    }
+    pFaction.listOfPlanets.clear();
+    system->RemoveFaction(pFaction);
+    if (map) {
+        map->displayNormalMode();
+    }
+}
+
 // ---- The day ----
 
 void GameManager::UpdateSimulation()
@@ -470,6 +515,9 @@ void GameManager::UpdateSimulation()
             for (std::size_t index = 0; index < system->factions.size(); ++index) {
                 system->factions[index]->updateSimulation();
             }
+        }
+        if (TaskManager* tasks = TaskManager::Instance) {
+            tasks->UpdateDeadlines();
         }
     }
     game->allResources.addResource(Resource(Constants::RESOURCE_TYPES::ASCENSION, ascension));

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class Faction;
 class Planet;
 class Resource;
 class Slot;
@@ -84,6 +85,12 @@ public:
     // The ship not standing on any slot (the starting ship, a ship in flight), held here until it lands.
     void holdShipInFlight(std::unique_ptr<StarshipStructure> pShip);
     StarshipStructure* shipInFlight() const { return mShipInFlight.get(); }
+
+    // Rival factions. A slot of a colonised planet holds a starship bound for pPlanet.
+    static bool AStarshipHasThisDestination(const Planet& pPlanet);
+    // The faction's planets lose their owner and the faction leaves the solar system (the answer to its abandon
+    // or destruction notice).
+    void AbandonFaction(Faction& pFaction);
 
     // The day.
     // Counts the day and runs every daily step, in the order written here once.

@@ -4,6 +4,7 @@
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
 #include "game/ScenarioManager.h"
+#include "game/TaskManager.h"
 #include "model/EventManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -24,5 +25,8 @@ void GameSceneManagers::addTo(engine::Scene& pScene, Set pSet)
     }
     if (pSet.controller) {
         pScene.createObject("GameManager").addComponent<GameManager>();
+    }
+    if (pSet.tasks) {
+        pScene.createObject("TaskManager").addComponent<TaskManager>();
     }
 }

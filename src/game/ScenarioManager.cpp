@@ -59,6 +59,13 @@ void ScenarioManager::checkNbResearch()
     }
 }
 
+void ScenarioManager::CheckAlly()
+{
+    if (const GameInfo* game = GameInfo::Instance(); game && game->CurrentSolarSystem()) {
+        checkThreshold(Constants::VICTORY_OPTION::ALLY, &Scenario::thresholdAlly, game->getNbAllies());
+    }
+}
+
 void ScenarioManager::Victory(Constants::VICTORY_OPTION pVictoryOption)
 {
     if (GameManager::Instance) {

@@ -12,6 +12,8 @@ public:
     static void checkColonization();
     static void checkPinatosaurusKilled();
     static void checkNbResearch();
+    // Called whenever a faction's satisfaction is set.
+    static void CheckAlly();
 
     // Hands the victory to the game controller, when there is one.
     static void Victory(Constants::VICTORY_OPTION pVictoryOption);

@@ -1,7 +1,12 @@
 #include "model/SolarSystem.h"
 
 #include "data/ScriptableObjectManager.h"
+#include "game/TaskManager.h"
+#include "model/EventManager.h"
 #include "model/GameInfo.h"
+
+#include <algorithm>
+#include <cmath>
 
 void SolarSystem::Create()
 {
@@ -28,4 +33,34 @@ Planet& SolarSystem::addAPlanet(std::unique_ptr<Planet> pPlanet)
 {
     planets.push_back(std::move(pPlanet));
     return *planets.back();
+}
+
+void SolarSystem::RemoveFaction(Faction& pFaction)
+{
+    if (TaskManager* tasks = TaskManager::Instance) {
+        tasks->removeAllTaskForThisFaction(pFaction);
+    }
+    const auto found =
+        std::ranges::find_if(factions, [&pFaction](const auto& pHeld) { return pHeld.get() == &pFaction; });
+    if (found == factions.end()) {
+        return;
+    }
+    factions.erase(found);
+    const GameInfo* game = GameInfo::Instance();
+    EventManager::AddEvent(EventManager::EVENT_TYPE::EVENT_FACTION_DESTROYED, nullptr,
+                           game ? game->playerFaction : Constants::CIV_TYPES::NONE, true);
+}
+
+Faction* SolarSystem::findFaction(std::uint32_t pId) const
+{
+    const auto found = std::ranges::find_if(factions, [pId](const auto& pHeld) { return pHeld->Id() == pId; });
+    return found == factions.end() ? nullptr : found->get();
+}
+
+float SolarSystem::GetDistanceAstronomicDistanceBetweenTwoElement(engine::Vec3 pPosition1, engine::Vec3 pPosition2)
+{
+    const float dx = pPosition1.x - pPosition2.x;
+    const float dy = pPosition1.y - pPosition2.y;
+    const float dz = pPosition1.z - pPosition2.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz) / Constants::ASTRONOMIC_UNIT_TO_SCREEN;
 }

@@ -5,7 +5,9 @@
 #include "data/Constants.h"
 #include "model/Faction.h"
 #include "model/Planet.h"
+#include "platform/core/Math.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,14 @@ public:
     // The rival factions of a new game, made when its first planet is set up. None are made yet: the factions'
     // rules decide their species and planets.
     void CreateFactions() {}
+    // The faction leaves the system: its offers and tasks are withdrawn, the player is told. Its planets must
+    // already be released (GameManager::AbandonFaction does both).
+    void RemoveFaction(Faction& pFaction);
+    // The faction with that id, or null once it has left the system.
+    Faction* findFaction(std::uint32_t pId) const;
+
+    // The world distance between two map positions, in AU.
+    static float GetDistanceAstronomicDistanceBetweenTwoElement(engine::Vec3 pPosition1, engine::Vec3 pPosition2);
 
     std::string name;
     std::vector<std::unique_ptr<Planet>> planets;

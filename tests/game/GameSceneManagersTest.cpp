@@ -5,6 +5,7 @@
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
 #include "game/ScenarioManager.h"
+#include "game/TaskManager.h"
 #include "model/EventManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -55,6 +56,7 @@ TEST_F(GameSceneManagersTest, EachChosenManagerIsAddedOnItsOwnObjectAndNoOther)
         {"no lookups, no scenarios", {.structureLookups = false, .scenarios = false}},
         {"no controller", {.structureLookups = false, .scenarios = false, .controller = false}},
         {"no notice log", {.scenarios = false, .notices = false}},
+        {"no trade offers", {.tasks = false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,6 +67,7 @@ TEST_F(GameSceneManagersTest, EachChosenManagerIsAddedOnItsOwnObjectAndNoOther)
         EXPECT_EQ(ScenarioManager::Instance != nullptr, c.set.scenarios);
         EXPECT_EQ(EventManager::Instance != nullptr, c.set.notices);
         EXPECT_EQ(GameManager::Instance != nullptr, c.set.controller);
+        EXPECT_EQ(TaskManager::Instance != nullptr, c.set.tasks);
         EXPECT_EQ(namedObject("ScriptableObjectManager"), c.set.dataHub);
         EXPECT_EQ(namedObject("GameManager"), c.set.controller);
     }

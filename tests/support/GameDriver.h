@@ -9,9 +9,11 @@
 #include "game/GameManager.h"
 #include "game/GameSceneManagers.h"
 #include "game/ScenarioManager.h"
+#include "game/TaskManager.h"
 #include "model/ArtificialStructure.h"
 #include "model/Civ.h"
 #include "model/EventManager.h"
+#include "model/Faction.h"
 #include "model/GameInfo.h"
 #include "model/NaturalStructure.h"
 #include "model/Planet.h"
@@ -63,6 +65,7 @@ public:
 
     GameInfo& game() const { return *GameInfo::Instance(); }
     GameManager& controller() const { return *GameManager::Instance; }
+    TaskManager& tasks() const { return *TaskManager::Instance; }
     Planet& firstPlanet() const { return *game().CurrentSolarSystem()->planets.front(); }
     Slot& slot(Planet& pPlanet, int pIndex) const { return *pPlanet.slots[static_cast<std::size_t>(pIndex)]; }
 
@@ -145,8 +148,8 @@ public:
     bool houseBuilt() const { return house && house->IsConstruct(); }
 
     // A mid-game world: pPlanets colonised planets with every slot holding a built structure or a deposit and
-    // worked by as many civs as it takes, and a stock deep enough for every recipe.
-    void midGame(int pPlanets)
+    // worked by as many civs as it takes, a stock deep enough for every recipe, and pFactions rival factions.
+    void midGame(int pPlanets, int pFactions = MID_GAME_FACTIONS)
     {
         newGame();
         SolarSystem& system = *game().CurrentSolarSystem();
@@ -162,6 +165,54 @@ public:
         }
         for (int type = 0; type < Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES; ++type) {
             game().allResources.getResource(static_cast<RES>(type))->setQuantity(MID_GAME_STOCK);
+        }
+        addFactions(pFactions);
+    }
+
+    // pCount rival factions of species the game has left, each on a planet of its own in sight of the player,
+    // and a free planet beside each for them to colonise. Orbits lie 0.3 AU apart outside the player's.
+    void addFactions(int pCount)
+    {
+        static constexpr Constants::PLANET_MATRICE_TYPE PRESETS[] = {
+            Constants::PLANET_MATRICE_TYPE::TEMPERATE, Constants::PLANET_MATRICE_TYPE::TROPICAL,
+            Constants::PLANET_MATRICE_TYPE::COLD, Constants::PLANET_MATRICE_TYPE::VOLCANIC,
+            Constants::PLANET_MATRICE_TYPE::FROZEN};
+        SolarSystem& system = *game().CurrentSolarSystem();
+        const auto* hub = ScriptableObjectManager::Instance;
+        const float range = hub->constantsSo->PLANET_RANGE;
+        for (int index = 0; index < pCount; ++index) {
+            const Constants::CIV_TYPES species = game().getRandomAvailableCivTypeForFaction();
+            if (species == Constants::CIV_TYPES::NONE) {
+                return;
+            }
+            const float distance = 2.0f + 0.3f * static_cast<float>(system.planets.size());
+            Planet& home = system.addAPlanet(std::make_unique<Planet>("Faction " + std::to_string(index)));
+            home.sunDistance = distance;
+            home.range = range;
+            home.miniPlanetGraphType = PRESETS[static_cast<std::size_t>(index) % std::size(PRESETS)];
+            home.isVisibleByPlayer = true;
+            Planet& free = system.addAPlanet(std::make_unique<Planet>("Free " + std::to_string(index)));
+            free.sunDistance = distance + 0.1f;
+            free.range = range;
+            auto faction = std::make_unique<Faction>(hub->animalsSo->getAnimalStruct(species), index);
+            faction->addAPlanet(home);
+            system.factions.push_back(std::move(faction));
+        }
+    }
+
+    // The player's answer to waiting trade offers, as the notice and the popup give it: on even days the first
+    // offer is paid when the stock covers it and refused otherwise; on odd days the notice is refused.
+    void answerOffers()
+    {
+        TaskManager& manager = tasks();
+        std::unique_ptr<Task> offer = manager.getNextTaskToDisplayed();
+        if (!offer) {
+            return;
+        }
+        if (game().nbDaysElapsed % 2 != 0) {
+            manager.AbordTask(offer.get());
+        } else if (!manager.ReclaimTask(*offer)) {
+            manager.CancelTask(offer->getFaction());
         }
     }
 
@@ -213,6 +264,7 @@ public:
             broken.push_back("the game counts " + std::to_string(game().nbCiv) + " civs, " + std::to_string(civs) +
                              " live on its planets");
         }
+        checkFactions(broken);
         for (const auto& [structure, count] : buckets) {
             if (count > 1) {
                 broken.push_back("a structure stands in " + std::to_string(count) + " buckets");
@@ -226,6 +278,7 @@ public:
 
     // Tunable: every type of the mid-game stock starts here.
     static constexpr int MID_GAME_STOCK = 200000;
+    static constexpr int MID_GAME_FACTIONS = 5;
     static constexpr int DEEP_DEPOSIT = 100000;
 
 private:
@@ -359,6 +412,35 @@ private:
             while (static_cast<int>(place->listOfAffectedCiv.size()) < workers) {
                 Civ& civ = pPlanet.addAResident(std::make_unique<Civ>(game().playerFaction), true);
                 pPlanet.addACiv(*place, civ);
+            }
+        }
+    }
+
+    // Satisfactions in bounds, planets and factions pointing at each other and none of them the player's, and
+    // every task of a faction still in the system.
+    void checkFactions(std::vector<std::string>& pBroken) const
+    {
+        const SolarSystem& system = *game().CurrentSolarSystem();
+        for (const auto& faction : system.factions) {
+            const std::string name = std::string(Constants::toName(faction->civType));
+            if (faction->Satisfaction() < Faction::SATISFACTION_MIN ||
+                faction->Satisfaction() > Faction::SATISFACTION_MAX) {
+                pBroken.push_back(name + " at satisfaction " + std::to_string(faction->Satisfaction()));
+            }
+            for (const Planet* planet : faction->listOfPlanets) {
+                if (game().isColonized(*planet)) {
+                    pBroken.push_back(name + " holds the player's planet " + planet->name);
+                }
+                if (planet->faction != faction.get()) {
+                    pBroken.push_back(planet->name + " does not point back to " + name);
+                }
+            }
+        }
+        for (const auto* list : {&tasks().ListOfTasks(), &tasks().ListOfTaskToDisplayToThePlayer()}) {
+            for (const auto& task : *list) {
+                if (task->FactionId() != 0 && !system.findFaction(task->FactionId())) {
+                    pBroken.push_back("a task of a faction no longer in the system");
+                }
             }
         }
     }
