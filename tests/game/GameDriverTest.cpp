@@ -95,3 +95,26 @@ TEST(GameDriverTest, AMidGameWorldRunsWithEverySlotWorked)
     run.days(3);
     EXPECT_TRUE(run.brokenInvariants().empty()) << joined(run.brokenInvariants());
 }
+
+// A year of the mid-game world with its five factions, the player paying or refusing every offer as it comes:
+// satisfactions stay in bounds, no task outlives its faction, no faction holds a player's planet, and the
+// factions did live: they levelled up and traded.
+TEST(GameDriverTest, AYearOfTheMidGameWithFactionsKeepsEveryInvariant)
+{
+    GameDriver run(11);
+    run.midGame(3);
+    ASSERT_EQ(run.game().CurrentSolarSystem()->factions.size(), 5u);
+    int offersAnswered = 0;
+    for (int day = 0; day < 365; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        offersAnswered += run.tasks().hasATaskToDisplayed() ? 1 : 0;
+        run.answerOffers();
+        run.days(1);
+        const std::vector<std::string> broken = run.brokenInvariants();
+        ASSERT_TRUE(broken.empty()) << joined(broken);
+    }
+    EXPECT_GT(offersAnswered, 5);
+    for (const auto& faction : run.game().CurrentSolarSystem()->factions) {
+        EXPECT_GT(faction->level, 1) << Constants::toName(faction->civType);
+    }
+}

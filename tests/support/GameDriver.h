@@ -170,8 +170,20 @@ public:
     }
 
     // pCount rival factions of species the game has left, each on a planet of its own in sight of the player,
-    // and a free planet beside each for them to colonise. Orbits lie 0.3 AU apart outside the player's.
+    // with a free planet beside each for them to colonise.
     void addFactions(int pCount)
+    {
+        for (int index = 0; index < pCount; ++index) {
+            const Constants::CIV_TYPES species = game().getRandomAvailableCivTypeForFaction();
+            if (species == Constants::CIV_TYPES::NONE) {
+                return;
+            }
+            addFaction(species);
+        }
+    }
+    // One faction of that species on a planet of its own in sight of the player, and a free planet beside it.
+    // Orbits lie 0.3 AU apart outside the player's.
+    Faction& addFaction(Constants::CIV_TYPES pSpecies)
     {
         static constexpr Constants::PLANET_MATRICE_TYPE PRESETS[] = {
             Constants::PLANET_MATRICE_TYPE::TEMPERATE, Constants::PLANET_MATRICE_TYPE::TROPICAL,
@@ -180,24 +192,21 @@ public:
         SolarSystem& system = *game().CurrentSolarSystem();
         const auto* hub = ScriptableObjectManager::Instance;
         const float range = hub->constantsSo->PLANET_RANGE;
-        for (int index = 0; index < pCount; ++index) {
-            const Constants::CIV_TYPES species = game().getRandomAvailableCivTypeForFaction();
-            if (species == Constants::CIV_TYPES::NONE) {
-                return;
-            }
-            const float distance = 2.0f + 0.3f * static_cast<float>(system.planets.size());
-            Planet& home = system.addAPlanet(std::make_unique<Planet>("Faction " + std::to_string(index)));
-            home.sunDistance = distance;
-            home.range = range;
-            home.miniPlanetGraphType = PRESETS[static_cast<std::size_t>(index) % std::size(PRESETS)];
-            home.isVisibleByPlayer = true;
-            Planet& free = system.addAPlanet(std::make_unique<Planet>("Free " + std::to_string(index)));
-            free.sunDistance = distance + 0.1f;
-            free.range = range;
-            auto faction = std::make_unique<Faction>(hub->animalsSo->getAnimalStruct(species), index);
-            faction->addAPlanet(home);
-            system.factions.push_back(std::move(faction));
-        }
+        const int index = static_cast<int>(system.factions.size());
+        const float distance = 2.0f + 0.3f * static_cast<float>(system.planets.size());
+        Planet& home = system.addAPlanet(std::make_unique<Planet>("Faction " + std::to_string(index)));
+        home.sunDistance = distance;
+        home.range = range;
+        home.miniPlanetGraphType = PRESETS[static_cast<std::size_t>(index) % std::size(PRESETS)];
+        home.isVisibleByPlayer = true;
+        Planet& free = system.addAPlanet(std::make_unique<Planet>("Free " + std::to_string(index)));
+        free.sunDistance = distance + 0.1f;
+        free.range = range;
+        auto made = std::make_unique<Faction>(hub->animalsSo->getAnimalStruct(pSpecies), index);
+        Faction& faction = *made;
+        faction.addAPlanet(home);
+        system.factions.push_back(std::move(made));
+        return faction;
     }
 
     // The player's answer to waiting trade offers, as the notice and the popup give it: on even days the first
