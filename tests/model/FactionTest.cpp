@@ -466,7 +466,7 @@ TEST_F(FactionTest, AFactionThatLostItsLastPlanetIsSteppedHarmlesslyUntilItLeave
     faction->military = 100000;
     hud.notices.clear();
     for (int day = 0; day < 30; ++day) {
-        faction->updateSimulation();
+        run.days(1);
         faction->Attack();
         faction->isAttackByPlayer(3);
         faction->TakeDecision();
