@@ -191,7 +191,7 @@ public:
             Constants::PLANET_MATRICE_TYPE::FROZEN};
         SolarSystem& system = *game().CurrentSolarSystem();
         const auto* hub = ScriptableObjectManager::Instance;
-        const float range = hub->constantsSo->PLANET_RANGE;
+        const float range = tunableConstants().PLANET_RANGE;
         const int index = static_cast<int>(system.factions.size());
         const float distance = 2.0f + 0.3f * static_cast<float>(system.planets.size());
         Planet& home = system.addAPlanet(std::make_unique<Planet>("Faction " + std::to_string(index)));
