@@ -418,8 +418,22 @@ TEST_F(FactionTest, ADecisionColonisesAFreePlanetInRangeThatNoShipIsBoundFor)
 TEST_F(FactionTest, ThePlayersPlanetsAndShipDestinationsAreNeverInRange)
 {
     Planet& free = *system().planets.back();
+    Slot& landing = *run.firstPlanet().slots[static_cast<std::size_t>(run.game().starshipSlotIndex)];
+    auto* ship = dynamic_cast<StarshipStructure*>(landing.structure.get());
+    ASSERT_NE(ship, nullptr);
+    ship->setDestinationPlanet(&free);
+    EXPECT_TRUE(GameManager::AStarshipHasThisDestination(free));
+    EXPECT_TRUE(faction->getPlanetInRange().empty());
+    ship->RemoveDestinationPlanet();
+    EXPECT_EQ(faction->getPlanetInRange(), std::vector<Planet*>{&free});
     run.game().addAColonizedPlanet(free);
     EXPECT_TRUE(faction->getPlanetInRange().empty());
+}
+
+TEST(SolarSystemDistance, IsTheWorldDistanceInAstronomicUnits)
+{
+    EXPECT_FLOAT_EQ(SolarSystem::GetDistanceAstronomicDistanceBetweenTwoElement({0, 30, 0}, {0, 0, 0}), 1.0f);
+    EXPECT_FLOAT_EQ(SolarSystem::GetDistanceAstronomicDistanceBetweenTwoElement({-18, 0, 24}, {0, 0, 0}), 1.0f);
 }
 
 TEST_F(FactionTest, TheMarketTradesEachPlanetsMainTypesLessTheLastUnlessAllied)
