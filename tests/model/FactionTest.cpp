@@ -519,3 +519,24 @@ TEST_F(FactionTest, AbandoningReleasesEveryPlanetAndTellsThePlayer)
     EXPECT_EQ(hud.notices.back().eventType, EVENT::EVENT_FACTION_DESTROYED);
     EXPECT_TRUE(hud.notices.back().isAnAlert);
 }
+
+// Every setting takes a decision, even to the same value; becoming an ally takes none.
+TEST_F(FactionTest, SettingTheSatisfactionTakesADecisionUnlessTheFactionJustBecameAnAlly)
+{
+    run.game().CurrentVictoryScenario()->startingDifficulty = Constants::DIFFICULTY::HARD;
+    faction->level = 0;
+    faction->techno = 100000;
+    for (int set = 0; set < 200; ++set) {
+        faction->setSatisfaction(0);
+    }
+    const auto wishes = [this] {
+        return std::ranges::count(faction->listOfActionAcquiered, ACTION::CHANGE_RESOURCE_NEEDED);
+    };
+    EXPECT_GT(wishes(), 0);
+    faction->listOfActionAcquiered.clear();
+    for (int set = 0; set < 200; ++set) {
+        faction->satisfaction = 0;
+        faction->setSatisfaction(Faction::SATISFACTION_MAX);
+    }
+    EXPECT_EQ(wishes(), 0);
+}
