@@ -3,6 +3,7 @@
 #include "platform/sdl/SdlFontLibrary.h"
 #include "platform/sdl/SdlUiDrawer.h"
 #include "platform/sdl/SvgTextureCache.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/FontMetrics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScreenKeyboard.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -33,17 +35,60 @@ std::unique_ptr<Running>& instance()
     return ui;
 }
 
+// An input method's text being composed, with its cursor.
+struct Composition {
+    std::string text;
+    int cursor = 0;
+};
+using Typed = std::variant<std::string, UiEditKey, Composition>;
+
 // Typing as SDL reports it. On Android the keyboard's events arrive from another thread, hence the lock; they
-// are handed to the field on the main thread.
+// are handed to the field on the main thread, through a second list kept for that so that neither is made anew.
 struct Typing {
     std::mutex lock;
-    std::vector<std::variant<std::string, UiEditKey>> queue;
+    std::vector<Typed> queue;
+    std::vector<Typed> delivering;
 };
 
 Typing& typing()
 {
     static Typing t;
     return t;
+}
+
+// The editing key a key press stands for, if any.
+std::optional<UiEditKey> editKeyOf(const SDL_Keysym& pKey)
+{
+    // Command on a Mac keyboard, Control elsewhere.
+    const bool shortcut = (pKey.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    switch (pKey.sym) {
+    case SDLK_BACKSPACE:
+        return UiEditKey::BACKSPACE;
+    case SDLK_DELETE:
+        return UiEditKey::DELETE;
+    case SDLK_LEFT:
+        return UiEditKey::LEFT;
+    case SDLK_RIGHT:
+        return UiEditKey::RIGHT;
+    case SDLK_HOME:
+        return UiEditKey::HOME;
+    case SDLK_END:
+        return UiEditKey::END;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return UiEditKey::ESCAPE;
+    case SDLK_PASTE:
+        return UiEditKey::PASTE;
+    case SDLK_INSERT:
+        return (pKey.mod & KMOD_SHIFT) != 0 ? std::optional(UiEditKey::PASTE) : std::nullopt;
+    case SDLK_a:
+        return shortcut ? std::optional(UiEditKey::SELECT_ALL) : std::nullopt;
+    case SDLK_v:
+        return shortcut ? std::optional(UiEditKey::PASTE) : std::nullopt;
+    default:
+        // Enter comes through the input layer's keys.
+        return std::nullopt;
+    }
 }
 
 int watchTyping(void*, SDL_Event* pEvent)
@@ -55,17 +100,24 @@ int watchTyping(void*, SDL_Event* pEvent)
     if (pEvent->type == SDL_TEXTINPUT) {
         const std::lock_guard guard(t.lock);
         t.queue.emplace_back(std::string(pEvent->text.text));
-    } else if (pEvent->type == SDL_KEYDOWN) {
-        const SDL_Keycode key = pEvent->key.keysym.sym;
+    } else if (pEvent->type == SDL_TEXTEDITING) {
         const std::lock_guard guard(t.lock);
-        if (key == SDLK_BACKSPACE) {
-            t.queue.emplace_back(UiEditKey::BACKSPACE);
-        } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-            t.queue.emplace_back(UiEditKey::ESCAPE);
+        t.queue.emplace_back(Composition{pEvent->edit.text, pEvent->edit.start});
+    } else if (pEvent->type == SDL_KEYDOWN) {
+        if (const auto key = editKeyOf(pEvent->key.keysym)) {
+            const std::lock_guard guard(t.lock);
+            t.queue.emplace_back(*key);
         }
-        // Enter comes through the input layer's keys.
     }
     return 1;
+}
+
+std::string clipboardText()
+{
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
 }
 
 }  // namespace
@@ -85,6 +137,7 @@ void SdlUi::start(SDL_Renderer* pRenderer, SvgTextureCache& pTextures)
                                     SDL_StartTextInput();
                                 },
                                 [] { SDL_StopTextInput(); }});
+    Clipboard::setBackend({&clipboardText});
     // Desktop SDL types into nothing until a field asks for the keyboard.
     SDL_StopTextInput();
     SDL_AddEventWatch(&watchTyping, nullptr);
@@ -99,6 +152,7 @@ void SdlUi::stop()
     SDL_DelEventWatch(&watchTyping, nullptr);
     ScreenKeyboard::hide();
     ScreenKeyboard::setBackend({});
+    Clipboard::setBackend({});
     Image::setSpriteSizeProvider({});
     FontMetrics::setActive(nullptr);
     instance().reset();
@@ -113,18 +167,21 @@ bool SdlUi::running()
 
 void SdlUi::deliverTyping()
 {
-    std::vector<std::variant<std::string, UiEditKey>> queued;
+    Typing& t = typing();
     {
-        const std::lock_guard guard(typing().lock);
-        queued.swap(typing().queue);
+        const std::lock_guard guard(t.lock);
+        t.delivering.swap(t.queue);
     }
-    for (const auto& item : queued) {
+    for (const Typed& item : t.delivering) {
         if (const auto* text = std::get_if<std::string>(&item)) {
             UiEventSystem::textInput(*text);
+        } else if (const auto* composition = std::get_if<Composition>(&item)) {
+            UiEventSystem::textEditing(composition->text, composition->cursor);
         } else {
             UiEventSystem::editKey(std::get<UiEditKey>(item));
         }
     }
+    t.delivering.clear();
 }
 
 void SdlUi::draw(Vec2 pScreenSize)
