@@ -103,14 +103,14 @@ void SdlUiDrawer::triangles(const UiDrawList& pList, const UiDrawCommand& pComma
 {
     SDL_Texture* texture = nullptr;
     if (!pCommand.sprite.empty()) {
-        const std::string asset = Sprite{std::string(pCommand.sprite)}.assetPath();
-        const auto [width, height] = mTextures->naturalSize(asset);
+        Sprite::assetPathOf(pCommand.sprite, mAsset);
+        const auto [width, height] = mTextures->naturalSize(mAsset);
         if (width <= 0 || height <= 0) {
             return;  // unreadable art was reported once by the cache
         }
         const float scale = std::max(pCommand.spriteScreenSize.x / static_cast<float>(width),
                                      pCommand.spriteScreenSize.y / static_cast<float>(height));
-        texture = mTextures->texture(asset, scale > 0 ? scale : 1).texture;
+        texture = mTextures->texture(mAsset, scale > 0 ? scale : 1).texture;
         if (!texture) {
             return;
         }

@@ -53,7 +53,8 @@ public:
 
 private:
     using Key = std::tuple<std::string, int, TextureVariant>;
-    const Entry& load(const std::string& pAsset, int pStep, TextureVariant pVariant);
+    // Found without a copy of the name, so that drawing what is already loaded allocates nothing.
+    const Entry& load(std::string_view pAsset, int pStep, TextureVariant pVariant);
 
     SDL_Renderer* mRenderer = nullptr;
     std::map<Key, Entry, std::less<>> mEntries;

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlUiDrawer.h"
 
+#include "AllocationCounter.h"
 #include "SdlTestSupport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -227,6 +228,25 @@ TEST_F(SdlUiDrawerTest, TextChangingSizeRendersOnlyItsSizeSteps)
     const std::size_t steps = 14;  // 4, 5, 6, 7, 8, 10, 12, 14, 16, 20, 24, 28, 32, 40
     EXPECT_LE(mDrawer->glyphs().glyphCount(), 3 * steps);
     EXPECT_LE(mFonts.openedFontCount(), fontsAtFullSize + steps - 1) << "one opened font a step";
+}
+
+TEST_F(SdlUiDrawerTest, DrawingAFrameAgainAllocatesNothing)
+{
+#if !ORBOLITH_COUNTS_ALLOCATIONS
+    GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+#endif
+    auto& window = UiFactory::image("Window", mCanvas->transform(), {160, 160});
+    window.gameObject().addComponent<engine::RectMask>();
+    // A name past what a string holds without the heap, as the game's art has.
+    writeFile("sprites/panel_background_red.svg", sdltest::boxSvg(20, 20, "#FF0000"));
+    UiFactory::image("Sprite", window.transform(), {40, 40}, engine::Sprite{"panel_background_red"});
+    UiFactory::label("Text", window.transform(), {150, 60}, "Terre 地球", 30);
+    drawn();
+    const engine::UiDrawList list = mDrawer->lastList();
+    mDrawer->drawList(list);
+    const std::size_t before = sdltest::allocationCount();
+    mDrawer->drawList(list);
+    EXPECT_EQ(sdltest::allocationCount(), before);
 }
 
 }  // namespace
