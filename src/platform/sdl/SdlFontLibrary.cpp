@@ -3,12 +3,14 @@
 #include "platform/core/Log.h"
 #include "platform/ui/FixedFontMetrics.h"
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace engine {
@@ -16,9 +18,10 @@ namespace engine {
 namespace {
 
 // A quarter of an octave apart at most, so that a glyph is never drawn below 0.8 of the size it was rendered
-// at, and the UI's usual sizes are steps themselves.
-constexpr std::array<int, 27> SIZE_STEPS{4,  5,  6,  7,  8,  10,  12,  14,  16,  20,  24,  28,  32, 40,
-                                         48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 400};
+// at, and the UI's usual sizes are steps themselves. Text under 8 pixels cannot be read anyway: it is drawn from
+// the smallest step.
+constexpr std::array<int, 23> SIZE_STEPS{8,  10, 12, 14,  16,  20,  24,  28,  32,  40,  48, 56,
+                                         64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 400};
 // A size this little above a step still uses it: float noise around a step must not pick the next one.
 constexpr float STEP_TOLERANCE = 1.f / 64;
 
@@ -61,6 +64,23 @@ std::optional<SdlFontLibrary::Face> lookUp(const char* pFamily, FontStyle pStyle
     return face;
 }
 
+std::vector<unsigned char> readFile(const std::string& pFile)
+{
+    std::vector<unsigned char> data;
+    SDL_RWops* file = SDL_RWFromFile(pFile.c_str(), "rb");
+    const Sint64 size = file ? SDL_RWsize(file) : -1;
+    if (size > 0 && size < std::numeric_limits<int>::max()) {
+        data.resize(static_cast<std::size_t>(size));
+        if (SDL_RWread(file, data.data(), 1, data.size()) != data.size()) {
+            data.clear();
+        }
+    }
+    if (file) {
+        SDL_RWclose(file);
+    }
+    return data;
+}
+
 std::uint64_t key(std::uint64_t pHigh, std::uint64_t pMiddle, char32_t pCodepoint)
 {
     return (pHigh << 48) | (pMiddle << 32) | pCodepoint;
@@ -89,6 +109,7 @@ SdlFontLibrary::SdlFontLibrary()
     if (auto face = lookUp(CJK_FAMILY, FontStyle::NORMAL)) {
         mFaces.push_back(std::move(*face));
     }
+    mFaceData.resize(mFaces.size());
     const auto has = [this](const char* pFamily) {
         return std::any_of(mFaces.begin(), mFaces.end(),
                            [pFamily](const Face& pFace) { return pFace.family == pFamily; });
@@ -137,8 +158,18 @@ TTF_Font* SdlFontLibrary::font(int pFace, int pPixelSize, FontStyle pStyle)
     if (const auto found = mFonts.find(sizeKey); found != mFonts.end()) {
         return found->second;
     }
-    TTF_Font* opened = TTF_OpenFontIndex(face.file.c_str(), pPixelSize, face.index);
-    if (!opened) {
+    // The file is read once for all the sizes it is opened at, and glyphs load from memory.
+    std::vector<unsigned char>& data = mFaceData[static_cast<std::size_t>(pFace)];
+    if (data.empty()) {
+        data = readFile(face.file);
+    }
+    TTF_Font* opened = data.empty()
+                           ? nullptr
+                           : TTF_OpenFontIndexRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1,
+                                                 pPixelSize, face.index);
+    if (data.empty()) {
+        Log::error("cannot read the font " + face.file);
+    } else if (!opened) {
         Log::error("cannot open the font " + face.file + ": " + TTF_GetError());
     } else if (imitated != 0) {
         TTF_SetFontStyle(opened, (isBold(static_cast<FontStyle>(imitated)) ? TTF_STYLE_BOLD : 0) |

@@ -61,6 +61,7 @@ private:
     const std::vector<int>& chain(FontStyle pStyle);
 
     std::vector<Face> mFaces;
+    std::vector<std::vector<unsigned char>> mFaceData;      // each face's file, read at its first opening
     std::map<std::tuple<int, int, int>, TTF_Font*> mFonts;  // (face, pixel size, imitated style)
     std::map<FontStyle, std::vector<int>> mChains;
     std::unordered_map<std::uint64_t, int> mFaceOf;      // (style, code point) -> face

@@ -94,15 +94,15 @@ TEST_F(SdlFontLibraryTest, AMixedLineIsMeasuredWithTheFontsThatDrawIt)
 TEST_F(SdlFontLibraryTest, AnySizeIsMeasuredAtAStepJustAboveItWithFontsKeptOpen)
 {
     // Never scaled up, and never down below 0.8 of the step, from the smallest step to the largest.
-    for (float size = 4; size <= 400; size += 0.25f) {
+    for (float size = 8; size <= 400; size += 0.25f) {
         const int step = SdlFontLibrary::sizeStep(size);
         ASSERT_GE(static_cast<float>(step), size * 0.98f) << size;
         ASSERT_LE(static_cast<float>(step), size * 1.25f) << size;
     }
     EXPECT_EQ(SdlFontLibrary::sizeStep(24.f * (1 + 1e-5f)), 24) << "float noise over a step keeps it";
-    EXPECT_EQ(SdlFontLibrary::sizeStep(1), 4);
+    EXPECT_EQ(SdlFontLibrary::sizeStep(1), 8) << "too small to read: the smallest step";
     EXPECT_EQ(SdlFontLibrary::sizeStep(1000), 400);
-    EXPECT_EQ(SdlFontLibrary::sizeStep(std::numeric_limits<float>::quiet_NaN()), 4);
+    EXPECT_EQ(SdlFontLibrary::sizeStep(std::numeric_limits<float>::quiet_NaN()), 8);
 
     // Measuring a text at every tenth of a pixel from 10 to 60 opens the regular face once a step (10 to 64: 11),
     // and its width follows the size as the font's own hinting at that size would.

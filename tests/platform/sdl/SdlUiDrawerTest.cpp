@@ -187,12 +187,14 @@ TEST_F(SdlUiDrawerTest, AnInlineIconSitsInTheLine)
 
 TEST_F(SdlUiDrawerTest, TextScaledOnScreenReadsAsTheFontDrawsItAtThatSize)
 {
-    // A popup's scale, with the text's size on screen: between steps, on one, the smallest, above the base size.
+    // A popup's scale and the text's size on screen: between steps, on one, above the base size, and below the
+    // smallest step, too small to read, where only its box must be right.
     struct Case {
         float scale;
         int pixels;
+        bool legible = true;
     };
-    const Case cases[] = {{0.55f, 22}, {0.8f, 32}, {0.3f, 12}, {0.9f, 36}, {1.5f, 60}, {0.15f, 6}};
+    const Case cases[] = {{0.55f, 22}, {0.8f, 32}, {0.3f, 12}, {0.9f, 36}, {1.5f, 60}, {0.15f, 6, false}};
     const char* text = "Hxg";
     auto& popup = UiFactory::node("Popup", mCanvas->transform(), {190, 190});
     auto& label = UiFactory::label("Text", popup.transform(), {190, 190}, text, 40);
@@ -206,7 +208,9 @@ TEST_F(SdlUiDrawerTest, TextScaledOnScreenReadsAsTheFontDrawsItAtThatSize)
         const Ink expected = inkOf(file, c.pixels, text);
         EXPECT_NEAR(onScreen.width(), expected.width(), 2);
         EXPECT_NEAR(onScreen.height(), expected.height(), 2);
-        EXPECT_NEAR(onScreen.amount, expected.amount, expected.amount * 0.15) << "neither smeared nor thinned";
+        if (c.legible) {
+            EXPECT_NEAR(onScreen.amount, expected.amount, expected.amount * 0.15) << "neither smeared nor thinned";
+        }
         // Still centred where the popup is.
         EXPECT_NEAR((onScreen.left + onScreen.right) / 2.0, 100, 2);
         EXPECT_NEAR((onScreen.top + onScreen.bottom) / 2.0, 100, 0.5 + c.pixels * 0.15);
@@ -219,13 +223,13 @@ TEST_F(SdlUiDrawerTest, TextChangingSizeRendersOnlyItsSizeSteps)
     UiFactory::label("Text", popup.transform(), {190, 190}, "Hxg", 40).setColor(Color::white());
     drawn();
     const std::size_t fontsAtFullSize = mFonts.openedFontCount();
-    // Sixty frames of a popup scaling in from a tenth of its size: sizes 4 to 40 on screen, six steps below 40.
+    // Sixty frames of a popup scaling in from a tenth of its size: sizes 4 to 40 on screen.
     for (int frame = 1; frame <= 60; ++frame) {
         const float scale = 0.1f + 0.9f * static_cast<float>(frame) / 60;
         popup.transform().setLocalScale({scale, scale, 1});
         drawn();
     }
-    const std::size_t steps = 14;  // 4, 5, 6, 7, 8, 10, 12, 14, 16, 20, 24, 28, 32, 40
+    const std::size_t steps = 10;  // 8, 10, 12, 14, 16, 20, 24, 28, 32, 40
     EXPECT_LE(mDrawer->glyphs().glyphCount(), 3 * steps);
     EXPECT_LE(mFonts.openedFontCount(), fontsAtFullSize + steps - 1) << "one opened font a step";
 }
