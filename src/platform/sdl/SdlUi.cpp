@@ -112,6 +112,12 @@ int watchTyping(void*, SDL_Event* pEvent)
     return 1;
 }
 
+SDL_Rect sdlRect(const Rect& pRect)
+{
+    return {static_cast<int>(pRect.x), static_cast<int>(pRect.y), static_cast<int>(std::ceil(pRect.width)),
+            static_cast<int>(std::ceil(pRect.height))};
+}
+
 std::string clipboardText()
 {
     char* text = SDL_GetClipboardText();
@@ -130,13 +136,15 @@ void SdlUi::start(SDL_Renderer* pRenderer, SvgTextureCache& pTextures)
     Image::setSpriteSizeProvider(
         [&pTextures](const Sprite& pSprite) { return pTextures.pictureSize(pSprite.assetPath()); });
     ScreenKeyboard::setBackend({[](const Rect& pField) {
-                                    const SDL_Rect area{static_cast<int>(pField.x), static_cast<int>(pField.y),
-                                                        static_cast<int>(std::ceil(pField.width)),
-                                                        static_cast<int>(std::ceil(pField.height))};
+                                    const SDL_Rect area = sdlRect(pField);
                                     SDL_SetTextInputRect(&area);
                                     SDL_StartTextInput();
                                 },
-                                [] { SDL_StopTextInput(); }});
+                                [] { SDL_StopTextInput(); },
+                                [](const Rect& pCaret) {
+                                    const SDL_Rect area = sdlRect(pCaret);
+                                    SDL_SetTextInputRect(&area);
+                                }});
     Clipboard::setBackend({&clipboardText});
     // Desktop SDL types into nothing until a field asks for the keyboard.
     SDL_StopTextInput();

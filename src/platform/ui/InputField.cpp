@@ -249,6 +249,7 @@ void InputField::activate()
     mBlink = 0;
     mCaret = Utf8::length(mText);
     mAllSelected = false;
+    mCaretOnScreen = {};
     UiEventSystem::setFocus(this);
     Rect onScreen;
     if (auto* rect = gameObject().getComponent<RectTransform>(); rect && rect->canvas()) {
@@ -483,6 +484,16 @@ void InputField::refreshMarks()
     const float textEnd = origin.x + boundaryX(laid, laid.glyphs.size()) + CARET_WIDTH;
     scroll = std::clamp(scroll, 0.f, std::max(0.f, textEnd - box.xMax()));
     setScroll(scroll);
+
+    if (const Canvas* canvas = caret.rectTransform().canvas()) {
+        const Rect onScreen = canvas->worldToScreen(Screen::size())
+                                  .then(Affine2D::world(caret.transform()))
+                                  .bounds(caret.rectTransform().rect());
+        if (onScreen != mCaretOnScreen) {
+            mCaretOnScreen = onScreen;
+            ScreenKeyboard::setCaret(onScreen);
+        }
+    }
 }
 
 }  // namespace engine

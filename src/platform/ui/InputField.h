@@ -5,6 +5,7 @@
 // longer than the box scrolls to keep the caret in view. Enter or a tap elsewhere ends the edit, Escape cancels it.
 
 #include "platform/core/Math.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 #include "platform/ui/UiTextReceiver.h"
@@ -86,7 +87,8 @@ private:
     std::string mComposition;
     std::size_t mCompositionCursor = 0;  // characters into the composition
     float mScroll = 0;
-    Vec2 mLabelHome;  // the text's anchored position when not scrolled
+    Vec2 mLabelHome;      // the text's anchored position when not scrolled
+    Rect mCaretOnScreen;  // as last told to the keyboard
     Ref<Label> mLabel;
     Ref<Label> mPlaceholder;
     Ref<Image> mCaretMark;

@@ -27,7 +27,8 @@ protected:
                                                 mKeyboard = pField;
                                                 ++mShown;
                                             },
-                                            [this] { ++mHidden; }});
+                                            [this] { ++mHidden; },
+                                            [this](const engine::Rect& pCaret) { mCaretBox = pCaret; }});
         engine::Clipboard::setBackend({[this] { return mClipboard; }});
         mField = &UiFactory::inputField("Name", root(), {300, 50}, "Planet name");
         mField->onValueChanged.add([this](const std::string& pText) { mChanges.push_back(pText); });
@@ -65,6 +66,7 @@ protected:
     std::vector<std::string> mChanges;
     std::vector<std::string> mEnds;
     engine::Rect mKeyboard;
+    engine::Rect mCaretBox;
     int mShown = 0;
     int mHidden = 0;
 };
@@ -263,6 +265,8 @@ TEST_F(InputFieldTest, ACompositionShowsAtTheCaretUntilItsCommitReplacesIt)
     EXPECT_NEAR(right, TEXT_LEFT + 5 * GLYPH, 1e-3);
     std::tie(left, right) = screenSpan(*mark("Caret"));
     EXPECT_NEAR(left, TEXT_LEFT + 3 * GLYPH, 1e-3) << "at the composition's own cursor";
+    // The input method is told where the caret is, to offer its choices under it.
+    uitest::expectNear(mCaretBox, engine::Rect{TEXT_LEFT + 3 * GLYPH, TEXT_MIDDLE - 14.4f, 2, 28.8f});
 
     // The input method moves and deletes inside its composition itself.
     UiEventSystem::editKey(UiEditKey::BACKSPACE);
