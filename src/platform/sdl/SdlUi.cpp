@@ -48,6 +48,7 @@ struct Typing {
     std::mutex lock;
     std::vector<Typed> queue;
     std::vector<Typed> delivering;
+    bool busy = false;  // delivering: a listener that asks for the typing again gets it on the next call
 };
 
 Typing& typing()
@@ -176,6 +177,10 @@ bool SdlUi::running()
 void SdlUi::deliverTyping()
 {
     Typing& t = typing();
+    if (t.busy) {
+        return;
+    }
+    t.busy = true;
     {
         const std::lock_guard guard(t.lock);
         t.delivering.swap(t.queue);
@@ -190,6 +195,7 @@ void SdlUi::deliverTyping()
         }
     }
     t.delivering.clear();
+    t.busy = false;
 }
 
 void SdlUi::draw(Vec2 pScreenSize)

@@ -100,14 +100,14 @@ const SvgTextureCache::Entry& SvgTextureCache::texture(std::string_view pAsset, 
 
 const SvgTextureCache::Entry& SvgTextureCache::load(std::string_view pAsset, int pStep, TextureVariant pVariant)
 {
-    if (const auto found = mEntries.find(std::make_tuple(pAsset, pStep, pVariant)); found != mEntries.end()) {
+    if (const auto found = mEntries.find(KeyView{pAsset, pStep, pVariant}); found != mEntries.end()) {
         return found->second;
     }
     Entry& entry = mEntries[Key{pAsset, pStep, pVariant}];
     entry.step = pStep;
     const bool isNatural = pStep == NATURAL && pVariant == TextureVariant::Picture;
     if (!isNatural) {
-        const Entry& natural = mEntries.find(std::make_tuple(pAsset, NATURAL, TextureVariant::Picture))->second;
+        const Entry& natural = mEntries.find(KeyView{pAsset, NATURAL, TextureVariant::Picture})->second;
         entry.naturalWidth = natural.naturalWidth;
         entry.naturalHeight = natural.naturalHeight;
     }
