@@ -43,8 +43,7 @@ bool NaturalStructureSO::DoSomethingWithTheData(const Rows& pRows, std::string_v
             row.qteMax = getIntValue(Column::QTE_MAX, pRow);
             row.canRegen = getBoolValue(Column::CAN_REGEN, pRow);
             row.levels = getArrayOfIntValue(Column::LEVELS, pRow, '-');
-            row.prodTime =
-                static_cast<float>(GameManager::ticksFromSheetSeconds(getFloatValue(Column::PROD_TIME, pRow)));
+            row.prodTime = static_cast<float>(getTicksValue(Column::PROD_TIME, pRow));
             row.destructionPrice = getIntValue(Column::DESTRUCTION_PRICE, pRow);
             row.percentagePerGroundType = GroundColumns::read(pRow);
             if (!hasColumn(Column::NAME, pRow)) {

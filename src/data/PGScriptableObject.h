@@ -33,6 +33,8 @@ public:
     // a number throws CellError, which drops the whole import.
     static int getIntValue(std::string_view pKey, const Row& pRow);
     static float getFloatValue(std::string_view pKey, const Row& pRow);
+    // Seconds of game time, as whole clock ticks; a time whose ticks an int cannot hold throws CellError.
+    static int getTicksValue(std::string_view pKey, const Row& pRow);
     // "True" in any letter case; anything else, and an absent column, is false.
     static bool getBoolValue(std::string_view pKey, const Row& pRow);
     // Split at every separator, empty pieces kept (and so refused as numbers).

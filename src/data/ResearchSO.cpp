@@ -1,6 +1,7 @@
 #include "data/ResearchSO.h"
 
 #include "data/LocalisationDatabase.h"
+#include "data/NumberCast.h"
 #include "data/SheetCell.h"
 #include "data/SheetDoubts.h"
 #include "data/SheetNames.h"
@@ -107,7 +108,7 @@ std::string ResearchSO::getDescription(const ResearchStruct& pRow)
         shown *= 100.0f;
     }
     // Truncated toward zero; the float product of 0.29 x 100 is a hair below 29, so round off that hair first.
-    const auto whole = static_cast<long long>(std::trunc(shown + std::copysign(1e-4f, shown)));
+    const auto whole = NumberCast::truncate<long long>(std::trunc(shown + std::copysign(1e-4f, shown)));
     const auto text = LocalisationDatabase::Instance().getString(descriptionKey(pRow.researchType));
     return TextUtilsPG::replaceText(text, {std::to_string(whole)});
 }

@@ -95,7 +95,7 @@ bool StructureSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSo
         row.ascentionBonus = getFloatValue(Column::ASC_BONUS, pRow);
         row.regen = getIntValue(Column::RENGEN, pRow);
         row.shield = getIntValue(Column::SHIELD, pRow);
-        row.prodTime = GameManager::ticksFromSheetSeconds(getFloatValue(Column::PROD_TIME, pRow));
+        row.prodTime = getTicksValue(Column::PROD_TIME, pRow);
         row.unlock = getIntValue(Column::UNLOCK, pRow);
         row.attack = getIntValue(Column::ATTACK, pRow);
         row.atmosphereMandatory = getBoolValue(Column::ATMO_MANDATORY, pRow);

@@ -1,5 +1,6 @@
 #include "model/Structure.h"
 
+#include "data/NumberCast.h"
 #include "data/ScriptableObjectManager.h"
 #include "data/TextUtilsPG.h"
 #include "game/GameManager.h"
@@ -278,7 +279,7 @@ void Structure::applyProductionPeriod(double pRowPeriod)
     if (planet && !planet->hasAtmosphere() && !survives) {
         period = std::min(period * 2, static_cast<double>(std::numeric_limits<std::uint32_t>::max()));
     }
-    productionTime = static_cast<std::uint32_t>(period);
+    productionTime = NumberCast::truncate<std::uint32_t>(period);
 }
 
 void Structure::release(std::unique_ptr<Structure> pStructure)

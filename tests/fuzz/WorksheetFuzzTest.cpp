@@ -1,8 +1,15 @@
 #include "entries/WorksheetFuzz.h"
 
+#include "data/SheetRows.h"
+#include "platform/core/Log.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -50,4 +57,24 @@ TEST(WorksheetFuzzTest, EveryTableIsReachedOnceThroughItsImportAndItsCheck)
         ASSERT_NE(importer.table, nullptr);
         EXPECT_TRUE(!importer.strict || importer.table->check) << importer.name;
     }
+}
+
+// A production time of 41e9 s once became 4.1e11 ticks cast to an int.
+TEST(WorksheetFuzzTest, TheKeptProductionTimeOverflowIsARefusedTableWithItsCell)
+{
+    std::ifstream in(std::filesystem::path(ORBOLITH_FUZZ_FOLDER) / "regressions/worksheet_rows/prodtime-overflow",
+                     std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(bytes.empty());
+    const auto& importer = WorksheetFuzz::importers()[static_cast<std::uint8_t>(bytes.front())];
+    ASSERT_EQ(importer.name, "artificialStructures");
+    engine::LogCapture log;
+    const auto rows = SheetRows::parse(std::string_view(bytes).substr(1), importer.name);
+    ASSERT_TRUE(rows);
+    GameDataAssets assets;
+    ASSERT_TRUE(assets.InitStructureSOFromData(nlohmann::json::parse(R"([{"Name": "HOUSE", "Level": 1}])")));
+    EXPECT_FALSE(assets.importTable(*importer.table, *rows, importer.name));
+    EXPECT_TRUE(log.contains("column \"ProdTime\": \"41000000000.0\" seconds are more clock ticks than a time "
+                             "holds; the table stays as it was"));
+    EXPECT_EQ(assets.structureSo->listOfStuctures.size(), 1u);
 }
