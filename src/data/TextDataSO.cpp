@@ -51,21 +51,20 @@ int TextDataSO::checkWorksheetRows(const nlohmann::json& pRows, std::string_view
         return doubts.count();
     }
     std::set<std::string> keys;
-    for (std::size_t i = 0; i < pRows.size(); ++i) {
-        const auto where = "row " + std::to_string(i + 1);
-        const auto key = SheetCell::text(pRows[i], Column::NAME);
+    SheetDoubts::eachRow(pRows, [&](const nlohmann::json& pRow, const std::string& pWhere) {
+        const auto key = SheetCell::text(pRow, Column::NAME);
         if (!key) {
-            continue;  // the import itself refuses it
+            return;  // the import itself refuses it
         }
         if (!keys.insert(*key).second) {
-            doubts.doubt(where + ": the key " + *key + " is given again; only its first row counts");
+            doubts.doubt(pWhere + ": the key " + *key + " is given again; only its first row counts");
         }
         for (const auto column : LANGUAGE_COLUMNS) {
-            if (SheetCell::text(pRows[i], column).value_or("").empty()) {
-                doubts.doubt(where + ": " + *key + " has no \"" + std::string(column) + "\" text");
+            if (SheetCell::text(pRow, column).value_or("").empty()) {
+                doubts.doubt(pWhere + ": " + *key + " has no \"" + std::string(column) + "\" text");
             }
         }
-    }
+    });
     return doubts.count();
 }
 
