@@ -4,6 +4,7 @@
 // and the end of the game. The newest instance wins across scene loads.
 
 #include "data/Constants.h"
+#include "data/NumberCast.h"
 #include "game/ProductionSchedule.h"
 #include "platform/core/Singleton.h"
 
@@ -28,6 +29,12 @@ public:
     static constexpr float TICK_SECONDS = 0.1f;
     // Ticks per day for each second of PLANET_DEFAULT_TIME_PERIOD.
     static constexpr int TICKS_PER_SECOND = 10;
+    // The worksheets give times in seconds of game time; in play they are whole ticks, truncated and held within
+    // an int.
+    static constexpr int ticksFromSheetSeconds(float pSeconds)
+    {
+        return NumberCast::truncate(pSeconds * static_cast<float>(TICKS_PER_SECOND));
+    }
     // A building under construction takes one hit per assigned civ this often.
     static constexpr std::uint32_t CONSTRUCTION_HIT_PERIOD = 40;
     // Above this time scale the burst of resource blocks is left out: it could not be followed.

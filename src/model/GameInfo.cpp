@@ -1,6 +1,7 @@
 #include "model/GameInfo.h"
 
 #include "data/ListExtension.h"
+#include "data/NumberCast.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
 #include "game/ScenarioManager.h"
@@ -38,11 +39,7 @@ const std::vector<ResearchSO::ResearchStruct>* researchRows()
 // A float worked out from ints, brought back within an int (NaN as 0).
 int toInt(double pValue)
 {
-    if (std::isnan(pValue)) {
-        return 0;
-    }
-    return static_cast<int>(
-        std::clamp<double>(pValue, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return NumberCast::truncate(pValue);
 }
 
 // floor(v x p) in floats, as the research parameters are kept.
@@ -279,7 +276,7 @@ void GameInfo::DiscoverTheEntirePlanet()
 int GameInfo::getCurrentTurnSecond() const
 {
     const int period = std::max(1, tunableConstants().PLANET_DEFAULT_TIME_PERIOD);
-    return static_cast<int>(std::fmod(static_cast<float>(time) / 10.0f, static_cast<float>(period)));
+    return NumberCast::truncate(std::fmod(static_cast<float>(time) / 10.0f, static_cast<float>(period)));
 }
 
 void GameInfo::appendHistory(std::vector<engine::Vec2>& pHistory, float pValue) const
@@ -399,7 +396,7 @@ int GameInfo::getPriceForNextResearch() const
     }
     const double discount =
         flooredShare(static_cast<double>(price), getResearchParam(Constants::RESEARCH_TYPES::FONDAMENTAL_RESEARCH));
-    return AscensionPriceTable::toPrice(price - static_cast<std::int64_t>(discount));
+    return AscensionPriceTable::toPrice(price - NumberCast::truncate<std::int64_t>(discount));
 }
 
 bool GameInfo::canBuyNextResearch() const

@@ -2,6 +2,7 @@
 
 #include "data/BiomeSO.h"
 #include "data/LocalisationDatabase.h"
+#include "data/NumberCast.h"
 #include "data/ResourcesRepartitionDataBase.h"
 #include "data/ScriptableObjectManager.h"
 #include "data/TextUtilsPG.h"
@@ -235,7 +236,7 @@ int Planet::getAscentionPerPeriod() const
     const float a = static_cast<float>(ascension);
     const float share =
         nbAscentionBonusPerTurn * 0.01f - (pollution >= 1 ? static_cast<float>(pollution) * 0.05f : 0.0f);
-    return static_cast<int>(a + a * share);
+    return NumberCast::truncate(a + a * share);
 }
 
 bool Planet::HasEnoughEnergy() const
@@ -384,10 +385,10 @@ std::string Planet::getTemperature(Constants::TEMPERATURE_MODE pMode) const
     const float kelvin = static_cast<float>(temperature);
     switch (pMode) {
     case Constants::TEMPERATURE_MODE::CELSIUS:
-        return std::to_string(static_cast<int>(kelvin - 273.15f)) +
+        return std::to_string(NumberCast::truncate(kelvin - 273.15f)) +
                LocalisationDatabase::Instance().getString("celsius_short");
     case Constants::TEMPERATURE_MODE::FAHRENHEIT:
-        return std::to_string(static_cast<int>(kelvin * 1.8f - 459.67f)) +
+        return std::to_string(NumberCast::truncate(kelvin * 1.8f - 459.67f)) +
                LocalisationDatabase::Instance().getString("fahrenheit_short");
     default:
         return std::to_string(temperature) + LocalisationDatabase::Instance().getString("kelvin_short");

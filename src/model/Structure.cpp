@@ -1,6 +1,7 @@
 #include "model/Structure.h"
 
 #include "data/ConstantsSO.h"
+#include "data/NumberCast.h"
 #include "data/TextUtilsPG.h"
 #include "game/GameManager.h"
 #include "model/AllResources.h"
@@ -277,7 +278,7 @@ void Structure::applyProductionPeriod(double pRowPeriod)
     if (planet && !planet->hasAtmosphere() && !survives) {
         period = std::min(period * 2, static_cast<double>(std::numeric_limits<std::uint32_t>::max()));
     }
-    productionTime = static_cast<std::uint32_t>(period);
+    productionTime = NumberCast::truncate<std::uint32_t>(period);
 }
 
 void Structure::release(std::unique_ptr<Structure> pStructure)
