@@ -2,6 +2,7 @@
 
 #include "data/ListExtension.h"
 #include "data/LocalisationDatabase.h"
+#include "data/NumberCast.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
 #include "model/AllResources.h"
@@ -77,7 +78,7 @@ void TaskManager::generateCommerceTaskFromFaction(const Faction& pFaction)
     const int minimum = getMinimumInResourceQuantity(type);
     const int drawn = engine::Random::range(minimum, minimum * level + 1);
     const int amount =
-        drawn + static_cast<int>(static_cast<float>(drawn) * static_cast<float>(level) * AMOUNT_BONUS_PER_LEVEL);
+        drawn + NumberCast::truncate(static_cast<float>(drawn) * static_cast<float>(level) * AMOUNT_BONUS_PER_LEVEL);
     const auto reward = std::make_shared<const std::vector<Resource>>(std::vector<Resource>{Resource(type, amount)});
 
     std::vector<RES> tradeable = getRandomResourcesFromPlayer(game->allResources, type);
@@ -296,7 +297,7 @@ int TaskManager::getMinimumInResourceQuantity(Constants::RESOURCE_TYPES pType)
     if (score <= 0) {
         return 1;
     }
-    return std::max(1, static_cast<int>(std::ceil(static_cast<double>(table->MaxScoreValue()) / score)));
+    return std::max(1, NumberCast::truncate(std::ceil(static_cast<double>(table->MaxScoreValue()) / score)));
 }
 
 std::vector<Constants::RESOURCE_TYPES>

@@ -1,6 +1,7 @@
 #include "model/Faction.h"
 
 #include "data/LocalisationDatabase.h"
+#include "data/NumberCast.h"
 #include "data/ScriptableObjectManager.h"
 #include "data/TextUtilsPG.h"
 #include "game/GameManager.h"
@@ -241,16 +242,17 @@ void Faction::updateLevel()
     // by zero.
     const int food = std::max(1, species.food - (hasAcquiredAction(ACTION::REDUCE_FOOD) ? 1 : 0));
     const int base = level / food + drawn;
-    const auto growth = static_cast<int>(static_cast<float>(base) + grow * static_cast<float>(base));
+    const auto growth = NumberCast::truncate(static_cast<float>(base) + grow * static_cast<float>(base));
     int grown = population + (hasAcquiredAction(ACTION::ADD_POPULATION_PER_CYCLE) ? 1 : 0) + growth;
     if (static_cast<float>(grown) > grow * 100.0f) {
-        grown = static_cast<int>(grow * 100.0f);
+        grown = NumberCast::truncate(grow * 100.0f);
     }
     population = grown;
     const int technoGain = level * (species.techno + (hasAcquiredAction(ACTION::ADD_TECHNO_PER_CYCLE) ? 1 : 0));
-    techno += static_cast<int>(static_cast<float>(technoGain) + technoBonus * static_cast<float>(technoGain));
+    techno += NumberCast::truncate(static_cast<float>(technoGain) + technoBonus * static_cast<float>(technoGain));
     const int militaryGain = level * (species.military + (hasAcquiredAction(ACTION::ADD_MILITARY_PER_CYCLE) ? 1 : 0));
-    military += static_cast<int>(static_cast<float>(militaryGain) + militaryBonus * static_cast<float>(militaryGain));
+    military +=
+        NumberCast::truncate(static_cast<float>(militaryGain) + militaryBonus * static_cast<float>(militaryGain));
 
     const auto buyFirst = [this](std::initializer_list<ACTION> pActions) {
         return std::ranges::any_of(pActions, [this](ACTION pAction) { return canBoughtAction(pAction); });
