@@ -2,6 +2,8 @@
 
 #include "VictoryGame.h"
 #include "data/ScriptableObjectManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "support/FakePlanetScene.h"
 
@@ -263,4 +265,20 @@ TEST(ScoreManagerTest, EveryChangeOfScoreTestsTheScoreVictoryAndNoPointsTestNoth
     game.run.firstPlanet().AddTag(TAG::MULTICULTURAL);
     EXPECT_TRUE(game.won());
     EXPECT_EQ(game.run.controller().victoryConditionReached, VO::SCORE);
+}
+
+TEST(ScoreManagerTest, AfterTheScoreManagerIsGoneNothingMovesTheScore)
+{
+    VictoryGame game;
+    Planet& planet = game.run.firstPlanet();
+    ArtificialStructure& house = game.build(planet, NAMES::HOUSE);
+    engine::destroy(ScoreManager::Instance->gameObject());
+    engine::Engine::frame(0.f);
+    ASSERT_EQ(ScoreManager::Instance, nullptr);
+    const Scores before = scoresOf(game);
+    house.Activate(false);
+    planet.addAResident();
+    planet.AddTag(TAG::MULTICULTURAL);
+    planet.killACiv();
+    EXPECT_EQ(scoresOf(game), before);
 }
