@@ -32,14 +32,14 @@ struct VictoryRow {
 const std::vector<VictoryRow>& victoryRows()
 {
     static const std::vector<VictoryRow> rows = {
-        {"DESTRUCTOR: the last faction removed", VO::DESTRUCTOR, 2,
+        {"DESTRUCTOR: the last faction abandoned", VO::DESTRUCTOR, 2,
          [](VictoryGame& pGame) {
-             pGame.addFaction(Constants::CIV_TYPES::LION);
-             pGame.addFaction(Constants::CIV_TYPES::PANDA);
+             pGame.run.addFaction(Constants::CIV_TYPES::LION);
+             pGame.run.addFaction(Constants::CIV_TYPES::PANDA);
          },
          [](VictoryGame& pGame, int) {
-             SolarSystem& system = *pGame.run.game().CurrentSolarSystem();
-             system.RemoveFaction(*system.factions.front());
+             // A faction that lost its last planet is abandoned.
+             pGame.run.controller().AbandonFaction(*pGame.run.game().CurrentSolarSystem()->factions.front());
          }},
         {"DOMINATION: a bought level", VO::DOMINATION, 2,
          [](VictoryGame& pGame) {
@@ -75,14 +75,13 @@ const std::vector<VictoryRow>& victoryRows()
          [](VictoryGame& pGame, int) { pGame.build(pGame.run.firstPlanet(), NAMES::HOUSE); }},
         {"ALLY: a satisfaction set", VO::ALLY, 2,
          [](VictoryGame& pGame) {
-             pGame.addFaction(Constants::CIV_TYPES::LION);
-             pGame.addFaction(Constants::CIV_TYPES::PANDA);
+             pGame.run.addFaction(Constants::CIV_TYPES::LION);
+             pGame.run.addFaction(Constants::CIV_TYPES::PANDA);
              pGame.scenario().thresholdAlly = 2;
          },
          [](VictoryGame& pGame, int pStep) {
              Faction& faction = *pGame.run.game().CurrentSolarSystem()->factions[static_cast<std::size_t>(pStep)];
-             faction.satisfaction = Faction::SATISFACTION_MAX;
-             ScenarioManager::CheckAlly();
+             faction.setSatisfaction(Faction::SATISFACTION_MAX);
          }},
         {"PINATOSAURUS: a kill", VO::PINATOSAURUS, 2,
          [](VictoryGame& pGame) {

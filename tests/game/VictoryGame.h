@@ -46,13 +46,6 @@ public:
         run.game().addAColonizedPlanet(planet);
         return planet;
     }
-    Faction& addFaction(Constants::CIV_TYPES pSpecies)
-    {
-        auto& factions = run.game().CurrentSolarSystem()->factions;
-        factions.push_back(std::make_unique<Faction>());
-        factions.back()->civType = pSpecies;
-        return *factions.back();
-    }
     // A building finished at once on the first empty slot, as the end of its construction leaves it.
     ArtificialStructure& build(Planet& pPlanet, Constants::STRUCTURE_NAMES pName, int pLevel = 1) const
     {
