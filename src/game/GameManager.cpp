@@ -355,6 +355,7 @@ void GameManager::StartNewGame()
     dictionnaryOfStructuresByProductionTime.clear();
     lastTimeProd = 0;
     victoryConditionReached = static_cast<Constants::VICTORY_OPTION>(0);
+    announcedVictories = static_cast<Constants::VICTORY_OPTION>(0);
     gameOverNoticePosted = false;
 }
 
@@ -645,13 +646,18 @@ void GameManager::Save()
 void GameManager::Victory(Constants::VICTORY_OPTION pVictoryOption)
 {
     GameInfo* game = GameInfo::Instance();
-    if (!game || game->gameover) {
+    // An option met again (a stock that keeps changing) was told already; only a new one is told.
+    if (!game || game->gameover || Constants::hasFlag(announcedVictories, pVictoryOption)) {
         return;
     }
+    announcedVictories |= pVictoryOption;
     victoryConditionReached = pVictoryOption;
     const Planet* first = game->colonizedPlanets.empty() ? nullptr : game->colonizedPlanets.front();
     EventManager::AddEvent(EventManager::EVENT_TYPE::EVENT_VICTORY, first, nullptr, game->playerFaction, true, {""});
-    game->VictoryReached();
+    // The day the game was first won is the one ranked, whatever is met later.
+    if (!game->hasReachedVictory()) {
+        game->VictoryReached();
+    }
 }
 
 void GameManager::GameIsOver(Constants::GAMEOVER_STATE)

@@ -118,8 +118,8 @@ public:
     bool canSave() const;
     // Saves that went through since this controller was made.
     int getNbSaves() const { return nbSaves; }
-    // A victory option was met: the notice is posted and the day kept; the end screen waits for the player.
-    // Nothing once the game has ended.
+    // A victory option was met: its notice is posted once per game, the day of the first victory kept; the end
+    // screen waits for the player. Nothing once the game has ended.
     void Victory(Constants::VICTORY_OPTION pVictoryOption);
     // The game is lost: the game-over notice, once per game; nothing once the game has ended.
     void GameIsOver(Constants::GAMEOVER_STATE pGameOverState);
@@ -154,6 +154,8 @@ private:
     int nbSaves = 0;
     // The game-over notice went out for this game.
     bool gameOverNoticePosted = false;
+    // The options whose victory notice went out for this game.
+    Constants::VICTORY_OPTION announcedVictories = static_cast<Constants::VICTORY_OPTION>(0);
     // An older controller existed when this one was made: the time scale is left as it was.
     bool replacesOlder = false;
     std::unique_ptr<StarshipStructure> mShipInFlight;

@@ -4,6 +4,7 @@
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
 #include "game/ScenarioManager.h"
+#include "game/ScoreManager.h"
 #include "game/TaskManager.h"
 #include "model/EventManager.h"
 #include "platform/core/GameObject.h"
@@ -19,6 +20,9 @@ void GameSceneManagers::addTo(engine::Scene& pScene, Set pSet)
     }
     if (pSet.scenarios) {
         pScene.createObject("ScenarioManager").addComponent<ScenarioManager>();
+    }
+    if (pSet.score) {
+        pScene.createObject("ScoreManager").addComponent<ScoreManager>();
     }
     if (pSet.notices) {
         pScene.createObject("EventManager").addComponent<EventManager>();

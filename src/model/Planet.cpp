@@ -6,6 +6,8 @@
 #include "data/ResourcesRepartitionDataBase.h"
 #include "data/ScriptableObjectManager.h"
 #include "data/TextUtilsPG.h"
+#include "game/ScenarioManager.h"
+#include "game/ScoreManager.h"
 #include "model/DelegatesAndEvents.h"
 #include "model/EventManager.h"
 #include "model/Faction.h"
@@ -664,6 +666,9 @@ std::unique_ptr<Civ> Planet::removeCiv(Civ& pCiv, bool pChangeNumberOfGlobalCiv,
     if (scene && pDisplayDeath) {
         scene->displayDeath(pCiv);
     }
+    if (ScoreManager* score = ScoreManager::Instance) {
+        score->CivRemoved(pCiv);
+    }
     // Seated on an empty slot or at work, the civ leaves the slot's list: nothing may point at it once it has
     // gone.
     if (Slot* slot = pCiv.ParentSlot()) {
@@ -784,9 +789,13 @@ bool Planet::AddTag(Constants::PLANET_TAGS pTag)
         return false;
     }
     planetTag |= pTag;
-    // The tag's points reach the game and the planet through the score manager, which comes with the score
-    // rules; the victory check by tag comes with the victory rules.
+    if (ScoreManager* score = ScoreManager::Instance) {
+        score->UpdateScore(ScoreManager::getTagScore(pTag), this);
+    }
     refreshTags();
+    if (ScenarioManager::Instance) {
+        ScenarioManager::CheckTags();
+    }
     return true;
 }
 
@@ -796,6 +805,9 @@ bool Planet::RemoveTag(Constants::PLANET_TAGS pTag)
         return false;
     }
     planetTag = static_cast<Tag>(static_cast<std::int32_t>(planetTag) & ~static_cast<std::int32_t>(pTag));
+    if (ScoreManager* score = ScoreManager::Instance) {
+        score->UpdateScore(-ScoreManager::getTagScore(pTag), this);
+    }
     refreshTags();
     return true;
 }

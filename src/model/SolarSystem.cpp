@@ -1,6 +1,7 @@
 #include "model/SolarSystem.h"
 
 #include "data/ScriptableObjectManager.h"
+#include "game/ScenarioManager.h"
 #include "game/TaskManager.h"
 #include "model/EventManager.h"
 #include "model/GameInfo.h"
@@ -45,10 +46,17 @@ void SolarSystem::RemoveFaction(Faction& pFaction)
     if (found == factions.end()) {
         return;
     }
+    // No planet may point at a faction that is gone.
+    for (const auto& planet : planets) {
+        if (planet->faction == &pFaction) {
+            planet->removeFaction(&pFaction);
+        }
+    }
     factions.erase(found);
     const GameInfo* game = GameInfo::Instance();
     EventManager::AddEvent(EventManager::EVENT_TYPE::EVENT_FACTION_DESTROYED, nullptr,
                            game ? game->playerFaction : Constants::CIV_TYPES::NONE, true);
+    ScenarioManager::checkDestructor();
 }
 
 Faction* SolarSystem::findFaction(std::uint32_t pId) const

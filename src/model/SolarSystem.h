@@ -24,8 +24,9 @@ public:
     // The rival factions of a new game, made when its first planet is set up. None are made yet: the factions'
     // rules decide their species and planets.
     void CreateFactions() {}
-    // The faction leaves the system: its offers and tasks are withdrawn, the player is told. Its planets must
-    // already be released (GameManager::AbandonFaction does both).
+    // The faction leaves the system and is freed: its offers and tasks are withdrawn, a planet still pointing at it
+    // is released, the player is told and the destruction victory tested. Nothing for a faction not in the list
+    // (GameManager::AbandonFaction releases its planets first).
     void RemoveFaction(Faction& pFaction);
     // The faction with that id, or null once it has left the system.
     Faction* findFaction(std::uint32_t pId) const;

@@ -5,6 +5,7 @@
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
 #include "game/ScenarioManager.h"
+#include "game/ScoreManager.h"
 #include "game/TaskManager.h"
 #include "model/EventManager.h"
 #include "platform/core/Engine.h"
@@ -57,6 +58,7 @@ TEST_F(GameSceneManagersTest, EachChosenManagerIsAddedOnItsOwnObjectAndNoOther)
         {"no controller", {.structureLookups = false, .scenarios = false, .controller = false}},
         {"no notice log", {.scenarios = false, .notices = false}},
         {"no trade offers", {.tasks = false}},
+        {"no score", {.score = false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,6 +67,7 @@ TEST_F(GameSceneManagersTest, EachChosenManagerIsAddedOnItsOwnObjectAndNoOther)
         EXPECT_EQ(ScriptableObjectManager::Instance != nullptr, c.set.dataHub);
         EXPECT_EQ(GoogleSheetDatabase::Instance != nullptr, c.set.structureLookups);
         EXPECT_EQ(ScenarioManager::Instance != nullptr, c.set.scenarios);
+        EXPECT_EQ(ScoreManager::Instance != nullptr, c.set.score);
         EXPECT_EQ(EventManager::Instance != nullptr, c.set.notices);
         EXPECT_EQ(GameManager::Instance != nullptr, c.set.controller);
         EXPECT_EQ(TaskManager::Instance != nullptr, c.set.tasks);

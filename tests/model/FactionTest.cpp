@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -515,9 +516,12 @@ TEST_F(FactionTest, AbandoningReleasesEveryPlanetAndTellsThePlayer)
     EXPECT_EQ(second.faction, nullptr);
     EXPECT_EQ(map.log.count("initMiniPlanet"), 2u);
     EXPECT_EQ(map.log.count("displayNormalMode"), 1u);
-    ASSERT_FALSE(hud.notices.empty());
-    EXPECT_EQ(hud.notices.back().eventType, EVENT::EVENT_FACTION_DESTROYED);
-    EXPECT_TRUE(hud.notices.back().isAnAlert);
+    const auto told =
+        std::ranges::find(hud.notices, EVENT::EVENT_FACTION_DESTROYED, &fakes::FakeHud::Notice::eventType);
+    ASSERT_NE(told, hud.notices.end());
+    EXPECT_TRUE(told->isAnAlert);
+    // The classic mode is won by destroying every faction: its victory is told after the faction's end.
+    EXPECT_EQ(hud.notices.back().eventType, EVENT::EVENT_VICTORY);
 }
 
 // Every setting takes a decision, even to the same value; becoming an ally takes none.

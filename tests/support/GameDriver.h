@@ -54,6 +54,8 @@ public:
         engine::SceneManager::registerScene("GameScene",
                                             [](engine::Scene& pScene) { GameSceneManagers::addTo(pScene); });
         engine::SceneManager::loadScene("GameScene");
+        // The scene's first frame starts its managers, which subscribe to the event hub; no time passes.
+        engine::Engine::frame(0.f);
     }
     ~GameDriver()
     {
