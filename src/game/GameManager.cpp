@@ -3,6 +3,7 @@
 #include "data/AnimalsSO.h"
 #include "data/GoogleSheetDatabase.h"
 #include "data/ScriptableObjectManager.h"
+#include "game/InterestPointManager.h"
 #include "game/TaskManager.h"
 #include "model/ArtificialStructure.h"
 #include "model/Civ.h"
@@ -498,6 +499,7 @@ void GameManager::UpdateSimulation()
     if (const Scenario* scenario = game->CurrentVictoryScenario(); scenario && scenario->isTutorial) {
         displayTutorialHint(game->nbDaysElapsed);
     }
+    InterestPointManager::CreateNewInterestingPoint();
     int ascension = 0;
     int foodEaten = 0;
     if (!game->colonizedPlanets.empty()) {
@@ -627,7 +629,8 @@ int GameManager::getAscentionByPeriod() const
 bool GameManager::canSave() const
 {
     const GameInfo* game = GameInfo::Instance();
-    if (!game || game->nbDaysElapsed < 1 || gameState == GAME_STATE::MENU || starshipStructure) {
+    if (!game || game->nbDaysElapsed < 1 || gameState == GAME_STATE::MENU || starshipStructure ||
+        sSavingSuspended > 0) {
         return false;
     }
     const CONTROL_STATE state = PlanetScenePort::controlState();
