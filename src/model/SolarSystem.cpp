@@ -4,6 +4,7 @@
 #include "data/ConstantsSO.h"
 #include "data/ListExtension.h"
 #include "data/LocalisationDatabase.h"
+#include "data/LocalisationKeys.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
 #include "game/InterestPoint.h"
@@ -135,9 +136,10 @@ void SolarSystem::addNameSuffixes(const std::vector<std::pair<std::string, std::
         if (group.size() < 2) {
             continue;
         }
-        const char* family = engine::Random::range(0, 2) == 0 ? "PLANET_NAME_SUFFIX_1_" : "PLANET_NAME_SUFFIX_2_";
+        const int family = engine::Random::range(0, LocalisationKeys::PLANET_NAME_SUFFIX_FAMILIES) + 1;
         for (std::size_t k = 0; k < group.size(); ++k) {
-            group[k]->name = shared + " " + texts.getString(family + std::to_string(k + 1));
+            group[k]->name =
+                shared + " " + texts.getString(LocalisationKeys::planetNameSuffix(family, static_cast<int>(k) + 1));
         }
     }
 }
@@ -193,15 +195,8 @@ Planet& SolarSystem::CreateArtificialPlanet(engine::Vec3 pPosition)
 
 std::string SolarSystem::getPlanetNameFromType(Constants::PLANET_GRAPHICAL_PRESET pPreset)
 {
-    using Preset = Constants::PLANET_GRAPHICAL_PRESET;
-    const char* family = "PLANET_NAME_TEMPERATE_";
-    if (pPreset == Preset::HOT || pPreset == Preset::HOT_DEAD) {
-        family = "PLANET_NAME_HOT_";
-    } else if (pPreset == Preset::COLD || pPreset == Preset::COLD_DEAD) {
-        family = "PLANET_NAME_COLD_";
-    }
-    const int number = engine::Random::range(1, NAMES_PER_FAMILY + 1);
-    return LocalisationDatabase::Instance().getString(family + std::to_string(number));
+    const int number = engine::Random::range(1, LocalisationKeys::PLANET_NAMES_PER_FAMILY + 1);
+    return LocalisationDatabase::Instance().getString(LocalisationKeys::planetName(pPreset, number));
 }
 
 float SolarSystem::getTemperatureModificator(Constants::SUN_TYPES pSun)

@@ -33,9 +33,6 @@ public:
     // Decor per AU of the largest distance: star fields and nebulae.
     static constexpr float STARS_PER_AU = 10.0f;
     static constexpr float NEBULAE_PER_AU = 1.0f;
-    // Per planet name family, and in each suffix family, this many texts.
-    static constexpr int NAMES_PER_FAMILY = 10;
-    static constexpr int SUFFIXES_PER_FAMILY = Constants::NUMBER_OF_PLANET_MAX;
     static constexpr const char* GENERATED_NAME = "tmp";
 
     // An empty system; Create or the save reader fills it.
@@ -54,8 +51,7 @@ public:
     Planet& addAPlanet(std::unique_ptr<Planet> pPlanet);
     // A planet the player builds at that map position, added, colonised and saved once it is whole.
     Planet& CreateArtificialPlanet(engine::Vec3 pPosition);
-    // A name drawn from the family of the picture set; the texts "PLANET_NAME_COLD_", "_HOT_" or
-    // "_TEMPERATE_" and 1 to NAMES_PER_FAMILY.
+    // A name drawn from the family of the picture set (LocalisationKeys::planetName).
     static std::string getPlanetNameFromType(Constants::PLANET_GRAPHICAL_PRESET pPreset);
     static float getTemperatureModificator(Constants::SUN_TYPES pSun);
 
