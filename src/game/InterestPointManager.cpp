@@ -29,7 +29,10 @@ void InterestPointManager::awake()
 
 void InterestPointManager::start()
 {
-    Init();
+    // A system generated before this first frame has started the calls already.
+    if (!isInvoking("UpdateInterestPointPosition")) {
+        Init();
+    }
 }
 
 void InterestPointManager::Init()
