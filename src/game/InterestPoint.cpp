@@ -1,6 +1,7 @@
 #include "game/InterestPoint.h"
 
 #include "data/LootTableSO.h"
+#include "data/NumberCast.h"
 #include "data/ResourceSO.h"
 #include "data/ScriptableObjectManager.h"
 #include "model/GameInfo.h"
@@ -92,7 +93,7 @@ void InterestPoint::Init(engine::Vec3 pPosition, const PlanetMatriceSO::PlanetMa
         const int score = resources ? std::max(resources->getResourcesScoreValue(type), 1) : 1;
         const int maxScore = resources ? resources->MaxScoreValue() : 1;
         const float ceiling = std::max(1.0f, static_cast<float>(maxScore) / static_cast<float>(score));
-        resourceFromPlanet = Resource(type, static_cast<int>(engine::Random::range(1.0f, ceiling)));
+        resourceFromPlanet = Resource(type, NumberCast::truncate(engine::Random::range(1.0f, ceiling)));
     }
     moveVector = {engine::Random::range(-pSpeed, pSpeed), engine::Random::range(-pSpeed, pSpeed)};
     isDead = false;

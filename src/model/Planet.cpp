@@ -267,7 +267,7 @@ int Planet::getIdealTemperature() const
     // A distance of 0 would divide by nothing; anything this close is as hot as the minimum gives.
     const float distance = std::max(sunDistance, MIN_SUN_DISTANCE);
     const float kelvin = offset + (1.0f / distance * TEMPERATURE_AT_1_AU + 0.1f);
-    return kelvin < 0 ? 0 : static_cast<int>(kelvin);
+    return kelvin < 0 ? 0 : NumberCast::truncate(kelvin);
 }
 
 float Planet::getMaxDistanceForAthmosphere(Constants::SUN_TYPES pSun)

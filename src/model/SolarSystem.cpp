@@ -5,6 +5,7 @@
 #include "data/ListExtension.h"
 #include "data/LocalisationDatabase.h"
 #include "data/LocalisationKeys.h"
+#include "data/NumberCast.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
 #include "game/InterestPoint.h"
@@ -148,7 +149,7 @@ void SolarSystem::createSolarSystemBackgroundElements(float pDistanceMax)
 {
     solarSystemElement.clear();
     const float half = pDistanceMax * Constants::ASTRONOMIC_UNIT_TO_SCREEN;
-    const int stars = static_cast<int>(pDistanceMax * STARS_PER_AU);
+    const int stars = NumberCast::truncate(pDistanceMax * STARS_PER_AU);
     for (int index = 0; index < stars; ++index) {
         const float x = engine::Random::range(-half, half);
         const float y = engine::Random::range(-half, half);
@@ -156,7 +157,7 @@ void SolarSystem::createSolarSystemBackgroundElements(float pDistanceMax)
             engine::Random::range(static_cast<int>(Element::STARS_BLUE), static_cast<int>(Element::STARS_YELLOW) + 1));
         solarSystemElement.emplace_back(engine::Vec2{x, y}, 0.0f, kind);
     }
-    const int nebulae = static_cast<int>(pDistanceMax * NEBULAE_PER_AU);
+    const int nebulae = NumberCast::truncate(pDistanceMax * NEBULAE_PER_AU);
     for (int index = 0; index < nebulae; ++index) {
         const float x = engine::Random::range(-half, half);
         const float y = engine::Random::range(-half, half);
@@ -331,7 +332,7 @@ Resource SolarSystem::getPriceForTravelToPlanet(float pDistance, int pShipLevel)
     const ConstantsSO& constants = tunableConstants();
     const float cost =
         static_cast<float>(constants.TRAVEL_COST_PER_CIV) * pDistance + static_cast<float>(constants.TRAVEL_COST_BASE);
-    const int whole = static_cast<int>(cost);
+    const int whole = NumberCast::truncate(cost);
     if (pShipLevel <= 1) {
         return Resource(Constants::RESOURCE_TYPES::OIL, whole);
     }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -88,6 +89,7 @@ TEST_F(PlanetCreationTest, TheTemperatureFallsWithTheDistanceAndTheSunAddsItsOff
         // The sun distance is held to its minimum, never divided by.
         {"0 AU, yellow dwarf", SUN::YELLOW_DWARF, 0.0f, 2880},
         {"-1 AU, blue giant", SUN::GIANT_BLUE, -1.0f, 2930},
+        {"a distance that is no number", SUN::YELLOW_DWARF, std::numeric_limits<float>::quiet_NaN(), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -312,9 +312,18 @@ TEST_F(SolarSystemTest, TravelPricesFollowTheDistanceAndTheShipsLevel)
         int quantity;
     };
     const Case cases[] = {
-        {2.0f, 1, RES::OIL, 25},     {0.0f, 1, RES::OIL, 5},      {0.75f, 0, RES::OIL, 12},
-        {2.0f, 2, RES::URANIUM, 1},  {9.4f, 3, RES::URANIUM, 1},  {19.4f, 2, RES::URANIUM, 1},
-        {19.5f, 2, RES::URANIUM, 2}, {24.5f, 2, RES::URANIUM, 2}, {29.5f, 2, RES::URANIUM, 3},
+        {2.0f, 1, RES::OIL, 25},
+        {0.0f, 1, RES::OIL, 5},
+        {0.75f, 0, RES::OIL, 12},
+        {2.0f, 2, RES::URANIUM, 1},
+        {9.4f, 3, RES::URANIUM, 1},
+        {19.4f, 2, RES::URANIUM, 1},
+        {19.5f, 2, RES::URANIUM, 2},
+        {24.5f, 2, RES::URANIUM, 2},
+        {29.5f, 2, RES::URANIUM, 3},
+        // Past what a quantity can hold, the price holds at its limit instead of wrapping.
+        {1e30f, 1, RES::OIL, std::numeric_limits<int>::max()},
+        {1e30f, 2, RES::URANIUM, std::numeric_limits<int>::max() / 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.distance) + " AU at level " + std::to_string(c.level));
