@@ -1,5 +1,6 @@
 // The cost of the game's days on a mid-game world: every slot of each colonised planet built or holding a
-// deposit, and worked. One day, a hundred days, and how a day grows with the number of planets.
+// deposit, and worked, and five rival factions. One day, a hundred days, how a day grows with the number of
+// planets, and the factions' own share of a day.
 
 #include "../tests/support/GameDriver.h"
 
@@ -48,6 +49,30 @@ void BM_GameDay(benchmark::State& pState)
     reportDays(pState, days, days * ticksPerDay);
 }
 BENCHMARK(BM_GameDay)->Arg(1)->Arg(2)->Arg(4)->Arg(6)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+// The daily steps of the mid-game world's five factions alone, the player answering their offers as they come.
+void BM_FactionsDay(benchmark::State& pState)
+{
+    engine::Log::setMinimumLevel(engine::LogLevel::Error);
+    std::unique_ptr<driver::GameDriver> run = midGameWorld(6);
+    std::int64_t days = 0;
+    for (auto _ : pState) {
+        run->answerOffers();
+        for (const auto& faction : run->game().CurrentSolarSystem()->factions) {
+            faction->updateSimulation();
+        }
+        ++run->game().nbDaysElapsed;
+        if (++days % DAYS_PER_WORLD == 0) {
+            pState.PauseTiming();
+            run.reset();
+            run = midGameWorld(6);
+            pState.ResumeTiming();
+        }
+    }
+    pState.counters["s_per_day"] =
+        benchmark::Counter(static_cast<double>(days), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FactionsDay)->Unit(benchmark::kMicrosecond);
 
 // A hundred days from a fresh world of six planets.
 void BM_HundredDays(benchmark::State& pState)

@@ -1,45 +1,52 @@
 #include "entries/WorksheetFuzz.h"
 
-#include "data/GameDataAssets.h"
 #include "data/SheetRows.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
-using Rows = nlohmann::json;
-
-// --check-data's stricter look at a table's rows.
-template <int (*Check)(const Rows&, std::string_view)>
-void strict(GameDataAssets&, const Rows& pRows, std::string_view pSource)
-{
-    Check(pRows, pSource);
-}
-
-// The loaders of shipped files that no worksheet refreshes, and --check-data's stricter checks. Chosen by the
-// input's first byte after the worksheets, so add at the end: one line each.
-const WorksheetFuzz::Importer OTHERS[] = {
-    {"ConstantsSO",
-     [](GameDataAssets& p, const Rows& r, std::string_view s) { p.constantsSo->loadAuthoredValues(r, s); }},
-    {"ScenarioSO",
-     [](GameDataAssets& p, const Rows& r, std::string_view s) { p.scenarioSo->loadCustomLoadouts(r, s); }},
-    {"FactionActionSO",
-     [](GameDataAssets& p, const Rows& r, std::string_view s) { p.factionActionSo->loadAuthoredActions(r, s); }},
-    {"Constants strict", &strict<&ConstantsSO::checkWorksheetRows>},
-    {"textDataBase strict", &strict<&TextDataSO::checkWorksheetRows>},
-    {"ScenarioData strict", &strict<&ScenarioSO::checkWorksheetRows>},
-    {"BiomeSO", [](GameDataAssets& p, const Rows& r, std::string_view s) { p.biomeSo->loadAuthoredBiomes(r, s); }},
-    {"BiomeSO strict", &strict<&BiomeSO::checkAuthoredRows>},
-    {"ResourceData strict", &strict<&ResourceSO::checkWorksheetRows>},
-    {"artificialStructures strict", &strict<&StructureSO::checkWorksheetRows>},
-    {"ResearchsData strict", &strict<&ResearchSO::checkWorksheetRows>},
-    {"Recipes strict", &strict<&RecipesSO::checkWorksheetRows>},
-    {"AnimalsData strict", &strict<&AnimalsSO::checkWorksheetRows>},
-    {"LootData strict", &strict<&LootTableSO::checkWorksheetRows>},
-    {"TagsData strict", &strict<&TagsSO::checkWorksheetRows>},
-    {"NaturalStructures strict", &strict<&NaturalStructureSO::checkWorksheetRows>},
-    {"PlanetMatriceData strict", &strict<&PlanetMatriceSO::checkWorksheetRows>},
+// The importers in the byte order the kept seeds and crashes were written in. Never reordered nor extended.
+constexpr std::string_view KEPT_ORDER[] = {
+    "artificialStructures",
+    "Constants",
+    "NaturalStructures",
+    "textDataBase",
+    "Recipes",
+    "ResearchsData",
+    "AnimalsData",
+    "PlanetMatriceData",
+    "TaskAdminsData",
+    "ResourceData",
+    "LootData",
+    "ScenarioData",
+    "TagsData",
+    "ConstantsSO",
+    "ScenarioSO",
+    "FactionActionSO",
+    "Constants strict",
+    "textDataBase strict",
+    "ScenarioData strict",
+    "BiomeSO",
+    "BiomeSO strict",
+    "ResourceData strict",
+    "artificialStructures strict",
+    "ResearchsData strict",
+    "Recipes strict",
+    "AnimalsData strict",
+    "LootData strict",
+    "TagsData strict",
+    "NaturalStructures strict",
+    "PlanetMatriceData strict",
 };
+
+std::size_t keptByte(const WorksheetFuzz::Importer& pImporter)
+{
+    return static_cast<std::size_t>(std::ranges::find(KEPT_ORDER, pImporter.name) - std::begin(KEPT_ORDER));
+}
 
 }  // namespace
 
@@ -47,11 +54,14 @@ const std::vector<WorksheetFuzz::Importer>& WorksheetFuzz::importers()
 {
     static const std::vector<Importer> list = [] {
         std::vector<Importer> all;
-        // Through the connector's own dispatch by name, so a worksheet's new importer is covered as it lands.
-        for (const auto worksheet : GameDataAssets::worksheets()) {
-            all.push_back({std::string(worksheet), nullptr});
+        for (const auto& table : GameDataAssets::tables()) {
+            all.push_back({std::string(table.file), &table, false});
+            if (table.check) {
+                all.push_back({std::string(table.file) + " strict", &table, true});
+            }
         }
-        all.insert(all.end(), std::begin(OTHERS), std::end(OTHERS));
+        // Stable: the later tables keep the hub's order among themselves.
+        std::ranges::stable_sort(all, {}, &keptByte);
         return all;
     }();
     return list;
@@ -71,10 +81,10 @@ FuzzTargets::Finding WorksheetFuzz::run(std::span<const std::uint8_t> pBytes)
         return std::nullopt;
     }
     GameDataAssets assets;
-    if (importer.import) {
-        importer.import(assets, *rows, importer.name);
+    if (importer.strict) {
+        importer.table->check(*rows, importer.name);
     } else {
-        assets.importWorksheet(importer.name, *rows);
+        assets.importTable(*importer.table, *rows, importer.name);
     }
     return std::nullopt;
 }

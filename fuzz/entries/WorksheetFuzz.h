@@ -3,12 +3,10 @@
 
 #include "entries/FuzzTargets.h"
 
-#include <nlohmann/json.hpp>
+#include "data/GameDataAssets.h"
 
-#include <string_view>
+#include <string>
 #include <vector>
-
-class GameDataAssets;
 
 class WorksheetFuzz {
 public:
@@ -16,10 +14,12 @@ public:
     static FuzzTargets::Finding run(std::span<const std::uint8_t> pBytes);
 
     struct Importer {
+        // "<file>" for the table's import, "<file> strict" for --check-data's look at the same rows.
         std::string name;
-        // Called on a fresh data hub with the parsed rows; what it returns does not matter here.
-        void (*import)(GameDataAssets& pAssets, const nlohmann::json& pRows, std::string_view pSource) = nullptr;
+        const GameDataAssets::Table* table = nullptr;
+        bool strict = false;
     };
-    // Every worksheet entry point of the data hub in its order, then every other loader and check of rows.
+    // The import and the strict check of every table of the data hub. Inputs already kept pick by byte, so the
+    // importers they were written for keep their bytes; a table that joins later follows them.
     static const std::vector<Importer>& importers();
 };

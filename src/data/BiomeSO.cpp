@@ -12,14 +12,22 @@
 
 namespace {
 
+// The columns of its rows, read by the import and by the strict check alike.
+struct Column {
+    static constexpr std::string_view COLOR = "Color";
+    static constexpr std::string_view GROUND_TYPE = "GroundType";
+    static constexpr std::string_view PREF_RESOURCES = "PrefResources";
+    static constexpr std::string_view REGEN_VALUE = "RegenValue";
+};
+
 engine::Color colorCell(const PGScriptableObject::Row& pRow)
 {
-    const auto text = PGScriptableObject::getRequiredText("Color", pRow);
+    const auto text = PGScriptableObject::getRequiredText(Column::COLOR, pRow);
     const bool hex = text.size() == 6 && std::ranges::all_of(text, [](char pDigit) {
                          return std::isxdigit(static_cast<unsigned char>(pDigit)) != 0;
                      });
     if (!hex) {
-        throw CellError("Color", text, "a colour is six hexadecimal digits, RRGGBB");
+        throw CellError(Column::COLOR, text, "a colour is six hexadecimal digits, RRGGBB");
     }
     return engine::Color::hex(static_cast<std::uint32_t>(std::stoul(text, nullptr, 16)));
 }
@@ -28,30 +36,26 @@ engine::Color colorCell(const PGScriptableObject::Row& pRow)
 
 bool BiomeSO::loadAuthoredBiomes(const Rows& pRows, std::string_view pSource)
 {
-    std::vector<BiomeStruct> loaded;
-    const bool read = SheetRows::readEach(pSource, pRows, [&loaded](const Row& pRow) {
-        BiomeStruct biome;
-        const auto ground = getRequiredText("GroundType", pRow);
-        const auto member = Constants::fromName<Constants::GROUND_TYPE>(ground);
-        if (!member || *member == Constants::GROUND_TYPE::NONE) {
-            throw CellError("GroundType", ground, "\"" + ground + "\" names no ground");
-        }
-        if (std::ranges::find(loaded, *member, &BiomeStruct::groundType) != loaded.end()) {
-            throw CellError("GroundType", ground, ground + " is given twice");
-        }
-        biome.groundType = *member;
-        for (const auto& item : parseResourceItems(getTextValue("PrefResources", pRow))) {
-            biome.prefResources.push_back(item.type);
-            biome.qtyResources.push_back(item.quantity);
-        }
-        biome.color = colorCell(pRow);
-        biome.regenValue = getIntValue("RegenValue", pRow);
-        loaded.push_back(std::move(biome));
-    });
-    if (read) {
-        listOfBiomeStruct = std::move(loaded);
-    }
-    return read;
+    return SheetRows::replaceIfRead(
+        pSource, pRows, listOfBiomeStruct, [](const Row& pRow, std::vector<BiomeStruct>& pRead) {
+            BiomeStruct biome;
+            const auto ground = getRequiredText(Column::GROUND_TYPE, pRow);
+            const auto member = Constants::fromName<Constants::GROUND_TYPE>(ground);
+            if (!member || *member == Constants::GROUND_TYPE::NONE) {
+                throw CellError(Column::GROUND_TYPE, ground, "\"" + ground + "\" names no ground");
+            }
+            if (std::ranges::find(pRead, *member, &BiomeStruct::groundType) != pRead.end()) {
+                throw CellError(Column::GROUND_TYPE, ground, ground + " is given twice");
+            }
+            biome.groundType = *member;
+            for (const auto& item : parseResourceItems(getTextValue(Column::PREF_RESOURCES, pRow))) {
+                biome.prefResources.push_back(item.type);
+                biome.qtyResources.push_back(item.quantity);
+            }
+            biome.color = colorCell(pRow);
+            biome.regenValue = getIntValue(Column::REGEN_VALUE, pRow);
+            pRead.push_back(std::move(biome));
+        });
 }
 
 int BiomeSO::checkAuthoredRows(const Rows& pRows, std::string_view pSource)
@@ -60,33 +64,22 @@ int BiomeSO::checkAuthoredRows(const Rows& pRows, std::string_view pSource)
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
-    const auto grounds = SheetNames::read<Constants::GROUND_TYPE>(doubts, pRows, "GroundType", "ground");
+    const auto grounds = SheetNames::read<Constants::GROUND_TYPE>(doubts, pRows, Column::GROUND_TYPE, "ground");
     SheetNames::expectEachOnce(doubts, grounds, "biome of the ground");
-    for (std::size_t i = 0; i < pRows.size(); ++i) {
-        const auto where =
-            "row " + std::to_string(i + 1) + " (" + SheetCell::text(pRows[i], "GroundType").value_or("?") + ")";
-        SheetNames::expectResourceList(doubts, SheetCell::text(pRows[i], "PrefResources").value_or(""), where);
-        try {
-            if (getIntValue("RegenValue", pRows[i]) < 0) {
-                doubts.doubt(where + ": a ground that takes regeneration away");
-            }
-        } catch (const CellError&) {
-            // The loader reports the cell itself.
+    SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string& pWhere) {
+        const auto where = pWhere + " (" + SheetCell::text(pRow, Column::GROUND_TYPE).value_or("?") + ")";
+        SheetNames::expectResourceList(doubts, SheetCell::text(pRow, Column::PREF_RESOURCES).value_or(""), where);
+        if (getIntValue(Column::REGEN_VALUE, pRow) < 0) {
+            doubts.doubt(where + ": a ground that takes regeneration away");
         }
-    }
+    });
     return doubts.count();
 }
 
 BiomeSO::BiomeStruct BiomeSO::getBiomeStruct(Constants::GROUND_TYPE pGround) const
 {
-    const auto found = std::ranges::find(listOfBiomeStruct, pGround, &BiomeStruct::groundType);
-    if (found != listOfBiomeStruct.end()) {
-        return *found;
-    }
-    if (listOfBiomeStruct.empty()) {
-        engine::Log::error("The biome table is empty; the ground " + std::string(Constants::toName(pGround)) +
-                           " reads as an empty biome");
-        return {};
-    }
-    return listOfBiomeStruct.front();
+    return findOrFirst(listOfBiomeStruct, pGround, &BiomeStruct::groundType, [pGround] {
+        return "The biome table is empty; the ground " + std::string(Constants::toName(pGround)) +
+               " reads as an empty biome";
+    });
 }

@@ -3,12 +3,13 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class CellError : public std::runtime_error {
 public:
     // pColumn may be empty when the parser was handed the cell's text alone; the row walk then finds the column.
-    CellError(std::string pColumn, std::string pCell, const std::string& pProblem)
-        : std::runtime_error(pProblem), mColumn(std::move(pColumn)), mCell(std::move(pCell))
+    CellError(std::string_view pColumn, std::string pCell, const std::string& pProblem)
+        : std::runtime_error(pProblem), mColumn(pColumn), mCell(std::move(pCell))
     {
     }
 

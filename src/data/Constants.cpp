@@ -1,5 +1,6 @@
 #include "data/Constants.h"
 
+#include "data/NumberCast.h"
 #include "platform/core/Log.h"
 
 #include <cmath>
@@ -148,7 +149,7 @@ int Constants::getPlanetTagIndex(PLANET_TAGS pTag)
     if (bits <= 0) {
         return -1;
     }
-    return static_cast<int>(std::log2(static_cast<double>(bits)));
+    return NumberCast::truncate(std::log2(static_cast<double>(bits)));
 }
 
 Constants::PLANET_TAGS Constants::getPlanetTagValue(int pIndex)
@@ -182,5 +183,5 @@ Constants::RANK Constants::getRank(int pRankTurnBase, int pDaysElapsed)
 int Constants::getMinTurnRank(int pRankTurnBase)
 {
     const float base = static_cast<float>(pRankTurnBase);
-    return static_cast<int>(base + base * -0.4f);
+    return NumberCast::truncate(base + base * -0.4f);
 }

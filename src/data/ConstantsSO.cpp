@@ -1,7 +1,9 @@
 #include "data/ConstantsSO.h"
 
 #include "data/CellError.h"
+#include "data/ScriptableObjectManager.h"
 #include "data/SheetCell.h"
+#include "data/SheetDoubts.h"
 #include "data/SheetRows.h"
 #include "platform/core/Log.h"
 
@@ -149,40 +151,34 @@ bool ConstantsSO::loadAuthoredValues(const nlohmann::json& pRows, std::string_vi
 
 int ConstantsSO::checkWorksheetRows(const nlohmann::json& pRows, std::string_view pSource)
 {
-    int doubts = 0;
-    const auto doubt = [&](const std::string& pWhat) {
-        engine::Log::warning(std::string(pSource) + ": " + pWhat);
-        ++doubts;
-    };
-    if (const auto fault = SheetRows::shapeFault(pRows); !fault.empty()) {
-        doubt(fault);
-        return doubts;
+    SheetDoubts doubts(pSource);
+    if (!doubts.haveRowShape(pRows)) {
+        return doubts.count();
     }
     std::map<std::string, int> rowsPerKey;
-    for (std::size_t i = 0; i < pRows.size(); ++i) {
-        const auto row = "row " + std::to_string(i + 1);
-        const auto name = SheetCell::text(pRows[i], NAME);
+    SheetDoubts::eachRow(pRows, [&](const nlohmann::json& pRow, const std::string& pWhere) {
+        const auto name = SheetCell::text(pRow, NAME);
         if (!name) {
-            doubt(row + " has no \"Name\" column, so it sets nothing");
-            continue;
+            doubts.doubt(pWhere + " has no \"Name\" column, so it sets nothing");
+            return;
         }
         if (!findField(KEYED_FIELDS, *name)) {
-            doubt(row + ": \"" + *name + "\" is no key of the worksheet, so it sets nothing");
-            continue;
+            doubts.doubt(pWhere + ": \"" + *name + "\" is no key of the worksheet, so it sets nothing");
+            return;
         }
-        if (!SheetCell::text(pRows[i], VALUE)) {
-            doubt(row + ": " + *name + " has no \"Value\" column and would read 0");
+        if (!SheetCell::text(pRow, VALUE)) {
+            doubts.doubt(pWhere + ": " + *name + " has no \"Value\" column and would read 0");
         }
         if (++rowsPerKey[*name] == 2) {
-            doubt(*name + " stands in several rows; only the last one counts");
+            doubts.doubt(*name + " stands in several rows; only the last one counts");
         }
-    }
+    });
     for (const auto& entry : KEYED_FIELDS) {
         if (!rowsPerKey.contains(std::string(entry.key))) {
-            doubt("no row gives " + std::string(entry.key));
+            doubts.doubt("no row gives " + std::string(entry.key));
         }
     }
-    return doubts;
+    return doubts.count();
 }
 
 bool ConstantsSO::setPlanetDefaultTimePeriod(int pDays)
@@ -211,4 +207,21 @@ bool ConstantsSO::getBoolValue(std::string_view pKey, const nlohmann::json& pRow
 {
     const auto text = SheetCell::text(pRow, pKey);
     return text && (*text == "True" || *text == "TRUE");
+}
+
+const ConstantsSO& tunableConstants()
+{
+    // Once per stretch without a hub, so that a later one (a test's next scene) is reported again.
+    static bool logged = false;
+    if (const auto* hub = ScriptableObjectManager::Instance; hub && hub->constantsSo) {
+        logged = false;
+        return *hub->constantsSo;
+    }
+    static const ConstantsSO shipped;
+    if (!logged) {
+        logged = true;
+        engine::Log::warning("The tunable constants are read before the data hub holds them: the shipped defaults "
+                             "stand in");
+    }
+    return shipped;
 }

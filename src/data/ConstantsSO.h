@@ -65,3 +65,7 @@ public:
     static float getFloatValue(std::string_view pKey, const nlohmann::json& pRow);
     static bool getBoolValue(std::string_view pKey, const nlohmann::json& pRow);
 };
+
+// The tunable constants as the game reads them: the data hub's, or the shipped defaults while there is no hub
+// (logged at the first read of each stretch without one).
+const ConstantsSO& tunableConstants();

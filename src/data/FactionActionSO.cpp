@@ -9,6 +9,14 @@
 
 namespace {
 
+// The columns of its rows, read by the import and by the strict check alike.
+struct Column {
+    static constexpr std::string_view NAME = "Name";
+    static constexpr std::string_view TYPE = "Type";
+    static constexpr std::string_view COST = "Cost";
+    static constexpr std::string_view NON_CONSUMMABLE = "NonConsummable";
+};
+
 template <class E>
 E memberNamed(std::string_view pColumn, const std::string& pText)
 {
@@ -22,36 +30,35 @@ E memberNamed(std::string_view pColumn, const std::string& pText)
 
 bool FactionActionSO::loadAuthoredActions(const Rows& pRows, std::string_view pSource)
 {
-    std::vector<FactionAction> loaded;
-    const bool read = SheetRows::readEach(pSource, pRows, [&loaded](const Row& pRow) {
+    const auto readRow = [](const Row& pRow, std::vector<FactionAction>& pRead) {
         FactionAction action;
-        action.name = memberNamed<Constants::FACTION_ACTIONS>("Name", getRequiredText("Name", pRow));
-        const auto expected = static_cast<Constants::FACTION_ACTIONS>(loaded.size());
+        action.name = memberNamed<Constants::FACTION_ACTIONS>(Column::NAME, getRequiredText(Column::NAME, pRow));
+        const auto expected = static_cast<Constants::FACTION_ACTIONS>(pRead.size());
         if (action.name != expected) {
-            throw CellError("Name", std::string(Constants::toName(action.name)),
+            throw CellError(Column::NAME, std::string(Constants::toName(action.name)),
                             "rows are found by position: this row must be " + std::string(Constants::toName(expected)));
         }
-        action.action_type = memberNamed<Constants::FACTION_ACTIONS_TYPES>("Type", getRequiredText("Type", pRow));
-        const auto costText = getRequiredText("Cost", pRow);
-        const int cost = getIntValue("Cost", pRow);
+        action.action_type =
+            memberNamed<Constants::FACTION_ACTIONS_TYPES>(Column::TYPE, getRequiredText(Column::TYPE, pRow));
+        const auto costText = getRequiredText(Column::COST, pRow);
+        const int cost = getIntValue(Column::COST, pRow);
         if (cost < std::numeric_limits<std::int16_t>::min() || cost > std::numeric_limits<std::int16_t>::max()) {
-            throw CellError("Cost", costText, "a cost is a 16-bit whole number");
+            throw CellError(Column::COST, costText, "a cost is a 16-bit whole number");
         }
         action.cost = static_cast<std::int16_t>(cost);
-        action.nonConsummable = getBoolValue("NonConsummable", pRow);
-        loaded.push_back(action);
-    });
-    if (!read) {
-        return false;
-    }
-    if (loaded.size() != static_cast<std::size_t>(Constants::FACTION_ACTIONS_MEMBER_COUNT)) {
-        engine::Log::error(std::string(pSource) + ": " + std::to_string(loaded.size()) + " rows for " +
-                           std::to_string(Constants::FACTION_ACTIONS_MEMBER_COUNT) +
-                           " faction actions; the table stays as it was");
-        return false;
-    }
-    listOfFactionAction = std::move(loaded);
-    return true;
+        action.nonConsummable = getBoolValue(Column::NON_CONSUMMABLE, pRow);
+        pRead.push_back(action);
+    };
+    const auto complete = [pSource](std::vector<FactionAction>& pRead) {
+        if (pRead.size() != static_cast<std::size_t>(Constants::FACTION_ACTIONS_MEMBER_COUNT)) {
+            engine::Log::error(std::string(pSource) + ": " + std::to_string(pRead.size()) + " rows for " +
+                               std::to_string(Constants::FACTION_ACTIONS_MEMBER_COUNT) +
+                               " faction actions; the table stays as it was");
+            return false;
+        }
+        return true;
+    };
+    return SheetRows::replaceIfRead(pSource, pRows, listOfFactionAction, readRow, complete);
 }
 
 FactionActionSO::FactionAction FactionActionSO::getFactionAction(Constants::FACTION_ACTIONS pAction) const

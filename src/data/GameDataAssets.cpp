@@ -5,40 +5,74 @@
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
-using EntryPoint = bool (GameDataAssets::*)(const GameDataAssets::Rows&, std::string_view);
+using Rows = GameDataAssets::Rows;
+using Table = GameDataAssets::Table;
+using Kind = Table::Kind;
 
-struct Worksheet {
-    std::string_view name;
-    EntryPoint entry;
-};
+// The reader Read of the asset the member Asset holds.
+template <auto Asset, auto Read>
+bool into(GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource)
+{
+    return ((*(pAssets.*Asset)).*Read)(pRows, pSource);
+}
 
-const std::array<Worksheet, 13> WORKSHEETS{{
-    {"artificialStructures", &GameDataAssets::InitStructureSOFromData},
-    {"Constants", &GameDataAssets::InitConstantSOFromData},
-    {"NaturalStructures", &GameDataAssets::InitNaturalStructureSOFromData},
-    {"textDataBase", &GameDataAssets::InitTextDataBaseSOFromData},
-    {"Recipes", &GameDataAssets::InitRecipeSOFromData},
-    {"ResearchsData", &GameDataAssets::InitResearchSOFromData},
-    {"AnimalsData", &GameDataAssets::InitAnimalsSOFromData},
-    {"PlanetMatriceData", &GameDataAssets::InitPlanetMatriceSOFromData},
-    {"TaskAdminsData", &GameDataAssets::InitTaskAdminSOFromData},
-    {"ResourceData", &GameDataAssets::InitResourceSOFromData},
-    {"LootData", &GameDataAssets::InitLootSOFromData},
-    {"ScenarioData", &GameDataAssets::InitScenarioSOFromData},
-    {"TagsData", &GameDataAssets::InitTagsSOFromData},
-}};
+// The structure lookups keep the buildings' and deposits' rows: they are built again after either changes.
+void rebuildStructureLookups(GameDataAssets&)
+{
+    if (GoogleSheetDatabase::Instance) {
+        GoogleSheetDatabase::Instance->initStructuresData();
+    }
+}
 
-using StrictCheck = int (*)(const GameDataAssets::Rows&, std::string_view);
+// The buildings' score values are worth their prices at the new resource values.
+void rescoreStructures(GameDataAssets& pAssets)
+{
+    pAssets.structureSo->updateScoreValues();
+    rebuildStructureLookups(pAssets);
+}
 
-// The shipped files with a loader so far, in load order. A table's file joins this list with its importer.
-struct ShippedTable {
-    std::string_view file;
-    bool (*load)(GameDataAssets&, const GameDataAssets::Rows&, std::string_view);
-    StrictCheck check = nullptr;
+// A new table joins here, with its asset in GameDataAssets.
+const Table TABLES[] = {
+    {ConstantsSO::WORKSHEET, Kind::WORKSHEET, &into<&GameDataAssets::constantsSo, &ConstantsSO::DoSomethingWithTheData>,
+     &ConstantsSO::checkWorksheetRows},
+    {ConstantsSO::AUTHORED_FILE, Kind::AUTHORED, &into<&GameDataAssets::constantsSo, &ConstantsSO::loadAuthoredValues>},
+    {TextDataSO::WORKSHEET, Kind::WORKSHEET, &into<&GameDataAssets::textDataSo, &TextDataSO::DoSomethingWithTheData>,
+     &TextDataSO::checkWorksheetRows},
+    // Before the buildings: their score values are read from it.
+    {ResourceSO::WORKSHEET, Kind::WORKSHEET, &into<&GameDataAssets::resourceSo, &ResourceSO::DoSomethingWithTheData>,
+     &ResourceSO::checkWorksheetRows, &rescoreStructures},
+    {StructureSO::WORKSHEET, Kind::WORKSHEET, &into<&GameDataAssets::structureSo, &StructureSO::DoSomethingWithTheData>,
+     &StructureSO::checkWorksheetRows, &rebuildStructureLookups},
+    {ResearchSO::WORKSHEET, Kind::WORKSHEET, &into<&GameDataAssets::researchSo, &ResearchSO::DoSomethingWithTheData>,
+     &ResearchSO::checkWorksheetRows},
+    {RecipesSO::WORKSHEET, Kind::WORKSHEET, &into<&GameDataAssets::recipeSo, &RecipesSO::DoSomethingWithTheData>,
+     &RecipesSO::checkWorksheetRows},
+    {AnimalsSO::WORKSHEET, Kind::WORKSHEET, &into<&GameDataAssets::animalsSo, &AnimalsSO::DoSomethingWithTheData>,
+     &AnimalsSO::checkWorksheetRows},
+    {LootTableSO::WORKSHEET, Kind::WORKSHEET, &into<&GameDataAssets::lootTableSo, &LootTableSO::DoSomethingWithTheData>,
+     &LootTableSO::checkWorksheetRows},
+    {TagsSO::WORKSHEET, Kind::WORKSHEET, &into<&GameDataAssets::tagsSo, &TagsSO::DoSomethingWithTheData>,
+     &TagsSO::checkWorksheetRows},
+    {NaturalStructureSO::WORKSHEET, Kind::WORKSHEET,
+     &into<&GameDataAssets::naturalStructureSo, &NaturalStructureSO::DoSomethingWithTheData>,
+     &NaturalStructureSO::checkWorksheetRows, &rebuildStructureLookups},
+    {PlanetMatriceSO::WORKSHEET, Kind::WORKSHEET,
+     &into<&GameDataAssets::planetMatriceSo, &PlanetMatriceSO::DoSomethingWithTheData>,
+     &PlanetMatriceSO::checkWorksheetRows},
+    {BiomeSO::AUTHORED_FILE, Kind::AUTHORED, &into<&GameDataAssets::biomeSo, &BiomeSO::loadAuthoredBiomes>,
+     &BiomeSO::checkAuthoredRows},
+    {TaskAdminsSO::WORKSHEET, Kind::WORKSHEET,
+     &into<&GameDataAssets::taskAdminSo, &TaskAdminsSO::DoSomethingWithTheData>},
+    {ScenarioSO::WORKSHEET, Kind::WORKSHEET, &into<&GameDataAssets::scenarioSo, &ScenarioSO::DoSomethingWithTheData>,
+     &ScenarioSO::checkWorksheetRows},
+    {ScenarioSO::AUTHORED_FILE, Kind::AUTHORED, &into<&GameDataAssets::scenarioSo, &ScenarioSO::loadCustomLoadouts>},
+    {FactionActionSO::AUTHORED_FILE, Kind::AUTHORED,
+     &into<&GameDataAssets::factionActionSo, &FactionActionSO::loadAuthoredActions>},
 };
 
 }  // namespace
@@ -57,90 +91,95 @@ GameDataAssets::GameDataAssets()
 
 GameDataAssets::~GameDataAssets() = default;
 
-bool GameDataAssets::structureTablesImported(bool pImported)
+std::span<const GameDataAssets::Table> GameDataAssets::tables()
 {
-    if (pImported && GoogleSheetDatabase::Instance) {
-        GoogleSheetDatabase::Instance->initStructuresData();
+    return TABLES;
+}
+
+bool GameDataAssets::importTable(const Table& pTable, const Rows& pRows, std::string_view pSource)
+{
+    if (!pTable.import(*this, pRows, pSource)) {
+        return false;
     }
-    return pImported;
+    if (pTable.rebuild) {
+        pTable.rebuild(*this);
+    }
+    return true;
 }
 
 bool GameDataAssets::InitStructureSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return structureTablesImported(structureSo->DoSomethingWithTheData(pRows, pSource));
+    return importWorksheet(StructureSO::WORKSHEET, pRows, pSource);
 }
 
 bool GameDataAssets::InitConstantSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return constantsSo->DoSomethingWithTheData(pRows, pSource);
+    return importWorksheet(ConstantsSO::WORKSHEET, pRows, pSource);
 }
 
 bool GameDataAssets::InitNaturalStructureSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return structureTablesImported(naturalStructureSo->DoSomethingWithTheData(pRows, pSource));
+    return importWorksheet(NaturalStructureSO::WORKSHEET, pRows, pSource);
 }
 
 bool GameDataAssets::InitTextDataBaseSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return textDataSo->DoSomethingWithTheData(pRows, pSource);
+    return importWorksheet(TextDataSO::WORKSHEET, pRows, pSource);
 }
 
 bool GameDataAssets::InitRecipeSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return recipeSo->DoSomethingWithTheData(pRows, pSource);
+    return importWorksheet(RecipesSO::WORKSHEET, pRows, pSource);
 }
 
 bool GameDataAssets::InitResearchSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return researchSo->DoSomethingWithTheData(pRows, pSource);
+    return importWorksheet(ResearchSO::WORKSHEET, pRows, pSource);
 }
 
 bool GameDataAssets::InitAnimalsSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return animalsSo->DoSomethingWithTheData(pRows, pSource);
+    return importWorksheet(AnimalsSO::WORKSHEET, pRows, pSource);
 }
 
 bool GameDataAssets::InitPlanetMatriceSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return planetMatriceSo->DoSomethingWithTheData(pRows, pSource);
+    return importWorksheet(PlanetMatriceSO::WORKSHEET, pRows, pSource);
 }
 
 bool GameDataAssets::InitTaskAdminSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return taskAdminSo->DoSomethingWithTheData(pRows, pSource);
+    return importWorksheet(TaskAdminsSO::WORKSHEET, pRows, pSource);
 }
 
 bool GameDataAssets::InitResourceSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    if (!resourceSo->DoSomethingWithTheData(pRows, pSource)) {
-        return false;
-    }
-    // The buildings' score values are worth their prices at the new values.
-    structureSo->updateScoreValues();
-    return structureTablesImported(true);
+    return importWorksheet(ResourceSO::WORKSHEET, pRows, pSource);
 }
 
 bool GameDataAssets::InitLootSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return lootTableSo->DoSomethingWithTheData(pRows, pSource);
+    return importWorksheet(LootTableSO::WORKSHEET, pRows, pSource);
 }
 
 bool GameDataAssets::InitScenarioSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return scenarioSo->DoSomethingWithTheData(pRows, pSource);
+    return importWorksheet(ScenarioSO::WORKSHEET, pRows, pSource);
 }
 
 bool GameDataAssets::InitTagsSOFromData(const Rows& pRows, std::string_view pSource)
 {
-    return tagsSo->DoSomethingWithTheData(pRows, pSource);
+    return importWorksheet(TagsSO::WORKSHEET, pRows, pSource);
 }
 
-const std::array<std::string_view, 13>& GameDataAssets::worksheets()
+const std::vector<std::string_view>& GameDataAssets::worksheets()
 {
     static const auto names = [] {
-        std::array<std::string_view, 13> list{};
-        for (std::size_t i = 0; i < WORKSHEETS.size(); ++i) {
-            list[i] = WORKSHEETS[i].name;
+        std::vector<std::string_view> list;
+        for (const auto& table : TABLES) {
+            if (table.kind == Kind::WORKSHEET) {
+                list.push_back(table.file);
+            }
         }
         return list;
     }();
@@ -149,106 +188,18 @@ const std::array<std::string_view, 13>& GameDataAssets::worksheets()
 
 bool GameDataAssets::importWorksheet(std::string_view pWorksheet, const Rows& pRows, std::string_view pSource)
 {
-    for (const auto& worksheet : WORKSHEETS) {
-        if (worksheet.name == pWorksheet) {
-            return (this->*worksheet.entry)(pRows, pSource.empty() ? pWorksheet : pSource);
-        }
+    const auto found = std::ranges::find_if(TABLES, [pWorksheet](const Table& pTable) {
+        return pTable.kind == Kind::WORKSHEET && pTable.file == pWorksheet;
+    });
+    if (found == std::end(TABLES)) {
+        engine::Log::error("No table is refilled from a worksheet named \"" + std::string(pWorksheet) + "\"");
+        return false;
     }
-    engine::Log::error("No table is refilled from a worksheet named \"" + std::string(pWorksheet) + "\"");
-    return false;
-}
-
-bool GameDataAssets::loadConstantsAuthoredValues(const Rows& pRows, std::string_view pSource)
-{
-    return constantsSo->loadAuthoredValues(pRows, pSource);
+    return importTable(*found, pRows, pSource.empty() ? pWorksheet : pSource);
 }
 
 bool GameDataAssets::loadShippedTables(bool pStrict)
 {
-    static const ShippedTable TABLES[] = {
-        {"Constants",
-         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
-             return pAssets.InitConstantSOFromData(pRows, pSource);
-         },
-         &ConstantsSO::checkWorksheetRows},
-        {ConstantsSO::AUTHORED_FILE,
-         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
-             return pAssets.loadConstantsAuthoredValues(pRows, pSource);
-         }},
-        {TextDataSO::WORKSHEET,
-         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
-             return pAssets.InitTextDataBaseSOFromData(pRows, pSource);
-         },
-         &TextDataSO::checkWorksheetRows},
-        // Before the buildings: their score values are read from it.
-        {ResourceSO::WORKSHEET,
-         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
-             return pAssets.InitResourceSOFromData(pRows, pSource);
-         },
-         &ResourceSO::checkWorksheetRows},
-        {StructureSO::WORKSHEET,
-         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
-             return pAssets.InitStructureSOFromData(pRows, pSource);
-         },
-         &StructureSO::checkWorksheetRows},
-        {ResearchSO::WORKSHEET,
-         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
-             return pAssets.InitResearchSOFromData(pRows, pSource);
-         },
-         &ResearchSO::checkWorksheetRows},
-        {RecipesSO::WORKSHEET,
-         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
-             return pAssets.InitRecipeSOFromData(pRows, pSource);
-         },
-         &RecipesSO::checkWorksheetRows},
-        {AnimalsSO::WORKSHEET,
-         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
-             return pAssets.InitAnimalsSOFromData(pRows, pSource);
-         },
-         &AnimalsSO::checkWorksheetRows},
-        {LootTableSO::WORKSHEET,
-         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
-             return pAssets.InitLootSOFromData(pRows, pSource);
-         },
-         &LootTableSO::checkWorksheetRows},
-        {TagsSO::WORKSHEET,
-         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
-             return pAssets.InitTagsSOFromData(pRows, pSource);
-         },
-         &TagsSO::checkWorksheetRows},
-        {NaturalStructureSO::WORKSHEET,
-         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
-             return pAssets.InitNaturalStructureSOFromData(pRows, pSource);
-         },
-         &NaturalStructureSO::checkWorksheetRows},
-        {PlanetMatriceSO::WORKSHEET,
-         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
-             return pAssets.InitPlanetMatriceSOFromData(pRows, pSource);
-         },
-         &PlanetMatriceSO::checkWorksheetRows},
-        {BiomeSO::AUTHORED_FILE,
-         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
-             return pAssets.biomeSo->loadAuthoredBiomes(pRows, pSource);
-         },
-         &BiomeSO::checkAuthoredRows},
-        {TaskAdminsSO::WORKSHEET,
-         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
-             return pAssets.InitTaskAdminSOFromData(pRows, pSource);
-         }},
-        {ScenarioSO::WORKSHEET,
-         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
-             return pAssets.InitScenarioSOFromData(pRows, pSource);
-         },
-         &ScenarioSO::checkWorksheetRows},
-        {ScenarioSO::AUTHORED_FILE,
-         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
-             return pAssets.scenarioSo->loadCustomLoadouts(pRows, pSource);
-         }},
-        {FactionActionSO::AUTHORED_FILE,
-         [](GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) {
-             return pAssets.factionActionSo->loadAuthoredActions(pRows, pSource);
-         }},
-    };
     bool complete = true;
     for (const auto& table : TABLES) {
         const auto file = engine::Assets::path("data/" + std::string(table.file) + ".json");
@@ -261,7 +212,7 @@ bool GameDataAssets::loadShippedTables(bool pStrict)
         if (pStrict && table.check && table.check(*rows, source) > 0) {
             complete = false;
         }
-        complete = table.load(*this, *rows, source) && complete;
+        complete = importTable(table, *rows, source) && complete;
     }
     return complete;
 }

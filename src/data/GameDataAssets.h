@@ -20,9 +20,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <vector>
 
 class GameDataAssets {
 public:
@@ -56,34 +57,47 @@ public:
     std::unique_ptr<TagsSO> tagsSo;
 
     // One entry point per worksheet; the spreadsheet connector calls them by the worksheet's name. pSource names
-    // the rows in reports (the shipped file, or the worksheet of a refresh). False when the rows were refused
-    // and the table kept as it was.
-    bool InitStructureSOFromData(const Rows& pRows, std::string_view pSource = "artificialStructures");
-    bool InitConstantSOFromData(const Rows& pRows, std::string_view pSource = "Constants");
-    bool InitNaturalStructureSOFromData(const Rows& pRows, std::string_view pSource = "NaturalStructures");
-    bool InitTextDataBaseSOFromData(const Rows& pRows, std::string_view pSource = "textDataBase");
-    bool InitRecipeSOFromData(const Rows& pRows, std::string_view pSource = "Recipes");
-    bool InitResearchSOFromData(const Rows& pRows, std::string_view pSource = "ResearchsData");
-    bool InitAnimalsSOFromData(const Rows& pRows, std::string_view pSource = "AnimalsData");
-    bool InitPlanetMatriceSOFromData(const Rows& pRows, std::string_view pSource = "PlanetMatriceData");
-    bool InitTaskAdminSOFromData(const Rows& pRows, std::string_view pSource = "TaskAdminsData");
-    bool InitResourceSOFromData(const Rows& pRows, std::string_view pSource = "ResourceData");
-    bool InitLootSOFromData(const Rows& pRows, std::string_view pSource = "LootData");
-    bool InitScenarioSOFromData(const Rows& pRows, std::string_view pSource = "ScenarioData");
-    bool InitTagsSOFromData(const Rows& pRows, std::string_view pSource = "TagsData");
+    // the rows in reports (the shipped file, or the worksheet of a refresh; the worksheet's name when empty).
+    // False when the rows were refused and the table kept as it was.
+    bool InitStructureSOFromData(const Rows& pRows, std::string_view pSource = {});
+    bool InitConstantSOFromData(const Rows& pRows, std::string_view pSource = {});
+    bool InitNaturalStructureSOFromData(const Rows& pRows, std::string_view pSource = {});
+    bool InitTextDataBaseSOFromData(const Rows& pRows, std::string_view pSource = {});
+    bool InitRecipeSOFromData(const Rows& pRows, std::string_view pSource = {});
+    bool InitResearchSOFromData(const Rows& pRows, std::string_view pSource = {});
+    bool InitAnimalsSOFromData(const Rows& pRows, std::string_view pSource = {});
+    bool InitPlanetMatriceSOFromData(const Rows& pRows, std::string_view pSource = {});
+    bool InitTaskAdminSOFromData(const Rows& pRows, std::string_view pSource = {});
+    bool InitResourceSOFromData(const Rows& pRows, std::string_view pSource = {});
+    bool InitLootSOFromData(const Rows& pRows, std::string_view pSource = {});
+    bool InitScenarioSOFromData(const Rows& pRows, std::string_view pSource = {});
+    bool InitTagsSOFromData(const Rows& pRows, std::string_view pSource = {});
+
+    // One table of rows: its file, how its rows are read into the assets, --check-data's stricter look at them,
+    // and what is built again from it after a good import.
+    struct Table {
+        enum class Kind { WORKSHEET, AUTHORED };
+
+        // assets/data/<file>.json; a worksheet's file bears the worksheet's name.
+        std::string_view file;
+        // A worksheet is refreshed by name; an authored file is only read at start.
+        Kind kind = Kind::AUTHORED;
+        bool (*import)(GameDataAssets& pAssets, const Rows& pRows, std::string_view pSource) = nullptr;
+        int (*check)(const Rows& pRows, std::string_view pSource) = nullptr;
+        void (*rebuild)(GameDataAssets& pAssets) = nullptr;
+    };
+    // Every table, in load order: a table read by another comes before it.
+    static std::span<const Table> tables();
+    // The import of one table, then its rebuild when the import took the rows. pSource names the rows in reports.
+    bool importTable(const Table& pTable, const Rows& pRows, std::string_view pSource);
 
     // The entry point of a worksheet by its name; an unknown name is logged and refused.
     bool importWorksheet(std::string_view pWorksheet, const Rows& pRows, std::string_view pSource = {});
-    static const std::array<std::string_view, 13>& worksheets();
+    // The worksheets' names, in load order.
+    static const std::vector<std::string_view>& worksheets();
 
-    // Every shipped table that has an importer or a loader, read from assets/data/<name>.json through the entry
-    // points above. A file that is missing or refused is reported and its table stays as it was (empty at
-    // start). With pStrict, --check-data's stricter checks run over the same rows. True when everything loaded.
+    // Every shipped table, read from assets/data/<file>.json through importTable. A file that is missing or
+    // refused is reported and its table stays as it was (empty at start). With pStrict, --check-data's stricter
+    // checks run over the same rows. True when everything loaded.
     bool loadShippedTables(bool pStrict = false);
-
-private:
-    bool loadConstantsAuthoredValues(const Rows& pRows, std::string_view pSource);
-    // After a good import of a table the structure lookups are built from: they are built again, whatever the
-    // order of the imports. Passes pImported on.
-    static bool structureTablesImported(bool pImported);
 };

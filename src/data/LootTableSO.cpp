@@ -11,42 +11,53 @@
 
 #include <algorithm>
 
+namespace {
+
+// The columns of its rows, read by the import and by the strict check alike.
+struct Column {
+    static constexpr std::string_view NAME = "Name";
+    static constexpr std::string_view RESOURCE = "Resource";
+    static constexpr std::string_view MIN = "Min";
+    static constexpr std::string_view MAX = "Max";
+    static constexpr std::string_view PROBA = "Proba";
+};
+
+}  // namespace
+
 bool LootTableSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
-    std::vector<LootTableStruct> imported;
-    const bool read = SheetRows::readEach(pSource, pRows, [&imported](const Row& pRow) {
-        if (hasColumn("Name", pRow)) {
-            const auto text = getTextValue("Name", pRow);
+    const auto readRow = [](const Row& pRow, std::vector<LootTableStruct>& pRead) {
+        if (hasColumn(Column::NAME, pRow)) {
+            const auto text = getTextValue(Column::NAME, pRow);
             LootTableStruct table;
             table.name = Constants::getLootTableType(text);
-            const auto expected = static_cast<Constants::LOOT_TABLE_TYPES>(imported.size());
+            const auto expected = static_cast<Constants::LOOT_TABLE_TYPES>(pRead.size());
             if (table.name != expected || text != Constants::toName(expected)) {
-                throw CellError("Name", text,
+                throw CellError(Column::NAME, text,
                                 "the table of " + std::string(Constants::toName(expected)) +
                                     " is expected here: the tables are read by position");
             }
-            imported.push_back(std::move(table));
-        } else if (imported.empty()) {
-            throw CellError("Name", {}, "the first row must name its table");
+            pRead.push_back(std::move(table));
+        } else if (pRead.empty()) {
+            throw CellError(Column::NAME, {}, "the first row must name its table");
         }
         LootResource entry;
-        entry.resourceType = Constants::getResourceType(getRequiredText("Resource", pRow));
-        entry.resourceMin = getIntValue("Min", pRow);
-        entry.resourceMax = getIntValue("Max", pRow);
-        entry.resourceProbability = getFloatValue("Proba", pRow);
-        imported.back().listOfLootResource.push_back(entry);
-    });
-    if (!read) {
-        return false;
-    }
-    if (imported.size() != static_cast<std::size_t>(Constants::LOOT_TABLE_TYPES_MEMBER_COUNT)) {
-        engine::Log::error(std::string(pSource) + ": " + std::to_string(imported.size()) + " loot tables for " +
-                           std::to_string(Constants::LOOT_TABLE_TYPES_MEMBER_COUNT) +
-                           " kinds of asteroid; the tables stay as they were");
-        return false;
-    }
-    listOfLootTableStruct = std::move(imported);
-    return true;
+        entry.resourceType = Constants::getResourceType(getRequiredText(Column::RESOURCE, pRow));
+        entry.resourceMin = getIntValue(Column::MIN, pRow);
+        entry.resourceMax = getIntValue(Column::MAX, pRow);
+        entry.resourceProbability = getFloatValue(Column::PROBA, pRow);
+        pRead.back().listOfLootResource.push_back(entry);
+    };
+    const auto complete = [pSource](std::vector<LootTableStruct>& pRead) {
+        if (pRead.size() != static_cast<std::size_t>(Constants::LOOT_TABLE_TYPES_MEMBER_COUNT)) {
+            engine::Log::error(std::string(pSource) + ": " + std::to_string(pRead.size()) + " loot tables for " +
+                               std::to_string(Constants::LOOT_TABLE_TYPES_MEMBER_COUNT) +
+                               " kinds of asteroid; the tables stay as they were");
+            return false;
+        }
+        return true;
+    };
+    return SheetRows::replaceIfRead(pSource, pRows, listOfLootTableStruct, readRow, complete);
 }
 
 int LootTableSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
@@ -55,25 +66,19 @@ int LootTableSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
-    SheetNames::read<Constants::RESOURCE_TYPES>(doubts, pRows, "Resource", "resource");
-    for (std::size_t i = 0; i < pRows.size(); ++i) {
-        const auto& row = pRows[i];
-        const auto where = "row " + std::to_string(i + 1);
-        try {
-            const int low = getIntValue("Min", row);
-            const int high = getIntValue("Max", row);
-            const float chance = getFloatValue("Proba", row);
-            if (low < 1 || high < low) {
-                doubts.doubt(where + ": drops " + std::to_string(low) + " to " + std::to_string(high));
-            }
-            if (chance <= 0 || chance > 100) {
-                doubts.doubt(where + ": a chance of " + SheetCell::text(row, "Proba").value_or("0") +
-                             " percent is none or more than certain");
-            }
-        } catch (const CellError&) {
-            // The import reports the cell itself.
+    SheetNames::read<Constants::RESOURCE_TYPES>(doubts, pRows, Column::RESOURCE, "resource");
+    SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string& pWhere) {
+        const int low = getIntValue(Column::MIN, pRow);
+        const int high = getIntValue(Column::MAX, pRow);
+        const float chance = getFloatValue(Column::PROBA, pRow);
+        if (low < 1 || high < low) {
+            doubts.doubt(pWhere + ": drops " + std::to_string(low) + " to " + std::to_string(high));
         }
-    }
+        if (chance <= 0 || chance > 100) {
+            doubts.doubt(pWhere + ": a chance of " + SheetCell::text(pRow, Column::PROBA).value_or("0") +
+                         " percent is none or more than certain");
+        }
+    });
     return doubts.count();
 }
 

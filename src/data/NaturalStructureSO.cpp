@@ -6,12 +6,25 @@
 #include "data/SheetDoubts.h"
 #include "data/SheetNames.h"
 #include "data/SheetRows.h"
+#include "game/GameManager.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
 
 namespace {
+
+// The columns of its rows, read by the import and by the strict check alike.
+struct Column {
+    static constexpr std::string_view WORKER = "Worker";
+    static constexpr std::string_view QTE_MIN = "QteMin";
+    static constexpr std::string_view QTE_MAX = "QteMax";
+    static constexpr std::string_view CAN_REGEN = "CanRegen";
+    static constexpr std::string_view LEVELS = "Levels";
+    static constexpr std::string_view PROD_TIME = "ProdTime";
+    static constexpr std::string_view DESTRUCTION_PRICE = "DestructionPrice";
+    static constexpr std::string_view NAME = "Name";
+};
 
 using Name = Constants::STRUCTURE_NAMES;
 
@@ -22,28 +35,23 @@ constexpr int PER_MILLE = 1000;
 
 bool NaturalStructureSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
-    std::vector<NaturalStructureStruct> imported;
-    const bool read = SheetRows::readEach(pSource, pRows, [&imported](const Row& pRow) {
-        NaturalStructureStruct row;
-        row.workerMax = getIntValue("Worker", pRow);
-        row.qteMin = getIntValue("QteMin", pRow);
-        row.qteMax = getIntValue("QteMax", pRow);
-        row.canRegen = getBoolValue("CanRegen", pRow);
-        row.levels = getArrayOfIntValue("Levels", pRow, '-');
-        // Seconds of game time in the sheet, whole ticks of 0.1 s in play.
-        row.prodTime = static_cast<float>(static_cast<int>(getFloatValue("ProdTime", pRow) * 10.0f));
-        row.destructionPrice = getIntValue("DestructionPrice", pRow);
-        row.percentagePerGroundType = GroundColumns::read(pRow);
-        if (!hasColumn("Name", pRow)) {
-            return;
-        }
-        row.structureName = Constants::getStructureName(getTextValue("Name", pRow));
-        imported.push_back(std::move(row));
-    });
-    if (read) {
-        listOfStuctures = std::move(imported);
-    }
-    return read;
+    return SheetRows::replaceIfRead(
+        pSource, pRows, listOfStuctures, [](const Row& pRow, std::vector<NaturalStructureStruct>& pRead) {
+            NaturalStructureStruct row;
+            row.workerMax = getIntValue(Column::WORKER, pRow);
+            row.qteMin = getIntValue(Column::QTE_MIN, pRow);
+            row.qteMax = getIntValue(Column::QTE_MAX, pRow);
+            row.canRegen = getBoolValue(Column::CAN_REGEN, pRow);
+            row.levels = getArrayOfIntValue(Column::LEVELS, pRow, '-');
+            row.prodTime = static_cast<float>(getTicksValue(Column::PROD_TIME, pRow));
+            row.destructionPrice = getIntValue(Column::DESTRUCTION_PRICE, pRow);
+            row.percentagePerGroundType = GroundColumns::read(pRow);
+            if (!hasColumn(Column::NAME, pRow)) {
+                return;
+            }
+            row.structureName = Constants::getStructureName(getTextValue(Column::NAME, pRow));
+            pRead.push_back(std::move(row));
+        });
 }
 
 int NaturalStructureSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
@@ -52,55 +60,51 @@ int NaturalStructureSO::checkWorksheetRows(const Rows& pRows, std::string_view p
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
-    const auto names = SheetNames::read<Name>(doubts, pRows, "Name", "structure");
+    const auto names = SheetNames::read<Name>(doubts, pRows, Column::NAME, "structure");
     std::map<Name, int> rows;
     std::array<int, Constants::NUMBER_OF_PLANET_TYPES> chances{};
-    for (std::size_t i = 0; i < pRows.size(); ++i) {
-        const auto& row = pRows[i];
-        const auto where = "row " + std::to_string(i + 1) + " (" + SheetCell::text(row, "Name").value_or("?") + ")";
-        if (!SheetCell::text(row, "Name")) {
-            doubts.doubt("row " + std::to_string(i + 1) + " has no \"Name\" and is skipped");
+    std::size_t index = 0;
+    SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string& pWhere) {
+        const auto& name = names[index++];
+        const auto where = pWhere + " (" + SheetCell::text(pRow, Column::NAME).value_or("?") + ")";
+        if (!SheetCell::text(pRow, Column::NAME)) {
+            doubts.doubt(pWhere + " has no \"Name\" and is skipped");
         }
-        if (names[i]) {
-            if (!Constants::toName(*names[i]).starts_with("NAT_")) {
+        if (name) {
+            if (!Constants::toName(*name).starts_with("NAT_")) {
                 doubts.doubt(where + ": a building has no place among the natural deposits");
             }
-            if (++rows[*names[i]] == 2) {
+            if (++rows[*name] == 2) {
                 doubts.doubt(where + ": stands in several rows; only the first is found");
             }
         }
-        try {
-            const int low = getIntValue("QteMin", row);
-            const int high = getIntValue("QteMax", row);
-            if (low < 1 || high <= low) {
-                doubts.doubt(where + ": a deposit starts with " + std::to_string(low) + " to " + std::to_string(high) +
-                             " units; it needs at least one and a range to draw from");
-            }
-            if (getIntValue("Worker", row) < 1) {
-                doubts.doubt(where + ": no civ can work it");
-            }
-            if (getFloatValue("ProdTime", row) * 10.0f < 1.0f) {
-                doubts.doubt(where + ": a production time under one tick");
-            }
-            if (getIntValue("DestructionPrice", row) < 0) {
-                doubts.doubt(where + ": a negative clearing price");
-            }
-            const auto levels = getArrayOfIntValue("Levels", row, '-');
-            if (!std::ranges::is_sorted(levels) || std::ranges::adjacent_find(levels) != levels.end()) {
-                doubts.doubt(where + ": its level thresholds do not rise");
-            }
-            for (int ground = 0; ground < Constants::NUMBER_OF_PLANET_TYPES; ++ground) {
-                const int chance = getIntValue(GroundColumns::name(ground), row);
-                if (chance < 0) {
-                    doubts.doubt(where + ": a negative chance on the ground " +
-                                 std::string(GroundColumns::name(ground)));
-                }
-                chances[static_cast<std::size_t>(ground)] += std::max(chance, 0);
-            }
-        } catch (const CellError&) {
-            // The import reports the cell itself.
+        const int low = getIntValue(Column::QTE_MIN, pRow);
+        const int high = getIntValue(Column::QTE_MAX, pRow);
+        if (low < 1 || high <= low) {
+            doubts.doubt(where + ": a deposit starts with " + std::to_string(low) + " to " + std::to_string(high) +
+                         " units; it needs at least one and a range to draw from");
         }
-    }
+        if (getIntValue(Column::WORKER, pRow) < 1) {
+            doubts.doubt(where + ": no civ can work it");
+        }
+        if (GameManager::ticksFromSheetSeconds(getFloatValue(Column::PROD_TIME, pRow)) < 1) {
+            doubts.doubt(where + ": a production time under one tick");
+        }
+        if (getIntValue(Column::DESTRUCTION_PRICE, pRow) < 0) {
+            doubts.doubt(where + ": a negative clearing price");
+        }
+        const auto levels = getArrayOfIntValue(Column::LEVELS, pRow, '-');
+        if (!std::ranges::is_sorted(levels) || std::ranges::adjacent_find(levels) != levels.end()) {
+            doubts.doubt(where + ": its level thresholds do not rise");
+        }
+        for (int ground = 0; ground < Constants::NUMBER_OF_PLANET_TYPES; ++ground) {
+            const int chance = getIntValue(GroundColumns::name(ground), pRow);
+            if (chance < 0) {
+                doubts.doubt(where + ": a negative chance on the ground " + std::string(GroundColumns::name(ground)));
+            }
+            chances[static_cast<std::size_t>(ground)] += std::max(chance, 0);
+        }
+    });
     for (const auto& member : Constants::members<Name>()) {
         if (member.name.starts_with("NAT_") && !rows.contains(member.value)) {
             doubts.doubt("no row gives the deposit " + std::string(member.name));

@@ -2,9 +2,11 @@
 // The base of the row tables refilled from a spreadsheet worksheet: the parsers of the cell grammar they share.
 
 #include "data/Constants.h"
+#include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,8 @@ public:
     // a number throws CellError, which drops the whole import.
     static int getIntValue(std::string_view pKey, const Row& pRow);
     static float getFloatValue(std::string_view pKey, const Row& pRow);
+    // Seconds of game time, as whole clock ticks; a time whose ticks an int cannot hold throws CellError.
+    static int getTicksValue(std::string_view pKey, const Row& pRow);
     // "True" in any letter case; anything else, and an absent column, is false.
     static bool getBoolValue(std::string_view pKey, const Row& pRow);
     // Split at every separator, empty pieces kept (and so refused as numbers).
@@ -60,7 +64,26 @@ public:
     // Names joined by the delimiter: empty pieces dropped, each piece trimmed of blanks.
     static std::vector<Constants::GROUND_TYPE> getGroundTypesList(std::string_view pText, char pDelimiter);
     static std::vector<Constants::RESEARCH_TYPES> getResearchTypesList(std::string_view pText, char pDelimiter);
+
+    // The first row whose pProjection is pKey, else the table's first row; an empty table logs pWhenEmpty() and
+    // gives an empty row.
+    template <class T, class K, class P, class F>
+    static T findOrFirst(const std::vector<T>& pRows, const K& pKey, P pProjection, F pWhenEmpty);
 };
+
+template <class T, class K, class P, class F>
+T PGScriptableObject::findOrFirst(const std::vector<T>& pRows, const K& pKey, P pProjection, F pWhenEmpty)
+{
+    const auto found = std::ranges::find(pRows, pKey, pProjection);
+    if (found != pRows.end()) {
+        return *found;
+    }
+    if (pRows.empty()) {
+        engine::Log::error(pWhenEmpty());
+        return {};
+    }
+    return pRows.front();
+}
 
 template <class R>
 std::vector<R> PGScriptableObject::getResourcesList(std::string_view pText, char pSeparator)

@@ -15,41 +15,54 @@
 
 namespace {
 
+// The columns of its rows, read by the import and by the strict check alike.
+struct Column {
+    static constexpr std::string_view NAME = "Name";
+    static constexpr std::string_view WEIGHT = "Weight";
+    static constexpr std::string_view WIND = "Wind";
+    static constexpr std::string_view MIN_TEMPERATURE = "minTemperature";
+    static constexpr std::string_view MAX_TEMPERATURE = "maxTemperature";
+    static constexpr std::string_view ATHMOSPHERE = "athmosphere";
+    static constexpr std::string_view GRAPHICAL_PRESET = "GraphicalPreset";
+    static constexpr std::string_view MINI_PLANET_GRAPH = "MiniPlanetGraph";
+    static constexpr std::string_view GROW_BONUS = "GrowBonus";
+    static constexpr std::string_view TECHNO_BONUS = "TechnoBonus";
+    static constexpr std::string_view MILITARY_BONUS = "MilitaryBonus";
+    static constexpr std::string_view FIRST_PLANET_FORBIDDEN = "FirstPlanetForbidden";
+};
+
 constexpr std::array<std::string_view, 4> MAIN_RESOURCE_COLUMNS{"RES1", "RES2", "RES3", "RES4"};
 
 }  // namespace
 
 bool PlanetMatriceSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
-    std::vector<PlanetMatriceStruct> imported;
-    const bool read = SheetRows::readEach(pSource, pRows, [&imported](const Row& pRow) {
-        if (!hasColumn("Name", pRow)) {
-            engine::Log::info("Eeeeeh un soucis ici ");
-            return;
-        }
-        PlanetMatriceStruct preset;
-        preset.name = getTextValue("Name", pRow);
-        preset.weight = getIntValue("Weight", pRow);
-        preset.wind = getIntValue("Wind", pRow);
-        preset.minTemperature = getIntValue("minTemperature", pRow);
-        preset.maxTemperature = getIntValue("maxTemperature", pRow);
-        preset.athmosphere = getBoolValue("athmosphere", pRow);
-        preset.graphicalPreset = Constants::getPlanetGraphicalPreset(getRequiredText("GraphicalPreset", pRow));
-        preset.miniPlanetGraph = Constants::getPlanetMatriceType(getRequiredText("MiniPlanetGraph", pRow));
-        for (const auto column : MAIN_RESOURCE_COLUMNS) {
-            preset.mainResourcesType.push_back(Constants::getResourceType(getRequiredText(column, pRow)));
-        }
-        preset.growBonus = getFloatValue("GrowBonus", pRow);
-        preset.technoBonus = getFloatValue("TechnoBonus", pRow);
-        preset.militaryBonus = getFloatValue("MilitaryBonus", pRow);
-        preset.firstPlanetForbidden = getBoolValue("FirstPlanetForbidden", pRow);
-        preset.percentPerGroundType = GroundColumns::read(pRow);
-        imported.push_back(std::move(preset));
-    });
-    if (read) {
-        listOfPLanetMatriceStruct = std::move(imported);
-    }
-    return read;
+    return SheetRows::replaceIfRead(
+        pSource, pRows, listOfPLanetMatriceStruct, [](const Row& pRow, std::vector<PlanetMatriceStruct>& pRead) {
+            if (!hasColumn(Column::NAME, pRow)) {
+                engine::Log::info("Eeeeeh un soucis ici ");
+                return;
+            }
+            PlanetMatriceStruct preset;
+            preset.name = getTextValue(Column::NAME, pRow);
+            preset.weight = getIntValue(Column::WEIGHT, pRow);
+            preset.wind = getIntValue(Column::WIND, pRow);
+            preset.minTemperature = getIntValue(Column::MIN_TEMPERATURE, pRow);
+            preset.maxTemperature = getIntValue(Column::MAX_TEMPERATURE, pRow);
+            preset.athmosphere = getBoolValue(Column::ATHMOSPHERE, pRow);
+            preset.graphicalPreset =
+                Constants::getPlanetGraphicalPreset(getRequiredText(Column::GRAPHICAL_PRESET, pRow));
+            preset.miniPlanetGraph = Constants::getPlanetMatriceType(getRequiredText(Column::MINI_PLANET_GRAPH, pRow));
+            for (const auto column : MAIN_RESOURCE_COLUMNS) {
+                preset.mainResourcesType.push_back(Constants::getResourceType(getRequiredText(column, pRow)));
+            }
+            preset.growBonus = getFloatValue(Column::GROW_BONUS, pRow);
+            preset.technoBonus = getFloatValue(Column::TECHNO_BONUS, pRow);
+            preset.militaryBonus = getFloatValue(Column::MILITARY_BONUS, pRow);
+            preset.firstPlanetForbidden = getBoolValue(Column::FIRST_PLANET_FORBIDDEN, pRow);
+            preset.percentPerGroundType = GroundColumns::read(pRow);
+            pRead.push_back(std::move(preset));
+        });
 }
 
 int PlanetMatriceSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
@@ -62,42 +75,36 @@ int PlanetMatriceSO::checkWorksheetRows(const Rows& pRows, std::string_view pSou
         doubts.doubt("no preset at all, so no planet can be made");
         return doubts.count();
     }
-    SheetNames::read<Constants::PLANET_GRAPHICAL_PRESET>(doubts, pRows, "GraphicalPreset", "picture set");
-    SheetNames::read<Constants::PLANET_MATRICE_TYPE>(doubts, pRows, "MiniPlanetGraph", "kind of planet");
+    SheetNames::read<Constants::PLANET_GRAPHICAL_PRESET>(doubts, pRows, Column::GRAPHICAL_PRESET, "picture set");
+    SheetNames::read<Constants::PLANET_MATRICE_TYPE>(doubts, pRows, Column::MINI_PLANET_GRAPH, "kind of planet");
     for (const auto column : MAIN_RESOURCE_COLUMNS) {
         SheetNames::read<Constants::RESOURCE_TYPES>(doubts, pRows, column, "resource");
     }
-    for (std::size_t i = 0; i < pRows.size(); ++i) {
-        const auto& row = pRows[i];
-        const auto where = "row " + std::to_string(i + 1) + " (" + SheetCell::text(row, "Name").value_or("?") + ")";
-        if (!SheetCell::text(row, "Name")) {
-            doubts.doubt("row " + std::to_string(i + 1) + " has no \"Name\" and is skipped");
+    SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string& pWhere) {
+        const auto where = pWhere + " (" + SheetCell::text(pRow, Column::NAME).value_or("?") + ")";
+        if (!SheetCell::text(pRow, Column::NAME)) {
+            doubts.doubt(pWhere + " has no \"Name\" and is skipped");
         }
-        try {
-            if (getIntValue("minTemperature", row) > getIntValue("maxTemperature", row)) {
-                doubts.doubt(where + ": its temperature band is upside down");
-            }
-            if (getIntValue("Weight", row) < 0 || getIntValue("Wind", row) < 0) {
-                doubts.doubt(where + ": a negative weight or wind");
-            }
-            int grounds = 0;
-            for (int ground = 0; ground < Constants::NUMBER_OF_PLANET_TYPES; ++ground) {
-                const int weight = getIntValue(GroundColumns::name(ground), row);
-                if (weight < 0) {
-                    doubts.doubt(where + ": a negative weight for the ground " +
-                                 std::string(GroundColumns::name(ground)));
-                }
-                grounds += std::max(weight, 0);
-            }
-            if (grounds == 0) {
-                doubts.doubt(where + ": no ground has a weight, so its ring cannot be drawn");
-            }
-        } catch (const CellError&) {
-            // The import reports the cell itself.
+        if (getIntValue(Column::MIN_TEMPERATURE, pRow) > getIntValue(Column::MAX_TEMPERATURE, pRow)) {
+            doubts.doubt(where + ": its temperature band is upside down");
         }
-    }
+        if (getIntValue(Column::WEIGHT, pRow) < 0 || getIntValue(Column::WIND, pRow) < 0) {
+            doubts.doubt(where + ": a negative weight or wind");
+        }
+        int grounds = 0;
+        for (int ground = 0; ground < Constants::NUMBER_OF_PLANET_TYPES; ++ground) {
+            const int weight = getIntValue(GroundColumns::name(ground), pRow);
+            if (weight < 0) {
+                doubts.doubt(where + ": a negative weight for the ground " + std::string(GroundColumns::name(ground)));
+            }
+            grounds += std::max(weight, 0);
+        }
+        if (grounds == 0) {
+            doubts.doubt(where + ": no ground has a weight, so its ring cannot be drawn");
+        }
+    });
     // Row 0 is what any planet falls back on, first planets included.
-    if (getBoolValue("FirstPlanetForbidden", pRows[0])) {
+    if (getBoolValue(Column::FIRST_PLANET_FORBIDDEN, pRows[0])) {
         doubts.doubt("row 1 is every planet's fallback, the first planet's too, and cannot be forbidden to it");
     }
     return doubts.count();

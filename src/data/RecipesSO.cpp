@@ -9,23 +9,33 @@
 
 #include <algorithm>
 
+namespace {
+
+// The columns of its rows, read by the import and by the strict check alike.
+struct Column {
+    static constexpr std::string_view NAME = "Name";
+    static constexpr std::string_view STRUCTURE_NAME = "StructureName";
+    static constexpr std::string_view IN_RESOURCES = "InResources";
+    static constexpr std::string_view OUT_RESOURCES = "OutResources";
+    static constexpr std::string_view UNLOCK_LEVEL = "UnlockLevel";
+    static constexpr std::string_view IS_DEFAULT = "isDefault";
+};
+
+}  // namespace
+
 bool RecipesSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
-    std::vector<RecipeStruct> imported;
-    const bool read = SheetRows::readEach(pSource, pRows, [&imported](const Row& pRow) {
-        RecipeStruct recipe;
-        recipe.name = Constants::getRecipeName(getRequiredText("Name", pRow));
-        recipe.structureName = Constants::getStructureName(getRequiredText("StructureName", pRow));
-        recipe.inResources = getResourcesList<Resource>(getTextValue("InResources", pRow));
-        recipe.outResources = getResourcesList<Resource>(getRequiredText("OutResources", pRow));
-        recipe.unlockLevel = getIntValue("UnlockLevel", pRow);
-        recipe.isDefault = getBoolValue("isDefault", pRow);
-        imported.push_back(std::move(recipe));
-    });
-    if (read) {
-        listOfRecipeStruct = std::move(imported);
-    }
-    return read;
+    return SheetRows::replaceIfRead(
+        pSource, pRows, listOfRecipeStruct, [](const Row& pRow, std::vector<RecipeStruct>& pRead) {
+            RecipeStruct recipe;
+            recipe.name = Constants::getRecipeName(getRequiredText(Column::NAME, pRow));
+            recipe.structureName = Constants::getStructureName(getRequiredText(Column::STRUCTURE_NAME, pRow));
+            recipe.inResources = getResourcesList<Resource>(getTextValue(Column::IN_RESOURCES, pRow));
+            recipe.outResources = getResourcesList<Resource>(getRequiredText(Column::OUT_RESOURCES, pRow));
+            recipe.unlockLevel = getIntValue(Column::UNLOCK_LEVEL, pRow);
+            recipe.isDefault = getBoolValue(Column::IS_DEFAULT, pRow);
+            pRead.push_back(std::move(recipe));
+        });
 }
 
 int RecipesSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
@@ -34,22 +44,22 @@ int RecipesSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
-    const auto names = SheetNames::read<Constants::RECIPE_NAMES>(doubts, pRows, "Name", "recipe");
+    const auto names = SheetNames::read<Constants::RECIPE_NAMES>(doubts, pRows, Column::NAME, "recipe");
     SheetNames::expectEachOnce(doubts, names, "recipe");
-    for (std::size_t i = 0; i < pRows.size(); ++i) {
-        const auto& row = pRows[i];
-        const auto where = "row " + std::to_string(i + 1) + " (" + SheetCell::text(row, "Name").value_or("?") + ")";
-        const auto building = SheetCell::text(row, "StructureName");
+    SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string& pWhere) {
+        const auto where = pWhere + " (" + SheetCell::text(pRow, Column::NAME).value_or("?") + ")";
+        const auto building = SheetCell::text(pRow, Column::STRUCTURE_NAME);
         if (building && !SheetNames::isBuilding(*building)) {
             doubts.doubt(where + ": \"" + *building + "\" is no building of the player");
         }
-        for (const char* column : {"InResources", "OutResources"}) {
-            SheetNames::expectResourceList(doubts, SheetCell::text(row, column).value_or(""), where + ", " + column);
+        for (const auto column : {Column::IN_RESOURCES, Column::OUT_RESOURCES}) {
+            SheetNames::expectResourceList(doubts, SheetCell::text(pRow, column).value_or(""),
+                                           where + ", " + std::string(column));
         }
-        if (SheetCell::words(SheetCell::text(row, "OutResources").value_or("")).empty()) {
+        if (SheetCell::words(SheetCell::text(pRow, Column::OUT_RESOURCES).value_or("")).empty()) {
             doubts.doubt(where + ": the recipe makes nothing");
         }
-    }
+    });
     return doubts.count();
 }
 

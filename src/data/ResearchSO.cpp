@@ -1,6 +1,7 @@
 #include "data/ResearchSO.h"
 
 #include "data/LocalisationDatabase.h"
+#include "data/NumberCast.h"
 #include "data/SheetCell.h"
 #include "data/SheetDoubts.h"
 #include "data/SheetNames.h"
@@ -12,23 +13,31 @@
 #include <cmath>
 #include <stdexcept>
 
+namespace {
+
+// The columns of its rows, read by the import and by the strict check alike.
+struct Column {
+    static constexpr std::string_view NAME = "Name";
+    static constexpr std::string_view UNLOCK = "Unlock";
+    static constexpr std::string_view PARAM_ONE = "ParamOne";
+    static constexpr std::string_view UNLOCK_STRUCTURE = "UnlockStructure";
+};
+
+}  // namespace
+
 bool ResearchSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
-    std::vector<ResearchStruct> imported;
-    const bool read = SheetRows::readEach(pSource, pRows, [&imported](const Row& pRow) {
-        ResearchStruct research;
-        research.researchType = Constants::getReasearchName(getRequiredText("Name", pRow));
-        research.ascentionUnlock = getIntValue("Unlock", pRow);
-        research.paramOne = getFloatValue("ParamOne", pRow);
-        research.structureName = hasColumn("UnlockStructure", pRow)
-                                     ? Constants::getStructureName(getTextValue("UnlockStructure", pRow))
-                                     : Constants::STRUCTURE_NAMES::NONE;
-        imported.push_back(research);
-    });
-    if (read) {
-        listOfResearchStruct = std::move(imported);
-    }
-    return read;
+    return SheetRows::replaceIfRead(
+        pSource, pRows, listOfResearchStruct, [](const Row& pRow, std::vector<ResearchStruct>& pRead) {
+            ResearchStruct research;
+            research.researchType = Constants::getReasearchName(getRequiredText(Column::NAME, pRow));
+            research.ascentionUnlock = getIntValue(Column::UNLOCK, pRow);
+            research.paramOne = getFloatValue(Column::PARAM_ONE, pRow);
+            research.structureName = hasColumn(Column::UNLOCK_STRUCTURE, pRow)
+                                         ? Constants::getStructureName(getTextValue(Column::UNLOCK_STRUCTURE, pRow))
+                                         : Constants::STRUCTURE_NAMES::NONE;
+            pRead.push_back(research);
+        });
 }
 
 int ResearchSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
@@ -37,15 +46,15 @@ int ResearchSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
-    const auto names = SheetNames::read<Constants::RESEARCH_TYPES>(doubts, pRows, "Name", "research");
+    const auto names = SheetNames::read<Constants::RESEARCH_TYPES>(doubts, pRows, Column::NAME, "research");
     SheetNames::expectEachOnce(doubts, names, "research");
-    for (std::size_t i = 0; i < pRows.size(); ++i) {
-        const auto opens = SheetCell::text(pRows[i], "UnlockStructure");
+    SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string& pWhere) {
+        const auto opens = SheetCell::text(pRow, Column::UNLOCK_STRUCTURE);
         if (opens && !SheetNames::isBuilding(*opens)) {
-            doubts.doubt("row " + std::to_string(i + 1) + ": " + SheetCell::text(pRows[i], "Name").value_or("?") +
-                         " opens \"" + *opens + "\", which is no building of the player");
+            doubts.doubt(pWhere + ": " + SheetCell::text(pRow, Column::NAME).value_or("?") + " opens \"" + *opens +
+                         "\", which is no building of the player");
         }
-    }
+    });
     return doubts.count();
 }
 
@@ -99,7 +108,7 @@ std::string ResearchSO::getDescription(const ResearchStruct& pRow)
         shown *= 100.0f;
     }
     // Truncated toward zero; the float product of 0.29 x 100 is a hair below 29, so round off that hair first.
-    const auto whole = static_cast<long long>(std::trunc(shown + std::copysign(1e-4f, shown)));
+    const auto whole = NumberCast::truncate<long long>(std::trunc(shown + std::copysign(1e-4f, shown)));
     const auto text = LocalisationDatabase::Instance().getString(descriptionKey(pRow.researchType));
     return TextUtilsPG::replaceText(text, {std::to_string(whole)});
 }

@@ -12,35 +12,47 @@
 #include <limits>
 #include <string>
 
+namespace {
+
+// The columns of its rows, read by the import and by the strict check alike.
+struct Column {
+    static constexpr std::string_view NAME = "Name";
+    static constexpr std::string_view STATE = "State";
+    static constexpr std::string_view SCORE_VALUE = "ScoreValue";
+};
+
+}  // namespace
+
 bool ResourceSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
-    std::vector<ResourceStruct> imported;
     int highest = 0;
-    const bool read = SheetRows::readEach(pSource, pRows, [&](const Row& pRow) {
-        const auto name = getRequiredText("Name", pRow);
+    const auto readRow = [&highest](const Row& pRow, std::vector<ResourceStruct>& pRead) {
+        const auto name = getRequiredText(Column::NAME, pRow);
         ResourceStruct resource;
         resource.resourceType = Constants::getResourceType(name);
-        const auto expected = static_cast<Constants::RESOURCE_TYPES>(imported.size());
+        const auto expected = static_cast<Constants::RESOURCE_TYPES>(pRead.size());
         if (resource.resourceType != expected || name != Constants::toName(expected)) {
-            throw CellError("Name", name,
+            throw CellError(Column::NAME, name,
                             "the row of " + std::string(Constants::toName(expected)) +
                                 " is expected here: the table is read by position");
         }
-        resource.resourceState = Constants::getResourceState(getRequiredText("State", pRow));
-        resource.scoreValue = getIntValue("ScoreValue", pRow);
+        resource.resourceState = Constants::getResourceState(getRequiredText(Column::STATE, pRow));
+        resource.scoreValue = getIntValue(Column::SCORE_VALUE, pRow);
         highest = std::max(highest, resource.scoreValue);
-        imported.push_back(resource);
-    });
-    if (!read) {
+        pRead.push_back(resource);
+    };
+    const auto complete = [pSource](std::vector<ResourceStruct>& pRead) {
+        if (pRead.size() != static_cast<std::size_t>(Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES)) {
+            engine::Log::error(std::string(pSource) + ": " + std::to_string(pRead.size()) + " rows for " +
+                               std::to_string(Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES) +
+                               " resource types; the table stays as it was");
+            return false;
+        }
+        return true;
+    };
+    if (!SheetRows::replaceIfRead(pSource, pRows, listOfResourceStruct, readRow, complete)) {
         return false;
     }
-    if (imported.size() != static_cast<std::size_t>(Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES)) {
-        engine::Log::error(std::string(pSource) + ": " + std::to_string(imported.size()) + " rows for " +
-                           std::to_string(Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES) +
-                           " resource types; the table stays as it was");
-        return false;
-    }
-    listOfResourceStruct = std::move(imported);
     maxScoreValue = highest;
     return true;
 }
@@ -51,25 +63,18 @@ int ResourceSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
-    for (std::size_t i = 0; i < pRows.size(); ++i) {
-        const auto& row = pRows[i];
-        const auto name = SheetCell::text(row, "Name").value_or("?");
-        const auto state = SheetCell::text(row, "State");
+    SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string& pWhere) {
+        const auto name = SheetCell::text(pRow, Column::NAME).value_or("?");
+        const auto state = SheetCell::text(pRow, Column::STATE);
         const auto parsed = state ? Constants::fromName<Constants::RESOURCE_STATES>(*state) : std::nullopt;
         if (state &&
             (!parsed || *parsed == Constants::RESOURCE_STATES::NONE || *parsed == Constants::RESOURCE_STATES::ALL)) {
-            doubts.doubt("row " + std::to_string(i + 1) + ": " + name + " has the state \"" + *state +
-                         "\", which no resource has");
+            doubts.doubt(pWhere + ": " + name + " has the state \"" + *state + "\", which no resource has");
         }
-        try {
-            if (getIntValue("ScoreValue", row) <= 0) {
-                doubts.doubt("row " + std::to_string(i + 1) + ": " + name +
-                             " is worth nothing, so no trade or loot can be weighed against it");
-            }
-        } catch (const CellError&) {
-            // The import reports the cell itself.
+        if (getIntValue(Column::SCORE_VALUE, pRow) <= 0) {
+            doubts.doubt(pWhere + ": " + name + " is worth nothing, so no trade or loot can be weighed against it");
         }
-    }
+    });
     return doubts.count();
 }
 

@@ -13,6 +13,38 @@
 
 namespace {
 
+// The columns of its rows, read by the import and by the strict check alike.
+struct Column {
+    static constexpr std::string_view NAME = "Name";
+    static constexpr std::string_view DESTRUCTOR = "Destructor";
+    static constexpr std::string_view DOMINATION = "Domination";
+    static constexpr std::string_view SCORE = "Score";
+    static constexpr std::string_view POPULATION = "Population";
+    static constexpr std::string_view COLONIZER = "Colonizer";
+    static constexpr std::string_view PINATOSAURE = "Pinatosaure";
+    static constexpr std::string_view ALLY = "Ally";
+    static constexpr std::string_view IS_BETA = "IsBeta";
+    static constexpr std::string_view STRUCTURE = "Structure";
+    static constexpr std::string_view TAG = "Tag";
+    static constexpr std::string_view NB_RESEARCH = "NBResearch";
+    static constexpr std::string_view PACK = "Pack";
+    static constexpr std::string_view RANK_TURN_BASE = "RankTurnBase";
+    static constexpr std::string_view TYPE = "Type";
+    static constexpr std::string_view RESOURCE = "Resource";
+    static constexpr std::string_view CYCLE = "Cycle";
+    static constexpr std::string_view PLAYER_FACTION = "PlayerFaction";
+    static constexpr std::string_view NB_PLANETS = "NbPlanets";
+    static constexpr std::string_view NB_IA = "NbIA";
+    static constexpr std::string_view CIVILISATION_LEVEL = "CivilisationLevel";
+    static constexpr std::string_view LOADOUT = "Loadout";
+    static constexpr std::string_view DIFFICULTY = "Difficulty";
+    static constexpr std::string_view PLANET_MATRICE_DATA = "PlanetMatriceData";
+    static constexpr std::string_view PLANET_SUN_DISTANCE = "PlanetSunDistance";
+    static constexpr std::string_view PLANETS_DISTANCE_BASE = "PlanetsDistanceBase";
+    static constexpr std::string_view SUN_TYPE = "SunType";
+    static constexpr std::string_view RESOURCES = "Resources";
+};
+
 // The structure threshold a data file may ask for: a level a structure can reach.
 bool levelInRange(int pLevel)
 {
@@ -24,82 +56,75 @@ bool levelInRange(int pLevel)
 Scenario ScenarioSO::readScenario(const Row& pRow)
 {
     Scenario scenario;
-    scenario.name = Constants::getScenarioName(getRequiredText("Name", pRow));
+    scenario.name = Constants::getScenarioName(getRequiredText(Column::NAME, pRow));
     scenario.isTutorial = scenario.name == Constants::SCENARIO_NAME::TUTORIAL;
-    if (getBoolValue("Destructor", pRow)) {
+    if (getBoolValue(Column::DESTRUCTOR, pRow)) {
         scenario.AddDestructorOption(1);
     }
-    scenario.AddDominationVictoryOption(getIntValue("Domination", pRow));
-    scenario.AddPointsVictoryOption(getIntValue("Score", pRow));
-    scenario.AddPopulationVictoryOption(getIntValue("Population", pRow));
-    scenario.AddColonizationVictoryOption(getIntValue("Colonizer", pRow));
-    scenario.AddPinatosaurusVictoryOption(getIntValue("Pinatosaure", pRow));
-    scenario.AddAllyVictoryOption(getIntValue("Ally", pRow));
-    scenario.isBeta = getBoolValue("IsBeta", pRow);
+    scenario.AddDominationVictoryOption(getIntValue(Column::DOMINATION, pRow));
+    scenario.AddPointsVictoryOption(getIntValue(Column::SCORE, pRow));
+    scenario.AddPopulationVictoryOption(getIntValue(Column::POPULATION, pRow));
+    scenario.AddColonizationVictoryOption(getIntValue(Column::COLONIZER, pRow));
+    scenario.AddPinatosaurusVictoryOption(getIntValue(Column::PINATOSAURE, pRow));
+    scenario.AddAllyVictoryOption(getIntValue(Column::ALLY, pRow));
+    scenario.isBeta = getBoolValue(Column::IS_BETA, pRow);
     scenario.AddStructureVictoryOption(
-        getListOfStructures<Scenario::StructureThresholdValues>(getRequiredText("Structure", pRow)));
-    if (hasColumn("Tag", pRow)) {
-        scenario.AddTagVictoryOption(getListOfTags(getTextValue("Tag", pRow)));
+        getListOfStructures<Scenario::StructureThresholdValues>(getRequiredText(Column::STRUCTURE, pRow)));
+    if (hasColumn(Column::TAG, pRow)) {
+        scenario.AddTagVictoryOption(getListOfTags(getTextValue(Column::TAG, pRow)));
     }
-    if (hasColumn("NBResearch", pRow)) {
-        scenario.AddResearchVictoryOption(getIntValue("NBResearch", pRow));
+    if (hasColumn(Column::NB_RESEARCH, pRow)) {
+        scenario.AddResearchVictoryOption(getIntValue(Column::NB_RESEARCH, pRow));
     }
-    scenario.packId = Constants::getPackId(getRequiredText("Pack", pRow));
-    scenario.rankTurnBase = getIntValue("RankTurnBase", pRow);
-    scenario.modeType = getRequiredText("Type", pRow) == "MODE";
-    if (hasColumn("Resource", pRow)) {
-        scenario.AddResourceVictoryOption(getResourcesList<Resource>(getTextValue("Resource", pRow), '+'));
+    scenario.packId = Constants::getPackId(getRequiredText(Column::PACK, pRow));
+    scenario.rankTurnBase = getIntValue(Column::RANK_TURN_BASE, pRow);
+    scenario.modeType = getRequiredText(Column::TYPE, pRow) == "MODE";
+    if (hasColumn(Column::RESOURCE, pRow)) {
+        scenario.AddResourceVictoryOption(getResourcesList<Resource>(getTextValue(Column::RESOURCE, pRow), '+'));
     }
-    scenario.cycle = getIntValue("Cycle", pRow);
-    scenario.startCivType = hasColumn("PlayerFaction", pRow)
-                                ? Constants::getAnimalName(getTextValue("PlayerFaction", pRow))
+    scenario.cycle = getIntValue(Column::CYCLE, pRow);
+    scenario.startCivType = hasColumn(Column::PLAYER_FACTION, pRow)
+                                ? Constants::getAnimalName(getTextValue(Column::PLAYER_FACTION, pRow))
                                 : Constants::CIV_TYPES::NONE;
-    scenario.startingNbPlanet = getIntValue("NbPlanets", pRow);
-    scenario.startingFactionIANumber = getIntValue("NbIA", pRow);
-    scenario.startingCivilisationLevel = getIntValue("CivilisationLevel", pRow);
-    scenario.startingResourcesList = getResourcesList<Resource>(getRequiredText("Loadout", pRow), '+');
-    scenario.startingDifficulty = Constants::getDIFFICULTY(getRequiredText("Difficulty", pRow));
-    scenario.startingPlanetMatriceType = hasColumn("PlanetMatriceData", pRow)
-                                             ? Constants::getPlanetMatriceType(getTextValue("PlanetMatriceData", pRow))
-                                             : Constants::PLANET_MATRICE_TYPE::NONE;
-    scenario.startingPlanetSunDistance = getFloatValue("PlanetSunDistance", pRow);
-    scenario.startingPlanetsDistanceBase = getFloatValue("PlanetsDistanceBase", pRow);
+    scenario.startingNbPlanet = getIntValue(Column::NB_PLANETS, pRow);
+    scenario.startingFactionIANumber = getIntValue(Column::NB_IA, pRow);
+    scenario.startingCivilisationLevel = getIntValue(Column::CIVILISATION_LEVEL, pRow);
+    scenario.startingResourcesList = getResourcesList<Resource>(getRequiredText(Column::LOADOUT, pRow), '+');
+    scenario.startingDifficulty = Constants::getDIFFICULTY(getRequiredText(Column::DIFFICULTY, pRow));
+    scenario.startingPlanetMatriceType =
+        hasColumn(Column::PLANET_MATRICE_DATA, pRow)
+            ? Constants::getPlanetMatriceType(getTextValue(Column::PLANET_MATRICE_DATA, pRow))
+            : Constants::PLANET_MATRICE_TYPE::NONE;
+    scenario.startingPlanetSunDistance = getFloatValue(Column::PLANET_SUN_DISTANCE, pRow);
+    scenario.startingPlanetsDistanceBase = getFloatValue(Column::PLANETS_DISTANCE_BASE, pRow);
     scenario.startingSunType =
-        hasColumn("SunType", pRow)
-            ? Constants::getSunType(getTextValue("SunType", pRow))
+        hasColumn(Column::SUN_TYPE, pRow)
+            ? Constants::getSunType(getTextValue(Column::SUN_TYPE, pRow))
             : static_cast<Constants::SUN_TYPES>(engine::Random::range(0, Constants::NUMBER_OF_SUN_TYPES));
     return scenario;
 }
 
 bool ScenarioSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
-    std::vector<std::shared_ptr<Scenario>> imported;
-    const bool read = SheetRows::readEach(pSource, pRows, [&imported](const Row& pRow) {
-        imported.push_back(std::make_shared<Scenario>(readScenario(pRow)));
-    });
-    if (read) {
-        listOfScenarioStruct = std::move(imported);
-    }
-    return read;
+    return SheetRows::replaceIfRead(pSource, pRows, listOfScenarioStruct,
+                                    [](const Row& pRow, std::vector<std::shared_ptr<Scenario>>& pRead) {
+                                        pRead.push_back(std::make_shared<Scenario>(readScenario(pRow)));
+                                    });
 }
 
 bool ScenarioSO::loadCustomLoadouts(const Rows& pRows, std::string_view pSource)
 {
-    std::vector<ResourceGroup> loaded;
     std::set<std::string> names;
-    const bool read = SheetRows::readEach(pSource, pRows, [&](const Row& pRow) {
-        ResourceGroup group;
-        group.name = getRequiredText("Name", pRow);
-        if (group.name.empty() || !names.insert(group.name).second) {
-            throw CellError("Name", group.name, "a loadout needs a name of its own");
-        }
-        group.listOfResources = getResourcesList<Resource>(getRequiredText("Resources", pRow), '+');
-        loaded.push_back(std::move(group));
-    });
-    if (read) {
-        customLoadout = std::move(loaded);
-    }
-    return read;
+    return SheetRows::replaceIfRead(
+        pSource, pRows, customLoadout, [&](const Row& pRow, std::vector<ResourceGroup>& pRead) {
+            ResourceGroup group;
+            group.name = getRequiredText(Column::NAME, pRow);
+            if (group.name.empty() || !names.insert(group.name).second) {
+                throw CellError(Column::NAME, group.name, "a loadout needs a name of its own");
+            }
+            group.listOfResources = getResourcesList<Resource>(getRequiredText(Column::RESOURCES, pRow), '+');
+            pRead.push_back(std::move(group));
+        });
 }
 
 int ScenarioSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
@@ -109,44 +134,38 @@ int ScenarioSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
         return doubts.count();
     }
     std::map<std::string, int> rowsPerName;
-    for (std::size_t i = 0; i < pRows.size(); ++i) {
-        const auto& row = pRows[i];
-        const auto where = "row " + std::to_string(i + 1);
-        const auto name = SheetCell::text(row, "Name");
+    SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string& pWhere) {
+        const auto name = SheetCell::text(pRow, Column::NAME);
         if (!name) {
-            continue;  // the import itself refuses it
+            return;  // the import itself refuses it
         }
         if (!Constants::fromName<Constants::SCENARIO_NAME>(*name)) {
-            doubts.doubt(where + ": \"" + *name + "\" names no scenario");
-            continue;
+            doubts.doubt(pWhere + ": \"" + *name + "\" names no scenario");
+            return;
         }
         if (++rowsPerName[*name] == 2) {
             doubts.doubt(*name + " stands in several rows; only the first one is ever found");
         }
-        try {
-            const auto planets = getIntValue("NbPlanets", row);
-            const auto factions = getIntValue("NbIA", row);
-            if (planets < 1 || planets > Constants::NUMBER_OF_PLANET_MAX) {
-                doubts.doubt(where + ": " + *name + " asks for " + std::to_string(planets) +
-                             " planets; a system holds 1 to " + std::to_string(Constants::NUMBER_OF_PLANET_MAX));
-            }
-            if (factions < 0 || factions >= planets) {
-                doubts.doubt(where + ": " + *name + " asks for " + std::to_string(factions) +
-                             " rival factions, each needing a planet of its own besides the player's");
-            }
-            if (getIntValue("RankTurnBase", row) <= 0) {
-                doubts.doubt(where + ": " + *name + " has no RankTurnBase to rank its result by");
-            }
-            for (const auto& item : parseStructureItems(getTextValue("Structure", row))) {
-                if (item.number < 1 || !levelInRange(item.level)) {
-                    doubts.doubt(where + ": " + *name + " asks for " + std::to_string(item.number) + " " +
-                                 std::string(Constants::toName(item.name)) + " at level " + std::to_string(item.level));
-                }
-            }
-        } catch (const CellError&) {
-            // The import reports the cell itself.
+        const auto planets = getIntValue(Column::NB_PLANETS, pRow);
+        const auto factions = getIntValue(Column::NB_IA, pRow);
+        if (planets < 1 || planets > Constants::NUMBER_OF_PLANET_MAX) {
+            doubts.doubt(pWhere + ": " + *name + " asks for " + std::to_string(planets) +
+                         " planets; a system holds 1 to " + std::to_string(Constants::NUMBER_OF_PLANET_MAX));
         }
-    }
+        if (factions < 0 || factions >= planets) {
+            doubts.doubt(pWhere + ": " + *name + " asks for " + std::to_string(factions) +
+                         " rival factions, each needing a planet of its own besides the player's");
+        }
+        if (getIntValue(Column::RANK_TURN_BASE, pRow) <= 0) {
+            doubts.doubt(pWhere + ": " + *name + " has no RankTurnBase to rank its result by");
+        }
+        for (const auto& item : parseStructureItems(getTextValue(Column::STRUCTURE, pRow))) {
+            if (item.number < 1 || !levelInRange(item.level)) {
+                doubts.doubt(pWhere + ": " + *name + " asks for " + std::to_string(item.number) + " " +
+                             std::string(Constants::toName(item.name)) + " at level " + std::to_string(item.level));
+            }
+        }
+    });
     for (const auto& member : Constants::members<Constants::SCENARIO_NAME>()) {
         if (!rowsPerName.contains(std::string(member.name))) {
             doubts.doubt("no row gives the scenario " + std::string(member.name));

@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -58,6 +60,12 @@ int SheetCell::toInt(std::string_view pText, std::string_view pColumn)
     int value = 0;
     const auto* end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    if (error == std::errc::result_out_of_range && stop == end) {
+        throw CellError(pColumn, std::string(pText),
+                        quoted(pText) + " is a whole number beyond what the column holds (" +
+                            std::to_string(std::numeric_limits<int>::min()) + " to " +
+                            std::to_string(std::numeric_limits<int>::max()) + ")");
+    }
     if (digits.empty() || error != std::errc() || stop != end) {
         throw CellError(std::string(pColumn), std::string(pText), quoted(pText) + " is not a whole number");
     }

@@ -15,7 +15,7 @@ public:
     // such column (or is not a row object).
     static std::optional<std::string> text(const nlohmann::json& pRow, std::string_view pColumn);
 
-    // A decimal integer, blanks around it allowed. Anything else (empty, "10.0", "12abc", out of range) throws
+    // A decimal integer, blanks around it allowed. Anything else (empty, "10.0", "12abc", beyond an int) throws
     // CellError; pColumn only names the cell in that report.
     static int toInt(std::string_view pText, std::string_view pColumn = {});
     // A decimal number read straight from its text into single precision, so 0.7 is the float nearest 0.7.

@@ -1,5 +1,6 @@
 #include "data/SheetDoubts.h"
 
+#include "data/CellError.h"
 #include "data/SheetRows.h"
 #include "platform/core/Log.h"
 
@@ -16,4 +17,16 @@ bool SheetDoubts::haveRowShape(const nlohmann::json& pRows)
         return false;
     }
     return true;
+}
+
+void SheetDoubts::eachRow(const nlohmann::json& pRows,
+                          const std::function<void(const nlohmann::json& pRow, const std::string& pWhere)>& pCheck)
+{
+    for (std::size_t i = 0; i < pRows.size(); ++i) {
+        try {
+            pCheck(pRows[i], "row " + std::to_string(i + 1));
+        } catch (const CellError&) {
+            // The import reports the cell itself.
+        }
+    }
 }

@@ -7,7 +7,11 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 class SheetRows {
 public:
@@ -23,6 +27,31 @@ public:
     static bool readEach(std::string_view pSource, const nlohmann::json& pRows,
                          const std::function<void(const nlohmann::json& pRow)>& pReadRow);
 
+    // An import that is all or nothing: pReadRow reads each row into a fresh list, and pComplete (when given) may
+    // still refuse the whole list, with its own report. Only then does the list replace pTable; true when it did.
+    template <class T>
+    static bool replaceIfRead(
+        std::string_view pSource, const nlohmann::json& pRows, std::vector<T>& pTable,
+        const std::function<void(const nlohmann::json& pRow, std::vector<std::type_identity_t<T>>& pRead)>& pReadRow,
+        const std::function<bool(std::vector<std::type_identity_t<T>>& pRead)>& pComplete = {});
+
     // Why the rows are not an array of row objects, or empty when they are.
     static std::string shapeFault(const nlohmann::json& pRows);
 };
+
+template <class T>
+bool SheetRows::replaceIfRead(
+    std::string_view pSource, const nlohmann::json& pRows, std::vector<T>& pTable,
+    const std::function<void(const nlohmann::json& pRow, std::vector<std::type_identity_t<T>>& pRead)>& pReadRow,
+    const std::function<bool(std::vector<std::type_identity_t<T>>& pRead)>& pComplete)
+{
+    std::vector<T> read;
+    if (!readEach(pSource, pRows, [&](const nlohmann::json& pRow) { pReadRow(pRow, read); })) {
+        return false;
+    }
+    if (pComplete && !pComplete(read)) {
+        return false;
+    }
+    pTable = std::move(read);
+    return true;
+}

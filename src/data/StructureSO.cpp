@@ -5,6 +5,7 @@
 #include "data/SheetCell.h"
 #include "data/SheetDoubts.h"
 #include "data/SheetRows.h"
+#include "game/GameManager.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -16,6 +17,30 @@
 #include <utility>
 
 namespace {
+
+// The columns of its rows, read by the import and by the strict check alike.
+struct Column {
+    static constexpr std::string_view NAME = "Name";
+    static constexpr std::string_view MENU_GROUP = "MenuGroup";
+    static constexpr std::string_view LEVEL = "Level";
+    static constexpr std::string_view DIG_TYPE = "digType";
+    static constexpr std::string_view CIV_CAP = "CivCap";
+    static constexpr std::string_view POLLUTION = "Pollution";
+    static constexpr std::string_view ENERGIE_PROD = "EnergieProd";
+    static constexpr std::string_view WORKER = "Worker";
+    static constexpr std::string_view ENERGIE = "Energie";
+    static constexpr std::string_view QTY_PROD = "QtyProd";
+    static constexpr std::string_view ASC_BONUS = "AscBonus";
+    static constexpr std::string_view RENGEN = "Rengen";
+    static constexpr std::string_view SHIELD = "Shield";
+    static constexpr std::string_view PROD_TIME = "ProdTime";
+    static constexpr std::string_view UNLOCK = "Unlock";
+    static constexpr std::string_view ATTACK = "Attack";
+    static constexpr std::string_view ATMO_MANDATORY = "AtmoMandatory";
+    static constexpr std::string_view SAFE_ON_VOLCANO = "SafeOnVolcano";
+    static constexpr std::string_view DESTRUCTION_PRICE = "DestructionPrice";
+    static constexpr std::string_view SLOT_FORBIDDEN = "SlotForbidden";
+};
 
 using Type = Constants::RESOURCE_TYPES;
 
@@ -44,40 +69,38 @@ std::vector<Resource> readPrices(const PGScriptableObject::Row& pRow, Constants:
 
 bool StructureSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
-    std::vector<ArtificialStructureStruct> imported;
     std::set<std::string> keys;
     std::vector<Resource> accumulated;
     std::optional<Constants::STRUCTURE_NAMES> previousName;
-    const bool read = SheetRows::readEach(pSource, pRows, [&](const Row& pRow) {
+    const auto readRow = [&](const Row& pRow, std::vector<ArtificialStructureStruct>& pRead) {
         ArtificialStructureStruct row;
-        if (hasColumn("Name", pRow)) {
-            row.structureName = Constants::getStructureName(getTextValue("Name", pRow));
+        if (hasColumn(Column::NAME, pRow)) {
+            row.structureName = Constants::getStructureName(getTextValue(Column::NAME, pRow));
         }
-        if (hasColumn("MenuGroup", pRow)) {
-            row.type = Constants::getStructureType(getTextValue("MenuGroup", pRow));
+        if (hasColumn(Column::MENU_GROUP, pRow)) {
+            row.type = Constants::getStructureType(getTextValue(Column::MENU_GROUP, pRow));
         }
-        row.level = getIntValue("Level", pRow);
+        row.level = getIntValue(Column::LEVEL, pRow);
         if (!keys.insert(StructureSO::keyOf(row.structureName, row.level)).second) {
-            throw CellError("Level", SheetCell::text(pRow, "Level").value_or(""),
+            throw CellError(Column::LEVEL, SheetCell::text(pRow, Column::LEVEL).value_or(""),
                             StructureSO::keyOf(row.structureName, row.level) + " is given twice");
         }
-        row.digResourcesType = getResourceState("digType", pRow);
-        row.humanCapacity = getIntValue("CivCap", pRow);
-        row.pollution = getIntValue("Pollution", pRow);
-        row.energieProduct = getIntValue("EnergieProd", pRow);
-        row.workerMax = getIntValue("Worker", pRow);
-        row.energieNeeded = getIntValue("Energie", pRow);
-        row.quantityProduct = getIntValue("QtyProd", pRow);
-        row.ascentionBonus = getFloatValue("AscBonus", pRow);
-        row.regen = getIntValue("Rengen", pRow);
-        row.shield = getIntValue("Shield", pRow);
-        // Seconds of game time in the sheet, ticks of 0.1 s in play.
-        row.prodTime = static_cast<int>(getFloatValue("ProdTime", pRow) * 10.0f);
-        row.unlock = getIntValue("Unlock", pRow);
-        row.attack = getIntValue("Attack", pRow);
-        row.atmosphereMandatory = getBoolValue("AtmoMandatory", pRow);
-        row.safeOnVolcano = getBoolValue("SafeOnVolcano", pRow);
-        row.destructionPrice = getIntValue("DestructionPrice", pRow);
+        row.digResourcesType = getResourceState(Column::DIG_TYPE, pRow);
+        row.humanCapacity = getIntValue(Column::CIV_CAP, pRow);
+        row.pollution = getIntValue(Column::POLLUTION, pRow);
+        row.energieProduct = getIntValue(Column::ENERGIE_PROD, pRow);
+        row.workerMax = getIntValue(Column::WORKER, pRow);
+        row.energieNeeded = getIntValue(Column::ENERGIE, pRow);
+        row.quantityProduct = getIntValue(Column::QTY_PROD, pRow);
+        row.ascentionBonus = getFloatValue(Column::ASC_BONUS, pRow);
+        row.regen = getIntValue(Column::RENGEN, pRow);
+        row.shield = getIntValue(Column::SHIELD, pRow);
+        row.prodTime = getTicksValue(Column::PROD_TIME, pRow);
+        row.unlock = getIntValue(Column::UNLOCK, pRow);
+        row.attack = getIntValue(Column::ATTACK, pRow);
+        row.atmosphereMandatory = getBoolValue(Column::ATMO_MANDATORY, pRow);
+        row.safeOnVolcano = getBoolValue(Column::SAFE_ON_VOLCANO, pRow);
+        row.destructionPrice = getIntValue(Column::DESTRUCTION_PRICE, pRow);
 
         if (previousName == row.structureName) {
             row.listOfResourcesPrices = accumulated;
@@ -90,15 +113,14 @@ bool StructureSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSo
             AddResourceToTarget(price, accumulated);
             row.listOfResourcesUpgradePrices.push_back(price);
         }
-        if (hasColumn("SlotForbidden", pRow)) {
-            row.listOfforbiddenGroundType = getGroundTypesList(getTextValue("SlotForbidden", pRow), '-');
+        if (hasColumn(Column::SLOT_FORBIDDEN, pRow)) {
+            row.listOfforbiddenGroundType = getGroundTypesList(getTextValue(Column::SLOT_FORBIDDEN, pRow), '-');
         }
-        imported.push_back(std::move(row));
-    });
-    if (!read) {
+        pRead.push_back(std::move(row));
+    };
+    if (!SheetRows::replaceIfRead(pSource, pRows, listOfStuctures, readRow)) {
         return false;
     }
-    listOfStuctures = std::move(imported);
     updateScoreValues();
     return true;
 }
@@ -112,81 +134,73 @@ int StructureSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
     std::map<std::string, int> lastLevel;
     std::optional<std::string> previous;
     std::set<std::string> finished;
-    for (std::size_t i = 0; i < pRows.size(); ++i) {
-        const auto& row = pRows[i];
-        const auto where = "row " + std::to_string(i + 1);
-        const auto name = SheetCell::text(row, "Name");
-        const auto group = SheetCell::text(row, "MenuGroup");
+    SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string& pWhere) {
+        const auto name = SheetCell::text(pRow, Column::NAME);
+        const auto group = SheetCell::text(pRow, Column::MENU_GROUP);
         if (!name || !group) {
-            doubts.doubt(where + ": a row needs its \"Name\" and its \"MenuGroup\"");
-            continue;
+            doubts.doubt(pWhere + ": a row needs its \"Name\" and its \"MenuGroup\"");
+            return;
         }
         const auto structure = Constants::fromName<Constants::STRUCTURE_NAMES>(*name);
         if (!structure || *name == "NONE" || name->starts_with("NAT_")) {
-            doubts.doubt(where + ": \"" + *name + "\" names no building of the player");
-            continue;
+            doubts.doubt(pWhere + ": \"" + *name + "\" names no building of the player");
+            return;
         }
         const auto type = Constants::fromName<Constants::STRUCTURE_TYPES>(*group);
         if (!type || *group == "NONE" || *type == Constants::STRUCTURE_TYPES::NATURE) {
-            doubts.doubt(where + ": " + *name + " stands in \"" + *group + "\", no group of the build menu");
+            doubts.doubt(pWhere + ": " + *name + " stands in \"" + *group + "\", no group of the build menu");
         }
         if (previous && *previous != *name) {
             finished.insert(*previous);
         }
         if (finished.contains(*name)) {
-            doubts.doubt(where + ": the rows of " + *name + " do not follow each other, so its prices do not add up");
+            doubts.doubt(pWhere + ": the rows of " + *name + " do not follow each other, so its prices do not add up");
         }
         previous = *name;
         try {
-            const int level = getIntValue("Level", row);
+            const int level = getIntValue(Column::LEVEL, pRow);
             if (level != lastLevel[*name] + 1) {
-                doubts.doubt(where + ": " + *name + " level " + std::to_string(level) + " follows level " +
+                doubts.doubt(pWhere + ": " + *name + " level " + std::to_string(level) + " follows level " +
                              std::to_string(lastLevel[*name]));
             }
             lastLevel[*name] = level;
-            if (getIntValue("Worker", row) < 0 || getIntValue("QtyProd", row) < 0) {
-                doubts.doubt(where + ": " + *name + " has a negative worker count or quantity");
+            if (getIntValue(Column::WORKER, pRow) < 0 || getIntValue(Column::QTY_PROD, pRow) < 0) {
+                doubts.doubt(pWhere + ": " + *name + " has a negative worker count or quantity");
             }
-            if (getIntValue("QtyProd", row) > 0 && getFloatValue("ProdTime", row) * 10.0f < 1.0f) {
-                doubts.doubt(where + ": " + *name + " produces with no production time");
+            if (getIntValue(Column::QTY_PROD, pRow) > 0 &&
+                GameManager::ticksFromSheetSeconds(getFloatValue(Column::PROD_TIME, pRow)) < 1) {
+                doubts.doubt(pWhere + ": " + *name + " produces with no production time");
             }
         } catch (const CellError&) {
             // The import reports the cell itself.
         }
         bool priced = false;
         for (const auto& member : Constants::members<Type>()) {
-            if (const auto cell = SheetCell::text(row, member.name)) {
+            if (const auto cell = SheetCell::text(pRow, member.name)) {
                 priced = true;
                 try {
                     if (SheetCell::toInt(*cell, member.name) <= 0) {
-                        doubts.doubt(where + ": " + *name + " asks for " + *cell + " " + std::string(member.name));
+                        doubts.doubt(pWhere + ": " + *name + " asks for " + *cell + " " + std::string(member.name));
                     }
                 } catch (const CellError&) {
-                    doubts.doubt(where + ": " + *name + " has the price \"" + *cell + "\" for " +
+                    doubts.doubt(pWhere + ": " + *name + " has the price \"" + *cell + "\" for " +
                                  std::string(member.name));
                 }
             }
         }
         if (!priced) {
-            doubts.doubt(where + ": " + *name + " level " + SheetCell::text(row, "Level").value_or("?") +
+            doubts.doubt(pWhere + ": " + *name + " level " + SheetCell::text(pRow, Column::LEVEL).value_or("?") +
                          " costs nothing");
         }
-    }
+    });
     return doubts.count();
 }
 
 StructureSO::ArtificialStructureStruct StructureSO::getArtificialStructureStruct(Constants::STRUCTURE_NAMES pName) const
 {
-    const auto found = std::ranges::find(listOfStuctures, pName, &ArtificialStructureStruct::structureName);
-    if (found != listOfStuctures.end()) {
-        return *found;
-    }
-    if (listOfStuctures.empty()) {
-        engine::Log::error("The structure table is empty; " + std::string(Constants::toName(pName)) +
-                           " reads as an empty row");
-        return {};
-    }
-    return listOfStuctures.front();
+    return findOrFirst(listOfStuctures, pName, &ArtificialStructureStruct::structureName, [pName] {
+        return "The structure table is empty; " + std::string(Constants::toName(pName)) + " reads as an empty row";
+    });
 }
 
 std::vector<StructureSO::ArtificialStructureStruct> StructureSO::getListOfStructureUnlockedForLevel(int pLevel) const

@@ -10,22 +10,28 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace {
+
+// The columns of its rows, read by the import and by the strict check alike.
+struct Column {
+    static constexpr std::string_view NAME = "Name";
+    static constexpr std::string_view STRUCTURE_CONDITION = "StructureCondition";
+    static constexpr std::string_view SCORE_BONUS = "ScoreBonus";
+};
+
+}  // namespace
+
 bool TagsSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
-    std::vector<TagStruct> imported;
-    const bool read = SheetRows::readEach(pSource, pRows, [&imported](const Row& pRow) {
+    return SheetRows::replaceIfRead(pSource, pRows, listOfTags, [](const Row& pRow, std::vector<TagStruct>& pRead) {
         TagStruct tag;
-        tag.tagName = Constants::getPlanetTag(getRequiredText("Name", pRow));
+        tag.tagName = Constants::getPlanetTag(getRequiredText(Column::NAME, pRow));
         tag.name = std::string(Constants::toName(tag.tagName));
         tag.thresholdStructureValue =
-            getListOfStructures<Scenario::StructureThresholdValues>(getRequiredText("StructureCondition", pRow));
-        tag.score = getIntValue("ScoreBonus", pRow);
-        imported.push_back(std::move(tag));
+            getListOfStructures<Scenario::StructureThresholdValues>(getRequiredText(Column::STRUCTURE_CONDITION, pRow));
+        tag.score = getIntValue(Column::SCORE_BONUS, pRow);
+        pRead.push_back(std::move(tag));
     });
-    if (read) {
-        listOfTags = std::move(imported);
-    }
-    return read;
 }
 
 int TagsSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
@@ -34,24 +40,19 @@ int TagsSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
-    const auto names = SheetNames::read<Constants::PLANET_TAGS>(doubts, pRows, "Name", "tag");
+    const auto names = SheetNames::read<Constants::PLANET_TAGS>(doubts, pRows, Column::NAME, "tag");
     SheetNames::expectEachOnce(doubts, names, "tag");
-    for (std::size_t i = 0; i < pRows.size(); ++i) {
-        const auto where =
-            "row " + std::to_string(i + 1) + " (" + SheetCell::text(pRows[i], "Name").value_or("?") + ")";
-        try {
-            for (const auto& item : parseStructureItems(SheetCell::text(pRows[i], "StructureCondition").value_or(""))) {
-                const auto name = Constants::toName(item.name);
-                if (!SheetNames::isBuilding(name) || item.number < 1 || item.level < 1 ||
-                    item.level > Constants::STRUCTURE_LEVEL_MAX) {
-                    doubts.doubt(where + ": asks for " + std::to_string(item.number) + " " + std::string(name) +
-                                 " at level " + std::to_string(item.level));
-                }
+    SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string& pWhere) {
+        const auto where = pWhere + " (" + SheetCell::text(pRow, Column::NAME).value_or("?") + ")";
+        for (const auto& item : parseStructureItems(SheetCell::text(pRow, Column::STRUCTURE_CONDITION).value_or(""))) {
+            const auto name = Constants::toName(item.name);
+            if (!SheetNames::isBuilding(name) || item.number < 1 || item.level < 1 ||
+                item.level > Constants::STRUCTURE_LEVEL_MAX) {
+                doubts.doubt(where + ": asks for " + std::to_string(item.number) + " " + std::string(name) +
+                             " at level " + std::to_string(item.level));
             }
-        } catch (const CellError&) {
-            // The import reports the cell itself.
         }
-    }
+    });
     return doubts.count();
 }
 

@@ -12,26 +12,34 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 4> LANGUAGE_COLUMNS{"En", "Fr", "Ru", "Sp"};
+// The columns of its rows, read by the import and by the strict check alike.
+struct Column {
+    static constexpr std::string_view EN = "En";
+    static constexpr std::string_view FR = "Fr";
+    static constexpr std::string_view RU = "Ru";
+    static constexpr std::string_view SP = "Sp";
+    static constexpr std::string_view NAME = "Name";
+};
+
+constexpr std::array<std::string_view, 4> LANGUAGE_COLUMNS{Column::EN, Column::FR, Column::RU, Column::SP};
 
 }  // namespace
 
 bool TextDataSO::DoSomethingWithTheData(const nlohmann::json& pRows, std::string_view pSource)
 {
-    std::vector<LanguageStruct> imported;
-    const bool read = SheetRows::readEach(pSource, pRows, [&imported](const nlohmann::json& pRow) {
-        LanguageStruct texts;
-        texts.name = PGScriptableObject::getRequiredText("Name", pRow);
-        texts.fr = PGScriptableObject::getRequiredText("Fr", pRow);
-        texts.en = PGScriptableObject::getRequiredText("En", pRow);
-        texts.ru = PGScriptableObject::getRequiredText("Ru", pRow);
-        texts.es = PGScriptableObject::getRequiredText("Sp", pRow);
-        imported.push_back(std::move(texts));
-    });
+    const bool read = SheetRows::replaceIfRead(pSource, pRows, listOfLanguageStruct,
+                                               [](const nlohmann::json& pRow, std::vector<LanguageStruct>& pRead) {
+                                                   LanguageStruct texts;
+                                                   texts.name = PGScriptableObject::getRequiredText(Column::NAME, pRow);
+                                                   texts.fr = PGScriptableObject::getRequiredText(Column::FR, pRow);
+                                                   texts.en = PGScriptableObject::getRequiredText(Column::EN, pRow);
+                                                   texts.ru = PGScriptableObject::getRequiredText(Column::RU, pRow);
+                                                   texts.es = PGScriptableObject::getRequiredText(Column::SP, pRow);
+                                                   pRead.push_back(std::move(texts));
+                                               });
     if (!read) {
         return false;
     }
-    listOfLanguageStruct = std::move(imported);
     LocalisationDatabase::Instance().updateDictionnary(*this);
     return true;
 }
@@ -43,21 +51,20 @@ int TextDataSO::checkWorksheetRows(const nlohmann::json& pRows, std::string_view
         return doubts.count();
     }
     std::set<std::string> keys;
-    for (std::size_t i = 0; i < pRows.size(); ++i) {
-        const auto where = "row " + std::to_string(i + 1);
-        const auto key = SheetCell::text(pRows[i], "Name");
+    SheetDoubts::eachRow(pRows, [&](const nlohmann::json& pRow, const std::string& pWhere) {
+        const auto key = SheetCell::text(pRow, Column::NAME);
         if (!key) {
-            continue;  // the import itself refuses it
+            return;  // the import itself refuses it
         }
         if (!keys.insert(*key).second) {
-            doubts.doubt(where + ": the key " + *key + " is given again; only its first row counts");
+            doubts.doubt(pWhere + ": the key " + *key + " is given again; only its first row counts");
         }
         for (const auto column : LANGUAGE_COLUMNS) {
-            if (SheetCell::text(pRows[i], column).value_or("").empty()) {
-                doubts.doubt(where + ": " + *key + " has no \"" + std::string(column) + "\" text");
+            if (SheetCell::text(pRow, column).value_or("").empty()) {
+                doubts.doubt(pWhere + ": " + *key + " has no \"" + std::string(column) + "\" text");
             }
         }
-    }
+    });
     return doubts.count();
 }
 

@@ -1,5 +1,6 @@
 #include "data/TextUtilsPG.h"
 
+#include "data/NumberCast.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/io/TextResources.h"
@@ -138,7 +139,7 @@ std::string TextUtilsPG::ColorToHex(engine::Color pColor)
     static constexpr char DIGITS[] = "0123456789ABCDEF";
     std::string hex;
     for (const float component : {pColor.r, pColor.g, pColor.b}) {
-        const auto byte = static_cast<int>(std::lround(std::clamp(component, 0.f, 1.f) * 255.f));
+        const auto byte = NumberCast::truncate(std::round(std::clamp(component, 0.f, 1.f) * 255.f));
         hex += DIGITS[byte >> 4];
         hex += DIGITS[byte & 0xF];
     }

@@ -3,6 +3,8 @@
 #include "data/AnimalsSO.h"
 #include "data/GoogleSheetDatabase.h"
 #include "data/ScriptableObjectManager.h"
+#include "game/InterestPointManager.h"
+#include "game/TaskManager.h"
 #include "model/ArtificialStructure.h"
 #include "model/Civ.h"
 #include "model/EventManager.h"
@@ -16,6 +18,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "ports/HudPort.h"
+#include "ports/MapPort.h"
 #include "ports/PlanetScenePort.h"
 #include "ports/ScreensPort.h"
 
@@ -67,8 +70,7 @@ GameManager::~GameManager() = default;
 
 int GameManager::periodTimeFromConstants()
 {
-    const auto* hub = ScriptableObjectManager::Instance;
-    const int seconds = hub && hub->constantsSo ? hub->constantsSo->PLANET_DEFAULT_TIME_PERIOD : 0;
+    const int seconds = tunableConstants().PLANET_DEFAULT_TIME_PERIOD;
     if (seconds < 1) {
         // A day of no length would start a day on every tick; the shipped length stands in.
         engine::Log::error("GameManager: no day length in the tunable constants; days of " +
@@ -123,15 +125,10 @@ std::uint32_t GameManager::getGameTime()
     return game ? game->time : 0;
 }
 
-std::vector<Planet*>& GameManager::ColonizedPlanets()
+std::span<Planet* const> GameManager::ColonizedPlanets()
 {
-    static std::vector<Planet*> none;
-    GameInfo* game = GameInfo::Instance();
-    if (!game) {
-        none.clear();
-        return none;
-    }
-    return game->colonizedPlanets;
+    const GameInfo* game = GameInfo::Instance();
+    return game ? std::span<Planet* const>(game->colonizedPlanets) : std::span<Planet* const>();
 }
 
 // ---- The clock ----
@@ -359,6 +356,7 @@ void GameManager::StartNewGame()
     dictionnaryOfStructuresByProductionTime.clear();
     lastTimeProd = 0;
     victoryConditionReached = static_cast<Constants::VICTORY_OPTION>(0);
+    announcedVictories = static_cast<Constants::VICTORY_OPTION>(0);
     gameOverNoticePosted = false;
 }
 
@@ -442,6 +440,49 @@ void GameManager::landPendingShip(Slot& pSlot)
     starshipStructure = nullptr;
 }
 
+// ---- Rival factions ----
+
+bool GameManager::AStarshipHasThisDestination(const Planet& pPlanet)
+{
+    const GameInfo* game = GameInfo::Instance();
+    if (!game) {
+        return false;
+    }
+    for (const Planet* planet : game->colonizedPlanets) {
+        for (const auto& place : planet->slots) {
+            const auto* ship =
+                place->hasStructure() ? dynamic_cast<const StarshipStructure*>(place->structure.get()) : nullptr;
+            if (ship && ship->DestinationPlanet() == &pPlanet) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void GameManager::AbandonFaction(Faction& pFaction)
+{
+    GameInfo* game = GameInfo::Instance();
+    SolarSystem* system = game ? game->CurrentSolarSystem() : nullptr;
+    if (!system) {
+        return;
+    }
+    MapPort* map = MapPort::current();
+    for (const auto& planet : system->planets) {
+        if (planet->faction == &pFaction) {
+            planet->removeFaction(&pFaction);
+            if (map && map->hasSolarSystemView()) {
+                map->initMiniPlanet(*planet, planet->isVisibleByPlayer, false);
+            }
+        }
+    }
+    pFaction.listOfPlanets.clear();
+    system->RemoveFaction(pFaction);
+    if (map) {
+        map->displayNormalMode();
+    }
+}
+
 // ---- The day ----
 
 void GameManager::UpdateSimulation()
@@ -458,6 +499,7 @@ void GameManager::UpdateSimulation()
     if (const Scenario* scenario = game->CurrentVictoryScenario(); scenario && scenario->isTutorial) {
         displayTutorialHint(game->nbDaysElapsed);
     }
+    InterestPointManager::CreateNewInterestingPoint();
     int ascension = 0;
     int foodEaten = 0;
     if (!game->colonizedPlanets.empty()) {
@@ -476,6 +518,9 @@ void GameManager::UpdateSimulation()
             for (std::size_t index = 0; index < system->factions.size(); ++index) {
                 system->factions[index]->updateSimulation();
             }
+        }
+        if (TaskManager* tasks = TaskManager::Instance) {
+            tasks->UpdateDeadlines();
         }
     }
     game->allResources.addResource(Resource(Constants::RESOURCE_TYPES::ASCENSION, ascension));
@@ -584,7 +629,8 @@ int GameManager::getAscentionByPeriod() const
 bool GameManager::canSave() const
 {
     const GameInfo* game = GameInfo::Instance();
-    if (!game || game->nbDaysElapsed < 1 || gameState == GAME_STATE::MENU || starshipStructure) {
+    if (!game || game->nbDaysElapsed < 1 || gameState == GAME_STATE::MENU || starshipStructure ||
+        sSavingSuspended > 0) {
         return false;
     }
     const CONTROL_STATE state = PlanetScenePort::controlState();
@@ -603,13 +649,18 @@ void GameManager::Save()
 void GameManager::Victory(Constants::VICTORY_OPTION pVictoryOption)
 {
     GameInfo* game = GameInfo::Instance();
-    if (!game || game->gameover) {
+    // An option met again (a stock that keeps changing) was told already; only a new one is told.
+    if (!game || game->gameover || Constants::hasFlag(announcedVictories, pVictoryOption)) {
         return;
     }
+    announcedVictories |= pVictoryOption;
     victoryConditionReached = pVictoryOption;
     const Planet* first = game->colonizedPlanets.empty() ? nullptr : game->colonizedPlanets.front();
     EventManager::AddEvent(EventManager::EVENT_TYPE::EVENT_VICTORY, first, nullptr, game->playerFaction, true, {""});
-    game->VictoryReached();
+    // The day the game was first won is the one ranked, whatever is met later.
+    if (!game->hasReachedVictory()) {
+        game->VictoryReached();
+    }
 }
 
 void GameManager::GameIsOver(Constants::GAMEOVER_STATE)

@@ -4,14 +4,17 @@
 // and the end of the game. The newest instance wins across scene loads.
 
 #include "data/Constants.h"
+#include "data/NumberCast.h"
 #include "game/ProductionSchedule.h"
 #include "platform/core/Singleton.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+class Faction;
 class Planet;
 class Resource;
 class Slot;
@@ -26,6 +29,12 @@ public:
     static constexpr float TICK_SECONDS = 0.1f;
     // Ticks per day for each second of PLANET_DEFAULT_TIME_PERIOD.
     static constexpr int TICKS_PER_SECOND = 10;
+    // The worksheets give times in seconds of game time; in play they are whole ticks, truncated and held within
+    // an int.
+    static constexpr int ticksFromSheetSeconds(float pSeconds)
+    {
+        return NumberCast::truncate(pSeconds * static_cast<float>(TICKS_PER_SECOND));
+    }
     // A building under construction takes one hit per assigned civ this often.
     static constexpr std::uint32_t CONSTRUCTION_HIT_PERIOD = 40;
     // Above this time scale the burst of resource blocks is left out: it could not be followed.
@@ -65,8 +74,9 @@ public:
     }
     int PeriodTime() const { return periodTime; }
     std::uint32_t LastTimeProd() const { return lastTimeProd; }
-    // The current game's colonised planets; empty without a game.
-    std::vector<Planet*>& ColonizedPlanets();
+    // A view of the current game's colonised planets, valid until the list or the record changes; empty
+    // without a game.
+    static std::span<Planet* const> ColonizedPlanets();
     // The debug listing: "time T nb : B", then a line per bucket with its structures' names.
     std::string printDictionnaryOfStructuresByProductionTime(std::uint32_t pCurrentTimeProd) const;
 
@@ -83,6 +93,12 @@ public:
     void holdShipInFlight(std::unique_ptr<StarshipStructure> pShip);
     StarshipStructure* shipInFlight() const { return mShipInFlight.get(); }
 
+    // Rival factions. A slot of a colonised planet holds a starship bound for pPlanet.
+    static bool AStarshipHasThisDestination(const Planet& pPlanet);
+    // The faction's planets lose their owner and the faction leaves the solar system (the answer to its abandon
+    // or destruction notice).
+    void AbandonFaction(Faction& pFaction);
+
     // The day.
     // Counts the day and runs every daily step, in the order written here once.
     void UpdateSimulation();
@@ -96,14 +112,23 @@ public:
     int getAscentionByPeriod() const;
 
     // Saving and the end of the game.
+    // While one lives, nothing is saved: a change that must reach the save whole (an artificial planet being
+    // made) holds one and saves once it is done.
+    class SavingSuspended {
+    public:
+        SavingSuspended() { ++sSavingSuspended; }
+        ~SavingSuspended() { --sSavingSuspended; }
+        SavingSuspended(const SavingSuspended&) = delete;
+        SavingSuspended& operator=(const SavingSuspended&) = delete;
+    };
     // Skipped before the first day, in MENU, while a starship is pending and during transitions, launches and
-    // compulsory landings.
+    // compulsory landings, and while saving is suspended.
     void Save();
     bool canSave() const;
     // Saves that went through since this controller was made.
     int getNbSaves() const { return nbSaves; }
-    // A victory option was met: the notice is posted and the day kept; the end screen waits for the player.
-    // Nothing once the game has ended.
+    // A victory option was met: its notice is posted once per game, the day of the first victory kept; the end
+    // screen waits for the player. Nothing once the game has ended.
     void Victory(Constants::VICTORY_OPTION pVictoryOption);
     // The game is lost: the game-over notice, once per game; nothing once the game has ended.
     void GameIsOver(Constants::GAMEOVER_STATE pGameOverState);
@@ -138,7 +163,11 @@ private:
     int nbSaves = 0;
     // The game-over notice went out for this game.
     bool gameOverNoticePosted = false;
+    // The options whose victory notice went out for this game.
+    Constants::VICTORY_OPTION announcedVictories = static_cast<Constants::VICTORY_OPTION>(0);
     // An older controller existed when this one was made: the time scale is left as it was.
     bool replacesOlder = false;
     std::unique_ptr<StarshipStructure> mShipInFlight;
+
+    static inline int sSavingSuspended = 0;
 };

@@ -15,11 +15,7 @@ namespace {
 // The seconds of one day: the food samples hold one entry each.
 int secondsPerDay()
 {
-    const auto* hub = ScriptableObjectManager::Instance;
-    if (hub && hub->constantsSo) {
-        return std::max(1, hub->constantsSo->PLANET_DEFAULT_TIME_PERIOD);
-    }
-    return Constants::PLANET_DEFAULT_TIME_PERIOD;
+    return std::max(1, tunableConstants().PLANET_DEFAULT_TIME_PERIOD);
 }
 
 }  // namespace

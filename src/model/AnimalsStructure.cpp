@@ -1,5 +1,6 @@
 #include "model/AnimalsStructure.h"
 
+#include "data/NumberCast.h"
 #include "data/ScriptableObjectManager.h"
 #include "model/AchievementManager.h"
 #include "model/AllResources.h"
@@ -24,7 +25,7 @@ int lootAmount(RES pType)
     const float maxScore = hub && hub->resourceSo ? static_cast<float>(hub->resourceSo->MaxScoreValue()) : 1.0f;
     const int score = hub && hub->resourceSo ? hub->resourceSo->getResourcesScoreValue(pType) : 1;
     const float bound = maxScore / static_cast<float>(std::max(score, 1));
-    return static_cast<int>(std::trunc(engine::Random::range(1.0f, bound)));
+    return NumberCast::truncate(std::trunc(engine::Random::range(1.0f, bound)));
 }
 
 }  // namespace

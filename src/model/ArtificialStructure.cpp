@@ -265,8 +265,7 @@ void ArtificialStructure::upgrade(const StructureSO::ArtificialStructureStruct& 
     defaultStructureData = pDefaultStructureData;
     ++level;
     isActive = false;
-    const ScriptableObjectManager* hub = ScriptableObjectManager::Instance;
-    const int perLevel = hub && hub->constantsSo ? hub->constantsSo->CONSTRUCTION_TIME_PER_LEVEL : 0;
+    const int perLevel = tunableConstants().CONSTRUCTION_TIME_PER_LEVEL;
     const GameInfo* game = GameInfo::Instance();
     InitiateConstruction(game ? game->getTimeForConstructionWithBonus(perLevel) : perLevel);
     ReAffectCivs();

@@ -45,13 +45,6 @@ std::optional<Constants::RECIPE_NAMES> farmRecipe(const Structure& pFarm)
     return recipe ? std::optional(recipe->getName()) : std::nullopt;
 }
 
-int dayLength()
-{
-    const ScriptableObjectManager* hub = ScriptableObjectManager::Instance;
-    return hub && hub->constantsSo ? hub->constantsSo->PLANET_DEFAULT_TIME_PERIOD
-                                   : Constants::PLANET_DEFAULT_TIME_PERIOD;
-}
-
 }  // namespace
 
 Civ::Civ(Constants::CIV_TYPES pCivType) : civType(pCivType)
@@ -240,7 +233,7 @@ bool Civ::isOnPrefGround(Constants::GROUND_TYPE pGround) const
 float Civ::getSurvivalStat(int pSurvival, int pBase)
 {
     return std::pow(static_cast<float>(pSurvival) / 100.0f,
-                    static_cast<float>(pBase) / static_cast<float>(dayLength()));
+                    static_cast<float>(pBase) / static_cast<float>(tunableConstants().PLANET_DEFAULT_TIME_PERIOD));
 }
 
 Structure* Civ::standingWorkStructure() const

@@ -1,6 +1,7 @@
 #include "model/GameInfo.h"
 
 #include "data/ListExtension.h"
+#include "data/NumberCast.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
 #include "game/ScenarioManager.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-// The one record the game keeps alive; sInstance may also point at a record its maker owns.
+// The one record the game keeps alive, and the only one that can be current.
 std::unique_ptr<GameInfo>& ownedRecord()
 {
     static std::unique_ptr<GameInfo> record;
@@ -38,11 +39,7 @@ const std::vector<ResearchSO::ResearchStruct>* researchRows()
 // A float worked out from ints, brought back within an int (NaN as 0).
 int toInt(double pValue)
 {
-    if (std::isnan(pValue)) {
-        return 0;
-    }
-    return static_cast<int>(
-        std::clamp<double>(pValue, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return NumberCast::truncate(pValue);
 }
 
 // floor(v x p) in floats, as the research parameters are kept.
@@ -89,7 +86,6 @@ GameInfo::GameInfo()
     : researchAcquired(Constants::NUMBER_OF_RESEARCH_TYPES, 0),
       researchParamOne(Constants::NUMBER_OF_RESEARCH_TYPES, 0.0f)
 {
-    sInstance = this;
     initCivTypeAvailableForFaction();
 }
 
@@ -279,10 +275,8 @@ void GameInfo::DiscoverTheEntirePlanet()
 
 int GameInfo::getCurrentTurnSecond() const
 {
-    const auto* hub = ScriptableObjectManager::Instance;
-    const int period = std::max(1, hub && hub->constantsSo ? hub->constantsSo->PLANET_DEFAULT_TIME_PERIOD
-                                                           : Constants::PLANET_DEFAULT_TIME_PERIOD);
-    return static_cast<int>(std::fmod(static_cast<float>(time) / 10.0f, static_cast<float>(period)));
+    const int period = std::max(1, tunableConstants().PLANET_DEFAULT_TIME_PERIOD);
+    return NumberCast::truncate(std::fmod(static_cast<float>(time) / 10.0f, static_cast<float>(period)));
 }
 
 void GameInfo::appendHistory(std::vector<engine::Vec2>& pHistory, float pValue) const
@@ -402,7 +396,7 @@ int GameInfo::getPriceForNextResearch() const
     }
     const double discount =
         flooredShare(static_cast<double>(price), getResearchParam(Constants::RESEARCH_TYPES::FONDAMENTAL_RESEARCH));
-    return AscensionPriceTable::toPrice(price - static_cast<std::int64_t>(discount));
+    return AscensionPriceTable::toPrice(price - NumberCast::truncate<std::int64_t>(discount));
 }
 
 bool GameInfo::canBuyNextResearch() const
@@ -607,8 +601,7 @@ int GameInfo::getNbslotReveal() const
 
 int GameInfo::getCivCostInAscention() const
 {
-    const auto* hub = ScriptableObjectManager::Instance;
-    const int price = hub && hub->constantsSo ? hub->constantsSo->CIV_ASCENTION_PRICE : 0;
+    const int price = tunableConstants().CIV_ASCENTION_PRICE;
     return minusFlooredShare(price, getResearchParam(Constants::RESEARCH_TYPES::CULTURE));
 }
 

@@ -32,13 +32,13 @@ public:
     // Research rows offered at each ascension level of a game.
     static constexpr int RESEARCH_ROWS_PER_LEVEL = 3;
 
-    // A fresh record with no game in progress; it becomes the current record at once.
+    // A fresh record with no game in progress. Only create() and setInstance() make a record the current one.
     GameInfo();
     ~GameInfo();
     GameInfo(const GameInfo&) = delete;
     GameInfo& operator=(const GameInfo&) = delete;
 
-    // The current record, or null. A record stops being current when it is destroyed or another is made.
+    // The current record, or null. It stops being current when another is kept or it is destroyed.
     static GameInfo* Instance() { return sInstance; }
     // A fresh record kept here as the current one; the one kept before is freed.
     static GameInfo& create();

@@ -1,5 +1,6 @@
 #include "model/MountainStructure.h"
 
+#include "data/NumberCast.h"
 #include "model/Slot.h"
 #include "platform/core/Random.h"
 
@@ -17,7 +18,9 @@ void MountainStructure::addResources()
     const int low = defaultStructureData.qteMin;
     const int high = defaultStructureData.qteMax;
     // A share of the maximum, truncated, as the bound of a draw.
-    const auto share = [high](float pShare) { return static_cast<int>(std::trunc(pShare * static_cast<float>(high))); };
+    const auto share = [high](float pShare) {
+        return NumberCast::truncate(std::trunc(pShare * static_cast<float>(high)));
+    };
     const auto add = [this, low](RES pType, int pHigh) {
         listOfExternalResources.emplace_back(pType, engine::Random::range(low, pHigh));
     };

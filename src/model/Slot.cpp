@@ -1,7 +1,7 @@
 #include "model/Slot.h"
 
+#include "data/ConstantsSO.h"
 #include "data/GoogleSheetDatabase.h"
-#include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
 #include "model/Civ.h"
 #include "model/GameInfo.h"
@@ -40,13 +40,6 @@ constexpr DrawnKind DRAW_ORDER[] = {
     {Name::NAT_VOLCANO, true},
 };
 constexpr int PER_MILLE = 1000;
-
-int dayLength()
-{
-    const auto* hub = ScriptableObjectManager::Instance;
-    return hub && hub->constantsSo ? hub->constantsSo->PLANET_DEFAULT_TIME_PERIOD
-                                   : Constants::PLANET_DEFAULT_TIME_PERIOD;
-}
 
 // The deposit row of that name from the structure lookups; without them an empty row of that name.
 NaturalStructureSO::NaturalStructureStruct depositRow(Name pName)
@@ -201,7 +194,7 @@ void Slot::DestroySlot()
         }
         placeDeposit(std::move(ruin));
     }
-    checkCivInDanger(dayLength());
+    checkCivInDanger(tunableConstants().PLANET_DEFAULT_TIME_PERIOD);
 }
 
 void Slot::Terraform(Constants::GROUND_TYPE pGround)

@@ -1,6 +1,7 @@
 #include "model/Structure.h"
 
-#include "data/ScriptableObjectManager.h"
+#include "data/ConstantsSO.h"
+#include "data/NumberCast.h"
 #include "data/TextUtilsPG.h"
 #include "game/GameManager.h"
 #include "model/AllResources.h"
@@ -192,8 +193,7 @@ void Structure::DisplayBubble(Constants::BUBBLE_INFO_STATES pState, const Resour
 
 int Structure::getTimeForConstruction() const
 {
-    const ScriptableObjectManager* hub = ScriptableObjectManager::Instance;
-    const int perLevel = hub && hub->constantsSo ? hub->constantsSo->CONSTRUCTION_TIME_PER_LEVEL : 0;
+    const int perLevel = tunableConstants().CONSTRUCTION_TIME_PER_LEVEL;
     const std::int64_t time = std::int64_t{getLevel()} * perLevel;
     const int clamped = static_cast<int>(
         std::clamp<std::int64_t>(time, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -278,7 +278,7 @@ void Structure::applyProductionPeriod(double pRowPeriod)
     if (planet && !planet->hasAtmosphere() && !survives) {
         period = std::min(period * 2, static_cast<double>(std::numeric_limits<std::uint32_t>::max()));
     }
-    productionTime = static_cast<std::uint32_t>(period);
+    productionTime = NumberCast::truncate<std::uint32_t>(period);
 }
 
 void Structure::release(std::unique_ptr<Structure> pStructure)

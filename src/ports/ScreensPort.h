@@ -22,6 +22,7 @@ public:
     static ScreensPort* current() { return Registration::current(); }
 
     // Message popup (PopupMessage). The popup keeps its own copy of the offers.
+    virtual bool isMessagePopupShown() const = 0;
     virtual void displayCommerceWithFaction(const std::string& pMessage, const std::vector<Task>& pOffers) = 0;
     virtual void displayFactionAttack(const std::string& pMessage, Faction& pFaction) = 0;
     // Nothing while a popup is open.

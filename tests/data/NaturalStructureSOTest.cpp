@@ -83,3 +83,14 @@ TEST(NaturalStructureSOCheck, EveryDepositOnceWithSoundNumbers)
     EXPECT_TRUE(log.contains("a building has no place"));
     EXPECT_TRUE(log.contains("the chances on the ground FERTILE add up to 1040"));
 }
+
+TEST(NaturalStructureSOImport, AProductionTimeWhoseTicksAnIntCannotHoldKeepsTheTable)
+{
+    NaturalStructureSO table;
+    ASSERT_TRUE(table.DoSomethingWithTheData(json::parse(R"([{"Name": "NAT_WATER", "ProdTime": 2}])")));
+    LogCapture log;
+    EXPECT_FALSE(table.DoSomethingWithTheData(json::parse(R"([{"Name": "NAT_FOREST", "ProdTime": 41e9}])")));
+    EXPECT_TRUE(log.contains("row 1, column \"ProdTime\": \"41000000000.0\" seconds are more clock ticks"));
+    ASSERT_EQ(table.listOfStuctures.size(), 1u);
+    EXPECT_EQ(table.listOfStuctures[0].prodTime, 20.0f);
+}

@@ -2,6 +2,7 @@
 
 #include "data/CellError.h"
 #include "data/PGScriptableObject.h"
+#include "data/SheetDoubts.h"
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -110,4 +111,43 @@ TEST(SheetRowsWalk, RowsThatAreNotObjectsAreRefusedBeforeAnyIsRead)
         SheetRows::readEach("Constants", json::parse(R"([{"Name": "A"}, "B"])"), [&read](const json&) { ++read; }));
     EXPECT_EQ(read, 0);
     EXPECT_TRUE(log.contains("Constants: row 2 is string"));
+}
+
+TEST(SheetRowsWalk, AnImportReplacesItsTableOnlyWhenEveryRowAndTheWholeListAreTaken)
+{
+    const auto readValue = [](const json& pRow, std::vector<int>& pRead) {
+        pRead.push_back(PGScriptableObject::getIntValue("Value", pRow));
+    };
+    const auto atLeastTwo = [](std::vector<int>& pRead) { return pRead.size() >= 2; };
+    struct Case {
+        const char* rows;
+        bool taken;
+        std::vector<int> table;
+    };
+    const Case cases[] = {
+        {R"([{"Value": 1}, {"Value": 2}])", true, {1, 2}},
+        {R"([{"Value": 1}, {"Value": "x"}])", false, {7}},
+        {R"([{"Value": 1}])", false, {7}},
+        {R"({"Value": 1})", false, {7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        LogCapture log;
+        std::vector<int> table{7};
+        EXPECT_EQ(
+            SheetRows::replaceIfRead(std::string_view("sheet"), json::parse(c.rows), table, readValue, atLeastTwo),
+            c.taken);
+        EXPECT_EQ(table, c.table);
+    }
+}
+
+TEST(SheetRowsWalk, ACellOutsideTheGrammarEndsOnlyItsOwnRowsCheck)
+{
+    const auto rows = json::parse(R"([{"Value": "x"}, {"Value": 3}])");
+    std::vector<std::string> checked;
+    SheetDoubts::eachRow(rows, [&](const json& pRow, const std::string& pWhere) {
+        const int value = PGScriptableObject::getIntValue("Value", pRow);
+        checked.push_back(pWhere + "=" + std::to_string(value));
+    });
+    EXPECT_EQ(checked, (std::vector<std::string>{"row 2=3"}));
 }

@@ -195,3 +195,39 @@ TEST(StructureSOScore, AddingIntoATargetMergesByTypeAndNeverKeepsTheSource)
     EXPECT_EQ(target[1].Quantity(), Constants::RESSOURCE_QUANTITY_MAX) << "through the clamping setter";
     EXPECT_EQ(stone.Quantity(), 3) << "the source itself is not in the list";
 }
+
+TEST_F(StructureSOTest, ANumberItsColumnCannotHoldRefusesTheImport)
+{
+    ASSERT_TRUE(mTable.DoSomethingWithTheData(json::parse(R"([{"Name": "HOUSE", "Level": 1, "ProdTime": 3}])")));
+    const struct {
+        const char* name;
+        const char* rows;
+        const char* report;
+    } cases[] = {
+        {"a production time of 41e9 s", R"([{"Name": "HOUSE", "Level": 1, "ProdTime": 41e9}])",
+         "row 1, column \"ProdTime\": \"41000000000.0\" seconds are more clock ticks than a time holds"},
+        {"as text", R"([{"Name": "HOUSE", "Level": 1, "ProdTime": "3e8"}])",
+         "column \"ProdTime\": \"3e8\" seconds are more clock ticks"},
+        {"negative", R"([{"Name": "HOUSE", "Level": 1, "ProdTime": -3e8}])", "column \"ProdTime\""},
+        {"a level past an int", R"([{"Name": "HOUSE", "Level": 3000000000}])",
+         "row 1, column \"Level\": \"3000000000\" is a whole number beyond what the column holds"},
+        {"a worker count below an int", R"([{"Name": "HOUSE", "Level": 2, "Worker": -3000000000}])",
+         "column \"Worker\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_FALSE(mTable.DoSomethingWithTheData(json::parse(c.rows)));
+        EXPECT_TRUE(log.contains(c.report)) << (log.entries().empty() ? "" : log.entries().front().message);
+        ASSERT_EQ(mTable.listOfStuctures.size(), 1u);
+        EXPECT_EQ(mTable.listOfStuctures[0].prodTime, 30);
+    }
+}
+
+TEST_F(StructureSOTest, ALongButHoldableProductionTimeReadsInWholeTicks)
+{
+    ASSERT_TRUE(mTable.DoSomethingWithTheData(json::parse(R"([{"Name": "HOUSE", "Level": 1, "ProdTime": 1e8},
+                                                              {"Name": "HOUSE", "Level": 2, "ProdTime": 0.25}])")));
+    EXPECT_EQ(mTable.listOfStuctures[0].prodTime, 1000000000);
+    EXPECT_EQ(mTable.listOfStuctures[1].prodTime, 2) << "truncated";
+}

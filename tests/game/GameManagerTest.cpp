@@ -451,3 +451,17 @@ TEST_F(GameManagerTest, ANewControllerSchedulesTheWorkedStructuresOfTheLoadedGam
     EXPECT_FALSE(newer.DictionnaryOfStructuresByProductionTime().contains(idle));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 20.f);
 }
+
+TEST_F(GameManagerTest, TheColonisedPlanetsAreAViewOfTheCurrentGamesListAndEmptyWithoutAGame)
+{
+    game->StartNewGame(nullptr);
+    EXPECT_EQ(GameManager::ColonizedPlanets().data(), game->colonizedPlanets.data());
+    Planet& second = game->CurrentSolarSystem()->addAPlanet(std::make_unique<Planet>("Nova"));
+    game->addAColonizedPlanet(second);
+    const auto planets = GameManager::ColonizedPlanets();
+    ASSERT_EQ(planets.size(), 2u);
+    EXPECT_EQ(planets.back(), &second);
+
+    GameInfo::setInstance(nullptr);
+    EXPECT_TRUE(GameManager::ColonizedPlanets().empty());
+}

@@ -52,13 +52,19 @@ TEST_F(GameInfoTest, AFreshRecordHasNoGameAndBecomesTheCurrentOne)
     EXPECT_EQ(game->listOfCivTypesAvailableForFaction.size(), 16u);
     EXPECT_EQ(game->listOfCivTypesAvailableForFaction.front(), Constants::CIV_TYPES::CRODODILE);
 
-    // Every construction takes over at once; the record kept before is freed.
+    // Only a kept record takes over; a record made on the side, and its end, leave the current one alone.
     GameInfo& next = GameInfo::create();
     EXPECT_EQ(GameInfo::Instance(), &next);
     {
         GameInfo scratch;
-        EXPECT_EQ(GameInfo::Instance(), &scratch);
+        EXPECT_EQ(GameInfo::Instance(), &next);
     }
+    EXPECT_EQ(GameInfo::Instance(), &next);
+    auto loaded = std::make_unique<GameInfo>();
+    GameInfo* kept = loaded.get();
+    GameInfo::setInstance(std::move(loaded));
+    EXPECT_EQ(GameInfo::Instance(), kept);
+    GameInfo::setInstance(nullptr);
     EXPECT_EQ(GameInfo::Instance(), nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "data/ListExtension.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
+#include "game/GameSceneManagers.h"
 #include "model/EventManager.h"
 #include "model/GameInfo.h"
 #include "model/PlayerInfo.h"
@@ -41,12 +42,7 @@ protected:
         ListExtension::seed(7);
         const bool eventManager = withEventManager;
         engine::SceneManager::registerScene("Game", [eventManager](engine::Scene& pScene) {
-            pScene.createObject("ScriptableObjectManager").addComponent<ScriptableObjectManager>();
-            pScene.createObject("GoogleSheetDatabase").addComponent<GoogleSheetDatabase>();
-            pScene.createObject("GameManager").addComponent<GameManager>();
-            if (eventManager) {
-                pScene.createObject("EventManager").addComponent<EventManager>();
-            }
+            GameSceneManagers::addTo(pScene, {.scenarios = false, .notices = eventManager});
         });
         engine::SceneManager::loadScene("Game");
         ASSERT_NE(ScriptableObjectManager::Instance, nullptr);

@@ -3,6 +3,7 @@
 // event.
 
 #include "data/ScriptableObjectManager.h"
+#include "game/GameSceneManagers.h"
 #include "model/DelegatesAndEvents.h"
 #include "model/PlayerInfo.h"
 #include "model/Resource.h"
@@ -23,9 +24,8 @@ protected:
     void SetUp() override
     {
         engine::Engine::reset();
-        engine::SceneManager::registerScene("Hub", [](engine::Scene& pScene) {
-            pScene.createObject("ScriptableObjectManager").addComponent<ScriptableObjectManager>();
-        });
+        engine::SceneManager::registerScene(
+            "Hub", [](engine::Scene& pScene) { GameSceneManagers::addTo(pScene, GameSceneManagers::DATA_HUB_ONLY); });
         engine::SceneManager::loadScene("Hub");
         ASSERT_NE(ScriptableObjectManager::Instance, nullptr);
     }

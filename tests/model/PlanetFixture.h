@@ -7,6 +7,7 @@
 #include "data/ResourcesRepartitionDataBase.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
+#include "game/GameSceneManagers.h"
 #include "model/Civ.h"
 #include "model/EventManager.h"
 #include "model/GameInfo.h"
@@ -97,12 +98,8 @@ protected:
         engine::Engine::reset();
         engine::Random::seed(17);
         PlayerInfo::Instance() = PlayerInfo();
-        engine::SceneManager::registerScene("Game", [](engine::Scene& pScene) {
-            pScene.createObject("ScriptableObjectManager").addComponent<ScriptableObjectManager>();
-            pScene.createObject("GoogleSheetDatabase").addComponent<GoogleSheetDatabase>();
-            pScene.createObject("GameManager").addComponent<GameManager>();
-            pScene.createObject("EventManager").addComponent<EventManager>();
-        });
+        engine::SceneManager::registerScene(
+            "Game", [](engine::Scene& pScene) { GameSceneManagers::addTo(pScene, {.scenarios = false}); });
         engine::SceneManager::loadScene("Game");
         ASSERT_NE(ScriptableObjectManager::Instance, nullptr);
         ASSERT_NE(GoogleSheetDatabase::Instance, nullptr);

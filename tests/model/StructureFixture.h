@@ -5,6 +5,7 @@
 
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
+#include "game/GameSceneManagers.h"
 #include "model/Civ.h"
 #include "model/EventManager.h"
 #include "model/GameInfo.h"
@@ -81,11 +82,7 @@ protected:
         PlayerInfo::Instance() = PlayerInfo();
         const bool controller = withGameManager;
         engine::SceneManager::registerScene("Game", [controller](engine::Scene& pScene) {
-            pScene.createObject("ScriptableObjectManager").addComponent<ScriptableObjectManager>();
-            if (controller) {
-                pScene.createObject("GameManager").addComponent<GameManager>();
-            }
-            pScene.createObject("EventManager").addComponent<EventManager>();
+            GameSceneManagers::addTo(pScene, {.structureLookups = false, .scenarios = false, .controller = controller});
         });
         engine::SceneManager::loadScene("Game");
         ASSERT_NE(ScriptableObjectManager::Instance, nullptr);

@@ -2,6 +2,7 @@
 // The screens and popups, registered for as long as the fake lives, recording every call the core makes on them;
 // the research screen's new-level flag is kept as the screen keeps it.
 
+#include "game/Task.h"
 #include "ports/ScreensPort.h"
 #include "support/CallLog.h"
 
@@ -20,11 +21,16 @@ public:
     // What the core reads.
     Structure* panelStructure = nullptr;
     bool newLevelFlag = false;
+    bool messagePopupShown = false;
+    // Every offer list the popup was handed, whole.
+    std::vector<std::vector<Task>> commerceOffers;
 
     CallLog log;
 
-    void displayCommerceWithFaction(const std::string& pMessage, const std::vector<Task>&) override
+    bool isMessagePopupShown() const override { return messagePopupShown; }
+    void displayCommerceWithFaction(const std::string& pMessage, const std::vector<Task>& pOffers) override
     {
+        commerceOffers.push_back(pOffers);
         log.add("displayCommerceWithFaction", pMessage);
     }
     void displayFactionAttack(const std::string& pMessage, Faction&) override

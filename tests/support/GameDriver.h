@@ -1,16 +1,20 @@
 #pragma once
-// A headless game for tests and benchmarks: the game scene's managers on the shipped tables, a new game whose
-// first planet is set up and landed on as the camera's arrival does, and a clock advanced by hand. It also plays
-// a scripted opening and builds a mid-game world of several worked planets, and lists any broken invariant.
+// A headless game for tests and benchmarks: the game scene's managers on the shipped tables, a new game generated
+// from a seeded scenario whose first planet is set up and landed on as the camera's arrival does, and a clock
+// advanced by hand. It also plays a scripted opening, builds a mid-game world of several worked planets by hand,
+// and lists any broken invariant.
 
 #include "data/GoogleSheetDatabase.h"
 #include "data/ListExtension.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
+#include "game/GameSceneManagers.h"
 #include "game/ScenarioManager.h"
+#include "game/TaskManager.h"
 #include "model/ArtificialStructure.h"
 #include "model/Civ.h"
 #include "model/EventManager.h"
+#include "model/Faction.h"
 #include "model/GameInfo.h"
 #include "model/NaturalStructure.h"
 #include "model/Planet.h"
@@ -48,14 +52,11 @@ public:
         engine::Random::seed(pSeed);
         ListExtension::seed(static_cast<int>(pSeed));
         PlayerInfo::Instance() = PlayerInfo();
-        engine::SceneManager::registerScene("GameScene", [](engine::Scene& pScene) {
-            pScene.createObject("ScriptableObjectManager").addComponent<ScriptableObjectManager>();
-            pScene.createObject("GoogleSheetDatabase").addComponent<GoogleSheetDatabase>();
-            pScene.createObject("ScenarioManager").addComponent<ScenarioManager>();
-            pScene.createObject("EventManager").addComponent<EventManager>();
-            pScene.createObject("GameManager").addComponent<GameManager>();
-        });
+        engine::SceneManager::registerScene("GameScene",
+                                            [](engine::Scene& pScene) { GameSceneManagers::addTo(pScene); });
         engine::SceneManager::loadScene("GameScene");
+        // The scene's first frame starts its managers, which subscribe to the event hub; no time passes.
+        engine::Engine::frame(0.f);
     }
     ~GameDriver()
     {
@@ -67,25 +68,27 @@ public:
 
     GameInfo& game() const { return *GameInfo::Instance(); }
     GameManager& controller() const { return *GameManager::Instance; }
+    TaskManager& tasks() const { return *TaskManager::Instance; }
     Planet& firstPlanet() const { return *game().CurrentSolarSystem()->planets.front(); }
     Slot& slot(Planet& pPlanet, int pIndex) const { return *pPlanet.slots[static_cast<std::size_t>(pIndex)]; }
 
-    // A new game of the scenario: the first planet (hand-built while generation leaves it bare), the starting
-    // ship set up by the controller and landed on starshipSlotIndex, the clock running.
-    void newGame(Constants::SCENARIO_NAME pScenario = Constants::SCENARIO_NAME::BUILDER)
+    // A new game of the scenario as the title makes it: the system generated from the seed, the first planet
+    // given the scenario's species (or BEAR), the starting ship set up by the controller and landed on
+    // starshipSlotIndex, the clock running. pHandBuilt reshapes the first planet's ring by hand first, with the
+    // landing slot at LANDING_SLOT, for worlds that must not depend on the draw.
+    void newGame(Constants::SCENARIO_NAME pScenario = Constants::SCENARIO_NAME::BUILDER, bool pHandBuilt = false)
     {
         GameInfo& record = GameInfo::create();
         const auto* hub = ScriptableObjectManager::Instance;
         record.StartNewGame(hub->scenarioSo->getScenario(pScenario));
         Planet& planet = firstPlanet();
-        if (!hasDeposits(planet)) {
+        if (pHandBuilt) {
             handBuild(planet);
         }
         // The title scene gives the first planet the player's species; the planet view's first visit draws
         // the ground.
-        if (planet.listOfCivTypesAvailables.empty()) {
-            planet.setAvailableCivType(Constants::CIV_TYPES::BEAR);
-        }
+        const Constants::CIV_TYPES species = record.CurrentVictoryScenario()->startCivType;
+        planet.setAvailableCivType(species != Constants::CIV_TYPES::NONE ? species : Constants::CIV_TYPES::BEAR);
         if (!planet.isInitialised) {
             planet.init();
         }
@@ -97,6 +100,16 @@ public:
         // The planet view lifts the fog around the ship when it first shows the planet.
         landing.DiscoverSlot();
         controller().gameState = GameManager::GAME_STATE::PLAY;
+    }
+
+    // A generated game of the scenario played forward pDays days with the scripted opening.
+    void generatedGame(Constants::SCENARIO_NAME pScenario, int pDays)
+    {
+        newGame(pScenario);
+        for (int day = 0; day < pDays; ++day) {
+            playOpeningDay();
+            days(1);
+        }
     }
 
     // Clock ticks as the repeating call gives them.
@@ -148,12 +161,15 @@ public:
     }
     bool houseBuilt() const { return house && house->IsConstruct(); }
 
-    // A mid-game world: pPlanets colonised planets with every slot holding a built structure or a deposit and
-    // worked by as many civs as it takes, and a stock deep enough for every recipe.
-    void midGame(int pPlanets)
+    // A mid-game world built by hand: exactly pPlanets colonised planets with every slot holding a built
+    // structure or a deposit and worked by as many civs as it takes, a stock deep enough for every recipe, and
+    // pFactions rival factions. Of the generated system only the first planet, reshaped by hand, is kept.
+    void midGame(int pPlanets, int pFactions = MID_GAME_FACTIONS)
     {
-        newGame();
+        newGame(Constants::SCENARIO_NAME::BUILDER, true);
         SolarSystem& system = *game().CurrentSolarSystem();
+        removeFactions();
+        system.planets.resize(1);
         for (int index = 1; index < pPlanets; ++index) {
             auto made = std::make_unique<Planet>("Colony " + std::to_string(index));
             Planet& colony = system.addAPlanet(std::move(made));
@@ -166,6 +182,75 @@ public:
         }
         for (int type = 0; type < Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES; ++type) {
             game().allResources.getResource(static_cast<RES>(type))->setQuantity(MID_GAME_STOCK);
+        }
+        addFactions(pFactions);
+    }
+
+    // The generated rival factions leave the system (their species do not come back to the pool), for worlds
+    // whose factions a test places itself.
+    void removeFactions()
+    {
+        SolarSystem& system = *game().CurrentSolarSystem();
+        for (const auto& planet : system.planets) {
+            planet->faction = nullptr;
+            planet->hasFaction = false;
+        }
+        system.factions.clear();
+    }
+
+    // pCount rival factions of species the game has left, each on a planet of its own in sight of the player,
+    // with a free planet beside each for them to colonise.
+    void addFactions(int pCount)
+    {
+        for (int index = 0; index < pCount; ++index) {
+            const Constants::CIV_TYPES species = game().getRandomAvailableCivTypeForFaction();
+            if (species == Constants::CIV_TYPES::NONE) {
+                return;
+            }
+            addFaction(species);
+        }
+    }
+    // One faction of that species on a planet of its own in sight of the player, and a free planet beside it.
+    // Orbits lie 0.3 AU apart outside the player's.
+    Faction& addFaction(Constants::CIV_TYPES pSpecies)
+    {
+        static constexpr Constants::PLANET_MATRICE_TYPE PRESETS[] = {
+            Constants::PLANET_MATRICE_TYPE::TEMPERATE, Constants::PLANET_MATRICE_TYPE::TROPICAL,
+            Constants::PLANET_MATRICE_TYPE::COLD, Constants::PLANET_MATRICE_TYPE::VOLCANIC,
+            Constants::PLANET_MATRICE_TYPE::FROZEN};
+        SolarSystem& system = *game().CurrentSolarSystem();
+        const auto* hub = ScriptableObjectManager::Instance;
+        const float range = tunableConstants().PLANET_RANGE;
+        const int index = static_cast<int>(system.factions.size());
+        const float distance = 2.0f + 0.3f * static_cast<float>(system.planets.size());
+        Planet& home = system.addAPlanet(std::make_unique<Planet>("Faction " + std::to_string(index)));
+        home.sunDistance = distance;
+        home.range = range;
+        home.miniPlanetGraphType = PRESETS[static_cast<std::size_t>(index) % std::size(PRESETS)];
+        home.isVisibleByPlayer = true;
+        Planet& free = system.addAPlanet(std::make_unique<Planet>("Free " + std::to_string(index)));
+        free.sunDistance = distance + 0.1f;
+        free.range = range;
+        auto made = std::make_unique<Faction>(hub->animalsSo->getAnimalStruct(pSpecies), index);
+        Faction& faction = *made;
+        faction.addAPlanet(home);
+        system.factions.push_back(std::move(made));
+        return faction;
+    }
+
+    // The player's answer to waiting trade offers, as the notice and the popup give it: on even days the first
+    // offer is paid when the stock covers it and refused otherwise; on odd days the notice is refused.
+    void answerOffers()
+    {
+        TaskManager& manager = tasks();
+        std::unique_ptr<Task> offer = manager.getNextTaskToDisplayed();
+        if (!offer) {
+            return;
+        }
+        if (game().nbDaysElapsed % 2 != 0) {
+            manager.AbordTask(offer.get());
+        } else if (!manager.ReclaimTask(*offer)) {
+            manager.CancelTask(offer->getFaction());
         }
     }
 
@@ -217,6 +302,7 @@ public:
             broken.push_back("the game counts " + std::to_string(game().nbCiv) + " civs, " + std::to_string(civs) +
                              " live on its planets");
         }
+        checkFactions(broken);
         for (const auto& [structure, count] : buckets) {
             if (count > 1) {
                 broken.push_back("a structure stands in " + std::to_string(count) + " buckets");
@@ -230,19 +316,10 @@ public:
 
     // Tunable: every type of the mid-game stock starts here.
     static constexpr int MID_GAME_STOCK = 200000;
+    static constexpr int MID_GAME_FACTIONS = 5;
     static constexpr int DEEP_DEPOSIT = 100000;
 
 private:
-    static bool hasDeposits(const Planet& pPlanet)
-    {
-        for (const auto& place : pPlanet.slots) {
-            if (place->hasStructure()) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     // Grounds and deposits around the ring: the landing slot, a forest to its right, fertile ground for farms,
     // rock for mountains, water and wild food.
     static void shapeRing(Planet& pPlanet)
@@ -265,6 +342,11 @@ private:
 
     void handBuild(Planet& pPlanet) const
     {
+        for (const auto& place : pPlanet.slots) {
+            if (place->hasStructure()) {
+                place->removeStructure();
+            }
+        }
         shapeRing(pPlanet);
         game().starshipSlotIndex = LANDING_SLOT;
     }
@@ -363,6 +445,35 @@ private:
             while (static_cast<int>(place->listOfAffectedCiv.size()) < workers) {
                 Civ& civ = pPlanet.addAResident(std::make_unique<Civ>(game().playerFaction), true);
                 pPlanet.addACiv(*place, civ);
+            }
+        }
+    }
+
+    // Satisfactions in bounds, planets and factions pointing at each other and none of them the player's, and
+    // every task of a faction still in the system.
+    void checkFactions(std::vector<std::string>& pBroken) const
+    {
+        const SolarSystem& system = *game().CurrentSolarSystem();
+        for (const auto& faction : system.factions) {
+            const std::string name = std::string(Constants::toName(faction->civType));
+            if (faction->Satisfaction() < Faction::SATISFACTION_MIN ||
+                faction->Satisfaction() > Faction::SATISFACTION_MAX) {
+                pBroken.push_back(name + " at satisfaction " + std::to_string(faction->Satisfaction()));
+            }
+            for (const Planet* planet : faction->listOfPlanets) {
+                if (game().isColonized(*planet)) {
+                    pBroken.push_back(name + " holds the player's planet " + planet->name);
+                }
+                if (planet->faction != faction.get()) {
+                    pBroken.push_back(planet->name + " does not point back to " + name);
+                }
+            }
+        }
+        for (const auto* list : {&tasks().ListOfTasks(), &tasks().ListOfTaskToDisplayToThePlayer()}) {
+            for (const auto& task : *list) {
+                if (task->FactionId() != 0 && !system.findFaction(task->FactionId())) {
+                    pBroken.push_back("a task of a faction no longer in the system");
+                }
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -36,7 +37,17 @@ struct Sprite {
     Border border{};
 
     bool empty() const { return name.empty(); }
-    std::string assetPath() const { return "sprites/" + name + ".svg"; }
+    std::string assetPath() const
+    {
+        std::string path;
+        assetPathOf(name, path);
+        return path;
+    }
+    // The same into a string kept by the caller, which allocates nothing once it is long enough.
+    static void assetPathOf(std::string_view pName, std::string& pPath)
+    {
+        pPath.assign("sprites/").append(pName).append(".svg");
+    }
     bool operator==(const Sprite&) const = default;
 };
 

@@ -3,18 +3,27 @@
 #include "platform/core/Log.h"
 #include "platform/ui/FixedFontMetrics.h"
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace engine {
 
 namespace {
 
-constexpr int MAX_PIXEL_SIZE = 400;
+// A quarter of an octave apart at most, so that a glyph is never drawn below 0.8 of the size it was rendered
+// at, and the UI's usual sizes are steps themselves. Text under 8 pixels cannot be read anyway: it is drawn from
+// the smallest step.
+constexpr std::array<int, 23> SIZE_STEPS{8,  10, 12, 14,  16,  20,  24,  28,  32,  40,  48, 56,
+                                         64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 400};
+// A size this little above a step still uses it: float noise around a step must not pick the next one.
+constexpr float STEP_TOLERANCE = 1.f / 64;
 
 // The file fontconfig gives for a family and style, or none when it only has some other family to offer.
 std::optional<SdlFontLibrary::Face> lookUp(const char* pFamily, FontStyle pStyle)
@@ -55,6 +64,23 @@ std::optional<SdlFontLibrary::Face> lookUp(const char* pFamily, FontStyle pStyle
     return face;
 }
 
+std::vector<unsigned char> readFile(const std::string& pFile)
+{
+    std::vector<unsigned char> data;
+    SDL_RWops* file = SDL_RWFromFile(pFile.c_str(), "rb");
+    const Sint64 size = file ? SDL_RWsize(file) : -1;
+    if (size > 0 && size < std::numeric_limits<int>::max()) {
+        data.resize(static_cast<std::size_t>(size));
+        if (SDL_RWread(file, data.data(), 1, data.size()) != data.size()) {
+            data.clear();
+        }
+    }
+    if (file) {
+        SDL_RWclose(file);
+    }
+    return data;
+}
+
 std::uint64_t key(std::uint64_t pHigh, std::uint64_t pMiddle, char32_t pCodepoint)
 {
     return (pHigh << 48) | (pMiddle << 32) | pCodepoint;
@@ -83,6 +109,7 @@ SdlFontLibrary::SdlFontLibrary()
     if (auto face = lookUp(CJK_FAMILY, FontStyle::NORMAL)) {
         mFaces.push_back(std::move(*face));
     }
+    mFaceData.resize(mFaces.size());
     const auto has = [this](const char* pFamily) {
         return std::any_of(mFaces.begin(), mFaces.end(),
                            [pFamily](const Face& pFace) { return pFace.family == pFamily; });
@@ -108,9 +135,15 @@ SdlFontLibrary::~SdlFontLibrary()
     }
 }
 
-int SdlFontLibrary::pixelSize(float pSize)
+int SdlFontLibrary::sizeStep(float pPixelSize)
 {
-    return std::clamp(static_cast<int>(std::lround(std::isfinite(pSize) ? pSize : 1.f)), 1, MAX_PIXEL_SIZE);
+    if (!std::isfinite(pPixelSize)) {
+        return SIZE_STEPS.front();
+    }
+    const float wanted = pPixelSize * (1 - STEP_TOLERANCE);
+    const auto step = std::find_if(SIZE_STEPS.begin(), SIZE_STEPS.end(),
+                                   [wanted](int pStep) { return static_cast<float>(pStep) >= wanted; });
+    return step == SIZE_STEPS.end() ? SIZE_STEPS.back() : *step;
 }
 
 TTF_Font* SdlFontLibrary::font(int pFace, int pPixelSize, FontStyle pStyle)
@@ -119,14 +152,24 @@ TTF_Font* SdlFontLibrary::font(int pFace, int pPixelSize, FontStyle pStyle)
         return nullptr;
     }
     const Face& face = mFaces[static_cast<std::size_t>(pFace)];
-    pPixelSize = std::clamp(pPixelSize, 1, MAX_PIXEL_SIZE);
+    pPixelSize = sizeStep(static_cast<float>(pPixelSize));
     const int imitated = static_cast<int>(pStyle) & ~static_cast<int>(face.style);
     const auto sizeKey = std::make_tuple(pFace, pPixelSize, imitated);
     if (const auto found = mFonts.find(sizeKey); found != mFonts.end()) {
         return found->second;
     }
-    TTF_Font* opened = TTF_OpenFontIndex(face.file.c_str(), pPixelSize, face.index);
-    if (!opened) {
+    // The file is read once for all the sizes it is opened at, and glyphs load from memory.
+    std::vector<unsigned char>& data = mFaceData[static_cast<std::size_t>(pFace)];
+    if (data.empty()) {
+        data = readFile(face.file);
+    }
+    TTF_Font* opened = data.empty()
+                           ? nullptr
+                           : TTF_OpenFontIndexRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1,
+                                                 pPixelSize, face.index);
+    if (data.empty()) {
+        Log::error("cannot read the font " + face.file);
+    } else if (!opened) {
         Log::error("cannot open the font " + face.file + ": " + TTF_GetError());
     } else if (imitated != 0) {
         TTF_SetFontStyle(opened, (isBold(static_cast<FontStyle>(imitated)) ? TTF_STYLE_BOLD : 0) |
@@ -186,11 +229,12 @@ int SdlFontLibrary::faceFor(char32_t pCodepoint, FontStyle pStyle)
 FontLineMetrics SdlFontLibrary::line(float pSize, FontStyle pStyle)
 {
     const auto& faces = chain(pStyle);
-    TTF_Font* opened = faces.empty() ? nullptr : font(faces.front(), pixelSize(pSize), pStyle);
+    const int step = sizeStep(pSize);
+    TTF_Font* opened = faces.empty() ? nullptr : font(faces.front(), step, pStyle);
     if (!opened) {
         return FixedFontMetrics().line(pSize, pStyle);
     }
-    const float scale = pSize / static_cast<float>(pixelSize(pSize));
+    const float scale = pSize / static_cast<float>(step);
     return {static_cast<float>(TTF_FontAscent(opened)) * scale, static_cast<float>(-TTF_FontDescent(opened)) * scale,
             static_cast<float>(TTF_FontLineSkip(opened)) * scale};
 }
@@ -201,7 +245,7 @@ float SdlFontLibrary::advance(char32_t pCodepoint, float pSize, FontStyle pStyle
         return 0;
     }
     const int face = faceFor(pCodepoint, pStyle);
-    const int pixels = pixelSize(pSize);
+    const int pixels = sizeStep(pSize);
     const float scale = pSize / static_cast<float>(pixels);
     const std::uint64_t k = key(static_cast<std::uint64_t>(face + 1) << 4 | static_cast<std::uint64_t>(pStyle),
                                 static_cast<std::uint64_t>(pixels), pCodepoint);

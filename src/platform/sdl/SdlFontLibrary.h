@@ -1,7 +1,10 @@
 #pragma once
-// The game's fonts, found through fontconfig and opened with SDL2_ttf at each pixel size: DejaVu Sans for
-// Latin and Cyrillic (with its bold and oblique faces), WenQuanYi Micro Hei for CJK. A glyph comes from the
-// first face of the chain that has it, which is also what the layout measures.
+// The game's fonts, found through fontconfig: DejaVu Sans for Latin and Cyrillic (with its bold and oblique
+// faces), WenQuanYi Micro Hei for CJK. A glyph comes from the first face of the chain that has it, which is also
+// what the layout measures.
+//
+// A face is opened with SDL2_ttf only at a few size steps and kept open; text of any other size is measured (and
+// drawn) at the step just above it and scaled down, so that a text changing size opens nothing new.
 
 #include "platform/ui/FontMetrics.h"
 
@@ -37,9 +40,14 @@ public:
 
     // The face that draws the character in that style, or -1 without fonts.
     int faceFor(char32_t pCodepoint, FontStyle pStyle);
-    // The face opened at a pixel size (1 to 400) for a style, which SDL2_ttf imitates where the face lacks it
-    // (a bold CJK glyph); nullptr when it cannot be opened.
+    // The face opened at the size step of a pixel size (see sizeStep) for a style, which SDL2_ttf imitates where
+    // the face lacks it (a bold CJK glyph); nullptr when it cannot be opened.
     TTF_Font* font(int pFace, int pPixelSize, FontStyle pStyle = FontStyle::NORMAL);
+    // The step a size is measured and drawn at: the smallest at least as large (within float noise), so that
+    // glyphs are only ever scaled down; the largest step for anything above it.
+    static int sizeStep(float pPixelSize);
+    // Fonts opened so far (each face, step and imitated style once).
+    std::size_t openedFontCount() const { return mFonts.size(); }
 
     FontLineMetrics line(float pSize, FontStyle pStyle) override;
     float advance(char32_t pCodepoint, float pSize, FontStyle pStyle) override;
@@ -49,11 +57,11 @@ public:
     static constexpr const char* CJK_FAMILY = "WenQuanYi Micro Hei";
 
 private:
-    static int pixelSize(float pSize);
     // The faces tried for a style: the styled Latin face (or the regular one), then the CJK one.
     const std::vector<int>& chain(FontStyle pStyle);
 
     std::vector<Face> mFaces;
+    std::vector<std::vector<unsigned char>> mFaceData;      // each face's file, read at its first opening
     std::map<std::tuple<int, int, int>, TTF_Font*> mFonts;  // (face, pixel size, imitated style)
     std::map<FontStyle, std::vector<int>> mChains;
     std::unordered_map<std::uint64_t, int> mFaceOf;      // (style, code point) -> face

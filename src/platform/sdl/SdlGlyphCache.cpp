@@ -39,15 +39,16 @@ void SdlGlyphCache::beginFrame()
     }
 }
 
-const SdlGlyphCache::Glyph& SdlGlyphCache::glyph(char32_t pCodepoint, FontStyle pStyle, int pPixelSize)
+const SdlGlyphCache::Glyph& SdlGlyphCache::glyph(char32_t pCodepoint, FontStyle pStyle, float pPixelSize)
 {
+    const int step = SdlFontLibrary::sizeStep(pPixelSize);
     const std::uint64_t key = static_cast<std::uint64_t>(pCodepoint) | static_cast<std::uint64_t>(pStyle) << 32 |
-                              static_cast<std::uint64_t>(pPixelSize & 0xFFFF) << 40;
+                              static_cast<std::uint64_t>(step & 0xFFFF) << 40;
     if (const auto found = mGlyphs.find(key); found != mGlyphs.end()) {
         return found->second;
     }
     mUnplaced = false;
-    Glyph rendered = render(pCodepoint, pStyle, pPixelSize);
+    Glyph rendered = render(pCodepoint, pStyle, step);
     if (mUnplaced) {
         // Not kept, so that it is tried again once there is room.
         mMissing = rendered;
@@ -93,6 +94,8 @@ bool SdlGlyphCache::place(int pWidth, int pHeight, Page*& pPage, int& pX, int& p
         return false;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Glyphs are mostly drawn between steps, scaled down.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     // A new texture's pixels are undefined; the padding between glyphs must be clear.
     std::vector<std::uint32_t> clearPixels(static_cast<std::size_t>(PAGE_SIZE) * PAGE_SIZE, 0);
     SDL_UpdateTexture(texture, nullptr, clearPixels.data(), PAGE_SIZE * 4);
@@ -100,11 +103,12 @@ bool SdlGlyphCache::place(int pWidth, int pHeight, Page*& pPage, int& pX, int& p
     return place(pWidth, pHeight, pPage, pX, pY);
 }
 
-SdlGlyphCache::Glyph SdlGlyphCache::render(char32_t pCodepoint, FontStyle pStyle, int pPixelSize)
+SdlGlyphCache::Glyph SdlGlyphCache::render(char32_t pCodepoint, FontStyle pStyle, int pStep)
 {
     Glyph glyph;
+    glyph.step = pStep;
     const int face = mFonts->faceFor(pCodepoint, pStyle);
-    TTF_Font* font = mFonts->font(face, pPixelSize, pStyle);
+    TTF_Font* font = mFonts->font(face, pStep, pStyle);
     if (!font || !mRenderer) {
         return glyph;
     }

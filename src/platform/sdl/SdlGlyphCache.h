@@ -1,6 +1,7 @@
 #pragma once
-// Glyph pictures rendered once per face, style and pixel size with SDL2_ttf and packed into shared textures,
-// so that a screen of text is drawn in a few calls.
+// Glyph pictures rendered once per face, style and size step with SDL2_ttf and packed into shared textures,
+// so that a screen of text is drawn in a few calls and text changing size renders nothing new: a glyph of any
+// size is its step's picture drawn scaled down.
 
 #include "platform/ui/FontStyle.h"
 
@@ -22,6 +23,7 @@ public:
         int x = 0, y = 0, width = 0, height = 0;  // its place in the page, in pixels
         // Where its picture's top left sits from the pen on the baseline, in pixels (x right, y down).
         int offsetX = 0, offsetY = 0;
+        int step = 0;  // the pixel size it was rendered at
     };
 
     SdlGlyphCache(SDL_Renderer* pRenderer, SdlFontLibrary& pFonts) : mRenderer(pRenderer), mFonts(&pFonts) {}
@@ -29,7 +31,8 @@ public:
     SdlGlyphCache(const SdlGlyphCache&) = delete;
     SdlGlyphCache& operator=(const SdlGlyphCache&) = delete;
 
-    const Glyph& glyph(char32_t pCodepoint, FontStyle pStyle, int pPixelSize);
+    // The picture for a glyph drawn at that pixel size: its step's (SdlFontLibrary::sizeStep).
+    const Glyph& glyph(char32_t pCodepoint, FontStyle pStyle, float pPixelSize);
     // Before a frame's glyphs: full pages are emptied here, never in the middle of a frame being drawn.
     void beginFrame();
 
@@ -44,7 +47,7 @@ private:
         SDL_Texture* texture = nullptr;
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
     };
-    Glyph render(char32_t pCodepoint, FontStyle pStyle, int pPixelSize);
+    Glyph render(char32_t pCodepoint, FontStyle pStyle, int pStep);
     // Room for a picture of that size; false when no page can hold it.
     bool place(int pWidth, int pHeight, Page*& pPage, int& pX, int& pY);
 

@@ -3,6 +3,7 @@
 #include "platform/sdl/SdlFontLibrary.h"
 #include "platform/sdl/SdlUiDrawer.h"
 #include "platform/sdl/SvgTextureCache.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/FontMetrics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScreenKeyboard.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -34,17 +36,61 @@ std::unique_ptr<Running>& instance()
     return ui;
 }
 
+// An input method's text being composed, with its cursor.
+struct Composition {
+    std::string text;
+    int cursor = 0;
+};
+using Typed = std::variant<std::string, UiEditKey, Composition>;
+
 // Typing as SDL reports it. On Android the keyboard's events arrive from another thread, hence the lock; they
-// are handed to the field on the main thread.
+// are handed to the field on the main thread, through a second list kept for that so that neither is made anew.
 struct Typing {
     std::mutex lock;
-    std::vector<std::variant<std::string, UiEditKey>> queue;
+    std::vector<Typed> queue;
+    std::vector<Typed> delivering;
+    bool busy = false;  // delivering: a listener that asks for the typing again gets it on the next call
 };
 
 Typing& typing()
 {
     static Typing t;
     return t;
+}
+
+// The editing key a key press stands for, if any.
+std::optional<UiEditKey> editKeyOf(const SDL_Keysym& pKey)
+{
+    // Command on a Mac keyboard, Control elsewhere.
+    const bool shortcut = (pKey.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    switch (pKey.sym) {
+    case SDLK_BACKSPACE:
+        return UiEditKey::BACKSPACE;
+    case SDLK_DELETE:
+        return UiEditKey::DELETE;
+    case SDLK_LEFT:
+        return UiEditKey::LEFT;
+    case SDLK_RIGHT:
+        return UiEditKey::RIGHT;
+    case SDLK_HOME:
+        return UiEditKey::HOME;
+    case SDLK_END:
+        return UiEditKey::END;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return UiEditKey::ESCAPE;
+    case SDLK_PASTE:
+        return UiEditKey::PASTE;
+    case SDLK_INSERT:
+        return (pKey.mod & KMOD_SHIFT) != 0 ? std::optional(UiEditKey::PASTE) : std::nullopt;
+    case SDLK_a:
+        return shortcut ? std::optional(UiEditKey::SELECT_ALL) : std::nullopt;
+    case SDLK_v:
+        return shortcut ? std::optional(UiEditKey::PASTE) : std::nullopt;
+    default:
+        // Enter comes through the input layer's keys.
+        return std::nullopt;
+    }
 }
 
 int watchTyping(void*, SDL_Event* pEvent)
@@ -56,17 +102,30 @@ int watchTyping(void*, SDL_Event* pEvent)
     if (pEvent->type == SDL_TEXTINPUT) {
         const std::lock_guard guard(t.lock);
         t.queue.emplace_back(std::string(pEvent->text.text));
-    } else if (pEvent->type == SDL_KEYDOWN) {
-        const SDL_Keycode key = pEvent->key.keysym.sym;
+    } else if (pEvent->type == SDL_TEXTEDITING) {
         const std::lock_guard guard(t.lock);
-        if (key == SDLK_BACKSPACE) {
-            t.queue.emplace_back(UiEditKey::BACKSPACE);
-        } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-            t.queue.emplace_back(UiEditKey::ESCAPE);
+        t.queue.emplace_back(Composition{pEvent->edit.text, pEvent->edit.start});
+    } else if (pEvent->type == SDL_KEYDOWN) {
+        if (const auto key = editKeyOf(pEvent->key.keysym)) {
+            const std::lock_guard guard(t.lock);
+            t.queue.emplace_back(*key);
         }
-        // Enter comes through the input layer's keys.
     }
     return 1;
+}
+
+SDL_Rect sdlRect(const Rect& pRect)
+{
+    return {static_cast<int>(pRect.x), static_cast<int>(pRect.y), static_cast<int>(std::ceil(pRect.width)),
+            static_cast<int>(std::ceil(pRect.height))};
+}
+
+std::string clipboardText()
+{
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
 }
 
 }  // namespace
@@ -80,13 +139,16 @@ void SdlUi::start(SDL_Renderer* pRenderer, SvgTextureCache& pTextures)
         [&pTextures](const Sprite& pSprite) { return pTextures.pictureSize(pSprite.assetPath()); });
     UiRendererHost::setPictureSizes(&pTextures);
     ScreenKeyboard::setBackend({[](const Rect& pField) {
-                                    const SDL_Rect area{static_cast<int>(pField.x), static_cast<int>(pField.y),
-                                                        static_cast<int>(std::ceil(pField.width)),
-                                                        static_cast<int>(std::ceil(pField.height))};
+                                    const SDL_Rect area = sdlRect(pField);
                                     SDL_SetTextInputRect(&area);
                                     SDL_StartTextInput();
                                 },
-                                [] { SDL_StopTextInput(); }});
+                                [] { SDL_StopTextInput(); },
+                                [](const Rect& pCaret) {
+                                    const SDL_Rect area = sdlRect(pCaret);
+                                    SDL_SetTextInputRect(&area);
+                                }});
+    Clipboard::setBackend({&clipboardText});
     // Desktop SDL types into nothing until a field asks for the keyboard.
     SDL_StopTextInput();
     SDL_AddEventWatch(&watchTyping, nullptr);
@@ -101,6 +163,7 @@ void SdlUi::stop()
     SDL_DelEventWatch(&watchTyping, nullptr);
     ScreenKeyboard::hide();
     ScreenKeyboard::setBackend({});
+    Clipboard::setBackend({});
     Image::setSpriteSizeProvider({});
     UiRendererHost::setPictureSizes(nullptr);
     FontMetrics::setActive(nullptr);
@@ -116,18 +179,26 @@ bool SdlUi::running()
 
 void SdlUi::deliverTyping()
 {
-    std::vector<std::variant<std::string, UiEditKey>> queued;
-    {
-        const std::lock_guard guard(typing().lock);
-        queued.swap(typing().queue);
+    Typing& t = typing();
+    if (t.busy) {
+        return;
     }
-    for (const auto& item : queued) {
+    t.busy = true;
+    {
+        const std::lock_guard guard(t.lock);
+        t.delivering.swap(t.queue);
+    }
+    for (const Typed& item : t.delivering) {
         if (const auto* text = std::get_if<std::string>(&item)) {
             UiEventSystem::textInput(*text);
+        } else if (const auto* composition = std::get_if<Composition>(&item)) {
+            UiEventSystem::textEditing(composition->text, composition->cursor);
         } else {
             UiEventSystem::editKey(std::get<UiEditKey>(item));
         }
     }
+    t.delivering.clear();
+    t.busy = false;
 }
 
 void SdlUi::draw(Vec2 pScreenSize)

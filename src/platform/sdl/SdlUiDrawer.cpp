@@ -51,8 +51,7 @@ void SdlUiDrawer::drawList(const UiDrawList& pList)
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
     for (const UiDrawCommand& command : pList.commands()) {
         if (command.kind == UiDrawCommand::Kind::GLYPH) {
-            const SdlGlyphCache::Glyph& found = mGlyphs.glyph(
-                command.codepoint, command.style, std::clamp(static_cast<int>(std::lround(command.pixelSize)), 1, 400));
+            const SdlGlyphCache::Glyph& found = mGlyphs.glyph(command.codepoint, command.style, command.pixelSize);
             if (found.page) {
                 use(found.page, command.clip, pList);
                 glyph(command, found);
@@ -118,14 +117,14 @@ void SdlUiDrawer::triangles(const UiDrawList& pList, const UiDrawCommand& pComma
 {
     SDL_Texture* texture = nullptr;
     if (!pCommand.sprite.empty()) {
-        const std::string asset = Sprite{std::string(pCommand.sprite)}.assetPath();
-        const auto [width, height] = mTextures->naturalSize(asset);
+        Sprite::assetPathOf(pCommand.sprite, mAsset);
+        const auto [width, height] = mTextures->naturalSize(mAsset);
         if (width <= 0 || height <= 0) {
             return;  // unreadable art was reported once by the cache
         }
         const float scale = std::max(pCommand.spriteScreenSize.x / static_cast<float>(width),
                                      pCommand.spriteScreenSize.y / static_cast<float>(height));
-        texture = mTextures->texture(asset, scale > 0 ? scale : 1).texture;
+        texture = mTextures->texture(mAsset, scale > 0 ? scale : 1).texture;
         if (!texture) {
             return;
         }
@@ -141,11 +140,15 @@ void SdlUiDrawer::triangles(const UiDrawList& pList, const UiDrawCommand& pComma
 void SdlUiDrawer::glyph(const UiDrawCommand& pCommand, const SdlGlyphCache::Glyph& pFound)
 {
     const float page = static_cast<float>(SdlGlyphCache::PAGE_SIZE);
-    // The glyph's picture is placed from the pen along the text's own axes (turned with a world canvas).
-    const Vec2 topLeft = pCommand.origin + pCommand.right * static_cast<float>(pFound.offsetX) +
-                         pCommand.down * static_cast<float>(pFound.offsetY);
-    const Vec2 across = pCommand.right * static_cast<float>(pFound.width);
-    const Vec2 downward = pCommand.down * static_cast<float>(pFound.height);
+    // The glyph's picture is placed from the pen along the text's own axes (turned with a world canvas), scaled
+    // from the size step it was rendered at to the size asked for.
+    const float scale = pFound.step > 0 ? pCommand.pixelSize / static_cast<float>(pFound.step) : 1.f;
+    const Vec2 right = pCommand.right * scale;
+    const Vec2 down = pCommand.down * scale;
+    const Vec2 topLeft =
+        pCommand.origin + right * static_cast<float>(pFound.offsetX) + down * static_cast<float>(pFound.offsetY);
+    const Vec2 across = right * static_cast<float>(pFound.width);
+    const Vec2 downward = down * static_cast<float>(pFound.height);
     const float u0 = static_cast<float>(pFound.x) / page;
     const float v0 = static_cast<float>(pFound.y) / page;
     const float u1 = static_cast<float>(pFound.x + pFound.width) / page;

@@ -9,6 +9,7 @@
 #include <SDL2/SDL_render.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -43,7 +44,9 @@ private:
     SvgTextureCache* mTextures = nullptr;
     SdlGlyphCache mGlyphs;
     UiDrawList mList;
+    // Kept from frame to frame, so that drawing allocates nothing once they have grown.
     std::vector<SDL_Vertex> mBatch;
+    std::string mAsset;
     SDL_Texture* mBatchTexture = nullptr;
     int mBatchClip = -2;  // none chosen yet
     std::size_t mDrawCalls = 0;

@@ -73,7 +73,7 @@ int SvgTextureCache::stepFor(float pScale)
 
 std::pair<int, int> SvgTextureCache::naturalSize(std::string_view pAsset)
 {
-    const Entry& natural = load(std::string(pAsset), NATURAL, TextureVariant::Picture);
+    const Entry& natural = load(pAsset, NATURAL, TextureVariant::Picture);
     return {natural.naturalWidth, natural.naturalHeight};
 }
 
@@ -85,8 +85,7 @@ Vec2 SvgTextureCache::pictureSize(std::string_view pAsset)
 
 const SvgTextureCache::Entry& SvgTextureCache::texture(std::string_view pAsset, float pScale, TextureVariant pVariant)
 {
-    const std::string asset(pAsset);
-    const Entry& natural = load(asset, NATURAL, TextureVariant::Picture);
+    const Entry& natural = load(pAsset, NATURAL, TextureVariant::Picture);
     if (!natural.texture) {
         return natural;
     }
@@ -96,25 +95,24 @@ const SvgTextureCache::Entry& SvgTextureCache::texture(std::string_view pAsset, 
            std::ldexp(std::max(natural.naturalWidth, natural.naturalHeight), step) > mMaxTextureSize) {
         --step;
     }
-    return load(asset, step, pVariant);
+    return load(pAsset, step, pVariant);
 }
 
-const SvgTextureCache::Entry& SvgTextureCache::load(const std::string& pAsset, int pStep, TextureVariant pVariant)
+const SvgTextureCache::Entry& SvgTextureCache::load(std::string_view pAsset, int pStep, TextureVariant pVariant)
 {
-    const Key key{pAsset, pStep, pVariant};
-    if (const auto found = mEntries.find(key); found != mEntries.end()) {
+    if (const auto found = mEntries.find(KeyView{pAsset, pStep, pVariant}); found != mEntries.end()) {
         return found->second;
     }
-    Entry& entry = mEntries[key];
+    Entry& entry = mEntries[Key{pAsset, pStep, pVariant}];
     entry.step = pStep;
     const bool isNatural = pStep == NATURAL && pVariant == TextureVariant::Picture;
     if (!isNatural) {
-        const Entry& natural = mEntries.at(Key{pAsset, NATURAL, TextureVariant::Picture});
+        const Entry& natural = mEntries.find(KeyView{pAsset, NATURAL, TextureVariant::Picture})->second;
         entry.naturalWidth = natural.naturalWidth;
         entry.naturalHeight = natural.naturalHeight;
     }
     if (!mRenderer) {
-        Log::error("cannot draw " + pAsset + ": no renderer");
+        Log::error("cannot draw " + std::string(pAsset) + ": no renderer");
         return entry;
     }
     if (mMaxTextureSize == 0) {

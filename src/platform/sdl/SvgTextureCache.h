@@ -53,10 +53,23 @@ public:
 
 private:
     using Key = std::tuple<std::string, int, TextureVariant>;
-    const Entry& load(const std::string& pAsset, int pStep, TextureVariant pVariant);
+    using KeyView = std::tuple<std::string_view, int, TextureVariant>;
+    // Orders keys and their views alike, so that an entry is found without a copy of its name and drawing what
+    // is already loaded allocates nothing.
+    struct KeyOrder {
+        using is_transparent = void;
+        static KeyView view(const Key& pKey) { return {std::get<0>(pKey), std::get<1>(pKey), std::get<2>(pKey)}; }
+        static const KeyView& view(const KeyView& pKey) { return pKey; }
+        template <class A, class B>
+        bool operator()(const A& pA, const B& pB) const
+        {
+            return view(pA) < view(pB);
+        }
+    };
+    const Entry& load(std::string_view pAsset, int pStep, TextureVariant pVariant);
 
     SDL_Renderer* mRenderer = nullptr;
-    std::map<Key, Entry, std::less<>> mEntries;
+    std::map<Key, Entry, KeyOrder> mEntries;
     std::size_t mRasterised = 0;
     int mMaxTextureSize = 0;
 };

@@ -43,6 +43,14 @@ void ScreenKeyboard::hide()
     }
 }
 
+void ScreenKeyboard::setCaret(const Rect& pCaretOnScreen)
+{
+    auto& s = state();
+    if (s.visible && s.backend.caret) {
+        s.backend.caret(pCaretOnScreen);
+    }
+}
+
 bool ScreenKeyboard::visible()
 {
     return state().visible;

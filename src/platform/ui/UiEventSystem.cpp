@@ -297,6 +297,13 @@ void UiEventSystem::textInput(std::string_view pUtf8)
     }
 }
 
+void UiEventSystem::textEditing(std::string_view pComposition, int pCursor)
+{
+    if (auto* receiver = dynamic_cast<UiTextReceiver*>(focus())) {
+        receiver->onTextEditing(pComposition, pCursor);
+    }
+}
+
 void UiEventSystem::editKey(UiEditKey pKey)
 {
     if (auto* receiver = dynamic_cast<UiTextReceiver*>(focus())) {

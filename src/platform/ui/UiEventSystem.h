@@ -20,6 +20,7 @@ public:
     // that began on the UI goes on; the world then leaves it alone.
     static bool handle(const InputEvent& pEvent);
     static void textInput(std::string_view pUtf8);
+    static void textEditing(std::string_view pComposition, int pCursor);
     static void editKey(UiEditKey pKey);
 
     // The topmost UI object under a screen point (pixels, y down) that catches touches, or nullptr.

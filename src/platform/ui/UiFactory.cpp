@@ -168,8 +168,11 @@ InputField& UiFactory::inputField(std::string pName, Transform& pParent, Vec2 pS
     hint.setFontStyle(FontStyle::ITALIC);
     hint.setColor(Color::hex(TEXT, 0.45f));
     hint.setWrap(false);
-    Label& text = caption(background.transform(), "", pFontSize, HorizontalAlignment::LEFT);
-    text.rectTransform().stretch({12, 0}, {12, 0});
+    // The text scrolls inside its area, which clips it.
+    RectTransform& area = node("Text Area", background.transform(), {0, 0});
+    area.stretch({12, 0}, {12, 0});
+    area.gameObject().addComponent<RectMask>();
+    Label& text = caption(area.transform(), "", pFontSize, HorizontalAlignment::LEFT);
     text.setWrap(false);
     InputField& field = background.gameObject().addComponent<InputField>();
     field.setTextComponent(&text);

@@ -6,6 +6,8 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <limits>
+
 using engine::FontStyle;
 using engine::SdlFontLibrary;
 
@@ -87,6 +89,33 @@ TEST_F(SdlFontLibraryTest, AMixedLineIsMeasuredWithTheFontsThatDrawIt)
         sum += mFonts.advance(c, 30, FontStyle::NORMAL);
     }
     EXPECT_NEAR(laid.width, sum, 0.01);
+}
+
+TEST_F(SdlFontLibraryTest, AnySizeIsMeasuredAtAStepJustAboveItWithFontsKeptOpen)
+{
+    // Never scaled up, and never down below 0.8 of the step, from the smallest step to the largest.
+    for (float size = 8; size <= 400; size += 0.25f) {
+        const int step = SdlFontLibrary::sizeStep(size);
+        ASSERT_GE(static_cast<float>(step), size * 0.98f) << size;
+        ASSERT_LE(static_cast<float>(step), size * 1.25f) << size;
+    }
+    EXPECT_EQ(SdlFontLibrary::sizeStep(24.f * (1 + 1e-5f)), 24) << "float noise over a step keeps it";
+    EXPECT_EQ(SdlFontLibrary::sizeStep(1), 8) << "too small to read: the smallest step";
+    EXPECT_EQ(SdlFontLibrary::sizeStep(1000), 400);
+    EXPECT_EQ(SdlFontLibrary::sizeStep(std::numeric_limits<float>::quiet_NaN()), 8);
+
+    // Measuring a text at every tenth of a pixel from 10 to 60 opens the regular face once a step (10 to 64: 11),
+    // and its width follows the size as the font's own hinting at that size would.
+    mFonts.faceFor(U'A', FontStyle::NORMAL);
+    const std::size_t opened = mFonts.openedFontCount();
+    const auto widthAt = [this](float pSize) {
+        return mFonts.advance(U'W', pSize, FontStyle::NORMAL) + mFonts.advance(U'i', pSize, FontStyle::NORMAL);
+    };
+    const float perPixel = widthAt(40) / 40;
+    for (float size = 10; size <= 60; size += 0.1f) {
+        EXPECT_NEAR(widthAt(size) / size, perPixel, perPixel * 0.08f) << size;
+    }
+    EXPECT_LE(mFonts.openedFontCount() - opened, 11u);
 }
 
 }  // namespace

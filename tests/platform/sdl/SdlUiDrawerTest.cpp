@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlUiDrawer.h"
 
+#include "AllocationCounter.h"
 #include "SdlTestSupport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -16,12 +17,71 @@
 #include "platform/ui/SpriteSheets.h"
 #include "platform/ui/UiFactory.h"
 
+#include <SDL2/SDL_ttf.h>
+
+#include <cmath>
+
 using engine::Color;
 using engine::UiFactory;
 
 namespace {
 
 constexpr std::uint32_t BACKGROUND = 0x000000FF;
+
+// Where white ink lies on a black frame, and how much of it there is (in whole pixels' worth).
+struct Ink {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+    double amount = 0;
+
+    void add(int pX, int pY, double pCoverage)
+    {
+        if (pCoverage <= 0) {
+            return;
+        }
+        left = std::min(left, pX);
+        top = std::min(top, pY);
+        right = std::max(right, pX);
+        bottom = std::max(bottom, pY);
+        amount += pCoverage;
+    }
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+
+Ink inkOf(const engine::SdlImageFile& pFrame)
+{
+    Ink ink;
+    for (int y = 0; y < pFrame.height(); ++y) {
+        for (int x = 0; x < pFrame.width(); ++x) {
+            ink.add(x, y, static_cast<double>(pFrame.pixel(x, y) >> 24) / 255);
+        }
+    }
+    return ink;
+}
+
+// The text as SDL2_ttf draws it straight from the face opened at exactly that pixel size.
+Ink inkOf(const std::string& pFontFile, int pPixelSize, const char* pText)
+{
+    Ink ink;
+    TTF_Font* font = TTF_OpenFont(pFontFile.c_str(), pPixelSize);
+    EXPECT_NE(font, nullptr) << TTF_GetError();
+    if (!font) {
+        return ink;
+    }
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, pText, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * pixels->pitch);
+        for (int x = 0; x < pixels->w; ++x) {
+            ink.add(x, y, static_cast<double>(row[x] >> 24) / 255);
+        }
+    }
+    SDL_FreeSurface(pixels);
+    SDL_FreeSurface(rendered);
+    TTF_CloseFont(font);
+    return ink;
+}
 
 // A 200 x 200 frame with an overlay canvas at scale 1.
 class SdlUiDrawerTest : public sdltest::SdlVideoTest {
@@ -123,6 +183,74 @@ TEST_F(SdlUiDrawerTest, AnInlineIconSitsInTheLine)
     // The icon fills the line's height from its left edge at x 10; the line's top is at y 70.
     EXPECT_EQ(frame.pixel(20, 90), 0xFF0000FFu);
     EXPECT_EQ(frame.pixel(100, 90), BACKGROUND);
+}
+
+TEST_F(SdlUiDrawerTest, TextScaledOnScreenReadsAsTheFontDrawsItAtThatSize)
+{
+    // A popup's scale and the text's size on screen: between steps, on one, above the base size, and below the
+    // smallest step, too small to read, where only its box must be right.
+    struct Case {
+        float scale;
+        int pixels;
+        bool legible = true;
+    };
+    const Case cases[] = {{0.55f, 22}, {0.8f, 32}, {0.3f, 12}, {0.9f, 36}, {1.5f, 60}, {0.15f, 6, false}};
+    const char* text = "Hxg";
+    auto& popup = UiFactory::node("Popup", mCanvas->transform(), {190, 190});
+    auto& label = UiFactory::label("Text", popup.transform(), {190, 190}, text, 40);
+    label.setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::MIDDLE);
+    label.setColor(Color::white());
+    const std::string& file = mFonts.faces()[static_cast<std::size_t>(mFonts.faceFor(U'H', {}))].file;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        popup.transform().setLocalScale({c.scale, c.scale, 1});
+        const Ink onScreen = inkOf(drawn());
+        const Ink expected = inkOf(file, c.pixels, text);
+        EXPECT_NEAR(onScreen.width(), expected.width(), 2);
+        EXPECT_NEAR(onScreen.height(), expected.height(), 2);
+        if (c.legible) {
+            EXPECT_NEAR(onScreen.amount, expected.amount, expected.amount * 0.15) << "neither smeared nor thinned";
+        }
+        // Still centred where the popup is.
+        EXPECT_NEAR((onScreen.left + onScreen.right) / 2.0, 100, 2);
+        EXPECT_NEAR((onScreen.top + onScreen.bottom) / 2.0, 100, 0.5 + c.pixels * 0.15);
+    }
+}
+
+TEST_F(SdlUiDrawerTest, TextChangingSizeRendersOnlyItsSizeSteps)
+{
+    auto& popup = UiFactory::node("Popup", mCanvas->transform(), {190, 190});
+    UiFactory::label("Text", popup.transform(), {190, 190}, "Hxg", 40).setColor(Color::white());
+    drawn();
+    const std::size_t fontsAtFullSize = mFonts.openedFontCount();
+    // Sixty frames of a popup scaling in from a tenth of its size: sizes 4 to 40 on screen.
+    for (int frame = 1; frame <= 60; ++frame) {
+        const float scale = 0.1f + 0.9f * static_cast<float>(frame) / 60;
+        popup.transform().setLocalScale({scale, scale, 1});
+        drawn();
+    }
+    const std::size_t steps = 10;  // 8, 10, 12, 14, 16, 20, 24, 28, 32, 40
+    EXPECT_LE(mDrawer->glyphs().glyphCount(), 3 * steps);
+    EXPECT_LE(mFonts.openedFontCount(), fontsAtFullSize + steps - 1) << "one opened font a step";
+}
+
+TEST_F(SdlUiDrawerTest, DrawingAFrameAgainAllocatesNothing)
+{
+#if !ORBOLITH_COUNTS_ALLOCATIONS
+    GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+#endif
+    auto& window = UiFactory::image("Window", mCanvas->transform(), {160, 160});
+    window.gameObject().addComponent<engine::RectMask>();
+    // A name past what a string holds without the heap, as the game's art has.
+    writeFile("sprites/panel_background_red.svg", sdltest::boxSvg(20, 20, "#FF0000"));
+    UiFactory::image("Sprite", window.transform(), {40, 40}, engine::Sprite{"panel_background_red"});
+    UiFactory::label("Text", window.transform(), {150, 60}, "Terre 地球", 30);
+    drawn();
+    const engine::UiDrawList list = mDrawer->lastList();
+    mDrawer->drawList(list);
+    const std::size_t before = sdltest::allocationCount();
+    mDrawer->drawList(list);
+    EXPECT_EQ(sdltest::allocationCount(), before);
 }
 
 }  // namespace

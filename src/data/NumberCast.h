@@ -1,0 +1,33 @@
+#pragma once
+// The one way the game core turns a floating value into an integer. A bare cast of a value outside the integer's
+// range is undefined behaviour, and table values, refreshed worksheets and long games can all reach one.
+
+#include <concepts>
+#include <limits>
+
+class NumberCast {
+public:
+    // Toward zero, as the rules count; held at the integer type's limits beyond them (infinities included); NaN
+    // gives 0.
+    template <std::integral I = int, std::floating_point F>
+    static constexpr I truncate(F pValue);
+};
+
+template <std::integral I, std::floating_point F>
+constexpr I NumberCast::truncate(F pValue)
+{
+    if (pValue != pValue) {
+        return 0;
+    }
+    // Both limits are powers of two, or one less: as F the lower is exact and the upper rounds up to the next
+    // power, so every value strictly between them truncates to a representable I.
+    constexpr F LOW = static_cast<F>(std::numeric_limits<I>::min());
+    constexpr F HIGH = static_cast<F>(std::numeric_limits<I>::max());
+    if (pValue <= LOW) {
+        return std::numeric_limits<I>::min();
+    }
+    if (pValue >= HIGH) {
+        return std::numeric_limits<I>::max();
+    }
+    return static_cast<I>(pValue);
+}
