@@ -73,6 +73,8 @@ const Table TABLES[] = {
     {ScenarioSO::AUTHORED_FILE, Kind::AUTHORED, &into<&GameDataAssets::scenarioSo, &ScenarioSO::loadCustomLoadouts>},
     {FactionActionSO::AUTHORED_FILE, Kind::AUTHORED,
      &into<&GameDataAssets::factionActionSo, &FactionActionSO::loadAuthoredActions>},
+    {PrefabSO::AUTHORED_FILE, Kind::AUTHORED, &into<&GameDataAssets::prefabSo, &PrefabSO::loadAuthoredPrefabs>,
+     &PrefabSO::checkAuthoredRows},
 };
 
 }  // namespace
@@ -84,7 +86,8 @@ GameDataAssets::GameDataAssets()
       planetMatriceSo(std::make_unique<PlanetMatriceSO>()), biomeSo(std::make_unique<BiomeSO>()),
       taskAdminSo(std::make_unique<TaskAdminsSO>()), resourceSo(std::make_unique<ResourceSO>()),
       lootTableSo(std::make_unique<LootTableSO>()), scenarioSo(std::make_unique<ScenarioSO>()),
-      factionActionSo(std::make_unique<FactionActionSO>()), tagsSo(std::make_unique<TagsSO>())
+      factionActionSo(std::make_unique<FactionActionSO>()), tagsSo(std::make_unique<TagsSO>()),
+      prefabSo(std::make_unique<PrefabSO>())
 {
     structureSo = std::make_shared<StructureSO>(resourceSo.get());
 }

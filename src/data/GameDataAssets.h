@@ -9,6 +9,7 @@
 #include "data/LootTableSO.h"
 #include "data/NaturalStructureSO.h"
 #include "data/PlanetMatriceSO.h"
+#include "data/PrefabSO.h"
 #include "data/RecipesSO.h"
 #include "data/ResearchSO.h"
 #include "data/ResourceSO.h"
@@ -35,7 +36,7 @@ public:
     GameDataAssets& operator=(const GameDataAssets&) = delete;
 
     // The assets, reached as ScriptableObjectManager::Instance->constantsSo and so on. Each table joins here with
-    // its importer: prefabSo.
+    // its importer.
     std::unique_ptr<TextDataSO> textDataSo;
     // Shared with the structure lookups, which keep the first hub's tables for the whole run. The structure
     // table scores its prices by the resource table.
@@ -55,6 +56,8 @@ public:
     std::unique_ptr<ScenarioSO> scenarioSo;
     std::unique_ptr<FactionActionSO> factionActionSo;
     std::unique_ptr<TagsSO> tagsSo;
+    // The views' templates, sprites and colours; authored, with no worksheet.
+    std::unique_ptr<PrefabSO> prefabSo;
 
     // One entry point per worksheet; the spreadsheet connector calls them by the worksheet's name. pSource names
     // the rows in reports (the shipped file, or the worksheet of a refresh; the worksheet's name when empty).

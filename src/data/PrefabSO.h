@@ -1,0 +1,43 @@
+#pragma once
+// The views' templates, sprites and colours: names the views take from the object pool and the sprite folder,
+// read through the data hub. Authored data, one row.
+
+#include "data/Constants.h"
+#include "platform/render/Color.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class PrefabSO {
+public:
+    using Rows = nlohmann::json;
+
+    // Template names of the object pool.
+    std::string slotsView;
+    std::string civView;
+    // By the planet's cycle minus 1: a planet of no cycle has no clouds.
+    std::vector<std::string> cloudView;
+    std::string windView;
+    // Sprite names by graphical preset: the halo and the sky behind the planet.
+    std::vector<std::string> atmosphere;
+    std::vector<engine::Color> atmosphereColor;
+
+    static constexpr std::string_view AUTHORED_FILE = "PrefabSO";
+    static constexpr int CLOUD_VIEWS = Constants::NUMBER_OF_PLANET_CYCLES - 1;
+    static constexpr int ATMOSPHERES = Constants::PLANET_GRAPHICAL_PRESET_MEMBER_COUNT;
+
+    // One row of the fields above, colours as "RRGGBB". Anything missing or of the wrong kind refuses the
+    // whole row and keeps what was loaded before.
+    bool loadAuthoredPrefabs(const Rows& pRows, std::string_view pSource = AUTHORED_FILE);
+    // --check-data's stricter eye: each array as long as its enumeration, each sprite's file in the game's data.
+    static int checkAuthoredRows(const Rows& pRows, std::string_view pSource);
+
+    // The halo of that preset, and its sky colour; empty and black for a preset the table does not reach.
+    std::string atmosphereOf(Constants::PLANET_GRAPHICAL_PRESET pPreset) const;
+    engine::Color atmosphereColorOf(Constants::PLANET_GRAPHICAL_PRESET pPreset) const;
+    // The cloud template of that cycle; empty for NONE.
+    std::string cloudViewOf(Constants::PLANET_CYCLE pCycle) const;
+};
