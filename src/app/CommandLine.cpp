@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "data/Constants.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -96,6 +98,15 @@ const std::vector<Flag>& flags()
          [](CommandLine& c, std::string_view v) { return storePath(c.record, v); }},
         {"--replay", "FILE", "feed a recording's events back instead of live input (exact with --seed and --fixed-dt)",
          [](CommandLine& c, std::string_view v) { return storePath(c.replay, v); }},
+        {"--new-game", "SCENARIO", "start a new game of that scenario (BUILDER, ...) on its first planet",
+         [](CommandLine& c, std::string_view v) -> std::string {
+             const auto scenario = Constants::fromName<Constants::SCENARIO_NAME>(std::string(v));
+             if (!scenario) {
+                 return "--new-game needs a scenario's name, such as BUILDER, not " + quoted(v);
+             }
+             c.newGame = *scenario;
+             return {};
+         }},
         {"--check-data", "", "load every data table, report what is wrong and exit (non-zero on any report)",
          [](CommandLine& c, std::string_view) {
              c.checkData = true;

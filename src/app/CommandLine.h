@@ -1,6 +1,8 @@
 #pragma once
 // The flags the game was started with, read and checked before anything else starts.
 
+#include "data/Constants.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -20,6 +22,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> userDir;
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> replay;
+    // A seeded new game started straight in the game scene.
+    std::optional<Constants::SCENARIO_NAME> newGame;
     bool checkData = false;
     bool help = false;
     bool version = false;

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/DataCheck.h"
+#include "app/GameScene.h"
 #include "app/TitleScene.h"
 #include "data/ListExtension.h"
 #include "platform/core/Engine.h"
@@ -38,6 +39,16 @@ int usageError(const std::string& pMessage)
 void registerScenes()
 {
     engine::SceneManager::registerScene(std::string(app::TitleScene::NAME), &app::TitleScene::build);
+    engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
+}
+
+// Until the title's screens start games, --new-game does the start sequence's work once the scene's managers
+// have woken.
+void startNewGame(Constants::SCENARIO_NAME pScenario)
+{
+    engine::SceneManager::loadScene(app::GameScene::NAME);
+    engine::Engine::frame(0);
+    app::GameScene::startNewGame(pScenario);
 }
 
 // Frames until the engine is asked to quit or the --frames count is reached.
@@ -119,7 +130,11 @@ int main(int argc, char** argv)
     }
     // Every frame is kept, so that the one written is the last drawn even when the window closes early.
     engine::SdlBackend::keepFrames(line.screenshot.has_value());
-    engine::SceneManager::loadScene(app::TitleScene::NAME);
+    if (line.newGame) {
+        startNewGame(*line.newGame);
+    } else {
+        engine::SceneManager::loadScene(app::TitleScene::NAME);
+    }
     runLoop(line);
 
     int status = 0;

@@ -1,0 +1,149 @@
+#include "app/GameScene.h"
+
+#include "data/ScriptableObjectManager.h"
+#include "game/GameManager.h"
+#include "game/GameSceneManagers.h"
+#include "hud/ScreenManager.h"
+#include "hud/SlotMenu.h"
+#include "hud/UIManager.h"
+#include "model/GameInfo.h"
+#include "model/Planet.h"
+#include "model/Slot.h"
+#include "model/SolarSystem.h"
+#include "planet/ControleManager.h"
+#include "planet/MainCamera.h"
+#include "planet/PlanetBodyTouch.h"
+#include "planet/PlanetSceneAdapter.h"
+#include "planet/PlanetTemplates.h"
+#include "planet/PlanetView.h"
+#include "planet/SlotView.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FadeOverlay.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/SpriteRenderer.h"
+
+#include <memory>
+#include <string>
+
+namespace app {
+
+namespace {
+
+constexpr float BODY_SIZE = 3.7f;
+constexpr int FADE_ORDER = 100;
+constexpr int PARALLAX_LAYERS = 3;
+constexpr int MASK_PIXELS = 256;
+
+engine::SpriteRenderer& sprite(engine::GameObject& pObject, const char* pName, int pOrder)
+{
+    auto& renderer = pObject.addComponent<engine::SpriteRenderer>(engine::Sprite{.name = pName});
+    renderer.setSortingOrder(pOrder);
+    return renderer;
+}
+
+}  // namespace
+
+void GameScene::build(engine::Scene& pScene)
+{
+    GameSceneManagers::addTo(pScene);
+    planet::addTemplates();
+    pScene.createObject("ScreenManager").addComponent<ScreenManager>();
+    pScene.createObject("UIManager").addComponent<UIManager>();
+    SlotMenu& menu = pScene.createObject("SlotMenu").addComponent<SlotMenu>();
+
+    engine::GameObject& eye = pScene.createObject("Main Camera");
+    eye.transform().setPosition({0, 0, -10});
+    engine::Camera& camera = eye.addComponent<engine::Camera>();
+    camera.setOrthographicSize(MainCamera::defaultOrthographicSize);
+    camera.setBackgroundColor(engine::Color::black());
+    MainCamera& main = eye.addComponent<MainCamera>();
+    main.camera = &camera;
+
+    engine::GameObject& mask = pScene.createObject("Mask Camera");
+    mask.transform().setPosition({0, 0, -10});
+    engine::Camera& maskCamera = mask.addComponent<engine::Camera>();
+    maskCamera.setTargetTexture(std::make_shared<engine::RenderTexture>(MASK_PIXELS, MASK_PIXELS));
+    mask.setActive(false);
+    main.cameraMask = &maskCamera;
+
+    static const char* const LAYERS[PARALLAX_LAYERS] = {"planet/stars_far", "planet/stars_mid", "planet/stars_near"};
+    for (int layer = 0; layer < PARALLAX_LAYERS; ++layer) {
+        engine::GameObject& stars = pScene.createObject("Parallax " + std::to_string(layer));
+        sprite(stars, LAYERS[layer], -100 + layer);
+        main.backgroundParallax.push_back(&stars.transform());
+    }
+
+    engine::GameObject& fade = pScene.createObject("Fade");
+    engine::FadeOverlay& overlay = fade.addComponent<engine::FadeOverlay>();
+    overlay.setSortingOrder(FADE_ORDER);
+    main.fadeImage = &overlay;
+
+    engine::GameObject& root = pScene.createObject("Planet");
+    engine::GameObject& star = engine::GameObject::create("StarEffect", &root.transform());
+    sprite(star, "planet/star_effect", -50);
+    engine::GameObject& body = engine::GameObject::create(PlanetView::BODY_NAME, &root.transform());
+    PlanetView& view = body.addComponent<PlanetView>();
+    body.addComponent<engine::BoxCollider2D>().setSize({BODY_SIZE, BODY_SIZE});
+    body.getComponent<engine::BoxCollider2D>()->setSensor(true);
+    body.addComponent<PlanetBodyTouch>(view);
+    engine::GameObject& halo = engine::GameObject::create("Atmosphere", &body.transform());
+    view.atmosphereSprite = &sprite(halo, "planet/atmosphere_temperate", -10);
+    engine::GameObject& turning = engine::GameObject::create("Body", &body.transform());
+    sprite(turning, "planet/core", -5);
+    view.planetTransform = &turning.transform();
+    engine::GameObject& sparkle = engine::GameObject::create("LevelUp", &body.transform());
+    sprite(sparkle, "planet/level_up_sparkle", 20);
+    sparkle.setActive(false);
+    view.levelUpSparkle = &sparkle;
+    view.starEffect = &star;
+    view.slotMenu = &menu;
+
+    pScene.createObject("ControleManager").addComponent<ControleManager>();
+    pScene.createObject("PlanetSceneAdapter").addComponent<PlanetSceneAdapter>();
+}
+
+void GameScene::startNewGame(Constants::SCENARIO_NAME pScenario)
+{
+    const auto* hub = ScriptableObjectManager::Instance;
+    GameManager* controller = GameManager::Instance;
+    if (!hub || !controller) {
+        return;
+    }
+    GameInfo& record = GameInfo::create();
+    record.StartNewGame(hub->scenarioSo->getScenario(pScenario));
+    SolarSystem* system = record.CurrentSolarSystem();
+    if (!system || system->planets.empty()) {
+        return;
+    }
+    Planet& first = *system->planets.front();
+    const Constants::CIV_TYPES species = record.CurrentVictoryScenario()->startCivType;
+    first.setAvailableCivType(species != Constants::CIV_TYPES::NONE ? species : Constants::CIV_TYPES::BEAR);
+    if (!first.isInitialised) {
+        first.init();
+    }
+    controller->StartNewGame();
+    controller->InitFirstPlanet(first);
+    if (PlanetView::Instance) {
+        PlanetView::Instance->init(first);
+    }
+    if (MainCamera::Instance) {
+        MainCamera::Instance->changeColor(hub->prefabSo->atmosphereColorOf(first.graphicalPreset));
+    }
+    const int landing = record.starshipSlotIndex;
+    if (landing >= 0 && landing < static_cast<int>(first.slots.size())) {
+        Slot& slot = *first.slots[static_cast<std::size_t>(landing)];
+        controller->landPendingShip(slot);
+        slot.DiscoverSlot();
+        if (PlanetView::Instance) {
+            if (SlotView* view = PlanetView::Instance->slotViewAt(landing)) {
+                PlanetView::Instance->checkFogWar(*view);
+            }
+        }
+    }
+    controller->gameState = GameManager::GAME_STATE::PLAY;
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+// The slot circle menu, at its least: opening and closing around a slot, the home button's visibility, and the
+// free-civ button's re-lay of the free civs, counted so that the scene's gestures can be followed.
+
+#include "platform/core/Component.h"
+
+class SlotView;
+
+class SlotMenu : public engine::Component {
+public:
+    static inline SlotMenu* Instance = nullptr;
+
+    void selectSlot(SlotView& pSlotView);
+    void hideMenu();
+    void displayHomeMenuButton(bool pDisplay) { homeButtonShown = pDisplay; }
+    // The free-civ button lays the free civs out again (CivMenuButton::UpdateCivView).
+    void updateFreeCivs() { ++freeCivRelays; }
+    bool isOpen() const { return openOn != nullptr; }
+
+    SlotView* openOn = nullptr;
+    bool homeButtonShown = true;
+    int freeCivRelays = 0;
+
+protected:
+    void awake() override { Instance = this; }
+    void onDestroy() override
+    {
+        if (Instance == this) {
+            Instance = nullptr;
+        }
+    }
+};

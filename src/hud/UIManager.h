@@ -1,0 +1,28 @@
+#pragma once
+// The HUD switches the planet scene drives, at their least: it only keeps what it was told to show.
+
+#include "platform/core/Component.h"
+
+class UIManager : public engine::Component {
+public:
+    static inline UIManager* Instance = nullptr;
+
+    bool isInCinematicMode() const { return cinematicMode; }
+    void setPlanetUIActive(bool pActive) { planetUIActive = pActive; }
+    void setBottomUIActive(bool pActive) { bottomUIActive = pActive; }
+    void setCommonUIActive(bool pActive) { commonUIActive = pActive; }
+
+    bool cinematicMode = false;
+    bool planetUIActive = false;
+    bool bottomUIActive = true;
+    bool commonUIActive = true;
+
+protected:
+    void awake() override { Instance = this; }
+    void onDestroy() override
+    {
+        if (Instance == this) {
+            Instance = nullptr;
+        }
+    }
+};

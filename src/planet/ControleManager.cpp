@@ -1,0 +1,401 @@
+#include "planet/ControleManager.h"
+
+#include "game/GameManager.h"
+#include "hud/ScreenManager.h"
+#include "hud/SlotMenu.h"
+#include "hud/UIManager.h"
+#include "model/ArtificialStructure.h"
+#include "model/Civ.h"
+#include "model/Planet.h"
+#include "model/Slot.h"
+#include "model/StarshipStructure.h"
+#include "model/Structure.h"
+#include "planet/CivView.h"
+#include "planet/MainCamera.h"
+#include "planet/PlanetView.h"
+#include "planet/PointerWorld.h"
+#include "planet/SlotView.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/input/PanRecognizer.h"
+#include "platform/input/PinchRecognizer.h"
+#include "platform/physics/Physics.h"
+
+#include <cmath>
+
+namespace {
+
+using STATE = ControleManager::CONTROL_STATE;
+
+bool onPlanetScreen()
+{
+    return ScreenManager::Instance && ScreenManager::Instance->CurrentScreen == ScreenManager::SCREEN::PLANET_SCREEN;
+}
+
+bool onMapScreen()
+{
+    return ScreenManager::Instance &&
+           ScreenManager::Instance->CurrentScreen == ScreenManager::SCREEN::SOLAR_SYSTEM_SCREEN;
+}
+
+void reinitRotation()
+{
+    if (PlanetView::Instance) {
+        PlanetView::Instance->ReinitRotation();
+    } else {
+        engine::Time::setTimeScale(1);
+    }
+}
+
+engine::Vec2 pointerInWorld()
+{
+    return planet::pointerWorld();
+}
+
+float distance(engine::Vec2 pFrom, engine::Vec2 pTo)
+{
+    const float x = pTo.x - pFrom.x;
+    const float y = pTo.y - pFrom.y;
+    return std::sqrt(x * x + y * y);
+}
+
+engine::Vec2 flat(engine::Vec3 pPoint)
+{
+    return {pPoint.x, pPoint.y};
+}
+
+}  // namespace
+
+ControleManager::ControleManager() = default;
+
+ControleManager::~ControleManager() = default;
+
+bool ControleManager::IsOnTitleScene()
+{
+    return ScreenManager::Instance == nullptr;
+}
+
+void ControleManager::awake()
+{
+    Instance = this;
+}
+
+void ControleManager::start()
+{
+    Instance = this;
+    mPan = std::make_unique<engine::PanRecognizer>(engine::PanRecognizer::DEFAULT_THRESHOLD_CM);
+    mPan->onRecognized = [this] { onPanRecognized(); };
+    mPinch = std::make_unique<engine::PinchRecognizer>();
+    mPinch->onChanged = [this](float pChange) { onPinchChanged(pChange); };
+    mPinch->onEnded = [this] { onPinchEnded(); };
+}
+
+void ControleManager::onDestroy()
+{
+    // The recognisers leave the input layer with themselves.
+    mPan.reset();
+    mPinch.reset();
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
+void ControleManager::onPanRecognized()
+{
+    if (onMapScreen()) {
+        isZooming = false;
+    }
+}
+
+void ControleManager::onPinchChanged(float pChange)
+{
+    if (pChange == 0 || !onMapScreen()) {
+        return;
+    }
+    isZooming = true;
+    if (MainCamera::Instance) {
+        MainCamera::Instance->IncreaseZoom(pChange * PINCH_ZOOM_FACTOR);
+    }
+}
+
+void ControleManager::showHomeButton(bool pShow)
+{
+    if (SlotMenu::Instance) {
+        SlotMenu::Instance->displayHomeMenuButton(pShow);
+    }
+}
+
+void ControleManager::relayFreeCivs()
+{
+    if (SlotMenu::Instance) {
+        SlotMenu::Instance->updateFreeCivs();
+    }
+}
+
+bool ControleManager::SelectSlot(SlotView& pSlotView)
+{
+    if (controlState == STATE::DURING_TRANSITION || controlState == STATE::DURING_POPUP) {
+        return false;
+    }
+    if (!onPlanetScreen()) {
+        return false;
+    }
+    if (controlState != STATE::MUST_LAND_A_SHIP) {
+        controlState = STATE::SLOT_FOCUS;
+        selectedSlotView = &pSlotView;
+        return true;
+    }
+    StarshipStructure* ship = GameManager::Instance ? GameManager::Instance->starshipStructure : nullptr;
+    Slot* slot = pSlotView.slot();
+    if (ship && slot && ship->DestinationPlanet() == slot->parentPlanet && PlanetView::Instance) {
+        PlanetView::Instance->LandAShip(*ship, slot->indexInPlanet);
+        controlState = STATE::DURING_TRANSITION;
+    }
+    return false;
+}
+
+void ControleManager::ShipLanded()
+{
+    controlState = STATE::NORMAL;
+    showHomeButton(true);
+}
+
+void ControleManager::DeSelectSlot(float pDelay)
+{
+    selectedSlotView = nullptr;
+    cancelInvoke("waitAndBackToNormal");
+    invoke("waitAndBackToNormal", pDelay, [this] { waitAndBackToNormal(); });
+    showHomeButton(true);
+}
+
+void ControleManager::waitAndBackToNormal()
+{
+    // A drag or a launch that began during the wait goes on.
+    if (controlState != STATE::DRAG_CIV && controlState != STATE::LAUNCH_SHIP) {
+        controlState = STATE::NORMAL;
+    }
+}
+
+void ControleManager::hideFocusMenu()
+{
+    if (controlState == STATE::DRAG_CIV) {
+        return;
+    }
+    controlState = STATE::NORMAL;
+    showHomeButton(true);
+}
+
+bool ControleManager::displayPopup(bool)
+{
+    reinitRotation();
+    if (controlState == STATE::DURING_POPUP) {
+        return false;
+    }
+    controlState = STATE::DURING_POPUP;
+    return true;
+}
+
+void ControleManager::hidePopup()
+{
+    controlState = STATE::NORMAL;
+    engine::Time::setTimeScale(1);
+}
+
+void ControleManager::displayEncyclopedia()
+{
+    if (controlState != STATE::ENCYCLOPEDIA) {
+        oldState = controlState;
+    }
+    controlState = STATE::ENCYCLOPEDIA;
+    engine::Time::setTimeScale(0);
+}
+
+void ControleManager::hideEncyclopedia()
+{
+    controlState = oldState;
+    engine::Time::setTimeScale(1);
+}
+
+bool ControleManager::displayBuildMenu()
+{
+    reinitRotation();
+    if (controlState == STATE::BUILD_MENU) {
+        return false;
+    }
+    if (UIManager::Instance) {
+        UIManager::Instance->setBottomUIActive(false);
+        UIManager::Instance->setCommonUIActive(false);
+    }
+    controlState = STATE::BUILD_MENU;
+    return true;
+}
+
+void ControleManager::hideBuildMenu()
+{
+    reinitRotation();
+    controlState = STATE::NORMAL;
+    if (UIManager::Instance) {
+        UIManager::Instance->setBottomUIActive(true);
+        UIManager::Instance->setCommonUIActive(true);
+    }
+}
+
+void ControleManager::launchShip()
+{
+    reinitRotation();
+    controlState = STATE::LAUNCH_SHIP;
+}
+
+bool ControleManager::planetCanRotate() const
+{
+    return controlState != STATE::MUST_LAND_A_SHIP && controlState != STATE::DRAG_CIV;
+}
+
+void ControleManager::SelectCivView(CivView& pCivView)
+{
+    if (IsOnTitleScene() || controlState == STATE::ENCYCLOPEDIA) {
+        return;
+    }
+    if (!GameManager::Instance || GameManager::Instance->gameState == GameManager::GAME_STATE::PAUSE) {
+        return;
+    }
+    selectedCivView = &pCivView;
+    controlState = STATE::DRAG_CIV;
+    relayFreeCivs();
+    pCivView.Select();
+    if (Civ* civ = pCivView.civ()) {
+        civ->setTask(Constants::CIV_TASK::NONE);
+    }
+    pCivView.UpdateTaskDisplay();
+}
+
+void ControleManager::DragFromSlotView(SlotView& pSlotView)
+{
+    DragFromSlotView(pSlotView, pointerInWorld());
+}
+
+void ControleManager::DragFromSlotView(SlotView& pSlotView, engine::Vec2 pPointer)
+{
+    if (controlState != STATE::NORMAL && controlState != STATE::SLOT_FOCUS) {
+        return;
+    }
+    if (ScreenManager::Instance && !onPlanetScreen()) {
+        return;
+    }
+    PlanetView* view = PlanetView::Instance;
+    Slot* slot = pSlotView.slot();
+    if (!view || !slot) {
+        return;
+    }
+    if (slot->listOfAffectedCiv.empty()) {
+        view->OnMouseDragSlotView(pSlotView, pPointer);
+        return;
+    }
+    const engine::Vec2 centre = flat(view->transform().position());
+    const engine::Transform* anchor = pSlotView.structPositions();
+    const engine::Vec2 anchorAt = flat(anchor ? anchor->position() : pSlotView.transform().position());
+    const float p = distance(centre, pPointer);
+    const float a = distance(centre, anchorAt);
+    if (controlState == STATE::SLOT_FOCUS) {
+        if (p < a) {
+            return;
+        }
+        if (view->slotMenu) {
+            view->slotMenu->hideMenu();
+        }
+    }
+    if (p >= a && !view->DuringDragPlanet() && !IsOnTitleScene()) {
+        Civ* civ = slot->listOfAffectedCiv.back();
+        CivView* civView = view->getCivView(*civ);
+        if (!civView) {
+            return;
+        }
+        SelectCivView(*civView);
+        if (slot->hasStructure()) {
+            slot->removeACiv(*civ);
+        }
+        return;
+    }
+    view->OnMouseDragSlotView(pSlotView, pPointer);
+}
+
+void ControleManager::OverSlotDuringCivDrag(SlotView& pSlotView)
+{
+    if (&pSlotView != selectedSlotView) {
+        if (selectedSlotView) {
+            selectedSlotView->unselect();
+        }
+        ++clicksPlayed;
+    }
+    selectedSlotView = &pSlotView;
+    pSlotView.select();
+    if (selectedCivView) {
+        if (const engine::Transform* anchor = pSlotView.structPositions()) {
+            selectedCivView->transform().setRotationZ(anchor->rotationZ());
+        }
+        selectedCivView->Display(true);
+    }
+}
+
+void ControleManager::DropCiv()
+{
+    controlState = STATE::NORMAL;
+    SlotView* target = selectedSlotView;
+    Slot* slot = target ? target->slot() : nullptr;
+    bool fits = false;
+    if (slot && slot->isVisibleByPlayer) {
+        const Structure* structure = slot->hasStructure() ? slot->structure.get() : nullptr;
+        fits = !structure || structure->hasRoomForNewWorker() ||
+               (dynamic_cast<const ArtificialStructure*>(structure) && !structure->IsConstruct());
+    }
+    if (fits && selectedCivView) {
+        target->addACiv(*selectedCivView, false);
+        target->unselect();
+        selectedCivView = nullptr;
+    } else if (target) {
+        target->unselect();
+    }
+    relayFreeCivs();
+    showHomeButton(true);
+}
+
+void ControleManager::dragCivStep(engine::Vec2 pPointer, bool pReleased)
+{
+    if (controlState != STATE::DRAG_CIV || !selectedCivView) {
+        return;
+    }
+    engine::Transform& civ = selectedCivView->transform();
+    civ.setParent(nullptr, true);
+    civ.setPosition({pPointer.x, pPointer.y, 3});
+    if (engine::GameObject* hit = engine::Physics::objectAt(pPointer)) {
+        if (hit->name() == SlotView::COLLIDER_NAME) {
+            if (auto* collider = hit->getComponent<SlotViewCollider>()) {
+                OverSlotDuringCivDrag(*collider->owner);
+            }
+        } else if (hit->name() == PlanetView::BODY_NAME) {
+            if (selectedSlotView) {
+                selectedSlotView->unselect();
+            }
+            selectedSlotView = nullptr;
+        }
+    }
+    if (pReleased) {
+        DropCiv();
+    }
+}
+
+void ControleManager::update()
+{
+    if (PlanetView::Instance && engine::Input::keyHeld(engine::Key::Space)) {
+        PlanetView::Instance->rotationSpeed += 1;
+    }
+}
+
+void ControleManager::lateUpdate()
+{
+    if (controlState == STATE::DRAG_CIV && selectedCivView) {
+        dragCivStep(pointerInWorld(), engine::Input::primaryReleased());
+    }
+}

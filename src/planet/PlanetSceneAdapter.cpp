@@ -1,0 +1,197 @@
+#include "planet/PlanetSceneAdapter.h"
+
+#include "model/Slot.h"
+#include "planet/CivView.h"
+#include "planet/ControleManager.h"
+#include "planet/MainCamera.h"
+#include "planet/PlanetView.h"
+#include "planet/SlotView.h"
+#include "platform/core/GameObject.h"
+
+using STATE = PlanetScenePort::CONTROL_STATE;
+
+STATE PlanetSceneAdapter::ControlState() const
+{
+    return ControleManager::Instance ? ControleManager::Instance->ControlState() : STATE::NORMAL;
+}
+
+STATE PlanetSceneAdapter::OldState() const
+{
+    return ControleManager::Instance ? ControleManager::Instance->OldState() : STATE::NORMAL;
+}
+
+int PlanetSceneAdapter::SelectedSlotView() const
+{
+    const SlotView* selected = ControleManager::Instance ? ControleManager::Instance->SelectedSlotView() : nullptr;
+    return selected && selected->slot() ? selected->slot()->indexInPlanet : -1;
+}
+
+void PlanetSceneAdapter::displayEncyclopedia()
+{
+    if (ControleManager::Instance) {
+        ControleManager::Instance->displayEncyclopedia();
+    }
+}
+
+void PlanetSceneAdapter::hideEncyclopedia()
+{
+    if (ControleManager::Instance) {
+        ControleManager::Instance->hideEncyclopedia();
+    }
+}
+
+void PlanetSceneAdapter::displayPopup(bool pValue)
+{
+    if (ControleManager::Instance) {
+        ControleManager::Instance->displayPopup(pValue);
+    }
+}
+
+void PlanetSceneAdapter::hidePopup()
+{
+    if (ControleManager::Instance) {
+        ControleManager::Instance->hidePopup();
+    }
+}
+
+void PlanetSceneAdapter::MustLandAShip()
+{
+    if (ControleManager::Instance) {
+        ControleManager::Instance->MustLandAShip();
+    }
+}
+
+bool PlanetSceneAdapter::hasPlanetView() const
+{
+    return PlanetView::Instance != nullptr;
+}
+
+bool PlanetSceneAdapter::isPlanetViewActive() const
+{
+    return PlanetView::Instance && PlanetView::Instance->gameObject().activeInHierarchy();
+}
+
+Planet* PlanetSceneAdapter::planet() const
+{
+    return PlanetView::Instance ? PlanetView::Instance->planet() : nullptr;
+}
+
+bool PlanetSceneAdapter::hasSlotViews() const
+{
+    return PlanetView::Instance && PlanetView::Instance->hasRing();
+}
+
+void PlanetSceneAdapter::init(Planet& pPlanet)
+{
+    if (PlanetView::Instance) {
+        PlanetView::Instance->init(pPlanet);
+    }
+}
+
+void PlanetSceneAdapter::LandAShip(StarshipStructure& pShip, int pSlotIndex)
+{
+    if (PlanetView::Instance) {
+        PlanetView::Instance->LandAShip(pShip, pSlotIndex);
+    }
+}
+
+void PlanetSceneAdapter::ReinitRotation()
+{
+    if (PlanetView::Instance) {
+        PlanetView::Instance->ReinitRotation();
+    }
+}
+
+void PlanetSceneAdapter::checkClouds()
+{
+    if (PlanetView::Instance) {
+        PlanetView::Instance->checkClouds();
+    }
+}
+
+void PlanetSceneAdapter::UpdateCivView()
+{
+    if (PlanetView::Instance) {
+        PlanetView::Instance->UpdateCivView();
+    }
+}
+
+void PlanetSceneAdapter::removeACivView(Civ& pCiv)
+{
+    if (!PlanetView::Instance) {
+        return;
+    }
+    if (CivView* view = PlanetView::Instance->findCivView(pCiv)) {
+        PlanetView::Instance->removeACivView(*view);
+    }
+}
+
+void PlanetSceneAdapter::setVisibleByPlayer(int pSlotIndex, bool pVisible)
+{
+    if (PlanetView::Instance) {
+        if (SlotView* view = PlanetView::Instance->slotViewAt(pSlotIndex)) {
+            view->setVisibleByPlayer(pVisible);
+        }
+    }
+}
+
+bool PlanetSceneAdapter::hasMainCamera() const
+{
+    return MainCamera::Instance != nullptr;
+}
+
+void PlanetSceneAdapter::zoomAt(float pSize)
+{
+    if (MainCamera::Instance) {
+        MainCamera::Instance->zoomAt(pSize);
+    }
+}
+
+void PlanetSceneAdapter::dezoomAt(float pSize, float pDamper)
+{
+    if (MainCamera::Instance) {
+        MainCamera::Instance->dezoomAt(pSize, pDamper);
+    }
+}
+
+void PlanetSceneAdapter::zoomAtSolarSystem()
+{
+    if (MainCamera::Instance) {
+        MainCamera::Instance->zoomAtSolarSystem();
+    }
+}
+
+void PlanetSceneAdapter::changeColor(engine::Color pColor)
+{
+    if (MainCamera::Instance) {
+        MainCamera::Instance->changeColor(pColor);
+    }
+}
+
+void PlanetSceneAdapter::changeColorToSolarSystemColor()
+{
+    if (MainCamera::Instance) {
+        MainCamera::Instance->changeColorToSolarSystemColor();
+    }
+}
+
+void PlanetSceneAdapter::MoveTo(engine::Vec3 pPosition, float pTime)
+{
+    if (MainCamera::Instance) {
+        MainCamera::Instance->MoveTo(pPosition, pTime);
+    }
+}
+
+void PlanetSceneAdapter::FadeToClear(float pDelay)
+{
+    if (MainCamera::Instance) {
+        MainCamera::Instance->FadeToClear(pDelay);
+    }
+}
+
+void PlanetSceneAdapter::FadeToBlack(float pDelay)
+{
+    if (MainCamera::Instance) {
+        MainCamera::Instance->FadeToBlack(pDelay);
+    }
+}

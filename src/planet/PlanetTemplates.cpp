@@ -1,0 +1,19 @@
+#include "planet/PlanetTemplates.h"
+
+#include "planet/CivView.h"
+#include "planet/CloudView.h"
+#include "planet/SlotView.h"
+#include "planet/WindView.h"
+#include "platform/pool/Templates.h"
+
+namespace planet {
+
+void addTemplates()
+{
+    engine::Templates::add(SlotView::TEMPLATE, &SlotView::buildTemplate);
+    engine::Templates::add(CivView::TEMPLATE, &CivView::buildTemplate);
+    engine::Templates::add(CloudView::TEMPLATE, &CloudView::buildTemplate);
+    engine::Templates::add(WindView::TEMPLATE, &WindView::buildTemplate);
+}
+
+}  // namespace planet

@@ -1,0 +1,458 @@
+#include "planet/PlanetView.h"
+
+#include "data/ScriptableObjectManager.h"
+#include "game/GameManager.h"
+#include "hud/SlotMenu.h"
+#include "model/Civ.h"
+#include "model/Planet.h"
+#include "model/Slot.h"
+#include "planet/CivView.h"
+#include "planet/CloudView.h"
+#include "planet/ControleManager.h"
+#include "planet/MainCamera.h"
+#include "planet/SlotView.h"
+#include "planet/WindView.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/pool/ObjectPool.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tweens.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using STATE = ControleManager::CONTROL_STATE;
+
+// A turn per frame beyond this is read as going the short way round.
+constexpr float HALF_TURN = 180;
+constexpr float EASE_BACK = 0.01f;
+constexpr float DRAG_SMOOTHING = 0.05f;
+constexpr float DRAG_SHARE = 10;
+constexpr float LEVEL_UP_DEZOOM_DELAY = 0.5f;
+constexpr float LEVEL_UP_DEZOOM_DAMPER = 2;
+
+float wrapHalfTurn(float pDegrees)
+{
+    float wrapped = std::fmod(pDegrees, 360.f);
+    if (wrapped > HALF_TURN) {
+        wrapped -= 360;
+    } else if (wrapped <= -HALF_TURN) {
+        wrapped += 360;
+    }
+    return wrapped;
+}
+
+const PrefabSO* prefabs()
+{
+    return ScriptableObjectManager::Instance ? ScriptableObjectManager::Instance->prefabSo.get() : nullptr;
+}
+
+template <class View>
+View* spawnView(const std::string& pTemplate, engine::Transform* pParent)
+{
+    if (pTemplate.empty()) {
+        return nullptr;
+    }
+    engine::GameObject* object = engine::ObjectPool::spawn(pTemplate);
+    if (!object) {
+        return nullptr;
+    }
+    object->transform().setParent(pParent, false);
+    return object->getComponent<View>();
+}
+
+void despawnView(engine::Component& pView)
+{
+    engine::Tweens::killAll(pView.gameObject());
+    engine::ObjectPool::despawn(&pView.gameObject());
+}
+
+}  // namespace
+
+float PlanetView::baseSpeed()
+{
+    const auto* hub = ScriptableObjectManager::Instance;
+    return hub && hub->constantsSo->PLANET_ROTATION_SPEED > 0 ? hub->constantsSo->PLANET_ROTATION_SPEED : 4.f;
+}
+
+std::optional<float> PlanetView::clockwiseRate(float pTurnedClockwise, float pFrameTime)
+{
+    if (!(pFrameTime > 0) || !(pTurnedClockwise > 0)) {
+        return std::nullopt;
+    }
+    return pTurnedClockwise / pFrameTime;
+}
+
+float PlanetView::gameSpeed(std::optional<float> pRate, float pBaseSpeed)
+{
+    if (!pRate || *pRate == 0 || !(pBaseSpeed > 0)) {
+        return 1;
+    }
+    const float ratio = *pRate / pBaseSpeed;
+    return ratio >= 1 ? std::min(ratio, MAX_GAME_SPEED) : 1.f;
+}
+
+void PlanetView::awake()
+{
+    Instance = this;
+}
+
+void PlanetView::start()
+{
+    Instance = this;
+}
+
+void PlanetView::onDestroy()
+{
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
+void PlanetView::onDisable()
+{
+    teardown();
+}
+
+SlotView* PlanetView::slotViewAt(int pIndex) const
+{
+    if (!mHasRing || pIndex < 0 || pIndex >= static_cast<int>(arrayOfSlots.size())) {
+        return nullptr;
+    }
+    return arrayOfSlots[static_cast<std::size_t>(pIndex)];
+}
+
+void PlanetView::init(Planet& pPlanet)
+{
+    Instance = this;
+    myPlanet = &pPlanet;
+    if (!pPlanet.isInitialised) {
+        pPlanet.init();
+    }
+    if (!mHasRing) {
+        buildRing();
+    }
+    rotationSpeed = baseSpeed();
+    const PrefabSO* table = prefabs();
+    if (atmosphereSprite && table) {
+        engine::Sprite halo = atmosphereSprite->sprite();
+        halo.name = table->atmosphereOf(pPlanet.graphicalPreset);
+        atmosphereSprite->setSprite(halo);
+    }
+    clearAtmosphere();
+    checkClouds();
+    engine::Transform* outside = transform().parent();
+    for (int gust = 0; table && gust < pPlanet.windSpeed / 4; ++gust) {
+        if (WindView* wind = spawnView<WindView>(table->windView, outside)) {
+            wind->init(pPlanet.windSpeed);
+            listOfWind.push_back(wind);
+        }
+    }
+    pPlanet.UpdateMainResources();
+}
+
+void PlanetView::buildRing()
+{
+    const PrefabSO* table = prefabs();
+    if (!myPlanet || !table) {
+        return;
+    }
+    const int count = std::min(myPlanet->size, static_cast<int>(myPlanet->slots.size()));
+    const engine::Vec3 centre = transform().position();
+    engine::Transform* body = planetTransform ? planetTransform : &transform();
+    arrayOfSlots.clear();
+    for (int i = 0; i < count; ++i) {
+        const double angle = static_cast<double>(i) / count * 2 * std::numbers::pi;
+        const engine::Vec3 at{centre.x + static_cast<float>(std::sin(angle)) * radius,
+                              centre.y + static_cast<float>(std::cos(angle)) * radius, 0};
+        SlotView* view = spawnView<SlotView>(table->slotsView, body);
+        if (!view) {
+            continue;
+        }
+        view->init(*myPlanet->slots[static_cast<std::size_t>(i)]);
+        engine::Transform& place = view->transform();
+        place.setLocalScale({1, 1, 1});
+        place.setPosition(at);
+        // The slot's down faces the centre; straight below it that is a half-turn about z, never a flip.
+        place.setRotationZ(engine::fromToRotationZ({0, -1}, {centre.x - at.x, centre.y - at.y}));
+        arrayOfSlots.push_back(view);
+    }
+    mHasRing = true;
+}
+
+void PlanetView::teardown()
+{
+    for (SlotView* slot : arrayOfSlots) {
+        slot->removeStructure();
+        despawnView(*slot);
+    }
+    arrayOfSlots.clear();
+    mHasRing = false;
+    for (auto& [civ, view] : listOfCivView) {
+        if (!view->isDestroyed()) {
+            view->Desaffect();
+            despawnView(*view);
+        }
+    }
+    listOfCivView.clear();
+    clearAtmosphere();
+    if (planetTransform) {
+        engine::Tweens::killAll(planetTransform->gameObject());
+    }
+}
+
+void PlanetView::clearAtmosphere()
+{
+    for (CloudView* cloud : listOfClouds) {
+        despawnView(*cloud);
+    }
+    listOfClouds.clear();
+    for (WindView* wind : listOfWind) {
+        despawnView(*wind);
+    }
+    listOfWind.clear();
+}
+
+void PlanetView::checkClouds()
+{
+    if (!myPlanet) {
+        return;
+    }
+    const int shown = static_cast<int>(listOfClouds.size());
+    const int wanted = myPlanet->NbClouds();
+    if (wanted < shown) {
+        removeClouds(shown - wanted, wanted);
+    } else {
+        addClouds(wanted - shown);
+    }
+}
+
+void PlanetView::addClouds(int pCount)
+{
+    const PrefabSO* table = prefabs();
+    if (!table || myPlanet->planetCycle == Constants::PLANET_CYCLE::NONE) {
+        return;
+    }
+    for (int i = 0; i < pCount; ++i) {
+        CloudView* cloud = spawnView<CloudView>(table->cloudViewOf(myPlanet->planetCycle), transform().parent());
+        if (!cloud) {
+            return;
+        }
+        cloud->init(*myPlanet);
+        cloud->transform().setLocalRotationZ(static_cast<float>(engine::Random::range(0, 360)));
+        listOfClouds.push_back(cloud);
+    }
+}
+
+void PlanetView::removeClouds(int pCount, int pKeep)
+{
+    for (int removed = 0; removed<pCount&& static_cast<int>(listOfClouds.size())> pKeep; ++removed) {
+        despawnView(*listOfClouds.back());
+        listOfClouds.pop_back();
+    }
+}
+
+CivView* PlanetView::findCivView(const Civ& pCiv) const
+{
+    const auto found = listOfCivView.find(&pCiv);
+    return found != listOfCivView.end() ? found->second : nullptr;
+}
+
+CivView* PlanetView::getCivView(Civ& pCiv)
+{
+    if (CivView* known = findCivView(pCiv)) {
+        return known;
+    }
+    const PrefabSO* table = prefabs();
+    CivView* view = table ? spawnView<CivView>(table->civView, &transform()) : nullptr;
+    if (!view) {
+        return nullptr;
+    }
+    view->init(pCiv, myPlanet);
+    view->transform().setLocalPosition({0, 0, 0});
+    listOfCivView[&pCiv] = view;
+    return view;
+}
+
+void PlanetView::removeACivView(CivView& pCivView)
+{
+    std::erase_if(listOfCivView, [&pCivView](const auto& pEntry) { return pEntry.second == &pCivView; });
+    pCivView.Desaffect();
+    despawnView(pCivView);
+}
+
+void PlanetView::UpdateCivView()
+{
+    for (auto& [civ, view] : listOfCivView) {
+        view->UpdateTaskDisplay();
+    }
+}
+
+void PlanetView::UpdateCivView(Slot& pSlot)
+{
+    for (auto& [civ, view] : listOfCivView) {
+        if (civ->ParentSlot() == &pSlot) {
+            view->UpdateTaskDisplay();
+        }
+    }
+}
+
+void PlanetView::checkFogWar(SlotView& pSlotView)
+{
+    if (Slot* slot = pSlotView.slot()) {
+        slot->DiscoverSlot();
+    }
+    for (SlotView* view : arrayOfSlots) {
+        view->setVisibleByPlayer(view->slot() && view->slot()->isVisibleByPlayer);
+    }
+}
+
+void PlanetView::LandAShip(StarshipStructure&, int pSlotIndex)
+{
+    // Without the landing animation the ship stands on its slot at once.
+    if (!myPlanet || pSlotIndex < 0 || pSlotIndex >= static_cast<int>(myPlanet->slots.size())) {
+        return;
+    }
+    Slot& slot = *myPlanet->slots[static_cast<std::size_t>(pSlotIndex)];
+    if (GameManager::Instance) {
+        GameManager::Instance->landPendingShip(slot);
+        GameManager::Instance->starshipStructure = nullptr;
+    }
+    if (SlotView* view = slotViewAt(pSlotIndex)) {
+        checkFogWar(*view);
+    }
+    if (ControleManager::Instance) {
+        ControleManager::Instance->ShipLanded();
+    }
+}
+
+void PlanetView::DisplayLevelUpAnimation()
+{
+    if (levelUpSparkle) {
+        levelUpSparkle->setActive(true);
+    }
+    if (GameManager::Instance) {
+        GameManager::Instance->mustUpdatePlanetRange = true;
+    }
+    invoke("zoomAtSolarSystem", LEVEL_UP_DEZOOM_DELAY, [] {
+        if (MainCamera::Instance) {
+            MainCamera::Instance->zoomAtSolarSystem(LEVEL_UP_DEZOOM_DAMPER);
+        }
+    });
+}
+
+void PlanetView::ReinitRotation()
+{
+    rotationSpeed = baseSpeed();
+    engine::Time::setTimeScale(1);
+}
+
+void PlanetView::applyAngle()
+{
+    // Both kept within a turn of each other and of zero, so a long game loses no precision.
+    if (std::abs(mAngle) > 3600) {
+        const float turns = std::floor(mAngle / 360) * 360;
+        mAngle -= turns;
+        mOldAngle -= turns;
+    }
+    if (planetTransform) {
+        float shown = std::fmod(mAngle, 360.f);
+        if (shown < 0) {
+            shown += 360;
+        }
+        planetTransform->setLocalRotationZ(shown);
+    }
+}
+
+void PlanetView::turnBy(float pDegrees)
+{
+    mAngle += pDegrees;
+    applyAngle();
+}
+
+void PlanetView::update()
+{
+    ControleManager* control = ControleManager::Instance;
+    const float frame = engine::Time::deltaTime();
+    if (control && control->ControlState() != STATE::DRAG_CIV && frame > 0) {
+        turnBy(-rotationSpeed * frame);
+    }
+    if (!duringDragPlanet) {
+        rotationSpeed = engine::lerp(rotationSpeed, baseSpeed(), EASE_BACK);
+    }
+    // The turn made this frame, however fast: an angle read modulo a turn would lose each wrap past 0.
+    const float speed = gameSpeed(clockwiseRate(mOldAngle - mAngle, frame), baseSpeed());
+    if (control && engine::Time::timeScale() != speed) {
+        const STATE state = control->ControlState();
+        // The lift-off runs slowed until it detaches.
+        if (state != STATE::DURING_POPUP && state != STATE::ENCYCLOPEDIA && state != STATE::LAUNCH_SHIP) {
+            engine::Time::setTimeScale(speed);
+        }
+    }
+    mOldAngle = mAngle;
+}
+
+float PlanetView::pointerAngle(engine::Vec2 pPointer)
+{
+    const engine::Vec3 centre = transform().position();
+    return static_cast<float>(std::atan2(pPointer.y - centre.y, pPointer.x - centre.x) * 180 / std::numbers::pi);
+}
+
+void PlanetView::press(engine::Vec2 pPointer)
+{
+    ControleManager* control = ControleManager::Instance;
+    if (!control || control->ControlState() != STATE::NORMAL) {
+        return;
+    }
+    mouseDown = true;
+    baseAngle = pointerAngle(pPointer) - mAngle;
+}
+
+void PlanetView::followFinger(engine::Vec2 pPointer)
+{
+    turnBy(wrapHalfTurn(pointerAngle(pPointer) - baseAngle - mAngle));
+    const float measured = clockwiseRate(mOldAngle - mAngle, engine::Time::deltaTime()).value_or(0);
+    const float base = baseSpeed();
+    rotationSpeed = engine::lerp(rotationSpeed, base + (measured - base) / DRAG_SHARE, DRAG_SMOOTHING);
+}
+
+void PlanetView::OnMouseDragSlotView(SlotView& pSlotView, engine::Vec2 pPointer)
+{
+    ControleManager* control = ControleManager::Instance;
+    if (!control || control->ControlState() != STATE::NORMAL || !mouseDown) {
+        rotationSpeed = baseSpeed();
+        return;
+    }
+    const engine::Vec3 centre = transform().position();
+    const engine::Transform* anchor = pSlotView.structPositions();
+    const engine::Vec3 anchorAt = anchor ? anchor->position() : pSlotView.transform().position();
+    const float p = std::hypot(pPointer.x - centre.x, pPointer.y - centre.y);
+    const float s = std::hypot(anchorAt.x - centre.x, anchorAt.y - centre.y);
+    if (!duringDragPlanet) {
+        if (!(p < s)) {
+            return;
+        }
+        duringDragPlanet = true;
+    }
+    followFinger(pPointer);
+}
+
+void PlanetView::dragBody(engine::Vec2 pPointer)
+{
+    ControleManager* control = ControleManager::Instance;
+    if (!control || control->ControlState() != STATE::NORMAL || !mouseDown) {
+        return;
+    }
+    duringDragPlanet = true;
+    followFinger(pPointer);
+}
+
+void PlanetView::releaseBody()
+{
+    mouseDown = false;
+    duringDragPlanet = false;
+}

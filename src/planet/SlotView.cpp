@@ -1,0 +1,55 @@
+#include "planet/SlotView.h"
+
+#include "model/Civ.h"
+#include "model/Planet.h"
+#include "model/Slot.h"
+#include "planet/CivView.h"
+#include "planet/PlanetBodyTouch.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+void SlotView::buildTemplate(engine::GameObject& pObject)
+{
+    pObject.addComponent<engine::SpriteRenderer>(engine::Sprite{.name = "planet/slot_tile", .pixelsPerUnit = 100});
+    auto& view = pObject.addComponent<SlotView>();
+    engine::GameObject& collider = engine::GameObject::create(COLLIDER_NAME, &pObject.transform());
+    collider.transform().setLocalPosition({0, 0.3f, 0});
+    collider.addComponent<engine::BoxCollider2D>().setSize({0.8f, 0.9f});
+    collider.getComponent<engine::BoxCollider2D>()->setSensor(true);
+    collider.addComponent<SlotViewCollider>(view);
+    collider.addComponent<SlotTouch>(view);
+    engine::GameObject& anchor = engine::GameObject::create("StructPosition", &pObject.transform());
+    anchor.transform().setLocalPosition({0, ANCHOR_HEIGHT, 0});
+}
+
+void SlotView::awake()
+{
+    mAnchor = transform().find("StructPosition");
+}
+
+void SlotView::init(Slot& pSlot)
+{
+    mSlot = &pSlot;
+    selected = false;
+    setVisibleByPlayer(pSlot.isVisibleByPlayer);
+}
+
+void SlotView::setVisibleByPlayer(bool pVisible)
+{
+    visibleByPlayer = pVisible;
+    if (auto* sprite = gameObject().getComponent<engine::SpriteRenderer>()) {
+        sprite->setColor(pVisible ? engine::Color::white() : engine::Color{0.35f, 0.35f, 0.45f, 1});
+    }
+}
+
+void SlotView::addACiv(CivView& pCivView, bool)
+{
+    if (mSlot && pCivView.civ() && mSlot->parentPlanet) {
+        mSlot->parentPlanet->addACiv(*mSlot, *pCivView.civ());
+    }
+    pCivView.transform().setParent(mAnchor ? mAnchor : &transform(), false);
+    pCivView.transform().setLocalPosition({0, 0, 0});
+    pCivView.transform().setLocalRotationZ(0);
+}
