@@ -384,6 +384,10 @@ void PlanetView::update()
     if (!duringDragPlanet) {
         rotationSpeed = engine::lerp(rotationSpeed, baseSpeed(), EASE_BACK);
     }
+    // A frame of no time (the game stopped) measures nothing, so it leaves the game's speed as it was.
+    if (!(frame > 0)) {
+        return;
+    }
     // The turn made this frame, however fast: an angle read modulo a turn would lose each wrap past 0.
     const float speed = gameSpeed(clockwiseRate(mOldAngle - mAngle, frame), baseSpeed());
     if (control && engine::Time::timeScale() != speed) {

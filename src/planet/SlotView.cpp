@@ -31,6 +31,10 @@ void SlotView::awake()
 
 void SlotView::init(Slot& pSlot)
 {
+    // The template adds this component before the anchor exists.
+    if (!mAnchor) {
+        mAnchor = transform().find("StructPosition");
+    }
     mSlot = &pSlot;
     selected = false;
     setVisibleByPlayer(pSlot.isVisibleByPlayer);

@@ -13,6 +13,8 @@ public:
 
     int windForce = 0;
     bool effectShown() const;
+    // The next sweep is due.
+    bool sweepPending() const { return isInvoking("show"); }
 
     static constexpr const char* TEMPLATE = "WindView";
     static constexpr float SWEEP_DEGREES = -35;

@@ -1,0 +1,126 @@
+#include "model/Civ.h"
+#include "planet/CivView.h"
+#include "planet/PlanetSceneTest.h"
+#include "platform/core/Transform.h"
+
+#include <cmath>
+
+namespace planettest {
+namespace {
+
+class CivDragTest : public PlanetSceneTest {
+protected:
+    // A slot of no structure holding three civs.
+    int workedSlot()
+    {
+        for (int index = 0; index < planet().size; ++index) {
+            Slot& slot = *planet().slots[static_cast<std::size_t>(index)];
+            if (!slot.hasStructure()) {
+                while (static_cast<int>(planet().listOfCiv.size()) < 3) {
+                    planet().addAResident();
+                }
+                for (int civ = 0; civ < 3; ++civ) {
+                    planet().addACiv(slot, *planet().listOfCiv[static_cast<std::size_t>(civ)]);
+                }
+                return index;
+            }
+        }
+        ADD_FAILURE() << "no empty slot";
+        return 0;
+    }
+    // The point on the line from the centre through the slot's anchor, that far from the centre beyond it.
+    static engine::Vec2 pastAnchor(SlotView& pSlot, float pBeyond)
+    {
+        const engine::Vec3 anchor = pSlot.structPositions()->position();
+        const float length = std::hypot(anchor.x, anchor.y);
+        const float scale = (length + pBeyond) / length;
+        return {anchor.x * scale, anchor.y * scale};
+    }
+    static engine::Vec2 at(SlotView& pSlot)
+    {
+        const engine::Vec3 where = pSlot.transform().find(SlotView::COLLIDER_NAME)->position();
+        return {where.x, where.y};
+    }
+};
+
+TEST_F(CivDragTest, ADragOutwardPastTheAnchorOfAFocusedSlotTakesItsLastCiv)
+{
+    const int index = workedSlot();
+    SlotView& slot = slotView(index);
+    Slot& model = *planet().slots[static_cast<std::size_t>(index)];
+    ASSERT_EQ(model.listOfAffectedCiv.size(), 3u);
+    Civ* third = model.listOfAffectedCiv.back();
+
+    SlotMenu::Instance->selectSlot(slot);
+    ASSERT_EQ(control().ControlState(), STATE::SLOT_FOCUS);
+    control().DragFromSlotView(slot, pastAnchor(slot, -0.2f));
+    EXPECT_EQ(control().ControlState(), STATE::SLOT_FOCUS) << "inside the anchor nothing happens";
+    EXPECT_TRUE(SlotMenu::Instance->isOpen());
+    EXPECT_EQ(control().SelectedCivView(), nullptr);
+
+    control().DragFromSlotView(slot, pastAnchor(slot, 0.2f));
+    EXPECT_FALSE(SlotMenu::Instance->isOpen()) << "the menu closes";
+    EXPECT_EQ(control().ControlState(), STATE::DRAG_CIV);
+    ASSERT_NE(control().SelectedCivView(), nullptr);
+    EXPECT_EQ(control().SelectedCivView()->civ(), third);
+}
+
+TEST_F(CivDragTest, OneClickPerChangeOfSlotUnderTheDraggedCiv)
+{
+    CivView& civ = *view().getCivView(*planet().listOfCiv.front());
+    control().SelectCivView(civ);
+    ASSERT_EQ(control().ControlState(), STATE::DRAG_CIV);
+    SlotView& a = slotView(3);
+    SlotView& b = slotView(4);
+    const engine::Vec2 path[] = {at(a), at(a), at(b), {0, 0}, at(b)};
+    for (const engine::Vec2 point : path) {
+        control().dragCivStep(point, false);
+    }
+    EXPECT_EQ(control().clicksPlayed, 3);
+    EXPECT_EQ(control().SelectedSlotView(), &b);
+    EXPECT_TRUE(b.selected);
+    EXPECT_FALSE(a.selected);
+}
+
+TEST_F(CivDragTest, ACivLetGoOverThePlanetStaysFreeAndTheHomeButtonShows)
+{
+    Civ& civ = *planet().listOfCiv.front();
+    Slot* before = civ.ParentSlot();
+    CivView& civView = *view().getCivView(civ);
+    control().SelectCivView(civView);
+    SlotMenu::Instance->displayHomeMenuButton(false);
+    const int relays = SlotMenu::Instance->freeCivRelays;
+    control().dragCivStep(at(slotView(3)), false);
+    control().dragCivStep({0, 0}, true);
+    EXPECT_EQ(control().ControlState(), STATE::NORMAL);
+    EXPECT_EQ(control().SelectedSlotView(), nullptr);
+    EXPECT_EQ(civ.ParentSlot(), before);
+    EXPECT_EQ(control().SelectedCivView(), &civView) << "not placed";
+    EXPECT_TRUE(SlotMenu::Instance->homeButtonShown);
+    EXPECT_EQ(SlotMenu::Instance->freeCivRelays, relays + 1);
+}
+
+TEST_F(CivDragTest, ACivDroppedOnAVisibleEmptySlotWorksThereAndNotOnAHiddenOne)
+{
+    Civ& civ = *planet().listOfCiv.front();
+    struct Case {
+        const char* name;
+        bool visible;
+        bool placed;
+    };
+    for (const Case c : {Case{"hidden", false, false}, Case{"visible", true, true}}) {
+        SCOPED_TRACE(c.name);
+        int index = 0;
+        while (planet().slots[static_cast<std::size_t>(index)]->hasStructure()) {
+            ++index;
+        }
+        Slot& slot = *planet().slots[static_cast<std::size_t>(index)];
+        slot.isVisibleByPlayer = c.visible;
+        control().SelectCivView(*view().getCivView(civ));
+        control().dragCivStep(at(slotView(index)), true);
+        EXPECT_EQ(civ.ParentSlot() == &slot, c.placed);
+    }
+}
+
+}  // namespace
+}  // namespace planettest

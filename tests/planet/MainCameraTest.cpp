@@ -1,0 +1,134 @@
+#include "data/ScriptableObjectManager.h"
+#include "hud/UIManager.h"
+#include "planet/PlanetSceneTest.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FadeOverlay.h"
+
+namespace planettest {
+namespace {
+
+class MainCameraTest : public PlanetSceneTest {
+protected:
+    static float size() { return camera().orthographicSize(); }
+    static void setSize(float pSize) { camera().camera->setOrthographicSize(pSize); }
+};
+
+TEST_F(MainCameraTest, TheZoomApproachesItsTargetByState)
+{
+    setSize(6.4f);
+    camera().zoomAt(21);
+    camera().step(0.02f);
+    EXPECT_NEAR(size(), 7.86f, 1e-4f);
+
+    setSize(6.4f);
+    camera().dezoomAt(15.9f, 0.04f);
+    for (int i = 0; i < 5000; ++i) {
+        camera().step(0.1f);
+    }
+    EXPECT_LT(size(), MainCamera::planet_to_solarSystemValue);
+    EXPECT_NEAR(size(), 15.9f, 1e-3f);
+    EXPECT_TRUE(view().gameObject().activeInHierarchy()) << "a target below 16 never leaves the planet";
+}
+
+TEST_F(MainCameraTest, AManualZoomStaysBetweenItsLimits)
+{
+    struct Case {
+        float from;
+        float change;
+        float result;
+    };
+    for (const Case c : {Case{4.5f, -3, 4}, Case{99, 5, 100}, Case{6, -10, 4}, Case{95, 10, 100}, Case{10, 2, 12}}) {
+        SCOPED_TRACE(c.from);
+        camera().setZoomValue(c.from);
+        camera().dezoomAt(c.from, 1);
+        camera().IncreaseZoom(c.change);
+        EXPECT_FLOAT_EQ(camera().ZoomValue(), c.result);
+        EXPECT_EQ(camera().state, MainCamera::STATE::NORMAL);
+    }
+}
+
+TEST_F(MainCameraTest, ThePlanetHudShowsOnlyCloseOverThePlanet)
+{
+    struct Case {
+        const char* name;
+        float size;
+        engine::Vec3 at;
+        MainCamera::STATE state;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"close", 11.9f, {0, 0, -10}, MainCamera::STATE::NORMAL, true},
+        {"at 12", 12, {0, 0, -10}, MainCamera::STATE::NORMAL, false},
+        {"above", 6.4f, {0, 0.25f, -10}, MainCamera::STATE::NORMAL, false},
+        {"just low enough", 6.4f, {0, 0.2f, -10}, MainCamera::STATE::NORMAL, true},
+        {"aside", 6.4f, {0.1f, 0, -10}, MainCamera::STATE::NORMAL, false},
+        {"following", 6.4f, {0, 0, -10}, MainCamera::STATE::FOLLOW, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera().transform().setPosition(c.at);
+        camera().state = c.state;
+        camera().setZoomValue(c.size);
+        setSize(c.size);
+        camera().step(0);
+        EXPECT_EQ(UIManager::Instance->planetUIActive, c.shown);
+    }
+}
+
+TEST_F(MainCameraTest, ParallaxLayersMoveByTheirShare)
+{
+    camera().transform().setPosition({10, -5, -10});
+    camera().MoveParallax();
+    ASSERT_EQ(camera().backgroundParallax.size(), 3u);
+    const engine::Vec3 shares[] = {{1, -0.5f, 0}, {1.1f, -0.55f, 0}, {1.2f, -0.6f, 0}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const engine::Vec3 at = camera().backgroundParallax[i]->position();
+        EXPECT_NEAR(at.x, shares[i].x, 1e-5f);
+        EXPECT_NEAR(at.y, shares[i].y, 1e-5f);
+    }
+}
+
+TEST_F(MainCameraTest, AFadeToClearEndsAndFreesTheTouches)
+{
+    camera().FadeToBlack();
+    frames(100);
+    EXPECT_GT(camera().fadeImage->color().a, 0.99f);
+    EXPECT_TRUE(engine::FadeOverlay::inputBlocked());
+    camera().FadeToClear(0.5f);
+    frames(10);
+    EXPECT_TRUE(engine::FadeOverlay::inputBlocked()) << "the delayed fade has not begun";
+    frames(200);
+    EXPECT_EQ(camera().fadeImage->color(), engine::Color::clear());
+    EXPECT_FALSE(engine::FadeOverlay::inputBlocked());
+}
+
+TEST_F(MainCameraTest, TheFirstCameraStaysTheMainOneAndALaterOneLives)
+{
+    MainCamera* first = MainCamera::Instance;
+    engine::GameObject& second = engine::GameObject::create("Second Camera");
+    second.addComponent<engine::Camera>();
+    MainCamera& later = second.addComponent<MainCamera>();
+    frames(2);
+    EXPECT_EQ(MainCamera::Instance, first);
+    EXPECT_FALSE(second.isDestroyed());
+    engine::destroy(first->gameObject());
+    frame();
+    EXPECT_EQ(MainCamera::Instance, nullptr) << "the later camera does not take over unasked";
+    EXPECT_FALSE(later.isDestroyed());
+}
+
+TEST_F(MainCameraTest, TheBackgroundTintsTowardsThePlanetsSky)
+{
+    const engine::Color sky = ScriptableObjectManager::Instance->prefabSo->atmosphereColorOf(planet().graphicalPreset);
+    EXPECT_EQ(camera().targetColor, sky);
+    frames(600);
+    const engine::Color now = camera().camera->backgroundColor();
+    EXPECT_NEAR(now.r, sky.r, 0.01f);
+    EXPECT_NEAR(now.b, sky.b, 0.01f);
+}
+
+}  // namespace
+}  // namespace planettest
