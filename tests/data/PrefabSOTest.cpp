@@ -1,0 +1,93 @@
+#include "data/PrefabSO.h"
+
+#include "platform/core/Log.h"
+#include "platform/io/Assets.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using engine::LogCapture;
+using json = nlohmann::json;
+
+namespace {
+
+json row(const char* pClouds, const char* pAtmospheres, const char* pColours)
+{
+    return json::parse(std::string(R"([{"slotsView": "SlotView", "civView": "CivView", "windView": "WindView",
+        "cloudView": )") + pClouds + R"(, "atmosphere": )" + pAtmospheres + R"(, "atmosphereColor": )" + pColours +
+                       "}]");
+}
+
+constexpr const char* FIVE_HALOS = R"(["planet/atmosphere_frozen", "planet/atmosphere_cold",
+    "planet/atmosphere_temperate", "planet/atmosphere_hot", "planet/atmosphere_scorched"])";
+constexpr const char* FIVE_COLOURS = R"(["000001", "000002", "000003", "000004", "000005"])";
+
+class PrefabSOTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Assets::setRoot(std::getenv("ORBOLITH_ASSETS")); }
+};
+
+TEST_F(PrefabSOTest, ARowGivesTheTemplatesAndEachPresetsHaloAndSky)
+{
+    PrefabSO table;
+    ASSERT_TRUE(table.loadAuthoredPrefabs(row(R"(["CloudView"])", FIVE_HALOS, FIVE_COLOURS)));
+    EXPECT_EQ(table.slotsView, "SlotView");
+    EXPECT_EQ(table.cloudViewOf(Constants::PLANET_CYCLE::WATER), "CloudView");
+    EXPECT_EQ(table.cloudViewOf(Constants::PLANET_CYCLE::NONE), "") << "no cycle, no clouds";
+    EXPECT_EQ(table.atmosphereOf(Constants::PLANET_GRAPHICAL_PRESET::HOT), "planet/atmosphere_hot");
+    EXPECT_EQ(table.atmosphereColorOf(Constants::PLANET_GRAPHICAL_PRESET::HOT_DEAD), engine::Color::hex(5));
+    EXPECT_EQ(PrefabSO::checkAuthoredRows(row(R"(["CloudView"])", FIVE_HALOS, FIVE_COLOURS), "t"), 0);
+}
+
+TEST_F(PrefabSOTest, ABrokenRowIsRefusedAndTheTableKept)
+{
+    PrefabSO table;
+    ASSERT_TRUE(table.loadAuthoredPrefabs(row(R"(["CloudView"])", FIVE_HALOS, FIVE_COLOURS)));
+    struct Case {
+        const char* name;
+        json rows;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"not a row", json::parse(R"({"slotsView": "SlotView"})"), "not one row"},
+        {"two rows", json::parse(R"([{}, {}])"), "not one row"},
+        {"a bad colour", row(R"(["CloudView"])", FIVE_HALOS, R"(["red"])"), "six hexadecimal digits"},
+        {"a missing list", json::parse(R"([{"slotsView": "SlotView", "civView": "CivView", "windView": "W"}])"),
+         "cloudView"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_FALSE(table.loadAuthoredPrefabs(c.rows, "PrefabSO"));
+        EXPECT_TRUE(log.contains(c.said));
+        EXPECT_EQ(table.atmosphere.size(), 5u) << "the table stays as it was";
+    }
+}
+
+TEST_F(PrefabSOTest, TheCheckRefusesArraysSizedUnlikeTheirEnumerationAndSpritesWithNoFile)
+{
+    struct Case {
+        const char* name;
+        json rows;
+        const char* doubt;
+    };
+    const Case cases[] = {
+        {"two cloud rings", row(R"(["CloudView", "CloudView"])", FIVE_HALOS, FIVE_COLOURS), "cloudView has 2"},
+        {"four halos", row(R"(["CloudView"])", R"(["planet/atmosphere_frozen", "planet/atmosphere_cold",
+            "planet/atmosphere_temperate", "planet/atmosphere_hot"])", FIVE_COLOURS), "atmosphere has 4"},
+        {"six skies", row(R"(["CloudView"])", FIVE_HALOS, R"(["1", "2", "3", "4", "5", "6"])"),
+         "atmosphereColor has 6"},
+        {"a halo with no file", row(R"(["CloudView"])", R"(["planet/atmosphere_frozen", "planet/atmosphere_cold",
+            "planet/atmosphere_temperate", "planet/atmosphere_hot", "planet/no_such_halo"])", FIVE_COLOURS),
+         "planet/no_such_halo has no file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_EQ(PrefabSO::checkAuthoredRows(c.rows, "PrefabSO"), 1);
+        EXPECT_TRUE(log.contains(c.doubt)) << c.doubt;
+    }
+}
+
+}  // namespace
