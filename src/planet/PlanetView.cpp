@@ -353,11 +353,9 @@ void PlanetView::ReinitRotation()
 
 void PlanetView::applyAngle()
 {
-    // Both kept within a turn of each other and of zero, so a long game loses no precision.
-    if (std::abs(mAngle) > 3600) {
-        const float turns = std::floor(mAngle / 360) * 360;
-        mAngle -= turns;
-        mOldAngle -= turns;
+    // Kept within a turn of zero, so a long game loses no precision.
+    if (std::abs(mAngle) > 360) {
+        mAngle -= std::floor(mAngle / 360) * 360;
     }
     if (planetTransform) {
         float shown = std::fmod(mAngle, 360.f);
@@ -370,6 +368,7 @@ void PlanetView::applyAngle()
 
 void PlanetView::turnBy(float pDegrees)
 {
+    mTurned += pDegrees;
     mAngle += pDegrees;
     applyAngle();
 }
@@ -389,7 +388,7 @@ void PlanetView::update()
         return;
     }
     // The turn made this frame, however fast: an angle read modulo a turn would lose each wrap past 0.
-    const float speed = gameSpeed(clockwiseRate(mOldAngle - mAngle, frame), baseSpeed());
+    const float speed = gameSpeed(clockwiseRate(-mTurned, frame), baseSpeed());
     if (control && engine::Time::timeScale() != speed) {
         const STATE state = control->ControlState();
         // The lift-off runs slowed until it detaches.
@@ -397,7 +396,7 @@ void PlanetView::update()
             engine::Time::setTimeScale(speed);
         }
     }
-    mOldAngle = mAngle;
+    mTurned = 0;
 }
 
 float PlanetView::pointerAngle(engine::Vec2 pPointer)
@@ -419,7 +418,7 @@ void PlanetView::press(engine::Vec2 pPointer)
 void PlanetView::followFinger(engine::Vec2 pPointer)
 {
     turnBy(wrapHalfTurn(pointerAngle(pPointer) - baseAngle - mAngle));
-    const float measured = clockwiseRate(mOldAngle - mAngle, engine::Time::deltaTime()).value_or(0);
+    const float measured = clockwiseRate(-mTurned, engine::Time::deltaTime()).value_or(0);
     const float base = baseSpeed();
     rotationSpeed = engine::lerp(rotationSpeed, base + (measured - base) / DRAG_SHARE, DRAG_SMOOTHING);
 }

@@ -71,12 +71,12 @@ public:
     const std::vector<WindView*>& gusts() const { return listOfWind; }
     std::size_t civViewCount() const { return listOfCivView.size(); }
 
-    // The clockwise turn between two angles of the body over the frame time, in degrees per second; none for
+    // A clockwise turn over the frame time, in degrees per second; none for
     // no turn, a counter-clockwise one or no time.
     static std::optional<float> clockwiseRate(float pTurnedClockwise, float pFrameTime);
     // The game speed a measured spin gives: the rate over the base spin, 1 to 100.
     static float gameSpeed(std::optional<float> pRate, float pBaseSpeed);
-    // The body's angle, unwrapped.
+    // The body's angle in degrees, within a turn of zero.
     float angle() const { return mAngle; }
     // The base spin of the data tables.
     static float baseSpeed();
@@ -112,9 +112,10 @@ private:
     std::vector<WindView*> listOfWind;
     std::map<const Civ*, CivView*> listOfCivView;
     float baseAngle = 0;
-    // Unwrapped: the body's angle and its value at the end of the last frame; their difference is the turn.
+    // The body's angle, and the turn made since the last frame's measure (negative is clockwise): the rate is
+    // the turn itself, never two angles read modulo a turn.
     float mAngle = 0;
-    float mOldAngle = 0;
+    float mTurned = 0;
     bool mouseDown = false;
     bool duringDragPlanet = false;
 };

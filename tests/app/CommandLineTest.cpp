@@ -42,6 +42,9 @@ const GoodCase GOOD_CASES[] = {
      }},
     {"seed zero is a seed", {"--seed", "0"}, [](const CommandLine& c) { EXPECT_EQ(c.seed, 0u); }},
     {"upper-case png", {"--screenshot", "SHOT.PNG"}, [](const CommandLine& c) { EXPECT_TRUE(c.screenshot); }},
+    {"a new game",
+     {"--new-game", "BUILDER"},
+     [](const CommandLine& c) { EXPECT_EQ(c.newGame, Constants::SCENARIO_NAME::BUILDER); }},
     {"switches",
      {"--check-data", "--help", "--version"},
      [](const CommandLine& c) { EXPECT_TRUE(c.checkData && c.help && c.version); }},
@@ -74,6 +77,7 @@ const BadCase BAD_CASES[] = {
     {"negative step", {"--fixed-dt", "-0.016"}, "--fixed-dt needs"},
     {"step not a number", {"--fixed-dt", "nan"}, "--fixed-dt needs"},
     {"step too long", {"--fixed-dt", "5"}, "--fixed-dt needs"},
+    {"an unknown scenario", {"--new-game", "NO_SUCH"}, "--new-game needs a scenario's name"},
     {"screenshot not png", {"--screenshot", "shot.jpg"}, "must end in .png"},
     {"switch with a value", {"--help=yes"}, "--help takes no value"},
     {"given twice", {"--frames", "3", "--frames=4"}, "--frames is given twice"},
@@ -114,7 +118,7 @@ TEST(CommandLineTest, UsageListsEveryFlag)
     const std::string usage = CommandLine::usage("orbolith");
     for (const char* flag :
          {"--seed N", "--fixed-dt S", "--frames N", "--screenshot FILE.png", "--assets DIR", "--user-dir DIR",
-          "--record FILE", "--replay FILE", "--check-data", "--help", "--version"}) {
+          "--record FILE", "--replay FILE", "--new-game SCENARIO", "--check-data", "--help", "--version"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

@@ -1,0 +1,218 @@
+// The game scene drawn by the SDL backend: a new game's first planet, a flick that spins it and speeds the game
+// up, replayed to the very same frames, and a fade to black half-way.
+#include "AppTestSupport.h"
+#include "app/GameScene.h"
+#include "data/ListExtension.h"
+#include "model/GameInfo.h"
+#include "model/PlayerInfo.h"
+#include "planet/MainCamera.h"
+#include "planet/PlanetView.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/InputReplayer.h"
+#include "platform/io/Assets.h"
+#include "platform/physics/Physics.h"
+#include "platform/pool/ObjectPool.h"
+#include "platform/pool/Templates.h"
+#include "platform/render/FadeOverlay.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/tween/Tweens.h"
+
+#include <SDL2/SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <numbers>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+using apptest::readAll;
+
+namespace {
+
+constexpr float FRAME = 1.f / 60;
+// The flick: down right of the planet's centre on frame 5, a clockwise arc on screen, up on frame 16.
+constexpr std::uint64_t FLICK_DOWN = 5;
+constexpr std::uint64_t FLICK_UP = 16;
+constexpr int FLICK_RADIUS = 120;
+constexpr double FLICK_DEGREES_PER_FRAME = 12;
+
+void pushMouse(Uint32 pType, int pX, int pY)
+{
+    SDL_Event event{};
+    event.type = pType;
+    if (pType == SDL_MOUSEMOTION) {
+        event.motion.x = pX;
+        event.motion.y = pY;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = pX;
+        event.button.y = pY;
+    }
+    SDL_PushEvent(&event);
+}
+
+void pushFlick(std::uint64_t pFrame)
+{
+    if (pFrame < FLICK_DOWN || pFrame > FLICK_UP) {
+        return;
+    }
+    // Screen y grows downwards: a growing angle here is clockwise to the player.
+    const double angle = static_cast<double>(pFrame - FLICK_DOWN) * FLICK_DEGREES_PER_FRAME * std::numbers::pi / 180;
+    const int x = 360 + static_cast<int>(std::lround(FLICK_RADIUS * std::cos(angle)));
+    const int y = 640 + static_cast<int>(std::lround(FLICK_RADIUS * std::sin(angle)));
+    pushMouse(pFrame == FLICK_DOWN ? SDL_MOUSEBUTTONDOWN
+              : pFrame == FLICK_UP ? SDL_MOUSEBUTTONUP
+                                   : SDL_MOUSEMOTION,
+              x, y);
+}
+
+class GameSceneRunTest : public ::testing::Test {
+protected:
+    enum class Mode { Live, Record, Replay };
+
+    void SetUp() override
+    {
+        mFolder = fs::temp_directory_path() / ("orbolith-game-scene-" + std::to_string(::getpid()));
+        fs::create_directories(mFolder);
+    }
+    void TearDown() override
+    {
+        engine::SdlBackend::stop();
+        reset();
+        fs::remove_all(mFolder);
+    }
+
+    static void reset()
+    {
+        GameInfo::setInstance(nullptr);
+        engine::Engine::reset();
+        engine::ObjectPool::reset();
+        engine::Templates::reset();
+        engine::Tweens::reset();
+        engine::Physics::reset();
+        engine::Input::reset();
+    }
+
+    // A seeded new game drawn for pFrames fixed frames, pEachFrame run after each; the last frame's bytes.
+    std::string session(Mode pMode, const std::string& pName, std::uint64_t pFrames,
+                        const std::function<void(std::uint64_t)>& pEachFrame = {})
+    {
+        reset();
+        engine::Random::seed(3);
+        ListExtension::seed(3);
+        PlayerInfo::Instance() = PlayerInfo();
+        engine::Tweens::install();
+        engine::Physics::install();
+        if (!engine::SdlBackend::start({.fixedFrame = true, .userDir = mFolder / "user"})) {
+            ADD_FAILURE() << "no backend";
+            return {};
+        }
+        engine::SdlBackend::keepFrames(true);
+        const fs::path recording = mFolder / "flick.txt";
+        std::optional<engine::InputRecorder> recorder;
+        std::optional<engine::InputReplayer> replayer;
+        if (pMode == Mode::Record) {
+            recorder.emplace(recording);
+        } else if (pMode == Mode::Replay) {
+            replayer.emplace(recording);
+        }
+        engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
+        engine::SceneManager::loadScene(app::GameScene::NAME);
+        engine::Engine::frame(0);
+        app::GameScene::startNewGame(Constants::SCENARIO_NAME::BUILDER);
+        for (std::uint64_t frame = 1; frame <= pFrames; ++frame) {
+            if (pMode == Mode::Record) {
+                pushFlick(frame);
+            }
+            engine::Engine::frame(FRAME);
+            if (pEachFrame) {
+                pEachFrame(frame);
+            }
+        }
+        const fs::path shot = mFolder / (pName + ".png");
+        EXPECT_TRUE(engine::SdlBackend::writeScreenshot(shot));
+        keep(shot);
+        recorder.reset();
+        replayer.reset();
+        engine::SdlBackend::stop();
+        return readAll(shot);
+    }
+
+    // ORBOLITH_SHOTS names a folder where the frames are kept to be looked at.
+    static void keep(const fs::path& pShot)
+    {
+        if (const char* folder = std::getenv("ORBOLITH_SHOTS")) {
+            std::error_code error;
+            fs::copy_file(pShot, fs::path(folder) / pShot.filename(), fs::copy_options::overwrite_existing, error);
+        }
+    }
+
+    fs::path mFolder;
+};
+
+}  // namespace
+
+TEST_F(GameSceneRunTest, ANewGameOpensOnItsFirstPlanet)
+{
+    std::size_t slots = 0;
+    const std::string shot = session(Mode::Live, "first_planet", 30, [&](std::uint64_t) {
+        slots = PlanetView::Instance ? PlanetView::Instance->ArrayOfSlots().size() : 0;
+    });
+    ASSERT_FALSE(shot.empty());
+    ASSERT_NE(GameInfo::Instance(), nullptr);
+    EXPECT_GT(slots, 0u);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "the base spin runs the game at normal speed";
+}
+
+TEST_F(GameSceneRunTest, ARecordedFlickSpinsThePlanetAndReplaysToTheSameFrames)
+{
+    float afterRelease = 0;
+    const auto watch = [&](std::uint64_t pFrame) {
+        if (pFrame == FLICK_UP + 2) {
+            afterRelease = engine::Time::timeScale();
+        }
+    };
+    const std::string mid = session(Mode::Record, "mid_flick", 12);
+    const std::string live = session(Mode::Record, "flick_live", 40, watch);
+    EXPECT_GT(afterRelease, 1) << "the flick speeds the game up";
+    const float recorded = afterRelease;
+
+    afterRelease = 0;
+    const std::string first = session(Mode::Replay, "flick_first", 40, watch);
+    EXPECT_FLOAT_EQ(afterRelease, recorded);
+    const std::string second = session(Mode::Replay, "flick_second", 40);
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == second) << "two replays differ";
+    EXPECT_TRUE(first == live) << "the replay differs from the session it recorded";
+    EXPECT_FALSE(first == session(Mode::Live, "unflicked", 40)) << "without the flick the planet stands elsewhere";
+    EXPECT_FALSE(mid.empty());
+}
+
+TEST_F(GameSceneRunTest, AFadeToBlackDarkensTheWholeScreenAndBlocksTouches)
+{
+    float alpha = 0;
+    bool blocked = false;
+    const std::string half = session(Mode::Live, "half_faded", 24, [&](std::uint64_t pFrame) {
+        if (pFrame == 20) {
+            MainCamera::Instance->FadeToBlack();
+        }
+        alpha = MainCamera::Instance->fadeImage->color().a;
+        blocked = engine::FadeOverlay::inputBlocked();
+    });
+    EXPECT_NEAR(alpha, 0.52f, 0.03f);
+    EXPECT_TRUE(blocked);
+    EXPECT_FALSE(half == session(Mode::Live, "unfaded", 24));
+}
