@@ -24,7 +24,7 @@ const char* const SHIPPED_FILES[] = {"Constants.json",    "ConstantsSO.json",   
                                      "Recipes.json",      "AnimalsData.json",          "LootData.json",
                                      "TagsData.json",     "NaturalStructures.json",    "PlanetMatriceData.json",
                                      "BiomeSO.json",      "TaskAdminsData.json",       "ScenarioData.json",
-                                     "ScenarioSO.json",   "FactionActionSO.json"};
+                                     "ScenarioSO.json",   "FactionActionSO.json",      "PrefabSO.json"};
 
 }  // namespace
 

@@ -20,8 +20,9 @@ protected:
                   ("orbolith_assets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(mFolder);
         std::filesystem::create_directories(mFolder / "data");
-        // The text tables are not what these tests vary: they stand as shipped.
+        // The text tables and the art the view table names are not what these tests vary: they stand as shipped.
         std::filesystem::copy(mShipped / "text", mFolder / "text", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(mShipped / "sprites", mFolder / "sprites", std::filesystem::copy_options::recursive);
     }
     void TearDown() override
     {
