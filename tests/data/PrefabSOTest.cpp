@@ -15,8 +15,8 @@ namespace {
 json row(const char* pClouds, const char* pAtmospheres, const char* pColours)
 {
     return json::parse(std::string(R"([{"slotsView": "SlotView", "civView": "CivView", "windView": "WindView",
-        "cloudView": )") + pClouds + R"(, "atmosphere": )" + pAtmospheres + R"(, "atmosphereColor": )" + pColours +
-                       "}]");
+        "cloudView": )") +
+                       pClouds + R"(, "atmosphere": )" + pAtmospheres + R"(, "atmosphereColor": )" + pColours + "}]");
 }
 
 constexpr const char* FIVE_HALOS = R"(["planet/atmosphere_frozen", "planet/atmosphere_cold",
@@ -74,12 +74,17 @@ TEST_F(PrefabSOTest, TheCheckRefusesArraysSizedUnlikeTheirEnumerationAndSpritesW
     };
     const Case cases[] = {
         {"two cloud rings", row(R"(["CloudView", "CloudView"])", FIVE_HALOS, FIVE_COLOURS), "cloudView has 2"},
-        {"four halos", row(R"(["CloudView"])", R"(["planet/atmosphere_frozen", "planet/atmosphere_cold",
-            "planet/atmosphere_temperate", "planet/atmosphere_hot"])", FIVE_COLOURS), "atmosphere has 4"},
+        {"four halos",
+         row(R"(["CloudView"])", R"(["planet/atmosphere_frozen", "planet/atmosphere_cold",
+            "planet/atmosphere_temperate", "planet/atmosphere_hot"])",
+             FIVE_COLOURS),
+         "atmosphere has 4"},
         {"six skies", row(R"(["CloudView"])", FIVE_HALOS, R"(["1", "2", "3", "4", "5", "6"])"),
          "atmosphereColor has 6"},
-        {"a halo with no file", row(R"(["CloudView"])", R"(["planet/atmosphere_frozen", "planet/atmosphere_cold",
-            "planet/atmosphere_temperate", "planet/atmosphere_hot", "planet/no_such_halo"])", FIVE_COLOURS),
+        {"a halo with no file",
+         row(R"(["CloudView"])", R"(["planet/atmosphere_frozen", "planet/atmosphere_cold",
+            "planet/atmosphere_temperate", "planet/atmosphere_hot", "planet/no_such_halo"])",
+             FIVE_COLOURS),
          "planet/no_such_halo has no file"},
     };
     for (const Case& c : cases) {
