@@ -244,3 +244,38 @@ TEST_F(PlanetSpinTest, TeardownPoolsEveryViewAndInitRebuilds)
 
 }  // namespace
 }  // namespace planettest
+
+namespace planettest {
+namespace {
+
+TEST_F(PlanetSpinTest, ADraggedCivHoldsThePlanetStillAtNormalSpeed)
+{
+    view().rotationSpeed = 40;
+    view().setDuringDragPlanet(true);
+    frame(STEP);
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 10);
+    control().setControlState(STATE::DRAG_CIV);
+    const float angle = view().angle();
+    frame(STEP);
+    EXPECT_EQ(view().angle(), angle);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(PlanetSpinTest, ADragStartedOutsideTheAnchorDoesNotSpin)
+{
+    SlotView& slot = slotView(0);
+    const engine::Vec3 anchor = slot.structPositions()->position();
+    frame(STEP);
+    view().press({anchor.x, anchor.y + 0.3f});
+    const float angle = view().angle();
+    view().OnMouseDragSlotView(slot, {anchor.x + 0.5f, anchor.y + 0.3f});
+    EXPECT_FALSE(view().DuringDragPlanet());
+    EXPECT_EQ(view().angle(), angle);
+
+    view().OnMouseDragSlotView(slot, {anchor.x * 0.5f, anchor.y * 0.5f});
+    EXPECT_TRUE(view().DuringDragPlanet()) << "inside the anchor's circle the drag spins";
+    EXPECT_NE(view().angle(), angle);
+}
+
+}  // namespace
+}  // namespace planettest
