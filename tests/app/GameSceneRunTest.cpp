@@ -189,6 +189,7 @@ TEST_F(GameSceneRunTest, ARecordedFlickSpinsThePlanetAndReplaysToTheSameFrames)
     const std::string live = session(Mode::Record, "flick_live", 40, watch);
     EXPECT_GT(afterRelease, 1) << "the flick speeds the game up";
     const float recorded = afterRelease;
+    RecordProperty("timeScaleAfterRelease", std::to_string(recorded));
 
     afterRelease = 0;
     const std::string first = session(Mode::Replay, "flick_first", 40, watch);
