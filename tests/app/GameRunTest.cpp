@@ -112,6 +112,27 @@ TEST_F(GameRunTest, TitleScreenshotsAreTheSameOnEveryRun)
     EXPECT_TRUE(bytes == readAll(second)) << "the two screenshots differ";
 }
 
+TEST_F(GameRunTest, ANewGameFromTheCommandLineOpensOnItsPlanetTheSameEachRun)
+{
+    const fs::path first = mFolder / "game1" / "shot.png";
+    const fs::path second = mFolder / "game2" / "shot.png";
+    const fs::path title = mFolder / "title" / "shot.png";
+    for (const fs::path& shot : {first, second, title}) {
+        fs::create_directories(shot.parent_path());
+        std::vector<std::string> flags = screenshotRun(shot);
+        if (shot != title) {
+            flags.insert(flags.end(), {"--new-game", "BUILDER"});
+        }
+        const RunResult result = run(flags);
+        ASSERT_EQ(result.status, 0) << result.err;
+    }
+    const std::string bytes = readAll(first);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_TRUE(bytes == readAll(second)) << "two runs of one seed differ";
+    EXPECT_FALSE(bytes == readAll(title)) << "the game scene is not the title";
+    EXPECT_NE(run({"--new-game", "NOTHING"}).status, 0);
+}
+
 TEST_F(GameRunTest, AnswersVersionAndHelp)
 {
     const RunResult version = run({"--version"});
