@@ -141,6 +141,9 @@ int main(int argc, char** argv)
     if (line.screenshot && !engine::SdlBackend::writeScreenshot(*line.screenshot)) {
         status = 1;
     }
+    // The scenes go while the physics world their colliders are listed in still stands, not among the statics
+    // at exit.
+    engine::Engine::reset();
     engine::SdlBackend::stop();
     return status;
 }
