@@ -3,6 +3,7 @@
 #include "data/SheetDoubts.h"
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
+#include "platform/io/ContainedPath.h"
 #include "platform/render/Sprite.h"
 
 #include <algorithm>
@@ -111,8 +112,11 @@ int PrefabSO::checkAuthoredRows(const Rows& pTable, std::string_view pSource)
                 continue;
             }
             const std::string path = engine::Sprite{.name = sprite.get<std::string>()}.assetPath();
+            const auto file = engine::ContainedPath::resolve(engine::Assets::root(), path);
             std::error_code error;
-            if (!std::filesystem::is_regular_file(engine::Assets::path(path), error)) {
+            if (!file) {
+                doubts.doubt("the sprite " + sprite.get<std::string>() + " names a file outside the game's data");
+            } else if (!std::filesystem::is_regular_file(*file, error)) {
                 doubts.doubt("the sprite " + sprite.get<std::string>() + " has no file " + path);
             }
         }

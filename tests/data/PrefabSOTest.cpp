@@ -86,6 +86,11 @@ TEST_F(PrefabSOTest, TheCheckRefusesArraysSizedUnlikeTheirEnumerationAndSpritesW
             "planet/atmosphere_temperate", "planet/atmosphere_hot", "planet/no_such_halo"])",
              FIVE_COLOURS),
          "planet/no_such_halo has no file"},
+        {"a halo outside the data",
+         row(R"(["CloudView"])", R"(["planet/atmosphere_frozen", "planet/atmosphere_cold",
+            "planet/atmosphere_temperate", "planet/atmosphere_hot", "../../../etc/passwd"])",
+             FIVE_COLOURS),
+         "names a file outside the game's data"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
