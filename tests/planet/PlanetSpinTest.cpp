@@ -1,5 +1,6 @@
 #include "planet/CloudView.h"
 #include "planet/PlanetSceneTest.h"
+#include "planet/Rotate.h"
 #include "planet/WindView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -275,6 +276,26 @@ TEST_F(PlanetSpinTest, ADragStartedOutsideTheAnchorDoesNotSpin)
     view().OnMouseDragSlotView(slot, {anchor.x * 0.5f, anchor.y * 0.5f});
     EXPECT_TRUE(view().DuringDragPlanet()) << "inside the anchor's circle the drag spins";
     EXPECT_NE(view().angle(), angle);
+}
+
+}  // namespace
+}  // namespace planettest
+
+namespace planettest {
+namespace {
+
+TEST_F(PlanetSpinTest, ARotateObjectFollowsTheFingerFromWhereItWasTaken)
+{
+    engine::GameObject& dial = engine::GameObject::create("Dial");
+    dial.transform().setPosition({1, 1, 0});
+    dial.transform().setRotationZ(30);
+    Rotate& rotate = dial.addComponent<Rotate>();
+    rotate.begin({1, 2});
+    EXPECT_FLOAT_EQ(rotate.baseAngle, 60);
+    rotate.drag({2, 2});
+    EXPECT_NEAR(dial.transform().rotationZ(), -15, 1e-4f);
+    rotate.drag({0, 1});
+    EXPECT_NEAR(std::fmod(dial.transform().rotationZ() + 360, 360.f), 120, 1e-4f);
 }
 
 }  // namespace
