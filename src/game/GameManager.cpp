@@ -5,6 +5,9 @@
 #include "data/ScriptableObjectManager.h"
 #include "game/InterestPointManager.h"
 #include "game/TaskManager.h"
+#include "game/save/SaveType_GameInfo.h"
+#include "game/save/SaveType_PlayerInfo.h"
+#include "game/save/SaveType_SolarSystem.h"
 #include "model/ArtificialStructure.h"
 #include "model/Civ.h"
 #include "model/EventManager.h"
@@ -17,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/io/SaveFile.h"
 #include "ports/HudPort.h"
 #include "ports/MapPort.h"
 #include "ports/PlanetScenePort.h"
@@ -643,7 +647,49 @@ void GameManager::Save()
     if (!canSave()) {
         return;
     }
-    ++nbSaves;
+    const GameInfo& game = *GameInfo::Instance();
+    engine::SaveFile file(SAVE_FILENAME);
+    engine::SaveTransaction save = file.transaction();
+    if (const SolarSystem* system = game.CurrentSolarSystem()) {
+        save.put("SolarSystem", *system);
+    }
+    save.put("PlayerInfo", PlayerInfo::Instance()).put("GameInfo", game);
+    if (save.commit()) {
+        ++nbSaves;
+    }
+}
+
+bool GameManager::SavePlayerInfo()
+{
+    engine::SaveFile file(SAVE_FILENAME);
+    return file.save("PlayerInfo", PlayerInfo::Instance());
+}
+
+int GameManager::getNbScenarioCompleted(Constants::PACKID pPackId)
+{
+    const auto* hub = ScriptableObjectManager::Instance;
+    if (!hub || !hub->scenarioSo) {
+        return 0;
+    }
+    int completed = 0;
+    for (const auto& scenario : hub->scenarioSo->getListOfScenario(pPackId)) {
+        completed += PlayerInfo::Instance().isScenarioCompleted(scenario->name) ? 1 : 0;
+    }
+    return completed;
+}
+
+int GameManager::getNbScenarioRankS()
+{
+    const auto* hub = ScriptableObjectManager::Instance;
+    if (!hub || !hub->scenarioSo) {
+        return 0;
+    }
+    int ranked = 0;
+    for (const auto& scenario : hub->scenarioSo->getListOfScenario(false)) {
+        const int days = PlayerInfo::Instance().getScenarioTurn(scenario->name);
+        ranked += days > 0 && Constants::getRank(scenario->rankTurnBase, days) == Constants::RANK::S ? 1 : 0;
+    }
+    return ranked;
 }
 
 void GameManager::Victory(Constants::VICTORY_OPTION pVictoryOption)

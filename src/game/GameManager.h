@@ -127,6 +127,11 @@ public:
     bool canSave() const;
     // Saves that went through since this controller was made.
     int getNbSaves() const { return nbSaves; }
+    // The profile alone, the other entries kept.
+    static bool SavePlayerInfo();
+    // Completed scenarios of a challenge group, and challenges whose best day count ranks S.
+    static int getNbScenarioCompleted(Constants::PACKID pPackId);
+    static int getNbScenarioRankS();
     // A victory option was met: its notice is posted once per game, the day of the first victory kept; the end
     // screen waits for the player. Nothing once the game has ended.
     void Victory(Constants::VICTORY_OPTION pVictoryOption);
