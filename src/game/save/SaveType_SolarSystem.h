@@ -1,13 +1,12 @@
 #pragma once
 
+#include "game/InterestPoint.h"
 #include "game/save/SaveType_Faction.h"
+#include "game/save/SaveType_InterestPoint.h"
 #include "game/save/SaveType_Planet.h"
-#include "game/save/SaveType_Resource.h"
+#include "game/save/SaveType_SolarSystemBackgroundElement.h"
 #include "model/SolarSystem.h"
-#include "platform/core/Math.h"
 #include "platform/io/SaveCodec.h"
-
-#include <vector>
 
 struct SaveType_SolarSystem : engine::SaveCodec<SolarSystem, SaveType_SolarSystem> {
     static void fields(auto& pFields, SolarSystem& pSystem)
@@ -15,18 +14,11 @@ struct SaveType_SolarSystem : engine::SaveCodec<SolarSystem, SaveType_SolarSyste
         pFields.value(pSystem.name);
         pFields.value(pSystem.planets);
         pFields.value(pSystem.sunType);
-        // The values the system does not hold yet (its sun's temperature, drifting asteroids, decor, colour and
-        // size) keep their places in the record with their empty values.
-        float temperatureModificator = 0;
-        pFields.value(temperatureModificator);
-        std::vector<Resource> interestPoints;
-        pFields.value(interestPoints);
-        std::vector<Resource> solarSystemElement;
-        pFields.value(solarSystemElement);
-        std::int32_t colorIndex = 0;
-        pFields.value(colorIndex);
-        float distanceMax = 0;
-        pFields.value(distanceMax);
+        pFields.value(pSystem.temperatureModificator);
+        pFields.value(pSystem.interestPoints);
+        pFields.value(pSystem.solarSystemElement);
+        pFields.value(pSystem.colorIndex);
+        pFields.value(pSystem.distanceMax);
         pFields.value(pSystem.factions);
     }
 };
