@@ -21,6 +21,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/io/SaveFile.h"
+#include "platform/services/AnalyticsLog.h"
 #include "ports/HudPort.h"
 #include "ports/MapPort.h"
 #include "ports/PlanetScenePort.h"
@@ -403,6 +404,10 @@ void GameManager::InitFirstPlanet(Planet& pPlanet)
         }
     }
     game->removeACivTypeAvailableForFaction(chosen);
+    if (engine::AnalyticsLog* analytics = engine::AnalyticsLog::current()) {
+        analytics->logEvent("New Game", {{"Animaux", std::string(Constants::toName(chosen))},
+                                         {"Scenario", std::string(Constants::toName(game->CurrentScenarioName()))}});
+    }
     // Never fewer than two settlers aboard.
     if (aboard.ListOfAstroCiv().size() <= 1) {
         aboard.addACiv(std::make_unique<Civ>(chosen));

@@ -165,6 +165,16 @@ void AchievementManager::reportAchievement(int pId, float pPercent) const
     services->reportAchievementProgress(getAchievement(pId).googlePlayId, pPercent, [](bool) {});
 }
 
+void AchievementManager::signIn(engine::GameServices& pServices)
+{
+    pServices.signIn([](bool pSignedIn) {
+        if (pSignedIn) {
+            PlayerInfo::Instance().logOnGooglePlay = true;
+            Instance().reportAllAchieved();
+        }
+    });
+}
+
 void AchievementManager::reportAllAchieved() const
 {
     for (const Achievements& achievement : achievementsArray) {

@@ -7,6 +7,10 @@
 #include <array>
 #include <string>
 
+namespace engine {
+class GameServices;
+}
+
 class Achievements {
 public:
     Achievements() = default;
@@ -44,6 +48,9 @@ public:
     void reportAchievement(int pId, float pPercent) const;
     // Every completed achievement reported again (at sign-in, so none waits for its next report).
     void reportAllAchieved() const;
+    // Signs the player in to the services; once signed in, the profile remembers it and every completed
+    // achievement is reported again.
+    static void signIn(engine::GameServices& pServices);
 
     // The identifier of an achievement in the game services.
     static std::string identifierOf(Constants::ACHIEVEMENTS pAchievement);
