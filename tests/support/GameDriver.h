@@ -319,6 +319,13 @@ public:
     static constexpr int MID_GAME_FACTIONS = 5;
     static constexpr int DEEP_DEPOSIT = 100000;
 
+    // A building of that name paid and placed under construction on a revealed empty slot; null when none is
+    // free or the stock cannot pay.
+    ArtificialStructure* buildOnEmptySlot(Planet& pPlanet, NAMES pName) const
+    {
+        return build(pPlanet, pName, emptySlot(pPlanet));
+    }
+
 private:
     // Grounds and deposits around the ring: the landing slot, a forest to its right, fertile ground for farms,
     // rock for mountains, water and wild food.
