@@ -1,5 +1,6 @@
 #include "model/AchievementManager.h"
 
+#include "data/GameServicesSettings.h"
 #include "game/GameManager.h"
 #include "model/PlayerInfo.h"
 #include "platform/core/Log.h"
@@ -84,7 +85,7 @@ AchievementManager::AchievementManager()
 
 std::string AchievementManager::identifierOf(Constants::ACHIEVEMENTS pAchievement)
 {
-    return "achievement_" + std::string(Constants::toName(pAchievement));
+    return GameServicesSettings::achievementId(pAchievement);
 }
 
 void AchievementManager::resynchronise()

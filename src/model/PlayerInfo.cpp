@@ -1,5 +1,6 @@
 #include "model/PlayerInfo.h"
 
+#include "data/GameServicesSettings.h"
 #include "data/GoogleSheetDatabase.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
@@ -263,16 +264,7 @@ const ScenarioVictoryStat* PlayerInfo::scenarioStat(Constants::SCENARIO_NAME pSc
 
 std::string PlayerInfo::leaderboardId(Constants::SCENARIO_NAME pScenario)
 {
-    switch (pScenario) {
-    case Constants::SCENARIO_NAME::RAPID:
-        return Constants::GOOGLE_PLAY_HIGHSCORES_RAPID_MODE;
-    case Constants::SCENARIO_NAME::CLASSIC:
-        return Constants::GOOGLE_PLAY_HIGHSCORES_CLASSIC_MODE;
-    case Constants::SCENARIO_NAME::BUILDER:
-        return Constants::GOOGLE_PLAY_HIGHSCORES_BUILDER_MODE;
-    default:
-        return {};
-    }
+    return GameServicesSettings::leaderboardId(pScenario);
 }
 
 void PlayerInfo::UpdateHighscore(int pScore, Constants::CIV_TYPES pCivType, Constants::SCENARIO_NAME pScenario)

@@ -120,15 +120,15 @@ TEST_F(PlayerInfoTest, ABestScoreIsReportedToARankedModesLeaderboardAndStored)
 
     profile.UpdateHighscore(1000, CIV::OWL, SCENARIO::CLASSIC);
     ASSERT_EQ(services.scores.size(), 1u);
-    EXPECT_EQ(services.scores[0], std::make_pair(Constants::GOOGLE_PLAY_HIGHSCORES_CLASSIC_MODE, std::int64_t{1000}));
+    EXPECT_EQ(services.scores[0], std::make_pair(std::string("orbolith.leaderboard.classic"), std::int64_t{1000}));
     EXPECT_EQ(profile.getScenarioCivType(SCENARIO::CLASSIC), CIV::OWL) << "an equal score is stored again";
 
     const struct {
         SCENARIO scenario;
         std::string board;
     } boards[] = {
-        {SCENARIO::RAPID, Constants::GOOGLE_PLAY_HIGHSCORES_RAPID_MODE},
-        {SCENARIO::BUILDER, Constants::GOOGLE_PLAY_HIGHSCORES_BUILDER_MODE},
+        {SCENARIO::RAPID, "orbolith.leaderboard.rapid"},
+        {SCENARIO::BUILDER, "orbolith.leaderboard.builder"},
         {SCENARIO::TUTORIAL, ""},
         {SCENARIO::MISSION_HUNT, ""},
     };
