@@ -185,7 +185,6 @@ TEST_F(GameSaveTest, ALoadedGameSavesTheSameBytesAndPlaysOnAsTheOriginal)
         saved = fileBytes();
         savedEntries = entries();
         RecordProperty("late_game_save_bytes", static_cast<int>(saved.size()));
-        std::cout << "late-game save: " << saved.size() << " bytes\n";
 
         engine::Random::seed(REPLAY_SEED);
         ListExtension::seed(static_cast<int>(REPLAY_SEED));
