@@ -9,6 +9,7 @@
 #include "model/Planet.h"
 #include "model/SolarSystem.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/services/GameServices.h"
 
 #include <algorithm>
@@ -344,6 +345,7 @@ void PlayerInfo::ChangeScreenOrientation(bool pLandscape)
     if (GameManager* controller = GameManager::Instance) {
         controller->Save();
     }
+    engine::SceneManager::loadScene("TitleScene");
 }
 
 std::vector<Constants::CIV_TYPES> PlayerInfo::getListOfCivTypesUnlock() const

@@ -94,7 +94,7 @@ public:
     void setDecalTopUI(bool pValue) { decalTopUI = pValue; }
     bool IsLandscapeMode() const { return isLandscapeMode; }
     void setIsLandscapeMode(bool pValue) { isLandscapeMode = pValue; }
-    // Stores the orientation and saves the game; the title scene, loaded next, takes it up.
+    // Stores the orientation, saves the game and loads the title scene, where the orientation takes effect.
     void ChangeScreenOrientation(bool pLandscape);
 
     // The leaderboard of a ranked mode (RAPID, CLASSIC, BUILDER), empty for any other scenario.

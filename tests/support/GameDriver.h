@@ -11,6 +11,7 @@
 #include "game/GameSceneManagers.h"
 #include "game/ScenarioManager.h"
 #include "game/TaskManager.h"
+#include "model/AchievementManager.h"
 #include "model/ArtificialStructure.h"
 #include "model/Civ.h"
 #include "model/EventManager.h"
@@ -52,6 +53,7 @@ public:
         engine::Random::seed(pSeed);
         ListExtension::seed(static_cast<int>(pSeed));
         PlayerInfo::Instance() = PlayerInfo();
+        AchievementManager::reset();
         engine::SceneManager::registerScene("GameScene",
                                             [](engine::Scene& pScene) { GameSceneManagers::addTo(pScene); });
         engine::SceneManager::loadScene("GameScene");
