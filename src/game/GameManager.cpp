@@ -652,16 +652,20 @@ void GameManager::Save()
     if (!canSave()) {
         return;
     }
-    const GameInfo& game = *GameInfo::Instance();
     engine::SaveFile file(SAVE_FILENAME);
-    engine::SaveTransaction save = file.transaction();
-    if (const SolarSystem* system = game.CurrentSolarSystem()) {
-        save.put("SolarSystem", *system);
-    }
-    save.put("PlayerInfo", PlayerInfo::Instance()).put("GameInfo", game);
-    if (save.commit()) {
+    if (writeSave(file, *GameInfo::Instance())) {
         ++nbSaves;
     }
+}
+
+bool GameManager::writeSave(engine::SaveFile& pFile, const GameInfo& pGame)
+{
+    engine::SaveTransaction save = pFile.transaction();
+    if (const SolarSystem* system = pGame.CurrentSolarSystem()) {
+        save.put("SolarSystem", *system);
+    }
+    save.put("PlayerInfo", PlayerInfo::Instance()).put("GameInfo", pGame);
+    return save.commit();
 }
 
 bool GameManager::SavePlayerInfo()

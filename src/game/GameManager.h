@@ -14,7 +14,12 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class SaveFile;
+}
+
 class Faction;
+class GameInfo;
 class Planet;
 class Resource;
 class Slot;
@@ -129,6 +134,8 @@ public:
     int getNbSaves() const { return nbSaves; }
     // The profile alone, the other entries kept.
     static bool SavePlayerInfo();
+    // The solar system (when the game has one), the profile and the game record, in one commit of pFile.
+    static bool writeSave(engine::SaveFile& pFile, const GameInfo& pGame);
     // Completed scenarios of a challenge group, and challenges whose best day count ranks S.
     static int getNbScenarioCompleted(Constants::PACKID pPackId);
     static int getNbScenarioRankS();

@@ -2,17 +2,21 @@
 // bytes, and the loaded world plays on exactly as the original; a save file cut or damaged anywhere never loads
 // a mixed world.
 
+#include "game/save/SaveType_GameInfo.h"
 #include "game/save/SaveType_PlayerInfo.h"
+#include "game/save/SaveType_SolarSystem.h"
 #include "game/save/SavedGame.h"
 #include "model/BoardSignStructure.h"
 #include "platform/core/Log.h"
 #include "platform/io/SaveFile.h"
+#include "platform/io/SimulatedDisk.h"
 #include "platform/io/UserDir.h"
 #include "support/GameDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,6 +70,13 @@ std::vector<std::string> entries()
         all.push_back(bytes);
     }
     return all;
+}
+
+std::string savetestBytes(const PlayerInfo& pProfile)
+{
+    engine::SaveWriter writer;
+    engine::SaveType<PlayerInfo>::write(pProfile, writer);
+    return writer.takeBytes();
 }
 
 Slot* revealedEmptySlot(Planet& pPlanet)
@@ -236,44 +247,109 @@ TEST_F(GameSaveTest, ALoadedGameSavesTheSameBytesAndPlaysOnAsTheOriginal)
 
 TEST_F(GameSaveTest, ASaveFileCutOrDamagedAnywhereNeverLoadsAMixedWorld)
 {
-    std::string saved;
-    std::string profileEntry;
-    {
-        GameDriver play(WORLD_SEED);
-        play.generatedGame(Constants::SCENARIO_NAME::BUILDER, 20);
-        play.controller().Save();
-        saved = fileBytes();
-        ASSERT_FALSE(saved.empty());
-    }
     GameDriver play(WORLD_SEED);
+    play.generatedGame(Constants::SCENARIO_NAME::BUILDER, 2);
+    test::SimulatedDisk written;
+    engine::SaveFile writtenFile(GameManager::SAVE_FILENAME, written);
+    ASSERT_TRUE(GameManager::writeSave(writtenFile, play.game()));
+    const std::string saved = written.files().at(writtenFile.path());
+
     play.newGame();
-    GameInfo* before = GameInfo::Instance();
-    const PlayerInfo profileBefore = PlayerInfo::Instance();
+    GameInfo* running = GameInfo::Instance();
+    PlayerInfo& profile = PlayerInfo::Instance();
+    profile.UpdateHighscore(321, Constants::CIV_TYPES::OWL, Constants::SCENARIO_NAME::RAPID);
+    const std::string profileBefore = savetestBytes(profile);
     engine::LogCapture quiet;
-    const std::size_t step = std::max<std::size_t>(1, saved.size() / 300);
-    for (std::size_t length = 0; length < saved.size(); length += step) {
-        for (const bool flip : {false, true}) {
-            std::string damaged = saved.substr(0, flip ? saved.size() : length);
-            if (flip) {
-                damaged[length] = static_cast<char>(damaged[length] ^ 0x20);
-            }
-            SCOPED_TRACE((flip ? "byte flipped at " : "cut at ") + std::to_string(length));
-            putFile(damaged);
-            engine::SaveFile file(GameManager::SAVE_FILENAME);
-            EXPECT_NE(SavedGame::loadPlayerInfo(file), Status::LOADED);
-            EXPECT_NE(SavedGame::loadGame(file), Status::LOADED);
-            EXPECT_EQ(GameInfo::Instance(), before) << "the running game is kept";
-            EXPECT_EQ(PlayerInfo::Instance().scenarioVictoryStats[3].score,
-                      profileBefore.scenarioVictoryStats[3].score);
-            EXPECT_EQ(PlayerInfo::Instance().resourceUnlocked, profileBefore.resourceUnlocked);
-            std::error_code ignored;
-            for (const auto& entry : std::filesystem::directory_iterator(
-                     engine::UserDir::path(GameManager::SAVE_FILENAME).parent_path(), ignored)) {
-                if (entry.path().filename() != "SavedGalaxy.txt") {
-                    std::filesystem::remove(entry.path(), ignored);
-                }
-            }
+    const auto expectNothingLoads = [&](const std::string& pBytes) {
+        test::SimulatedDisk disk;
+        engine::SaveFile file(GameManager::SAVE_FILENAME, disk);
+        disk.putSynced(file.path(), pBytes);
+        EXPECT_NE(SavedGame::loadPlayerInfo(file), Status::LOADED);
+        EXPECT_NE(SavedGame::loadGame(file), Status::LOADED);
+        EXPECT_EQ(GameInfo::Instance(), running) << "the running game is kept";
+        EXPECT_EQ(savetestBytes(profile), profileBefore) << "the profile is kept";
+    };
+    for (std::size_t length = 0; length < saved.size(); ++length) {
+        SCOPED_TRACE("cut at " + std::to_string(length));
+        expectNothingLoads(saved.substr(0, length));
+        if (::testing::Test::HasFailure()) {
+            break;
         }
+    }
+    for (std::size_t at = 0; at < saved.size(); ++at) {
+        SCOPED_TRACE("byte flipped at " + std::to_string(at));
+        std::string flipped = saved;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x5A);
+        expectNothingLoads(flipped);
+        if (::testing::Test::HasFailure()) {
+            break;
+        }
+    }
+}
+
+// The real game's save stopped at every step, by a failing step or by a power cut that loses what was not synced,
+// over an older save of the same game: the file then loads the old save or the new one in full.
+TEST_F(GameSaveTest, AGameSaveStoppedAtAnyStepLeavesTheOldOrTheNewSaveInFull)
+{
+    GameDriver play(WORLD_SEED);
+    play.generatedGame(Constants::SCENARIO_NAME::BUILDER, 10);
+    const std::string fileName = GameManager::SAVE_FILENAME;
+    test::SimulatedDisk older;
+    {
+        engine::SaveFile file(fileName, older);
+        ASSERT_TRUE(GameManager::writeSave(file, play.game()));
+        older.steps.clear();
+    }
+    const auto entriesOf = [&](test::SimulatedDisk& pDisk) {
+        engine::SaveFile file(fileName, pDisk);
+        std::vector<std::string> all;
+        for (const char* tag : TAGS) {
+            std::string bytes;
+            all.push_back(file.entry(tag, bytes) == Status::LOADED ? bytes : std::string("missing"));
+        }
+        return all;
+    };
+    const std::vector<std::string> oldEntries = entriesOf(older);
+    play.days(10);
+    test::SimulatedDisk probe = older;
+    engine::SaveFile probeFile(fileName, probe);
+    ASSERT_TRUE(GameManager::writeSave(probeFile, play.game()));
+    const std::vector<std::string> newEntries = entriesOf(probe);
+    ASSERT_NE(oldEntries, newEntries);
+    const std::vector<std::string> steps = probe.steps;
+
+    // Whatever the disk holds loads whole, as one of the two saves, into a fresh world.
+    const auto expectOldOrNew = [&](test::SimulatedDisk& pDisk) {
+        for (test::SimulatedDisk state : pDisk.statesAfterCrash()) {
+            engine::LogCapture log;
+            const std::vector<std::string> held = entriesOf(state);
+            EXPECT_TRUE(held == oldEntries || held == newEntries);
+            engine::SaveFile file(fileName, state);
+            auto record = std::make_unique<GameInfo>();
+            EXPECT_EQ(file.loadInto("GameInfo", *record), Status::LOADED);
+            auto system = std::make_unique<SolarSystem>();
+            EXPECT_EQ(file.loadInto("SolarSystem", *system), Status::LOADED);
+        }
+    };
+    for (std::size_t at = 0; at < steps.size(); ++at) {
+        SCOPED_TRACE("failing " + steps[at]);
+        test::SimulatedDisk disk = older;
+        disk.failAt = at;
+        engine::SaveFile file(fileName, disk);
+        engine::LogCapture log;
+        (void)GameManager::writeSave(file, play.game());
+        expectOldOrNew(disk);
+    }
+    for (std::size_t at = 0; at < steps.size(); ++at) {
+        SCOPED_TRACE("power cut before " + steps[at]);
+        test::SimulatedDisk disk = older;
+        disk.crashAt = at;
+        engine::SaveFile file(fileName, disk);
+        try {
+            (void)GameManager::writeSave(file, play.game());
+        } catch (const test::SimulatedCrash&) {
+        }
+        expectOldOrNew(disk);
     }
 }
 
