@@ -5,7 +5,9 @@
 #include "game/save/SaveType_GameInfo.h"
 #include "game/save/SaveType_PlayerInfo.h"
 #include "game/save/SaveType_SolarSystem.h"
+#include "game/save/SaveType_Structure.h"
 #include "game/save/SaveType_Task.h"
+#include "game/save/SavedGame.h"
 #include "model/AnimalsStructure.h"
 #include "model/BoardSignStructure.h"
 #include "model/CapsuleStructure.h"
@@ -102,6 +104,15 @@ TEST_F(SaveRecordsTest, EveryRecordOfAPlayedGameReadsBackToTheSameBytes)
     debris.moveVector = {0.125f, -0.2f};
     Task task(Constants::TASK_TYPES::SHIPPING, "task_faction_description", 30, 0, {Resource(RES::WOOD, 5)},
               std::make_shared<const std::vector<Resource>>(std::vector{Resource(RES::IRON, 3)}), &faction);
+    Structure base;
+    base.resourceProduceHistory = {Resource(RES::WOOD, 4)};
+    base.setOldProductionTime(77);
+    base.setIsConstruct(true);
+    base.setNbHitBeforeBuildDone(3);
+    NaturalStructure deposit(NAMES::NAT_VOLCANO);
+    deposit.InitFromSave();
+    deposit.listOfExternalResources = {Resource(RES::IRON, 30), Resource(RES::GOLD, 2)};
+    deposit.level = 2;
 
     const struct {
         const char* record;
@@ -119,6 +130,12 @@ TEST_F(SaveRecordsTest, EveryRecordOfAPlayedGameReadsBackToTheSameBytes)
         {"InterestPoint of the system", [&] { return rewritesTheSame(*system().interestPoints.front()); }},
         {"SolarSystemBackgroundElement", [&] { return rewritesTheSame(system().solarSystemElement.front()); }},
         {"Task", [&] { return rewritesTheSame(task); }},
+        {"Structure", [&] { return rewritesTheSame(base); }},
+        {"NaturalStructure", [&] { return rewritesTheSame(deposit); }},
+        {"ScenarioVictoryStat",
+         [&] {
+             return rewritesTheSame(ScenarioVictoryStat{1200, 40, Constants::CIV_TYPES::OWL});
+         }},
     };
     ASSERT_FALSE(system().interestPoints.empty());
     ASSERT_FALSE(system().solarSystemElement.empty());
@@ -126,6 +143,30 @@ TEST_F(SaveRecordsTest, EveryRecordOfAPlayedGameReadsBackToTheSameBytes)
         SCOPED_TRACE(c.record);
         EXPECT_TRUE(c.check());
     }
+}
+
+TEST_F(SaveRecordsTest, TwoPlanetsOfOneFactionComeBackAsOneFactionListingBoth)
+{
+    play.removeFactions();
+    Faction& faction = play.addFaction(Constants::CIV_TYPES::PANDA);
+    Planet& second = *system().planets.back();
+    faction.addAPlanet(second);
+    faction.xp = 345;
+    const std::string bytes = bytesOf(system());
+
+    auto read = std::make_unique<SolarSystem>();
+    ASSERT_TRUE(readInto(bytes, *read));
+    SavedGame::relink(play.game(), *read);
+    ASSERT_EQ(read->factions.size(), 1u);
+    const Faction& loaded = *read->factions.front();
+    EXPECT_EQ(loaded.civType, Constants::CIV_TYPES::PANDA);
+    EXPECT_EQ(loaded.xp, 345);
+    ASSERT_EQ(loaded.listOfPlanets.size(), 2u);
+    for (const Planet* planet : loaded.listOfPlanets) {
+        EXPECT_EQ(planet->faction, &loaded);
+        EXPECT_EQ(planet->factionRead, nullptr) << "the planet's own copy is dropped";
+    }
+    EXPECT_EQ(loaded.listOfPlanets.back()->name, second.name);
 }
 
 TEST_F(SaveRecordsTest, ValuesComeBackThroughTheirSetters)
