@@ -12,6 +12,8 @@
 #include "platform/io/Assets.h"
 #include "platform/physics/Physics.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/services/AnalyticsLog.h"
+#include "platform/services/LocalGameServices.h"
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
@@ -119,8 +121,15 @@ int main(int argc, char** argv)
     }
     // Every frame is kept, so that the one written is the last drawn even when the window closes early.
     engine::SdlBackend::keepFrames(line.screenshot.has_value());
+    // The game services and analytics of this build live in the player's folder, which the backend has set.
+    engine::LocalGameServices services;
+    engine::GameServices::install(&services);
+    engine::AnalyticsLog analytics;
+    engine::AnalyticsLog::install(&analytics);
     engine::SceneManager::loadScene(app::TitleScene::NAME);
     runLoop(line);
+    engine::AnalyticsLog::install(nullptr);
+    engine::GameServices::install(nullptr);
 
     int status = 0;
     if (line.screenshot && !engine::SdlBackend::writeScreenshot(*line.screenshot)) {
