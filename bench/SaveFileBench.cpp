@@ -1,6 +1,11 @@
-// Writing and reading a save of about 200 KB: the whole commit on disk, and the codecs alone in memory.
+// Writing and reading a save of about 200 KB: the whole commit on disk, and the codecs alone in memory; then the
+// real game's save and load of a late game.
 
 #include "../tests/platform/io/SaveTestRecords.h"
+#include "../tests/support/GameDriver.h"
+
+#include "game/save/SaveType_SolarSystem.h"
+#include "game/save/SavedGame.h"
 
 #include "platform/io/SaveFile.h"
 #include "platform/io/UserDir.h"
@@ -123,5 +128,75 @@ void BM_SolarSystemDecode(benchmark::State& pState)
     pState.SetBytesProcessed(static_cast<std::int64_t>(pState.iterations() * bytes.size()));
 }
 BENCHMARK(BM_SolarSystemDecode)->Unit(benchmark::kMicrosecond);
+
+// A late game: twelve worked planets, the rival factions, 100 days played.
+constexpr int LATE_GAME_PLANETS = 12;
+constexpr int LATE_GAME_DAYS = 100;
+
+void lateGame(driver::GameDriver& pPlay)
+{
+    pPlay.midGame(LATE_GAME_PLANETS);
+    for (int day = 0; day < LATE_GAME_DAYS; ++day) {
+        pPlay.answerOffers();
+        pPlay.days(1);
+    }
+}
+
+// GameManager::Save: the three records written and committed to disk.
+void BM_GameSave(benchmark::State& pState)
+{
+    BenchFolder folder;
+    driver::GameDriver play(3);
+    lateGame(play);
+    engine::SaveFile file(FILE_NAME);
+    for (auto _ : pState) {
+        const int saves = play.controller().getNbSaves();
+        play.controller().Save();
+        if (play.controller().getNbSaves() != saves + 1) {
+            pState.SkipWithError("the save failed");
+            break;
+        }
+    }
+    pState.counters["file_bytes"] = static_cast<double>(fileSize(file));
+}
+BENCHMARK(BM_GameSave)->Unit(benchmark::kMillisecond);
+
+// The title scene's load: the profile, the record and the system read into new objects and relinked.
+void BM_GameLoad(benchmark::State& pState)
+{
+    BenchFolder folder;
+    driver::GameDriver play(3);
+    lateGame(play);
+    play.controller().Save();
+    engine::SaveFile file(FILE_NAME);
+    for (auto _ : pState) {
+        const bool loaded = SavedGame::loadPlayerInfo(file) == engine::SaveFile::LoadStatus::LOADED &&
+                            SavedGame::loadGame(file) == engine::SaveFile::LoadStatus::LOADED;
+        if (!loaded) {
+            pState.SkipWithError("the load failed");
+            break;
+        }
+        benchmark::DoNotOptimize(GameInfo::Instance());
+    }
+    pState.counters["file_bytes"] = static_cast<double>(fileSize(file));
+}
+BENCHMARK(BM_GameLoad)->Unit(benchmark::kMillisecond);
+
+// The game's solar-system record alone, in memory.
+void BM_GameSolarSystemEncode(benchmark::State& pState)
+{
+    driver::GameDriver play(3);
+    lateGame(play);
+    const SolarSystem& system = *play.game().CurrentSolarSystem();
+    std::size_t bytes = 0;
+    for (auto _ : pState) {
+        engine::SaveWriter writer;
+        engine::SaveType<SolarSystem>::write(system, writer);
+        bytes = writer.bytes().size();
+        benchmark::DoNotOptimize(writer.bytes().data());
+    }
+    pState.counters["record_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_GameSolarSystemEncode)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "platform/io/Assets.h"
 #include "platform/physics/Physics.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/services/AnalyticsLog.h"
+#include "platform/services/LocalGameServices.h"
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
@@ -130,6 +132,11 @@ int main(int argc, char** argv)
     }
     // Every frame is kept, so that the one written is the last drawn even when the window closes early.
     engine::SdlBackend::keepFrames(line.screenshot.has_value());
+    // The game services and analytics of this build live in the player's folder, which the backend has set.
+    engine::LocalGameServices services;
+    engine::GameServices::install(&services);
+    engine::AnalyticsLog analytics;
+    engine::AnalyticsLog::install(&analytics);
     if (line.newGame) {
         startNewGame(*line.newGame);
     } else {
@@ -144,6 +151,8 @@ int main(int argc, char** argv)
     // The scenes go while the physics world their colliders are listed in still stands, not among the statics
     // at exit.
     engine::Engine::reset();
+    engine::AnalyticsLog::install(nullptr);
+    engine::GameServices::install(nullptr);
     engine::SdlBackend::stop();
     return status;
 }

@@ -5,6 +5,9 @@
 #include "data/ScriptableObjectManager.h"
 #include "game/InterestPointManager.h"
 #include "game/TaskManager.h"
+#include "game/save/SaveType_GameInfo.h"
+#include "game/save/SaveType_PlayerInfo.h"
+#include "game/save/SaveType_SolarSystem.h"
 #include "model/ArtificialStructure.h"
 #include "model/Civ.h"
 #include "model/EventManager.h"
@@ -17,6 +20,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/io/SaveFile.h"
+#include "platform/services/AnalyticsLog.h"
 #include "ports/HudPort.h"
 #include "ports/MapPort.h"
 #include "ports/PlanetScenePort.h"
@@ -399,6 +404,10 @@ void GameManager::InitFirstPlanet(Planet& pPlanet)
         }
     }
     game->removeACivTypeAvailableForFaction(chosen);
+    if (engine::AnalyticsLog* analytics = engine::AnalyticsLog::current()) {
+        analytics->logEvent("New Game", {{"Animaux", std::string(Constants::toName(chosen))},
+                                         {"Scenario", std::string(Constants::toName(game->CurrentScenarioName()))}});
+    }
     // Never fewer than two settlers aboard.
     if (aboard.ListOfAstroCiv().size() <= 1) {
         aboard.addACiv(std::make_unique<Civ>(chosen));
@@ -643,7 +652,53 @@ void GameManager::Save()
     if (!canSave()) {
         return;
     }
-    ++nbSaves;
+    engine::SaveFile file(SAVE_FILENAME);
+    if (writeSave(file, *GameInfo::Instance())) {
+        ++nbSaves;
+    }
+}
+
+bool GameManager::writeSave(engine::SaveFile& pFile, const GameInfo& pGame)
+{
+    engine::SaveTransaction save = pFile.transaction();
+    if (const SolarSystem* system = pGame.CurrentSolarSystem()) {
+        save.put("SolarSystem", *system);
+    }
+    save.put("PlayerInfo", PlayerInfo::Instance()).put("GameInfo", pGame);
+    return save.commit();
+}
+
+bool GameManager::SavePlayerInfo()
+{
+    engine::SaveFile file(SAVE_FILENAME);
+    return file.save("PlayerInfo", PlayerInfo::Instance());
+}
+
+int GameManager::getNbScenarioCompleted(Constants::PACKID pPackId)
+{
+    const auto* hub = ScriptableObjectManager::Instance;
+    if (!hub || !hub->scenarioSo) {
+        return 0;
+    }
+    int completed = 0;
+    for (const auto& scenario : hub->scenarioSo->getListOfScenario(pPackId)) {
+        completed += PlayerInfo::Instance().isScenarioCompleted(scenario->name) ? 1 : 0;
+    }
+    return completed;
+}
+
+int GameManager::getNbScenarioRankS()
+{
+    const auto* hub = ScriptableObjectManager::Instance;
+    if (!hub || !hub->scenarioSo) {
+        return 0;
+    }
+    int ranked = 0;
+    for (const auto& scenario : hub->scenarioSo->getListOfScenario(false)) {
+        const int days = PlayerInfo::Instance().getScenarioTurn(scenario->name);
+        ranked += days > 0 && Constants::getRank(scenario->rankTurnBase, days) == Constants::RANK::S ? 1 : 0;
+    }
+    return ranked;
 }
 
 void GameManager::Victory(Constants::VICTORY_OPTION pVictoryOption)

@@ -14,7 +14,12 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class SaveFile;
+}
+
 class Faction;
+class GameInfo;
 class Planet;
 class Resource;
 class Slot;
@@ -127,6 +132,13 @@ public:
     bool canSave() const;
     // Saves that went through since this controller was made.
     int getNbSaves() const { return nbSaves; }
+    // The profile alone, the other entries kept.
+    static bool SavePlayerInfo();
+    // The solar system (when the game has one), the profile and the game record, in one commit of pFile.
+    static bool writeSave(engine::SaveFile& pFile, const GameInfo& pGame);
+    // Completed scenarios of a challenge group, and challenges whose best day count ranks S.
+    static int getNbScenarioCompleted(Constants::PACKID pPackId);
+    static int getNbScenarioRankS();
     // A victory option was met: its notice is posted once per game, the day of the first victory kept; the end
     // screen waits for the player. Nothing once the game has ended.
     void Victory(Constants::VICTORY_OPTION pVictoryOption);

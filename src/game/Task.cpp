@@ -16,6 +16,18 @@ std::uint32_t nextTaskId()
 
 }  // namespace
 
+Task::Task() : rewardResources(std::make_shared<const std::vector<Resource>>()), id(nextTaskId()) {}
+
+void Task::setRewardResources(std::vector<Resource> pRewards)
+{
+    rewardResources = std::make_shared<const std::vector<Resource>>(std::move(pRewards));
+}
+
+void Task::setFaction(const Faction* pFaction)
+{
+    factionId = pFaction ? pFaction->Id() : 0;
+}
+
 Task::Task(Constants::TASK_TYPES pTaskType, std::string pTextId, int pNbCycle, int pNbDaysTOAdd,
            std::vector<Resource> pResourcesThresholdValues,
            std::shared_ptr<const std::vector<Resource>> pRewardResource, const Faction* pFaction)

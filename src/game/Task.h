@@ -16,6 +16,8 @@ class Faction;
 
 class Task {
 public:
+    // For the save reader: no deadline, no faction, an empty reward.
+    Task();
     // With pNbCycle not 0 the task runs from today for that many days; otherwise it has no deadline.
     // A null pFaction makes a task of no faction.
     Task(Constants::TASK_TYPES pTaskType, std::string pTextId, int pNbCycle, int pNbDaysTOAdd,
@@ -47,6 +49,10 @@ public:
     bool isValid = false;
     int nbDaysToAdd = 0;
     std::string textId;
+
+    // The save reader's: a reward list of its own, and the faction of that species in the current system.
+    void setRewardResources(std::vector<Resource> pRewards);
+    void setFaction(const Faction* pFaction);
 
 private:
     std::shared_ptr<const std::vector<Resource>> rewardResources;

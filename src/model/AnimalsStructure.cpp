@@ -66,7 +66,8 @@ void AnimalsStructure::Die()
     }
     if (slot && std::ranges::any_of(slot->listOfAffectedCiv,
                                     [](const Civ* pCiv) { return pCiv->CivType() == Constants::CIV_TYPES::CHICKEN; })) {
-        AchievementManager::checkAndReplaceAchievement(Constants::ACHIEVEMENTS::KILL_PINATOSAURE_WITH_CHICKEN, 1);
+        AchievementManager::Instance().checkAndReplaceAchievement(
+            Constants::ACHIEVEMENTS::KILL_PINATOSAURE_WITH_CHICKEN, 1);
     }
     if (slot) {
         slot->removeStructure();

@@ -311,9 +311,9 @@ void ArtificialStructure::construct()
     if (parentSlot) {
         const Constants::GROUND_TYPE ground = parentSlot->ground_type;
         if (getName() == NAMES::WONDER_SAND && ground == Constants::GROUND_TYPE::SANDY) {
-            AchievementManager::checkAndReplaceAchievement(Constants::ACHIEVEMENTS::ALEXANDRIA, 1);
+            AchievementManager::Instance().checkAndReplaceAchievement(Constants::ACHIEVEMENTS::ALEXANDRIA, 1);
         } else if (getName() == NAMES::WONDER_STONE && ground == Constants::GROUND_TYPE::JUNGLE) {
-            AchievementManager::checkAndReplaceAchievement(Constants::ACHIEVEMENTS::MAYA, 1);
+            AchievementManager::Instance().checkAndReplaceAchievement(Constants::ACHIEVEMENTS::MAYA, 1);
         }
     }
 }

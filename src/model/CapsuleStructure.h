@@ -16,5 +16,7 @@ public:
     void Die() override;
 
 private:
+    // The save codec stores the species as it was saved, NONE included.
+    friend struct SaveType_CapsuleStructure;
     Constants::CIV_TYPES civType = Constants::CIV_TYPES::NONE;
 };

@@ -214,7 +214,7 @@ void GameInfo::addAColonizedPlanet(Planet& pPlanet)
     }
     ScenarioManager::checkColonization();
     if (!pPlanet.isFirstPlanet) {
-        AchievementManager::checkAndReplaceAchievement(Constants::ACHIEVEMENTS::COLONIZE_ONE_PLANET, 1);
+        AchievementManager::Instance().checkAndReplaceAchievement(Constants::ACHIEVEMENTS::COLONIZE_ONE_PLANET, 1);
     }
 }
 

@@ -266,6 +266,8 @@ public:
     bool starvation = false;
     Faction* faction = nullptr;
     bool hasFaction = false;
+    // The copy of its faction the save reader found with the planet, until the factions are rebuilt from them.
+    std::unique_ptr<Faction> factionRead;
     // The orbit angle as a fraction of a turn.
     float positionInSolarSystem = 0;
     int initLife = Constants::INIT_PLANET_LIFE;

@@ -1,10 +1,16 @@
 #include "model/PlayerInfo.h"
 
+#include "data/GameServicesSettings.h"
+#include "data/GoogleSheetDatabase.h"
+#include "data/ScriptableObjectManager.h"
+#include "game/GameManager.h"
 #include "model/AchievementManager.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
 #include "model/SolarSystem.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/services/GameServices.h"
 
 #include <algorithm>
 #include <string>
@@ -38,17 +44,57 @@ PlayerInfo& PlayerInfo::Instance()
 
 PlayerInfo::PlayerInfo()
 {
+    initResourceTypeDisplayedIndex();
     for (auto& stat : scenarioVictoryStats) {
         stat.nbTurn = -1;
         stat.civType = Constants::CIV_TYPES::CHICKEN;
     }
 }
 
+void PlayerInfo::initResourceTypeDisplayedIndex()
+{
+    using Type = Constants::RESOURCE_TYPES;
+    resourceTypeDisplayedIndex.fill(-1);
+    for (int type = 0; type < Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES; ++type) {
+        resourceTypeDisplayedIndex[static_cast<std::size_t>(type)] = type;
+    }
+    const auto place = [this](Type pType, int pCell) {
+        resourceTypeDisplayedIndex[static_cast<std::size_t>(pType)] = pCell;
+    };
+    place(Type::DIAMOND, 26);
+    place(Type::RARE_GAS, 19);
+    place(Type::NETHERIUM, 30);
+    place(Type::FOOD, 6);
+    place(Type::ASCENSION, 4);
+    place(Type::EXPLOSIVE, 5);
+}
+
+bool PlayerInfo::isValidResourceBarOrder(const std::array<int, RESOURCE_BAR_LENGTH>& pOrder)
+{
+    std::array<bool, RESOURCE_BAR_LENGTH> shown{};
+    for (int type = 0; type < RESOURCE_BAR_LENGTH; ++type) {
+        const int stored = pOrder[static_cast<std::size_t>(type)];
+        if (stored < -1 || stored >= RESOURCE_BAR_LENGTH) {
+            return false;
+        }
+        const int cell = stored == -1 ? type : stored;
+        if (shown[static_cast<std::size_t>(cell)]) {
+            return false;
+        }
+        shown[static_cast<std::size_t>(cell)] = true;
+    }
+    return true;
+}
+
 void PlayerInfo::UnlockResource(int pType)
 {
-    if (bool* flag = flagAt(resourceUnlocked, pType, "resource type")) {
-        *flag = true;
+    bool* flag = flagAt(resourceUnlocked, pType, "resource type");
+    if (!flag) {
+        return;
     }
+    AchievementManager::Instance().checkAndReplaceAchievement(Constants::ACHIEVEMENTS::ALL_RESOURCES,
+                                                              getNbResourcesUnlocked());
+    *flag = true;
 }
 
 void PlayerInfo::UnlockResource(Constants::RESOURCE_TYPES pType)
@@ -72,7 +118,8 @@ void PlayerInfo::UnlockResearch(Constants::RESEARCH_TYPES pType)
     if (!flag) {
         return;
     }
-    AchievementManager::checkAndReplaceAchievement(Constants::ACHIEVEMENTS::ALL_RESEARCHS, getNbResearchUnlocked());
+    AchievementManager::Instance().checkAndReplaceAchievement(Constants::ACHIEVEMENTS::ALL_RESEARCHS,
+                                                              getNbResearchUnlocked());
     *flag = true;
 }
 
@@ -93,8 +140,8 @@ void PlayerInfo::UnlockPlanetType(Constants::PLANET_MATRICE_TYPE pType)
         return;
     }
     *flag = true;
-    AchievementManager::checkAndReplaceAchievement(Constants::ACHIEVEMENTS::ALL_PLANETS_TYPE,
-                                                   getNbPlanetTypeDiscovered());
+    AchievementManager::Instance().checkAndReplaceAchievement(Constants::ACHIEVEMENTS::ALL_PLANETS_TYPE,
+                                                              getNbPlanetTypeDiscovered());
 }
 
 bool PlayerInfo::IsUnlockPlanetType(Constants::PLANET_MATRICE_TYPE pType) const
@@ -112,6 +159,70 @@ void PlayerInfo::UnlockGroundType(Constants::GROUND_TYPE pType)
 bool PlayerInfo::IsUnlockGroundType(int pType) const
 {
     return flagSet(slotTypeUnlocked, pType);
+}
+
+void PlayerInfo::UnlockStructure(Constants::STRUCTURE_NAMES pName)
+{
+    bool* flag = flagAt(structureUnlocked, static_cast<int>(pName), "structure");
+    if (!flag) {
+        return;
+    }
+    const bool wasUnlocked = *flag;
+    *flag = true;
+    if (wasUnlocked) {
+        AchievementManager::Instance().checkAndReplaceAchievement(Constants::ACHIEVEMENTS::ALL_STRUCTURES,
+                                                                  getNbArtificialStructuresBuild());
+    }
+}
+
+bool PlayerInfo::IsStructureUnlocked(Constants::STRUCTURE_NAMES pName) const
+{
+    return flagSet(structureUnlocked, static_cast<int>(pName));
+}
+
+int PlayerInfo::getNbResourcesUnlocked() const
+{
+    return static_cast<int>(std::count(resourceUnlocked.begin(), resourceUnlocked.end(), true));
+}
+
+int PlayerInfo::getNbStructuresUnlocked() const
+{
+    return static_cast<int>(std::count(structureUnlocked.begin(), structureUnlocked.end(), true));
+}
+
+namespace {
+
+// Every building row of the structure lookups, NATURE left out; each row once per name and level.
+template <class Count>
+int countBuildingRows(Count pCount)
+{
+    const GoogleSheetDatabase* lookups = GoogleSheetDatabase::Instance;
+    if (!lookups) {
+        return 0;
+    }
+    int rows = 0;
+    for (const auto& member : Constants::members<Constants::STRUCTURE_TYPES>()) {
+        if (member.value == Constants::STRUCTURE_TYPES::NONE || member.value == Constants::STRUCTURE_TYPES::NATURE) {
+            continue;
+        }
+        for (const auto& row : lookups->getStructures(member.value)) {
+            rows += pCount(row) ? 1 : 0;
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+int PlayerInfo::getNbArtificialStructures() const
+{
+    return countBuildingRows([](const StructureSO::ArtificialStructureStruct&) { return true; });
+}
+
+int PlayerInfo::getNbArtificialStructuresBuild() const
+{
+    return countBuildingRows(
+        [this](const StructureSO::ArtificialStructureStruct& pRow) { return IsStructureUnlocked(pRow.structureName); });
 }
 
 int PlayerInfo::getNbPlanetTypeDiscovered() const
@@ -145,21 +256,96 @@ ScenarioVictoryStat* PlayerInfo::scenarioStat(Constants::SCENARIO_NAME pScenario
     return &scenarioVictoryStats[static_cast<std::size_t>(index)];
 }
 
+const ScenarioVictoryStat* PlayerInfo::scenarioStat(Constants::SCENARIO_NAME pScenario) const
+{
+    const int index = static_cast<int>(pScenario);
+    return index >= 0 && index < SCENARIO_STATS_LENGTH ? &scenarioVictoryStats[static_cast<std::size_t>(index)]
+                                                       : nullptr;
+}
+
+std::string PlayerInfo::leaderboardId(Constants::SCENARIO_NAME pScenario)
+{
+    return GameServicesSettings::leaderboardId(pScenario);
+}
+
 void PlayerInfo::UpdateHighscore(int pScore, Constants::CIV_TYPES pCivType, Constants::SCENARIO_NAME pScenario)
 {
     ScenarioVictoryStat* stat = scenarioStat(pScenario);
     if (!stat || pScore < stat->score) {
         return;
     }
+    const std::string board = leaderboardId(pScenario);
+    if (engine::GameServices* services = engine::GameServices::current(); services && !board.empty()) {
+        services->reportScore(board, pScore, [](bool) {});
+    }
     stat->score = pScore;
     stat->civType = pCivType;
 }
 
+void PlayerInfo::UpdateHighscore(int pScore, int pNbTurn, Constants::CIV_TYPES pCivType,
+                                 Constants::SCENARIO_NAME pScenario)
+{
+    UpdateHighscore(pScore, pCivType, pScenario);
+    ScenarioVictoryStat* stat = scenarioStat(pScenario);
+    if (!stat) {
+        return;
+    }
+    if (stat->nbTurn <= 0 || pNbTurn <= stat->nbTurn) {
+        stat->nbTurn = pNbTurn;
+        stat->civType = pCivType;
+    }
+    if (pScenario == Constants::SCENARIO_NAME::BUILDER) {
+        AchievementManager::Instance().checkAndReplaceAchievement(Constants::ACHIEVEMENTS::SCORE, pScore);
+    }
+}
+
 int PlayerInfo::getScenarioScore(Constants::SCENARIO_NAME pScenario) const
 {
-    const int index = static_cast<int>(pScenario);
-    return index >= 0 && index < SCENARIO_STATS_LENGTH ? scenarioVictoryStats[static_cast<std::size_t>(index)].score
-                                                       : 0;
+    const ScenarioVictoryStat* stat = scenarioStat(pScenario);
+    return stat ? stat->score : 0;
+}
+
+int PlayerInfo::getScenarioTurn(Constants::SCENARIO_NAME pScenario) const
+{
+    const ScenarioVictoryStat* stat = scenarioStat(pScenario);
+    return stat ? stat->nbTurn : -1;
+}
+
+Constants::CIV_TYPES PlayerInfo::getScenarioCivType(Constants::SCENARIO_NAME pScenario) const
+{
+    const ScenarioVictoryStat* stat = scenarioStat(pScenario);
+    return stat ? stat->civType : Constants::CIV_TYPES::CHICKEN;
+}
+
+bool PlayerInfo::isScenarioCompleted(Constants::SCENARIO_NAME pScenario) const
+{
+    const ScenarioVictoryStat* stat = scenarioStat(pScenario);
+    if (!stat || stat->score <= 0) {
+        return false;
+    }
+    const auto* hub = ScriptableObjectManager::Instance;
+    const auto scenario = hub && hub->scenarioSo ? hub->scenarioSo->getScenario(pScenario) : nullptr;
+    return (scenario && scenario->modeType) || stat->nbTurn > 0;
+}
+
+bool PlayerInfo::isFirstPlayerGame() const
+{
+    return getScenarioScore(Constants::SCENARIO_NAME::TUTORIAL) <= 0;
+}
+
+float PlayerInfo::getProdTimeModifier(Constants::CIV_TYPES pCivType) const
+{
+    const auto* hub = ScriptableObjectManager::Instance;
+    return hub && hub->animalsSo ? hub->animalsSo->getAnimalStruct(pCivType).prodTimeModifier : 0.0f;
+}
+
+void PlayerInfo::ChangeScreenOrientation(bool pLandscape)
+{
+    isLandscapeMode = pLandscape;
+    if (GameManager* controller = GameManager::Instance) {
+        controller->Save();
+    }
+    engine::SceneManager::loadScene("TitleScene");
 }
 
 std::vector<Constants::CIV_TYPES> PlayerInfo::getListOfCivTypesUnlock() const

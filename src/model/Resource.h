@@ -34,6 +34,8 @@ public:
     static float getPercentageOfResources(const std::vector<Resource>& pOwned, const std::vector<Resource>& pNeeded);
 
 private:
+    // The save codec stores the type as it was saved.
+    friend struct SaveType_Resource;
     int quantity = 0;
     Constants::RESOURCE_TYPES primaryType = Constants::RESOURCE_TYPES::WOOD;
 };

@@ -55,6 +55,8 @@ NaturalStructureSO::NaturalStructureStruct depositRow(Name pName)
 
 }  // namespace
 
+Slot::~Slot() = default;
+
 Slot::Slot(Planet* pPlanet, std::int16_t pIndex, Constants::GROUND_TYPE pGround)
     : ground_type(pGround), indexInPlanet(pIndex), parentPlanet(pPlanet)
 {

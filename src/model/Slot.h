@@ -4,6 +4,7 @@
 
 #include "data/Constants.h"
 #include "data/StructureSO.h"
+#include "model/Civ.h"
 #include "model/Resource.h"
 #include "model/Structure.h"
 
@@ -13,7 +14,6 @@
 #include <optional>
 #include <vector>
 
-class Civ;
 class NaturalStructure;
 class Planet;
 
@@ -23,6 +23,7 @@ public:
     Slot() = default;
     // An empty slot of a planet's ring, no deposit drawn.
     Slot(Planet* pPlanet, std::int16_t pIndex) : indexInPlanet(pIndex), parentPlanet(pPlanet) {}
+    ~Slot();
     // A slot of a generated planet: its ground, and a deposit drawn for it. The planet's atmosphere must be set.
     Slot(Planet* pPlanet, std::int16_t pIndex, Constants::GROUND_TYPE pGround);
 
@@ -95,6 +96,8 @@ public:
     Constants::SLOT_NATURAL_STRUCTURE_TYPE bgNaturalStructureType = Constants::SLOT_NATURAL_STRUCTURE_TYPE::NONE;
     Planet* parentPlanet = nullptr;
     Constants::STRUCTURE_NAMES structureName = Constants::STRUCTURE_NAMES::NONE;
+    // The civs the save reader found seated here, until the planet's reader takes them into its own.
+    std::vector<std::unique_ptr<Civ>> civsRead;
 
 private:
     // Puts a made deposit here, and takes it away again when it came out empty.

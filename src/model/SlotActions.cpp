@@ -68,7 +68,7 @@ std::vector<Resource> SlotActions::creditRemovedStructure(const Structure& pStru
     if (const auto* deposit = dynamic_cast<const NaturalStructure*>(&pStructure)) {
         refund = game->getPriceForDestructStructure(*deposit);
         if (deposit->getName() == Constants::STRUCTURE_NAMES::NAT_POOP) {
-            AchievementManager::checkAndReplaceAchievement(Constants::ACHIEVEMENTS::POOPSPLOSION, 1);
+            AchievementManager::Instance().checkAndReplaceAchievement(Constants::ACHIEVEMENTS::POOPSPLOSION, 1);
         }
     } else if (GoogleSheetDatabase::Instance) {
         refund = game->getPriceForDestructStructure(

@@ -35,6 +35,8 @@ public:
     // The entry of that type, or 0 of it (not added to the cargo).
     Resource getResourceInCargo(const Resource& pResource) const;
     const std::vector<Resource>& ListOfResources() const { return listOfResources; }
+    // The whole cargo as the save reader found it.
+    void setCargo(std::vector<Resource> pCargo) { listOfResources = std::move(pCargo); }
 
     Planet* DestinationPlanet() const { return destinationPlanet; }
     void setDestinationPlanet(Planet* pPlanet) { destinationPlanet = pPlanet; }

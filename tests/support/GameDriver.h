@@ -11,6 +11,7 @@
 #include "game/GameSceneManagers.h"
 #include "game/ScenarioManager.h"
 #include "game/TaskManager.h"
+#include "model/AchievementManager.h"
 #include "model/ArtificialStructure.h"
 #include "model/Civ.h"
 #include "model/EventManager.h"
@@ -52,6 +53,7 @@ public:
         engine::Random::seed(pSeed);
         ListExtension::seed(static_cast<int>(pSeed));
         PlayerInfo::Instance() = PlayerInfo();
+        AchievementManager::reset();
         engine::SceneManager::registerScene("GameScene",
                                             [](engine::Scene& pScene) { GameSceneManagers::addTo(pScene); });
         engine::SceneManager::loadScene("GameScene");
@@ -318,6 +320,13 @@ public:
     static constexpr int MID_GAME_STOCK = 200000;
     static constexpr int MID_GAME_FACTIONS = 5;
     static constexpr int DEEP_DEPOSIT = 100000;
+
+    // A building of that name paid and placed under construction on a revealed empty slot; null when none is
+    // free or the stock cannot pay.
+    ArtificialStructure* buildOnEmptySlot(Planet& pPlanet, NAMES pName) const
+    {
+        return build(pPlanet, pName, emptySlot(pPlanet));
+    }
 
 private:
     // Grounds and deposits around the ring: the landing slot, a forest to its right, fertile ground for farms,

@@ -261,7 +261,7 @@ struct engine::SaveType<test::Civ> {
 
 // The rest as one list of fields each, the form the game's codecs take.
 
-struct SaveType_House : engine::SaveCodec<test::House, SaveType_House> {
+struct SaveType_TestHouse : engine::SaveCodec<test::House, SaveType_TestHouse> {
     static void fields(auto& pFields, test::House& pHouse)
     {
         pFields.value(pHouse.level);
@@ -271,10 +271,10 @@ struct SaveType_House : engine::SaveCodec<test::House, SaveType_House> {
     }
 };
 template <>
-struct engine::SaveType<test::House> : SaveType_House {
+struct engine::SaveType<test::House> : SaveType_TestHouse {
 };
 
-struct SaveType_SignBoard : engine::SaveCodec<test::SignBoard, SaveType_SignBoard> {
+struct SaveType_TestSignBoard : engine::SaveCodec<test::SignBoard, SaveType_TestSignBoard> {
     static void fields(auto& pFields, test::SignBoard& pBoard)
     {
         pFields.value(pBoard.text);
@@ -283,10 +283,10 @@ struct SaveType_SignBoard : engine::SaveCodec<test::SignBoard, SaveType_SignBoar
     }
 };
 template <>
-struct engine::SaveType<test::SignBoard> : SaveType_SignBoard {
+struct engine::SaveType<test::SignBoard> : SaveType_TestSignBoard {
 };
 
-struct SaveType_Slot : engine::SaveCodec<test::Slot, SaveType_Slot> {
+struct SaveType_TestSlot : engine::SaveCodec<test::Slot, SaveType_TestSlot> {
     static void fields(auto& pFields, test::Slot& pSlot)
     {
         pFields.value(pSlot.minable);
@@ -307,10 +307,10 @@ struct SaveType_Slot : engine::SaveCodec<test::Slot, SaveType_Slot> {
     }
 };
 template <>
-struct engine::SaveType<test::Slot> : SaveType_Slot {
+struct engine::SaveType<test::Slot> : SaveType_TestSlot {
 };
 
-struct SaveType_Faction : engine::SaveCodec<test::Faction, SaveType_Faction> {
+struct SaveType_TestFaction : engine::SaveCodec<test::Faction, SaveType_TestFaction> {
     static void fields(auto& pFields, test::Faction& pFaction)
     {
         pFields.value(pFaction.type);
@@ -319,10 +319,10 @@ struct SaveType_Faction : engine::SaveCodec<test::Faction, SaveType_Faction> {
     }
 };
 template <>
-struct engine::SaveType<test::Faction> : SaveType_Faction {
+struct engine::SaveType<test::Faction> : SaveType_TestFaction {
 };
 
-struct SaveType_Planet : engine::SaveCodec<test::Planet, SaveType_Planet> {
+struct SaveType_TestPlanet : engine::SaveCodec<test::Planet, SaveType_TestPlanet> {
     static void fields(auto& pFields, test::Planet& pPlanet)
     {
         pFields.value(pPlanet.name);
@@ -339,10 +339,10 @@ struct SaveType_Planet : engine::SaveCodec<test::Planet, SaveType_Planet> {
     }
 };
 template <>
-struct engine::SaveType<test::Planet> : SaveType_Planet {
+struct engine::SaveType<test::Planet> : SaveType_TestPlanet {
 };
 
-struct SaveType_SolarSystem : engine::SaveCodec<test::SolarSystem, SaveType_SolarSystem> {
+struct SaveType_TestSolarSystem : engine::SaveCodec<test::SolarSystem, SaveType_TestSolarSystem> {
     static void fields(auto& pFields, test::SolarSystem& pSystem)
     {
         pFields.value(pSystem.name);
@@ -352,10 +352,10 @@ struct SaveType_SolarSystem : engine::SaveCodec<test::SolarSystem, SaveType_Sola
     }
 };
 template <>
-struct engine::SaveType<test::SolarSystem> : SaveType_SolarSystem {
+struct engine::SaveType<test::SolarSystem> : SaveType_TestSolarSystem {
 };
 
-struct SaveType_Profile : engine::SaveCodec<test::Profile, SaveType_Profile> {
+struct SaveType_TestProfile : engine::SaveCodec<test::Profile, SaveType_TestProfile> {
     static void fields(auto& pFields, test::Profile& pProfile)
     {
         pFields.value(pProfile.version);
@@ -367,10 +367,10 @@ struct SaveType_Profile : engine::SaveCodec<test::Profile, SaveType_Profile> {
     }
 };
 template <>
-struct engine::SaveType<test::Profile> : SaveType_Profile {
+struct engine::SaveType<test::Profile> : SaveType_TestProfile {
 };
 
-struct SaveType_GameRecord : engine::SaveCodec<test::GameRecord, SaveType_GameRecord> {
+struct SaveType_TestGameRecord : engine::SaveCodec<test::GameRecord, SaveType_TestGameRecord> {
     static void fields(auto& pFields, test::GameRecord& pGame)
     {
         pFields.property(pGame, &test::GameRecord::getDays, &test::GameRecord::setDays);
@@ -386,5 +386,5 @@ struct SaveType_GameRecord : engine::SaveCodec<test::GameRecord, SaveType_GameRe
     }
 };
 template <>
-struct engine::SaveType<test::GameRecord> : SaveType_GameRecord {
+struct engine::SaveType<test::GameRecord> : SaveType_TestGameRecord {
 };
