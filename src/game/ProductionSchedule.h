@@ -1,13 +1,12 @@
 #pragma once
 // The production schedule: from a clock tick to the structures due at that tick. A structure stands in at most
 // one bucket, an empty bucket is dropped and the tick 0 is never stored. It holds references only; the structures
-// belong to their slots.
+// belong to their slots, and each carries its own tick (Structure::scheduleMark), so finding it costs no lookup.
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 class Structure;
@@ -19,6 +18,11 @@ public:
     using Bucket = std::vector<Structure*>;
     using Buckets = std::map<std::uint32_t, Bucket>;
 
+    ProductionSchedule();
+    // A copy would share the marks of the structures; the schedule is one of a kind.
+    ProductionSchedule(const ProductionSchedule&) = delete;
+    ProductionSchedule& operator=(const ProductionSchedule&) = delete;
+
     // Puts the structure at pTick, out of any bucket it stood in before. At 0 it only leaves.
     void place(Structure& pStructure, std::uint32_t pTick);
     // Takes it out of the bucket at pTick; false when it is not there.
@@ -27,7 +31,7 @@ public:
     bool remove(const Structure& pStructure);
     void clear();
 
-    bool contains(const Structure& pStructure) const { return mTickOf.contains(&pStructure); }
+    bool contains(const Structure& pStructure) const;
     bool isAt(const Structure& pStructure, std::uint32_t pTick) const;
     std::optional<std::uint32_t> tickOf(const Structure& pStructure) const;
     // Null when nothing is due at pTick.
@@ -38,13 +42,18 @@ public:
     const Buckets& buckets() const { return mBuckets; }
     std::size_t bucketCount() const { return mBuckets.size(); }
     // Structures scheduled, all buckets together.
-    std::size_t size() const { return mTickOf.size(); }
+    std::size_t size() const { return mSize; }
 
 private:
-    // Out of the bucket at pTick, which goes when it is left empty; its place in mTickOf is the caller's.
+    // Out of the bucket at pTick, which goes when it is left empty; the structure's mark is the caller's.
     void leaveBucket(const Structure& pStructure, std::uint32_t pTick);
+    Bucket& bucketFor(std::uint32_t pTick);
 
+    // This schedule's mark in the structures it holds: a serial, so that a structure that outlived an earlier
+    // schedule, or stood here before a clear(), is never taken for one of this one.
+    std::uint64_t mSerial;
     Buckets mBuckets;
-    // Where each scheduled structure stands: what keeps it in one bucket and finds it without a walk.
-    std::unordered_map<const Structure*, std::uint32_t> mTickOf;
+    // Emptied buckets kept with their storage, to stand for the next new tick without an allocation.
+    std::vector<Buckets::node_type> mSpare;
+    std::size_t mSize = 0;
 };

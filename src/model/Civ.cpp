@@ -180,19 +180,21 @@ float Civ::getProdTimeModifier() const
     return game ? game->getSpeedOnPrefGroundBonus(prodTimeModifier) : prodTimeModifier;
 }
 
-AnimalsSO::AnimalStruct Civ::getAnimalStuct() const
+const AnimalsSO::AnimalStruct& Civ::getAnimalStuct() const
 {
+    static const AnimalsSO::AnimalStruct EMPTY{};
     const ScriptableObjectManager* hub = ScriptableObjectManager::Instance;
     if (!hub || !hub->animalsSo) {
         engine::Log::error("No species table to read " + std::string(Constants::toName(civType)) + " from");
-        return {};
+        return EMPTY;
     }
     try {
-        return hub->animalsSo->getAnimalStruct(civType);
+        const AnimalsSO::AnimalStruct* found = hub->animalsSo->row(civType);
+        return found ? *found : EMPTY;
     } catch (const std::out_of_range&) {
         engine::Log::error("A civ of species " + std::to_string(static_cast<int>(civType)) +
                            " has no row in the species table; it reads as an empty row");
-        return {};
+        return EMPTY;
     }
 }
 
@@ -220,7 +222,7 @@ float Civ::getPercentCritical() const
     return (game ? game->getCriticalRessourceBonus(chance) : chance) * 100;
 }
 
-std::vector<Resource> Civ::getPrefResource() const
+const std::vector<Resource>& Civ::getPrefResource() const
 {
     return getAnimalStuct().prefResoures;
 }

@@ -704,9 +704,6 @@ std::vector<Constants::RESOURCE_TYPES> Planet::getMainResourcesTypeFromMatrice()
 void Planet::addResourceHistory(const Resource& pResource)
 {
     historicResources.push_back(pResource);
-    while (historicResources.size() > HISTORIC_RESOURCES_MAX) {
-        historicResources.pop_front();
-    }
     const HudPort* hud = HudPort::current();
     MapPort* map = MapPort::current();
     if (hud && map && hud->CurrentScreen() == Constants::SCREEN_TYPES::SOLAR_SYSTEM_SCREEN &&

@@ -7,12 +7,12 @@
 #include "data/StructureSO.h"
 #include "model/Civ.h"
 #include "model/Resource.h"
+#include "model/ResourceHistory.h"
 #include "model/Slot.h"
 #include "platform/core/Math.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
@@ -280,7 +280,7 @@ public:
     bool wasDiscoverByPlayer = false;
     bool isShutDown = false;
     int score = 0;
-    std::deque<Resource> historicResources;
+    ResourceHistory<HISTORIC_RESOURCES_MAX> historicResources;
     bool isFirstPlanet = false;
     Constants::PLANET_TAGS planetTag = static_cast<Constants::PLANET_TAGS>(0);
 

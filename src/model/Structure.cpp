@@ -15,10 +15,15 @@
 #include "ports/PlanetScenePort.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace {
+
+// Lists up to this long are walked from the stack on the production path.
+constexpr std::size_t INLINE_ENTRIES = 8;
 
 // Structures released while an Operation runs, freed when the outermost one ends.
 struct Released {
@@ -84,13 +89,20 @@ std::optional<Resource> Structure::CollectResources(std::vector<Resource>& pList
     if (pQuantity < 1) {
         return std::nullopt;
     }
-    std::vector<int> weights;
-    weights.reserve(pListOfResources.size());
+    // A deposit or a slot lists a few types: their weights fit on the stack, longer lists go to the heap.
+    std::array<int, INLINE_ENTRIES> inlineWeights{};
+    std::vector<int> heapWeights;
+    std::span<int> weights(inlineWeights.data(), pListOfResources.size());
+    if (pListOfResources.size() > INLINE_ENTRIES) {
+        heapWeights.resize(pListOfResources.size());
+        weights = heapWeights;
+    }
     bool anyCollectable = false;
-    for (const Resource& entry : pListOfResources) {
+    for (std::size_t index = 0; index < pListOfResources.size(); ++index) {
+        const Resource& entry = pListOfResources[index];
         const bool collectable = canCollectResource(entry);
         anyCollectable = anyCollectable || collectable;
-        weights.push_back(collectable ? entry.Quantity() : 0);
+        weights[index] = collectable ? entry.Quantity() : 0;
     }
     if (IsDangerous() && parentSlot) {
         parentSlot->checkCivInDanger(1);
@@ -120,10 +132,21 @@ Resource& Structure::getResourceWithCivBonusPrefResource(Resource& pResource)
     }
     std::int64_t quantity = pResource.Quantity();
     PlanetScenePort* scene = sceneShowingPlanet();
-    // A crate or a bonus may change nothing of the slot's civs, but a copy keeps the walk safe whatever it sets off.
-    const std::vector<Civ*> civs = parentSlot->listOfAffectedCiv;
+    // A bonus handed to the scene may change nothing of the slot's civs, but a copy keeps the walk safe whatever
+    // it sets off; with no scene nothing in the walk can change them.
+    const std::vector<Civ*>& seated = parentSlot->listOfAffectedCiv;
+    std::array<Civ*, INLINE_ENTRIES> inlineCivs{};
+    std::vector<Civ*> heapCivs;
+    std::span<Civ* const> civs = seated;
+    if (scene && seated.size() <= INLINE_ENTRIES) {
+        std::copy(seated.begin(), seated.end(), inlineCivs.begin());
+        civs = std::span<Civ* const>(inlineCivs.data(), seated.size());
+    } else if (scene) {
+        heapCivs = seated;
+        civs = heapCivs;
+    }
     for (Civ* civ : civs) {
-        const std::vector<Resource> preferred = civ->getPrefResource();
+        const std::vector<Resource>& preferred = civ->getPrefResource();
         if (preferred.empty() || preferred.front().PrimaryType() != pResource.PrimaryType()) {
             continue;
         }

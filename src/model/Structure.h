@@ -136,6 +136,14 @@ public:
     // What it produced: one entry per type with the summed quantity, in order of first production.
     std::vector<Resource> resourceProduceHistory;
 
+    // Where the production schedule holds it, kept here so that the schedule finds it without a lookup; only the
+    // schedule writes it. schedule is that schedule's serial (0: in none), never reused by another schedule.
+    struct ScheduleMark {
+        std::uint64_t schedule = 0;
+        std::uint32_t tick = 0;
+    };
+    mutable ScheduleMark scheduleMark;
+
 protected:
     // productionTime from a row's period: period x (1 - civs' modifier), truncated; a period of 0 or less stays
     // 0, which is never scheduled, and a positive one stays at least one tick whatever the modifier. Doubled on
