@@ -197,13 +197,13 @@ void GameManager::UpdateProduction()
 
 bool GameManager::processBucket(std::uint32_t pTick, std::uint32_t pNow)
 {
-    const ProductionSchedule::Bucket* live = dictionnaryOfStructuresByProductionTime.bucketAt(pTick);
-    if (!live) {
+    if (!dictionnaryOfStructuresByProductionTime.bucketAt(pTick)) {
         return false;
     }
-    // The walk goes over a copy: a production or a completion may schedule, unschedule or remove structures of
-    // this very bucket. A structure that left it before its turn is skipped; those not reached yet are still
-    // handled; those that joined during the walk stay for the next pass.
+    // The walk goes over the bucket taken out of the schedule: a production or a completion may schedule,
+    // unschedule or remove structures of this very bucket. A structure that left it before its turn is skipped;
+    // those not reached yet are still handled; those that joined during the walk stand in a new bucket at pTick,
+    // for the next pass.
     if (bucketWalkDepth == bucketWalks.size()) {
         bucketWalks.push_back(std::make_unique<BucketWalk>());
     }
@@ -215,7 +215,7 @@ bool GameManager::processBucket(std::uint32_t pTick, std::uint32_t pNow)
         Level(const Level&) = delete;
         Level& operator=(const Level&) = delete;
     } level(bucketWalkDepth);
-    walk.due.assign(live->begin(), live->end());
+    dictionnaryOfStructuresByProductionTime.takeBucket(pTick, walk.due);
     walk.reached.clear();
     walk.handled.clear();
     const ProductionSchedule::Bucket& due = walk.due;

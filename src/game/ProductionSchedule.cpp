@@ -108,6 +108,18 @@ std::optional<std::uint32_t> ProductionSchedule::tickOf(const Structure& pStruct
     return pStructure.scheduleMark.tick;
 }
 
+bool ProductionSchedule::takeBucket(std::uint32_t pTick, Bucket& pInto)
+{
+    pInto.clear();
+    const auto bucket = mBuckets.find(pTick);
+    if (bucket == mBuckets.end()) {
+        return false;
+    }
+    pInto.swap(bucket->second);
+    mSpare.push_back(mBuckets.extract(bucket));
+    return true;
+}
+
 const ProductionSchedule::Bucket* ProductionSchedule::bucketAt(std::uint32_t pTick) const
 {
     const auto bucket = mBuckets.find(pTick);

@@ -34,6 +34,10 @@ public:
     bool contains(const Structure& pStructure) const;
     bool isAt(const Structure& pStructure, std::uint32_t pTick) const;
     std::optional<std::uint32_t> tickOf(const Structure& pStructure) const;
+    // Moves the structures due at pTick into pInto (its old content dropped) and drops the bucket, so that a walk
+    // over them costs no search in it. They stay scheduled at pTick: the walker places or removes each of them,
+    // and a structure placed at pTick meanwhile stands in a new bucket there. False when nothing is due.
+    bool takeBucket(std::uint32_t pTick, Bucket& pInto);
     // Null when nothing is due at pTick.
     const Bucket* bucketAt(std::uint32_t pTick) const;
     // The first tick at or after pTick holding a bucket.
