@@ -176,7 +176,9 @@ public:
     // The main resources of the first preset of the planet's picture set; the factions trade them.
     std::vector<Constants::RESOURCE_TYPES> getMainResourcesTypeFromMatrice() const;
     // Keeps the last HISTORIC_RESOURCES_MAX; the map's planet panel follows when it shows this planet.
-    void addResourceHistory(const Resource& pResource);
+    void addResourceHistory(const Resource& pResource) { addResourceHistory(pResource, 1); }
+    // pTimes entries of pResource, the panel told of each.
+    void addResourceHistory(const Resource& pResource, int pTimes);
     // Within a day of `period` (a period below 1 counts as 1).
     int getTimeLeftBeforePeriod(std::uint32_t pTime) const;
     bool isTimeForPeriod(std::uint32_t pTime) const;

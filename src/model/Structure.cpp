@@ -27,7 +27,6 @@ constexpr std::size_t INLINE_ENTRIES = 8;
 
 // Structures released while an Operation runs, freed when the outermost one ends.
 struct Released {
-    int depth = 0;
     std::vector<std::unique_ptr<Structure>> structures;
 };
 
@@ -175,9 +174,7 @@ void Structure::UpdateResourceToHistory(const Resource& pResource)
     if (planet) {
         // The planet keeps only its last few entries: more one-unit entries than that would change nothing.
         const int units = std::min<int>(pResource.Quantity(), static_cast<int>(Planet::HISTORIC_RESOURCES_MAX));
-        for (int unit = 0; unit < units; ++unit) {
-            planet->addResourceHistory(Resource(pResource.PrimaryType(), 1));
-        }
+        planet->addResourceHistory(Resource(pResource.PrimaryType(), 1), units);
     }
     for (Resource& entry : resourceProduceHistory) {
         if (entry.PrimaryType() == pResource.PrimaryType()) {
@@ -309,31 +306,25 @@ void Structure::release(std::unique_ptr<Structure> pStructure)
     if (!pStructure) {
         return;
     }
-    Released& pending = released();
-    if (pending.depth == 0) {
+    if (Operation::sDepth == 0) {
         pStructure.reset();
         return;
     }
-    pending.structures.push_back(std::move(pStructure));
+    released().structures.push_back(std::move(pStructure));
+    Operation::sPending = true;
 }
 
-Structure::Operation::Operation()
-{
-    ++released().depth;
-}
-
-Structure::Operation::~Operation()
+void Structure::Operation::freeReleased()
 {
     Released& pending = released();
-    if (--pending.depth > 0) {
-        return;
-    }
+    sPending = false;
     // Freeing one may end an operation of its own and release more; take them in turns until none is left.
     while (!pending.structures.empty()) {
         auto freed = std::move(pending.structures);
         pending.structures.clear();
         freed.clear();
     }
+    sPending = false;
 }
 
 std::size_t Structure::Operation::pendingCount()

@@ -120,14 +120,27 @@ public:
     // production schedule and anything else that calls an operation able to remove its structure (a deposit
     // emptied by its civs, animals hunted down) opens an Operation around the call.
     static void release(std::unique_ptr<Structure> pStructure);
+    // Opened around every production, so its common case (nothing released) stays inline.
     class Operation {
     public:
-        Operation();
-        ~Operation();
+        Operation() { ++sDepth; }
+        ~Operation()
+        {
+            if (--sDepth == 0 && sPending) {
+                freeReleased();
+            }
+        }
         Operation(const Operation&) = delete;
         Operation& operator=(const Operation&) = delete;
         // Structures waiting for the outermost Operation to end.
         static std::size_t pendingCount();
+
+    private:
+        friend class Structure;
+        static void freeReleased();
+        static inline int sDepth = 0;
+        // Some structure waits to be freed.
+        static inline bool sPending = false;
     };
 
     // The slot it stands on; set by the slot, and after loading by the planet's dependency pass. A structure
