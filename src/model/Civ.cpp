@@ -182,6 +182,14 @@ float Civ::getProdTimeModifier() const
 
 const AnimalsSO::AnimalStruct& Civ::getAnimalStuct() const
 {
+    // Read on every production: a species inside the table goes straight to its row.
+    if (const ScriptableObjectManager* hub = ScriptableObjectManager::Instance; hub && hub->animalsSo) {
+        const auto& rows = hub->animalsSo->listOfAnimalStruct;
+        const auto index = static_cast<int>(civType);
+        if (index >= 0 && index < static_cast<int>(rows.size())) {
+            return rows[static_cast<std::size_t>(index)];
+        }
+    }
     static const AnimalsSO::AnimalStruct EMPTY{};
     const ScriptableObjectManager* hub = ScriptableObjectManager::Instance;
     if (!hub || !hub->animalsSo) {

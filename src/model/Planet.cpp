@@ -713,6 +713,10 @@ void Planet::addResourceHistory(const Resource& pResource, int pTimes)
     };
     // Only the panel's refresh may change what is on screen: asked again after each one.
     MapPort* map = panel();
+    if (!map && pTimes > 0) {
+        historicResources.push_back(pResource, static_cast<std::size_t>(pTimes));
+        return;
+    }
     for (int entry = 0; entry < pTimes; ++entry) {
         historicResources.push_back(pResource);
         if (map) {

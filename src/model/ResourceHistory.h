@@ -59,7 +59,20 @@ public:
             return;
         }
         entries[first] = pResource;
-        first = (first + 1) % Capacity;
+        first = first + 1 == Capacity ? 0 : first + 1;
+    }
+    // pTimes copies, as many push_back calls would leave them.
+    void push_back(const Resource& pResource, std::size_t pTimes)
+    {
+        if (pTimes >= Capacity) {
+            entries.fill(pResource);
+            first = 0;
+            count = Capacity;
+            return;
+        }
+        for (std::size_t time = 0; time < pTimes; ++time) {
+            push_back(pResource);
+        }
     }
     void clear()
     {
