@@ -144,12 +144,25 @@ Resource& Structure::getResourceWithCivBonusPrefResource(Resource& pResource)
         heapCivs = seated;
         civs = heapCivs;
     }
+    // The civs of a slot are mostly of one species: its row and chance are read once for a run of them.
+    const Civ* lastOfSpecies = nullptr;
+    const std::vector<Resource>* preferredOfSpecies = nullptr;
+    std::optional<float> chanceOfSpecies;
     for (Civ* civ : civs) {
-        const std::vector<Resource>& preferred = civ->getPrefResource();
+        if (!lastOfSpecies || lastOfSpecies->CivType() != civ->CivType()) {
+            preferredOfSpecies = &civ->getPrefResource();
+            chanceOfSpecies.reset();
+        }
+        lastOfSpecies = civ;
+        const std::vector<Resource>& preferred = *preferredOfSpecies;
         if (preferred.empty() || preferred.front().PrimaryType() != pResource.PrimaryType()) {
             continue;
         }
-        if (static_cast<float>(engine::Random::range(0, 100)) >= civ->getPercentCritical()) {
+        const float drawn = static_cast<float>(engine::Random::range(0, 100));
+        if (!chanceOfSpecies) {
+            chanceOfSpecies = civ->getPercentCritical();
+        }
+        if (drawn >= *chanceOfSpecies) {
             continue;
         }
         if (scene) {
