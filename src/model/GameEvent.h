@@ -65,13 +65,15 @@ private:
             for (const auto& entry : slots) {
                 if (entry.get() == &pSlot && !entry->removedAt) {
                     entry->removedAt = ++removals;
+                    leftDuringRaise = true;
                 }
             }
         }
         // The end of a raise: once none is under way, the handlers that left during them go.
         void endRaise()
         {
-            if (--raising == 0) {
+            if (--raising == 0 && leftDuringRaise) {
+                leftDuringRaise = false;
                 std::erase_if(slots, [](const auto& pEntry) { return pEntry->removedAt != 0; });
             }
         }
@@ -79,6 +81,7 @@ private:
         std::vector<std::shared_ptr<Slot>> slots;
         int raising = 0;
         std::uint64_t removals = 0;
+        bool leftDuringRaise = false;
     };
 
     // The list as it stood at the start, without a copy: a handler added during the raise waits for the next one
