@@ -1,7 +1,5 @@
 #include "game/ProductionSchedule.h"
 
-#include "model/Structure.h"
-
 #include <algorithm>
 
 namespace {
@@ -15,11 +13,6 @@ std::uint64_t nextSerial()
 }  // namespace
 
 ProductionSchedule::ProductionSchedule() : mSerial(nextSerial()) {}
-
-bool ProductionSchedule::contains(const Structure& pStructure) const
-{
-    return pStructure.scheduleMark.schedule == mSerial;
-}
 
 void ProductionSchedule::place(Structure& pStructure, std::uint32_t pTick)
 {
@@ -93,19 +86,6 @@ void ProductionSchedule::clear()
     mSerial = nextSerial();
     mBuckets.clear();
     mSize = 0;
-}
-
-bool ProductionSchedule::isAt(const Structure& pStructure, std::uint32_t pTick) const
-{
-    return contains(pStructure) && pStructure.scheduleMark.tick == pTick;
-}
-
-std::optional<std::uint32_t> ProductionSchedule::tickOf(const Structure& pStructure) const
-{
-    if (!contains(pStructure)) {
-        return std::nullopt;
-    }
-    return pStructure.scheduleMark.tick;
 }
 
 bool ProductionSchedule::takeBucket(std::uint32_t pTick, Bucket& pInto)

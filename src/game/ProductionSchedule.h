@@ -3,13 +3,13 @@
 // one bucket, an empty bucket is dropped and the tick 0 is never stored. It holds references only; the structures
 // belong to their slots, and each carries its own tick (Structure::scheduleMark), so finding it costs no lookup.
 
+#include "model/Structure.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
-
-class Structure;
 
 class ProductionSchedule {
 public:
@@ -31,9 +31,19 @@ public:
     bool remove(const Structure& pStructure);
     void clear();
 
-    bool contains(const Structure& pStructure) const;
-    bool isAt(const Structure& pStructure, std::uint32_t pTick) const;
-    std::optional<std::uint32_t> tickOf(const Structure& pStructure) const;
+    // Asked for every structure a tick walks: read from the structure's own mark.
+    bool contains(const Structure& pStructure) const { return pStructure.scheduleMark.schedule == mSerial; }
+    bool isAt(const Structure& pStructure, std::uint32_t pTick) const
+    {
+        return contains(pStructure) && pStructure.scheduleMark.tick == pTick;
+    }
+    std::optional<std::uint32_t> tickOf(const Structure& pStructure) const
+    {
+        if (!contains(pStructure)) {
+            return std::nullopt;
+        }
+        return pStructure.scheduleMark.tick;
+    }
     // Moves the structures due at pTick into pInto (its old content dropped) and drops the bucket, so that a walk
     // over them costs no search in it. They stay scheduled at pTick: the walker places or removes each of them,
     // and a structure placed at pTick meanwhile stands in a new bucket there. False when nothing is due.
