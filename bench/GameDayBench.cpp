@@ -1,6 +1,7 @@
 // The cost of the game's days on a mid-game world: every slot of each colonised planet built or holding a
 // deposit, and worked, and five rival factions. One day, a hundred days, how a day grows with the number of
-// planets, and the factions' own share of a day.
+// planets, and the factions' own share of a day. Worlds are built while the timer is paused, and every heap
+// allocation made while it runs is counted.
 
 #include "../tests/support/GameDriver.h"
 
@@ -8,7 +9,61 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
+
+namespace {
+
+// Heap allocations since the start, counted by the replaced operator new below.
+std::uint64_t gAllocations = 0;
+
+void* counted(std::size_t pSize)
+{
+    ++gAllocations;
+    if (void* block = std::malloc(pSize == 0 ? 1 : pSize)) {
+        return block;
+    }
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t pSize)
+{
+    return counted(pSize);
+}
+void* operator new[](std::size_t pSize)
+{
+    return counted(pSize);
+}
+void* operator new(std::size_t pSize, const std::nothrow_t&) noexcept
+{
+    ++gAllocations;
+    return std::malloc(pSize == 0 ? 1 : pSize);
+}
+void* operator new[](std::size_t pSize, const std::nothrow_t&) noexcept
+{
+    ++gAllocations;
+    return std::malloc(pSize == 0 ? 1 : pSize);
+}
+void operator delete(void* pBlock) noexcept
+{
+    std::free(pBlock);
+}
+void operator delete[](void* pBlock) noexcept
+{
+    std::free(pBlock);
+}
+void operator delete(void* pBlock, std::size_t) noexcept
+{
+    std::free(pBlock);
+}
+void operator delete[](void* pBlock, std::size_t) noexcept
+{
+    std::free(pBlock);
+}
 
 namespace {
 
@@ -22,11 +77,14 @@ std::unique_ptr<driver::GameDriver> midGameWorld(int pPlanets)
     return run;
 }
 
-void reportDays(benchmark::State& pState, std::int64_t pDays, std::int64_t pTicks)
+// Time per day and per tick (seconds, of CPU), and the heap allocations made in the timed part per tick.
+void reportDays(benchmark::State& pState, std::int64_t pDays, std::int64_t pTicks, std::uint64_t pAllocations)
 {
-    pState.counters["ticks_per_s"] = benchmark::Counter(static_cast<double>(pTicks), benchmark::Counter::kIsRate);
-    pState.counters["s_per_day"] =
-        benchmark::Counter(static_cast<double>(pDays), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const auto perUnit = benchmark::Counter::kIsRate | benchmark::Counter::kInvert;
+    pState.counters["s_per_day"] = benchmark::Counter(static_cast<double>(pDays), perUnit);
+    pState.counters["s_per_tick"] = benchmark::Counter(static_cast<double>(pTicks), perUnit);
+    pState.counters["allocs_per_tick"] =
+        pTicks > 0 ? static_cast<double>(pAllocations) / static_cast<double>(pTicks) : 0.0;
 }
 
 // One game day of ticks, with its day update, on pState.range(0) worked planets.
@@ -37,16 +95,21 @@ void BM_GameDay(benchmark::State& pState)
     std::unique_ptr<driver::GameDriver> run = midGameWorld(planets);
     const int ticksPerDay = run->controller().PeriodTime();
     std::int64_t days = 0;
+    std::uint64_t allocations = 0;
+    std::uint64_t start = gAllocations;
     for (auto _ : pState) {
         run->tick(ticksPerDay);
         if (++days % DAYS_PER_WORLD == 0) {
             pState.PauseTiming();
+            allocations += gAllocations - start;
             run.reset();
             run = midGameWorld(planets);
+            start = gAllocations;
             pState.ResumeTiming();
         }
     }
-    reportDays(pState, days, days * ticksPerDay);
+    allocations += gAllocations - start;
+    reportDays(pState, days, days * ticksPerDay, allocations);
 }
 BENCHMARK(BM_GameDay)->Arg(1)->Arg(2)->Arg(4)->Arg(6)->Arg(12)->Unit(benchmark::kMicrosecond);
 
@@ -80,19 +143,22 @@ void BM_HundredDays(benchmark::State& pState)
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
     std::int64_t days = 0;
     std::int64_t ticks = 0;
+    std::uint64_t allocations = 0;
     for (auto _ : pState) {
         pState.PauseTiming();
         std::unique_ptr<driver::GameDriver> run = midGameWorld(6);
         const int ticksPerDay = run->controller().PeriodTime();
+        const std::uint64_t start = gAllocations;
         pState.ResumeTiming();
         run->tick(ticksPerDay * DAYS_PER_WORLD);
         days += DAYS_PER_WORLD;
         ticks += static_cast<std::int64_t>(ticksPerDay) * DAYS_PER_WORLD;
         pState.PauseTiming();
+        allocations += gAllocations - start;
         run.reset();
         pState.ResumeTiming();
     }
-    reportDays(pState, days, ticks);
+    reportDays(pState, days, ticks, allocations);
 }
 BENCHMARK(BM_HundredDays)->Unit(benchmark::kMillisecond);
 

@@ -58,6 +58,8 @@ public:
     // The row of the species. A species outside the table (NONE) throws std::out_of_range; an empty table (its
     // load failed) logs and gives an empty row.
     AnimalStruct getAnimalStruct(Constants::CIV_TYPES pType) const;
+    // The same row read in place, null for an empty table; valid until the next import.
+    const AnimalStruct* row(Constants::CIV_TYPES pType) const;
     int getDisplayId(Constants::CIV_TYPES pType) const;
     // Every row by display place; equal places keep species order.
     std::vector<AnimalStruct> getListOfAnimalStructByDisplayId() const;
@@ -66,7 +68,4 @@ public:
     static std::string nameKey(Constants::CIV_TYPES pType);
     static std::string storyKey(Constants::CIV_TYPES pType);
     static std::string encyclopediaKey(Constants::CIV_TYPES pType);
-
-private:
-    const AnimalStruct* row(Constants::CIV_TYPES pType) const;
 };

@@ -71,15 +71,26 @@ void GoogleSheetDatabase::initStructuresData()
     structuresDataBase = std::move(byKey);
     structuresDataBaseByTypes = std::move(byType);
     naturalstructuresDataBase = std::move(natural);
+    structuresByNameAndLevel.clear();
+    for (const auto& [key, row] : structuresDataBase) {
+        structuresByNameAndLevel.emplace(std::pair(row.structureName, row.level), &row);
+    }
+}
+
+const StructureSO::ArtificialStructureStruct* GoogleSheetDatabase::findStructure(Constants::STRUCTURE_NAMES pName,
+                                                                                 int pLevel) const
+{
+    const auto found = structuresByNameAndLevel.find(std::pair(pName, pLevel));
+    return found == structuresByNameAndLevel.end() ? nullptr : found->second;
 }
 
 StructureSO::ArtificialStructureStruct GoogleSheetDatabase::getStructure(Constants::STRUCTURE_NAMES pName,
                                                                          int pLevel) const
 {
-    const auto key = StructureSO::keyOf(pName, pLevel);
-    if (const auto found = structuresDataBase.find(key); found != structuresDataBase.end()) {
-        return found->second;
+    if (const auto* found = findStructure(pName, pLevel)) {
+        return *found;
     }
+    const auto key = StructureSO::keyOf(pName, pLevel);
     engine::Log::info(key + " n'existe pas dans la base ************************** ");
     if (const auto fallback = structuresDataBase.find(FALLBACK_KEY); fallback != structuresDataBase.end()) {
         return fallback->second;
@@ -91,7 +102,7 @@ StructureSO::ArtificialStructureStruct GoogleSheetDatabase::getStructure(Constan
 
 bool GoogleSheetDatabase::structureExist(Constants::STRUCTURE_NAMES pName, int pLevel) const
 {
-    return structuresDataBase.contains(StructureSO::keyOf(pName, pLevel));
+    return findStructure(pName, pLevel) != nullptr;
 }
 
 const std::vector<StructureSO::ArtificialStructureStruct>&

@@ -30,18 +30,24 @@ public:
     // without even that (its load failed) logs and gives an empty row.
     StructureSO::ArtificialStructureStruct getStructure(Constants::STRUCTURE_NAMES pName, int pLevel) const;
     bool structureExist(Constants::STRUCTURE_NAMES pName, int pLevel) const;
+    // The row of that building at that level read in place, null when the table lacks it; valid until the next
+    // rebuild. Found without building its key, for the per-tick path.
+    const StructureSO::ArtificialStructureStruct* findStructure(Constants::STRUCTURE_NAMES pName, int pLevel) const;
     // Every level of every building of the group, in table order; an empty list for a group without rows.
     const std::vector<StructureSO::ArtificialStructureStruct>& getStructures(Constants::STRUCTURE_TYPES pType) const;
     // The deposit row of that name; a name without a row is logged and gives an empty row of that name.
     NaturalStructureSO::NaturalStructureStruct getNaturalStructure(Constants::STRUCTURE_NAMES pName) const;
 
-    // Builds the three dictionaries again from the kept tables; run after each import of either table. Lookups
+    // Builds the dictionaries again from the kept tables; run after each import of either table. Lookups
     // made before the data hub take its tables at the first rebuild after it came.
     void initStructuresData();
 
     std::unordered_map<std::string, StructureSO::ArtificialStructureStruct> structuresDataBase;
     std::map<Constants::STRUCTURE_TYPES, std::vector<StructureSO::ArtificialStructureStruct>> structuresDataBaseByTypes;
     std::map<Constants::STRUCTURE_NAMES, NaturalStructureSO::NaturalStructureStruct> naturalstructuresDataBase;
+    // The rows of structuresDataBase by building and level.
+    std::map<std::pair<Constants::STRUCTURE_NAMES, int>, const StructureSO::ArtificialStructureStruct*>
+        structuresByNameAndLevel;
 
 protected:
     // Survives scene loads, keeps its tables unless an earlier run of the game set them, builds the lookups.

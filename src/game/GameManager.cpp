@@ -202,17 +202,30 @@ void GameManager::UpdateProduction()
 
 bool GameManager::processBucket(std::uint32_t pTick, std::uint32_t pNow)
 {
-    const ProductionSchedule::Bucket* live = dictionnaryOfStructuresByProductionTime.bucketAt(pTick);
-    if (!live) {
+    if (!dictionnaryOfStructuresByProductionTime.bucketAt(pTick)) {
         return false;
     }
-    // The walk goes over a copy: a production or a completion may schedule, unschedule or remove structures of
-    // this very bucket. A structure that left it before its turn is skipped; those not reached yet are still
-    // handled; those that joined during the walk stay for the next pass.
-    const ProductionSchedule::Bucket due = *live;
-    std::vector<Structure*> reached;
-    std::vector<Structure*> handled;
-    reached.reserve(due.size());
+    // The walk goes over the bucket taken out of the schedule: a production or a completion may schedule,
+    // unschedule or remove structures of this very bucket. A structure that left it before its turn is skipped;
+    // those not reached yet are still handled; those that joined during the walk stand in a new bucket at pTick,
+    // for the next pass.
+    if (bucketWalkDepth == bucketWalks.size()) {
+        bucketWalks.push_back(std::make_unique<BucketWalk>());
+    }
+    BucketWalk& walk = *bucketWalks[bucketWalkDepth];
+    struct Level {
+        std::size_t& depth;
+        explicit Level(std::size_t& pDepth) : depth(pDepth) { ++depth; }
+        ~Level() { --depth; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+    } level(bucketWalkDepth);
+    dictionnaryOfStructuresByProductionTime.takeBucket(pTick, walk.due);
+    walk.reached.clear();
+    walk.handled.clear();
+    const ProductionSchedule::Bucket& due = walk.due;
+    std::vector<Structure*>& reached = walk.reached;
+    std::vector<Structure*>& handled = walk.handled;
     for (Structure* structure : due) {
         if (!dictionnaryOfStructuresByProductionTime.isAt(*structure, pTick)) {
             continue;
@@ -220,7 +233,8 @@ bool GameManager::processBucket(std::uint32_t pTick, std::uint32_t pNow)
         reached.push_back(structure);
         Planet* planet = structure->getPlanet();
         if (structure->getNbWorker() > 0) {
-            std::vector<Resource> produced;
+            std::vector<Resource>& produced = walk.produced;
+            produced.clear();
             ProductFromStructure(*structure, planet, structure->getQuantityForProduction(), produced);
             // A deposit emptied by its own production has left its slot and the schedule.
             if (!dictionnaryOfStructuresByProductionTime.isAt(*structure, pTick)) {

@@ -182,4 +182,14 @@ private:
     std::unique_ptr<StarshipStructure> mShipInFlight;
 
     static inline int sSavingSuspended = 0;
+    // The lists a bucket's walk works with, kept from tick to tick so that the walk allocates nothing; one set
+    // per level of walk, should a production ever set off another walk.
+    struct BucketWalk {
+        ProductionSchedule::Bucket due;
+        std::vector<Structure*> reached;
+        std::vector<Structure*> handled;
+        std::vector<Resource> produced;
+    };
+    std::vector<std::unique_ptr<BucketWalk>> bucketWalks;
+    std::size_t bucketWalkDepth = 0;
 };

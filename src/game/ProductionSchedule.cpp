@@ -2,35 +2,62 @@
 
 #include <algorithm>
 
+namespace {
+
+std::uint64_t nextSerial()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+ProductionSchedule::ProductionSchedule() : mSerial(nextSerial()) {}
+
 void ProductionSchedule::place(Structure& pStructure, std::uint32_t pTick)
 {
-    const auto where = mTickOf.find(&pStructure);
-    if (where != mTickOf.end()) {
-        if (where->second == pTick) {
+    Structure::ScheduleMark& mark = pStructure.scheduleMark;
+    if (mark.schedule == mSerial) {
+        if (mark.tick == pTick) {
             return;
         }
-        leaveBucket(pStructure, where->second);
+        leaveBucket(pStructure, mark.tick);
         if (pTick == 0) {
-            mTickOf.erase(where);
+            mark = {};
+            --mSize;
             return;
         }
-        // Moved in place: a structure rescheduled at every production costs no new entry.
-        where->second = pTick;
     } else if (pTick == 0) {
         return;
     } else {
-        mTickOf.emplace(&pStructure, pTick);
+        ++mSize;
     }
-    mBuckets[pTick].push_back(&pStructure);
+    mark = {mSerial, pTick};
+    bucketFor(pTick).push_back(&pStructure);
+}
+
+ProductionSchedule::Bucket& ProductionSchedule::bucketFor(std::uint32_t pTick)
+{
+    const auto found = mBuckets.lower_bound(pTick);
+    if (found != mBuckets.end() && found->first == pTick) {
+        return found->second;
+    }
+    if (mSpare.empty()) {
+        return mBuckets.emplace_hint(found, pTick, Bucket())->second;
+    }
+    Buckets::node_type node = std::move(mSpare.back());
+    mSpare.pop_back();
+    node.key() = pTick;
+    return mBuckets.insert(found, std::move(node))->second;
 }
 
 bool ProductionSchedule::removeAt(const Structure& pStructure, std::uint32_t pTick)
 {
-    const auto where = mTickOf.find(&pStructure);
-    if (where == mTickOf.end() || where->second != pTick) {
+    if (!isAt(pStructure, pTick)) {
         return false;
     }
-    mTickOf.erase(where);
+    pStructure.scheduleMark = {};
+    --mSize;
     leaveBucket(pStructure, pTick);
     return true;
 }
@@ -43,7 +70,7 @@ void ProductionSchedule::leaveBucket(const Structure& pStructure, std::uint32_t 
     }
     std::erase(bucket->second, &pStructure);
     if (bucket->second.empty()) {
-        mBuckets.erase(bucket);
+        mSpare.push_back(mBuckets.extract(bucket));
     }
 }
 
@@ -55,23 +82,22 @@ bool ProductionSchedule::remove(const Structure& pStructure)
 
 void ProductionSchedule::clear()
 {
+    // The structures are not touched (those of a game that ended are gone): a new serial disowns their marks.
+    mSerial = nextSerial();
     mBuckets.clear();
-    mTickOf.clear();
+    mSize = 0;
 }
 
-bool ProductionSchedule::isAt(const Structure& pStructure, std::uint32_t pTick) const
+bool ProductionSchedule::takeBucket(std::uint32_t pTick, Bucket& pInto)
 {
-    const auto where = tickOf(pStructure);
-    return where && *where == pTick;
-}
-
-std::optional<std::uint32_t> ProductionSchedule::tickOf(const Structure& pStructure) const
-{
-    const auto where = mTickOf.find(&pStructure);
-    if (where == mTickOf.end()) {
-        return std::nullopt;
+    pInto.clear();
+    const auto bucket = mBuckets.find(pTick);
+    if (bucket == mBuckets.end()) {
+        return false;
     }
-    return where->second;
+    pInto.swap(bucket->second);
+    mSpare.push_back(mBuckets.extract(bucket));
+    return true;
 }
 
 const ProductionSchedule::Bucket* ProductionSchedule::bucketAt(std::uint32_t pTick) const

@@ -1,16 +1,15 @@
 #pragma once
 // The production schedule: from a clock tick to the structures due at that tick. A structure stands in at most
 // one bucket, an empty bucket is dropped and the tick 0 is never stored. It holds references only; the structures
-// belong to their slots.
+// belong to their slots, and each carries its own tick (Structure::scheduleMark), so finding it costs no lookup.
+
+#include "model/Structure.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <unordered_map>
 #include <vector>
-
-class Structure;
 
 class ProductionSchedule {
 public:
@@ -18,6 +17,11 @@ public:
     // every run (an order by address would not).
     using Bucket = std::vector<Structure*>;
     using Buckets = std::map<std::uint32_t, Bucket>;
+
+    ProductionSchedule();
+    // A copy would share the marks of the structures; the schedule is one of a kind.
+    ProductionSchedule(const ProductionSchedule&) = delete;
+    ProductionSchedule& operator=(const ProductionSchedule&) = delete;
 
     // Puts the structure at pTick, out of any bucket it stood in before. At 0 it only leaves.
     void place(Structure& pStructure, std::uint32_t pTick);
@@ -27,9 +31,23 @@ public:
     bool remove(const Structure& pStructure);
     void clear();
 
-    bool contains(const Structure& pStructure) const { return mTickOf.contains(&pStructure); }
-    bool isAt(const Structure& pStructure, std::uint32_t pTick) const;
-    std::optional<std::uint32_t> tickOf(const Structure& pStructure) const;
+    // Asked for every structure a tick walks: read from the structure's own mark.
+    bool contains(const Structure& pStructure) const { return pStructure.scheduleMark.schedule == mSerial; }
+    bool isAt(const Structure& pStructure, std::uint32_t pTick) const
+    {
+        return contains(pStructure) && pStructure.scheduleMark.tick == pTick;
+    }
+    std::optional<std::uint32_t> tickOf(const Structure& pStructure) const
+    {
+        if (!contains(pStructure)) {
+            return std::nullopt;
+        }
+        return pStructure.scheduleMark.tick;
+    }
+    // Moves the structures due at pTick into pInto (its old content dropped) and drops the bucket, so that a walk
+    // over them costs no search in it. They stay scheduled at pTick: the walker places or removes each of them,
+    // and a structure placed at pTick meanwhile stands in a new bucket there. False when nothing is due.
+    bool takeBucket(std::uint32_t pTick, Bucket& pInto);
     // Null when nothing is due at pTick.
     const Bucket* bucketAt(std::uint32_t pTick) const;
     // The first tick at or after pTick holding a bucket.
@@ -38,13 +56,18 @@ public:
     const Buckets& buckets() const { return mBuckets; }
     std::size_t bucketCount() const { return mBuckets.size(); }
     // Structures scheduled, all buckets together.
-    std::size_t size() const { return mTickOf.size(); }
+    std::size_t size() const { return mSize; }
 
 private:
-    // Out of the bucket at pTick, which goes when it is left empty; its place in mTickOf is the caller's.
+    // Out of the bucket at pTick, which goes when it is left empty; the structure's mark is the caller's.
     void leaveBucket(const Structure& pStructure, std::uint32_t pTick);
+    Bucket& bucketFor(std::uint32_t pTick);
 
+    // This schedule's mark in the structures it holds: a serial, so that a structure that outlived an earlier
+    // schedule, or stood here before a clear(), is never taken for one of this one.
+    std::uint64_t mSerial;
     Buckets mBuckets;
-    // Where each scheduled structure stands: what keeps it in one bucket and finds it without a walk.
-    std::unordered_map<const Structure*, std::uint32_t> mTickOf;
+    // Emptied buckets kept with their storage, to stand for the next new tick without an allocation.
+    std::vector<Buckets::node_type> mSpare;
+    std::size_t mSize = 0;
 };

@@ -127,12 +127,17 @@ void ArtificialStructure::ProductionUpdate(std::vector<Resource>& pListOfResourc
     if (!haveARecipe()) {
         return;
     }
-    for (Resource& produced : TransformResources(pQuantity, pAllResources)) {
+    // The outputs' storage is kept from one production to the next; taken out while in use, should the walk
+    // ever come back here.
+    std::vector<Resource> made = std::move(madeScratch);
+    TransformResources(pQuantity, pAllResources, made);
+    for (Resource& produced : made) {
         getResourceWithCivBonusPrefResource(produced);
         pAllResources.addResource(produced);
         pListOfResources.push_back(produced);
         UpdateResourceToHistory(produced);
     }
+    madeScratch = std::move(made);
 }
 
 void ArtificialStructure::digInto(std::vector<Resource>& pListOfResources, AllResources& pAllResources, int pQuantity)
@@ -158,22 +163,20 @@ void ArtificialStructure::digInto(std::vector<Resource>& pListOfResources, AllRe
     }
 }
 
-std::vector<Resource> ArtificialStructure::TransformResources(int pQuantity, AllResources& pStock)
+void ArtificialStructure::TransformResources(int pQuantity, AllResources& pStock, std::vector<Resource>& pMade)
 {
-    std::vector<Resource> result;
+    pMade.clear();
     if (pQuantity < 1 || !currentRecipe) {
-        return result;
+        return;
     }
-    if (auto made = currentRecipe->getAndTransformeResource(pQuantity, pStock); made && !made->empty()) {
-        return std::move(*made);
+    if (currentRecipe->getAndTransformeResource(pQuantity, pStock, pMade) && !pMade.empty()) {
+        return;
     }
     if (const Recipe* fallback = getDefaultRecipe()) {
-        if (auto made = fallback->getAndTransformeResource(pQuantity, pStock); made && !made->empty()) {
-            result = std::move(*made);
-        }
+        fallback->getAndTransformeResource(pQuantity, pStock, pMade);
         // The selected recipe stays what the player chose, and what is saved.
         showRecipe(fallback);
-        return result;
+        return;
     }
     setCivsTask(Constants::CIV_TASK::IDLE);
     if (sceneShowingPlanet()) {
@@ -182,7 +185,6 @@ std::vector<Resource> ArtificialStructure::TransformResources(int pQuantity, All
                       inputs.empty() ? nullptr : &inputs.front());
         showRecipe(nullptr);
     }
-    return result;
 }
 
 const Recipe* ArtificialStructure::getDefaultRecipe() const

@@ -81,8 +81,8 @@ public:
     const Recipe* getDefaultRecipe() const;
     bool canDigResource() const { return defaultStructureData.digResourcesType != Constants::RESOURCE_STATES::NONE; }
     // The recipe step of a production: the current recipe, or the default one when the stock cannot pay it.
-    // Nothing for a quantity below 1.
-    std::vector<Resource> TransformResources(int pQuantity, AllResources& pStock);
+    // Nothing for a quantity below 1. Into pMade, emptied first.
+    void TransformResources(int pQuantity, AllResources& pStock, std::vector<Resource>& pMade);
 
     // What the save reader fills before InitFromSave.
     void setLevel(int pLevel) { level = pLevel; }
@@ -105,4 +105,6 @@ private:
     int level = 1;
     int currentRecipeIndex = 0;
     Constants::STRUCTURE_NAMES structureName = Constants::STRUCTURE_NAMES::NONE;
+    // The storage of a production's recipe outputs, reused.
+    std::vector<Resource> madeScratch;
 };

@@ -180,19 +180,29 @@ float Civ::getProdTimeModifier() const
     return game ? game->getSpeedOnPrefGroundBonus(prodTimeModifier) : prodTimeModifier;
 }
 
-AnimalsSO::AnimalStruct Civ::getAnimalStuct() const
+const AnimalsSO::AnimalStruct& Civ::getAnimalStuct() const
 {
+    // Read on every production: a species inside the table goes straight to its row.
+    if (const ScriptableObjectManager* hub = ScriptableObjectManager::Instance; hub && hub->animalsSo) {
+        const auto& rows = hub->animalsSo->listOfAnimalStruct;
+        const auto index = static_cast<int>(civType);
+        if (index >= 0 && index < static_cast<int>(rows.size())) {
+            return rows[static_cast<std::size_t>(index)];
+        }
+    }
+    static const AnimalsSO::AnimalStruct EMPTY{};
     const ScriptableObjectManager* hub = ScriptableObjectManager::Instance;
     if (!hub || !hub->animalsSo) {
         engine::Log::error("No species table to read " + std::string(Constants::toName(civType)) + " from");
-        return {};
+        return EMPTY;
     }
     try {
-        return hub->animalsSo->getAnimalStruct(civType);
+        const AnimalsSO::AnimalStruct* found = hub->animalsSo->row(civType);
+        return found ? *found : EMPTY;
     } catch (const std::out_of_range&) {
         engine::Log::error("A civ of species " + std::to_string(static_cast<int>(civType)) +
                            " has no row in the species table; it reads as an empty row");
-        return {};
+        return EMPTY;
     }
 }
 
@@ -220,7 +230,7 @@ float Civ::getPercentCritical() const
     return (game ? game->getCriticalRessourceBonus(chance) : chance) * 100;
 }
 
-std::vector<Resource> Civ::getPrefResource() const
+const std::vector<Resource>& Civ::getPrefResource() const
 {
     return getAnimalStuct().prefResoures;
 }

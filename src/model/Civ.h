@@ -57,15 +57,16 @@ public:
     // the stored modifier with the research bonus.
     float getProdTimeModifier() const;
 
-    // The species row; a species outside the table is logged and reads as an empty row.
-    AnimalsSO::AnimalStruct getAnimalStuct() const;
+    // The species row, read in place (valid until the table's next import); a species outside the table is
+    // logged and reads as an empty row.
+    const AnimalsSO::AnimalStruct& getAnimalStuct() const;
     int getFoodEaten() const;
     int getAscentionSpeed() const;
     // The species' survival base with the research bonus.
     int getSurvivalBase() const;
     // Percent chance that a production of its preferred resource is critical.
     float getPercentCritical() const;
-    std::vector<Resource> getPrefResource() const;
+    const std::vector<Resource>& getPrefResource() const;
     bool isOnPrefGround(Constants::GROUND_TYPE pGround) const;
 
     // The chance that a civ whose survival is pSurvival percent a day lives through pBase seconds of a day:

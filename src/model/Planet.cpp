@@ -701,17 +701,28 @@ std::vector<Constants::RESOURCE_TYPES> Planet::getMainResourcesTypeFromMatrice()
     return hub->planetMatriceSo->getPlanetMatriceStruct(graphicalPreset).mainResourcesType;
 }
 
-void Planet::addResourceHistory(const Resource& pResource)
+void Planet::addResourceHistory(const Resource& pResource, int pTimes)
 {
-    historicResources.push_back(pResource);
-    while (historicResources.size() > HISTORIC_RESOURCES_MAX) {
-        historicResources.pop_front();
+    const auto panel = [this]() -> MapPort* {
+        const HudPort* hud = HudPort::current();
+        MapPort* map = MapPort::current();
+        return hud && map && hud->CurrentScreen() == Constants::SCREEN_TYPES::SOLAR_SYSTEM_SCREEN &&
+                       map->CurrentPlanet() == this
+                   ? map
+                   : nullptr;
+    };
+    // Only the panel's refresh may change what is on screen: asked again after each one.
+    MapPort* map = panel();
+    if (!map && pTimes > 0) {
+        historicResources.push_back(pResource, static_cast<std::size_t>(pTimes));
+        return;
     }
-    const HudPort* hud = HudPort::current();
-    MapPort* map = MapPort::current();
-    if (hud && map && hud->CurrentScreen() == Constants::SCREEN_TYPES::SOLAR_SYSTEM_SCREEN &&
-        map->CurrentPlanet() == this) {
-        map->UpdateCurrentPlanetResourceProduct();
+    for (int entry = 0; entry < pTimes; ++entry) {
+        historicResources.push_back(pResource);
+        if (map) {
+            map->UpdateCurrentPlanetResourceProduct();
+            map = panel();
+        }
     }
 }
 

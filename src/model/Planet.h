@@ -7,12 +7,12 @@
 #include "data/StructureSO.h"
 #include "model/Civ.h"
 #include "model/Resource.h"
+#include "model/ResourceHistory.h"
 #include "model/Slot.h"
 #include "platform/core/Math.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
@@ -176,7 +176,9 @@ public:
     // The main resources of the first preset of the planet's picture set; the factions trade them.
     std::vector<Constants::RESOURCE_TYPES> getMainResourcesTypeFromMatrice() const;
     // Keeps the last HISTORIC_RESOURCES_MAX; the map's planet panel follows when it shows this planet.
-    void addResourceHistory(const Resource& pResource);
+    void addResourceHistory(const Resource& pResource) { addResourceHistory(pResource, 1); }
+    // pTimes entries of pResource, the panel told of each.
+    void addResourceHistory(const Resource& pResource, int pTimes);
     // Within a day of `period` (a period below 1 counts as 1).
     int getTimeLeftBeforePeriod(std::uint32_t pTime) const;
     bool isTimeForPeriod(std::uint32_t pTime) const;
@@ -282,7 +284,7 @@ public:
     bool wasDiscoverByPlayer = false;
     bool isShutDown = false;
     int score = 0;
-    std::deque<Resource> historicResources;
+    ResourceHistory<HISTORIC_RESOURCES_MAX> historicResources;
     bool isFirstPlanet = false;
     Constants::PLANET_TAGS planetTag = static_cast<Constants::PLANET_TAGS>(0);
 

@@ -33,10 +33,19 @@ std::optional<std::vector<Resource>> Recipe::getAndTransformeResource(int pQtyMu
 
 std::optional<std::vector<Resource>> Recipe::getAndTransformeResource(int pQtyMultiplicator, AllResources& pStock) const
 {
-    if (!recipeStruct.inResources.empty() && !pStock.buyWithPrimaryResources(recipeStruct.inResources)) {
+    std::vector<Resource> outputs;
+    if (!getAndTransformeResource(pQtyMultiplicator, pStock, outputs)) {
         return std::nullopt;
     }
-    std::vector<Resource> outputs;
+    return outputs;
+}
+
+bool Recipe::getAndTransformeResource(int pQtyMultiplicator, AllResources& pStock, std::vector<Resource>& outputs) const
+{
+    outputs.clear();
+    if (!recipeStruct.inResources.empty() && !pStock.buyWithPrimaryResources(recipeStruct.inResources)) {
+        return false;
+    }
     outputs.reserve(recipeStruct.outResources.size());
     for (const auto& output : recipeStruct.outResources) {
         // Stored as made, the stock they are added to clamps; worked out wide so a big multiplier cannot wrap.
@@ -45,5 +54,5 @@ std::optional<std::vector<Resource>> Recipe::getAndTransformeResource(int pQtyMu
                              static_cast<int>(std::clamp<std::int64_t>(quantity, std::numeric_limits<int>::min(),
                                                                        std::numeric_limits<int>::max())));
     }
-    return outputs;
+    return true;
 }

@@ -34,6 +34,8 @@ public:
     // pQtyMultiplicator, stored as they are; nothing, with nothing paid, when the stock cannot cover the inputs. The
     // outputs are the caller's to add to a stock.
     std::optional<std::vector<Resource>> getAndTransformeResource(int pQtyMultiplicator, AllResources& pStock) const;
+    // The same into pOutputs (emptied first), whose storage a production reuses; false when nothing was paid.
+    bool getAndTransformeResource(int pQtyMultiplicator, AllResources& pStock, std::vector<Resource>& pOutputs) const;
     // The same from the stock of the game in progress; nothing, with a log, when no game is.
     std::optional<std::vector<Resource>> getAndTransformeResource(int pQtyMultiplicator) const;
 

@@ -69,13 +69,13 @@ bool Slot::hasArtificialStructure() const
     return hasStructure() && dynamic_cast<const NaturalStructure*>(structure.get()) == nullptr;
 }
 
-std::optional<StructureSO::ArtificialStructureStruct> Slot::buildingRow() const
+const StructureSO::ArtificialStructureStruct* Slot::buildingRow() const
 {
     const GoogleSheetDatabase* lookups = GoogleSheetDatabase::Instance;
-    if (!hasArtificialStructure() || !lookups || !lookups->structureExist(structureName, structure->getLevel())) {
-        return std::nullopt;
+    if (!hasArtificialStructure() || !lookups) {
+        return nullptr;
     }
-    return lookups->getStructure(structureName, structure->getLevel());
+    return lookups->findStructure(structureName, structure->getLevel());
 }
 
 bool Slot::isABlocker() const
@@ -187,7 +187,7 @@ void Slot::DestroySlot()
     if (hasStructure() && dynamic_cast<const NaturalStructure*>(structure.get())) {
         removeStructure(false);
     } else if (hasArtificialStructure()) {
-        const auto row = buildingRow();
+        const auto* row = buildingRow();
         const std::vector<Resource> price = row ? row->listOfResourcesPrices : std::vector<Resource>{};
         removeStructure(false);
         auto ruin = NaturalStructure::create(*this, depositRow(Name::NAT_RUIN));
@@ -331,7 +331,7 @@ bool Slot::IsInDanger() const
     if (hasStructure() && structure->IsDangerous()) {
         return true;
     }
-    if (const auto row = buildingRow(); row && row->safeOnVolcano) {
+    if (const auto* row = buildingRow(); row && row->safeOnVolcano) {
         return false;
     }
     return ground_type == Constants::GROUND_TYPE::VOLCANIC;

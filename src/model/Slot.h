@@ -32,8 +32,8 @@ public:
     // A building of the player stands here (starships and sign boards included): anything but a deposit.
     bool hasArtificialStructure() const;
     // The row of the building standing here, from the structure lookups: its price and whether it is safe on
-    // volcanic ground. Nothing for a deposit, an empty slot or a building the table lacks.
-    std::optional<StructureSO::ArtificialStructureStruct> buildingRow() const;
+    // volcanic ground, read in place. Null for a deposit, an empty slot or a building the table lacks.
+    const StructureSO::ArtificialStructureStruct* buildingRow() const;
     // A mountain stands here.
     bool isABlocker() const;
     // Puts the structure on the slot, which then owns it, and lets the schedule know; a structure already

@@ -15,14 +15,18 @@
 #include "ports/PlanetScenePort.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace {
 
+// Lists up to this long are walked from the stack on the production path.
+constexpr std::size_t INLINE_ENTRIES = 8;
+
 // Structures released while an Operation runs, freed when the outermost one ends.
 struct Released {
-    int depth = 0;
     std::vector<std::unique_ptr<Structure>> structures;
 };
 
@@ -84,13 +88,20 @@ std::optional<Resource> Structure::CollectResources(std::vector<Resource>& pList
     if (pQuantity < 1) {
         return std::nullopt;
     }
-    std::vector<int> weights;
-    weights.reserve(pListOfResources.size());
+    // A deposit or a slot lists a few types: their weights fit on the stack, longer lists go to the heap.
+    std::array<int, INLINE_ENTRIES> inlineWeights{};
+    std::vector<int> heapWeights;
+    std::span<int> weights(inlineWeights.data(), pListOfResources.size());
+    if (pListOfResources.size() > INLINE_ENTRIES) {
+        heapWeights.resize(pListOfResources.size());
+        weights = heapWeights;
+    }
     bool anyCollectable = false;
-    for (const Resource& entry : pListOfResources) {
+    for (std::size_t index = 0; index < pListOfResources.size(); ++index) {
+        const Resource& entry = pListOfResources[index];
         const bool collectable = canCollectResource(entry);
         anyCollectable = anyCollectable || collectable;
-        weights.push_back(collectable ? entry.Quantity() : 0);
+        weights[index] = collectable ? entry.Quantity() : 0;
     }
     if (IsDangerous() && parentSlot) {
         parentSlot->checkCivInDanger(1);
@@ -120,14 +131,38 @@ Resource& Structure::getResourceWithCivBonusPrefResource(Resource& pResource)
     }
     std::int64_t quantity = pResource.Quantity();
     PlanetScenePort* scene = sceneShowingPlanet();
-    // A crate or a bonus may change nothing of the slot's civs, but a copy keeps the walk safe whatever it sets off.
-    const std::vector<Civ*> civs = parentSlot->listOfAffectedCiv;
+    // A bonus handed to the scene may change nothing of the slot's civs, but a copy keeps the walk safe whatever
+    // it sets off; with no scene nothing in the walk can change them.
+    const std::vector<Civ*>& seated = parentSlot->listOfAffectedCiv;
+    std::array<Civ*, INLINE_ENTRIES> inlineCivs{};
+    std::vector<Civ*> heapCivs;
+    std::span<Civ* const> civs = seated;
+    if (scene && seated.size() <= INLINE_ENTRIES) {
+        std::copy(seated.begin(), seated.end(), inlineCivs.begin());
+        civs = std::span<Civ* const>(inlineCivs.data(), seated.size());
+    } else if (scene) {
+        heapCivs = seated;
+        civs = heapCivs;
+    }
+    // The civs of a slot are mostly of one species: its row and chance are read once for a run of them.
+    const Civ* lastOfSpecies = nullptr;
+    const std::vector<Resource>* preferredOfSpecies = nullptr;
+    std::optional<float> chanceOfSpecies;
     for (Civ* civ : civs) {
-        const std::vector<Resource> preferred = civ->getPrefResource();
+        if (!lastOfSpecies || lastOfSpecies->CivType() != civ->CivType()) {
+            preferredOfSpecies = &civ->getPrefResource();
+            chanceOfSpecies.reset();
+        }
+        lastOfSpecies = civ;
+        const std::vector<Resource>& preferred = *preferredOfSpecies;
         if (preferred.empty() || preferred.front().PrimaryType() != pResource.PrimaryType()) {
             continue;
         }
-        if (static_cast<float>(engine::Random::range(0, 100)) >= civ->getPercentCritical()) {
+        const float drawn = static_cast<float>(engine::Random::range(0, 100));
+        if (!chanceOfSpecies) {
+            chanceOfSpecies = civ->getPercentCritical();
+        }
+        if (drawn >= *chanceOfSpecies) {
             continue;
         }
         if (scene) {
@@ -152,9 +187,7 @@ void Structure::UpdateResourceToHistory(const Resource& pResource)
     if (planet) {
         // The planet keeps only its last few entries: more one-unit entries than that would change nothing.
         const int units = std::min<int>(pResource.Quantity(), static_cast<int>(Planet::HISTORIC_RESOURCES_MAX));
-        for (int unit = 0; unit < units; ++unit) {
-            planet->addResourceHistory(Resource(pResource.PrimaryType(), 1));
-        }
+        planet->addResourceHistory(Resource(pResource.PrimaryType(), 1), units);
     }
     for (Resource& entry : resourceProduceHistory) {
         if (entry.PrimaryType() == pResource.PrimaryType()) {
@@ -286,31 +319,25 @@ void Structure::release(std::unique_ptr<Structure> pStructure)
     if (!pStructure) {
         return;
     }
-    Released& pending = released();
-    if (pending.depth == 0) {
+    if (Operation::sDepth == 0) {
         pStructure.reset();
         return;
     }
-    pending.structures.push_back(std::move(pStructure));
+    released().structures.push_back(std::move(pStructure));
+    Operation::sPending = true;
 }
 
-Structure::Operation::Operation()
-{
-    ++released().depth;
-}
-
-Structure::Operation::~Operation()
+void Structure::Operation::freeReleased()
 {
     Released& pending = released();
-    if (--pending.depth > 0) {
-        return;
-    }
+    sPending = false;
     // Freeing one may end an operation of its own and release more; take them in turns until none is left.
     while (!pending.structures.empty()) {
         auto freed = std::move(pending.structures);
         pending.structures.clear();
         freed.clear();
     }
+    sPending = false;
 }
 
 std::size_t Structure::Operation::pendingCount()

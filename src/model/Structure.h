@@ -120,14 +120,27 @@ public:
     // production schedule and anything else that calls an operation able to remove its structure (a deposit
     // emptied by its civs, animals hunted down) opens an Operation around the call.
     static void release(std::unique_ptr<Structure> pStructure);
+    // Opened around every production, so its common case (nothing released) stays inline.
     class Operation {
     public:
-        Operation();
-        ~Operation();
+        Operation() { ++sDepth; }
+        ~Operation()
+        {
+            if (--sDepth == 0 && sPending) {
+                freeReleased();
+            }
+        }
         Operation(const Operation&) = delete;
         Operation& operator=(const Operation&) = delete;
         // Structures waiting for the outermost Operation to end.
         static std::size_t pendingCount();
+
+    private:
+        friend class Structure;
+        static void freeReleased();
+        static inline int sDepth = 0;
+        // Some structure waits to be freed.
+        static inline bool sPending = false;
     };
 
     // The slot it stands on; set by the slot, and after loading by the planet's dependency pass. A structure
@@ -135,6 +148,14 @@ public:
     Slot* parentSlot = nullptr;
     // What it produced: one entry per type with the summed quantity, in order of first production.
     std::vector<Resource> resourceProduceHistory;
+
+    // Where the production schedule holds it, kept here so that the schedule finds it without a lookup; only the
+    // schedule writes it. schedule is that schedule's serial (0: in none), never reused by another schedule.
+    struct ScheduleMark {
+        std::uint64_t schedule = 0;
+        std::uint32_t tick = 0;
+    };
+    mutable ScheduleMark scheduleMark;
 
 protected:
     // productionTime from a row's period: period x (1 - civs' modifier), truncated; a period of 0 or less stays

@@ -117,6 +117,31 @@ TEST_F(HubTest, ChangesMadeDuringARaiseTakeEffectFromTheNextOne)
     EXPECT_EQ(DelegatesAndEvents::onScreenChanged.handlerCount(), 0u) << "every handle ended with its scope";
 }
 
+// A raise inside a raise of the same event sees the list as it stands then; the outer one keeps its own.
+TEST_F(HubTest, ARaiseInsideARaiseOfTheSameEventSeesTheListAsItStandsThen)
+{
+    Subscription a, b, c, late;
+    int depth = 0;
+    a = DelegatesAndEvents::onScreenChanged.subscribe([&](Screen) {
+        calls.push_back(depth == 0 ? "a" : "inner a");
+        if (depth++ == 0) {
+            b.unsubscribe();
+            late = DelegatesAndEvents::onScreenChanged.subscribe(record("late"));
+            DelegatesAndEvents::ScreenChanged(Screen::PLANET_SCREEN);
+            EXPECT_EQ(DelegatesAndEvents::onScreenChanged.handlerCount(), 3u) << "a, c and late";
+        }
+    });
+    b = DelegatesAndEvents::onScreenChanged.subscribe(record("b"));
+    c = DelegatesAndEvents::onScreenChanged.subscribe(record("c"));
+
+    DelegatesAndEvents::ScreenChanged(Screen::PLANET_SCREEN);
+    EXPECT_EQ(takeCalls(), (Calls{"a", "inner a", "c", "late", "b", "c"}));
+    depth = 1;
+    DelegatesAndEvents::ScreenChanged(Screen::PLANET_SCREEN);
+    EXPECT_EQ(takeCalls(), (Calls{"inner a", "c", "late"}));
+    EXPECT_EQ(DelegatesAndEvents::onScreenChanged.handlerCount(), 3u);
+}
+
 TEST_F(HubTest, ASubscriberDestroyedDuringARaiseIsNeverCalled)
 {
     // A subscriber that owns its handle and dies before its turn comes in the raise under way.

@@ -68,6 +68,15 @@ TEST(ResourceQuantity, AGainNearTheMaximumStopsThereInsteadOfWrapping)
 TEST(ResourceRequirement, EachTypeNeedsTheSumOfItsEntries)
 {
     const auto owned = stockOf({{Type::WOOD, 100}, {Type::FOOD, 30}});
+    // More types than a price usually names, in falling type order, each named twice: food short by one.
+    std::vector<Resource> manyTypes;
+    for (int round = 0; round < 2; ++round) {
+        for (int type = 19; type >= 8; --type) {
+            const auto member = static_cast<Type>(type);
+            manyTypes.push_back(res(member, member == Type::FOOD ? 31 - 15 * round : 0));
+        }
+    }
+    manyTypes.push_back(res(Type::WOOD, 70));
     const struct {
         const char* name;
         std::vector<Resource> needed;
@@ -80,6 +89,7 @@ TEST(ResourceRequirement, EachTypeNeedsTheSumOfItsEntries)
         {"a type named twice needs both", {res(Type::WOOD, 60), res(Type::WOOD, 60)}, false, 100.f * 100 / 120},
         {"two types, one short", {res(Type::WOOD, 100), res(Type::FOOD, 60)}, false, 100.f * 130 / 160},
         {"two types covered", {res(Type::FOOD, 20), res(Type::WOOD, 10), res(Type::FOOD, 10)}, true, 100.f},
+        {"a dozen types named twice", manyTypes, false, 100.f * 100 / 117},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
