@@ -3,6 +3,7 @@
 #include "data/AnimalsSO.h"
 #include "data/GoogleSheetDatabase.h"
 #include "data/ScriptableObjectManager.h"
+#include "game/SoundManager.h"
 #include "game/TaskManager.h"
 #include "model/ArtificialStructure.h"
 #include "model/Civ.h"
@@ -14,6 +15,7 @@
 #include "model/SolarSystem.h"
 #include "model/StarshipStructure.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "ports/HudPort.h"
@@ -320,6 +322,9 @@ void GameManager::ProductFromStructure(Structure& pStructure, Planet* pPlanet, i
         return;
     }
     scene->updateNewProductionPeriod(slotIndex, listOfResource);
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->playSoundForResource(listOfResource.front());
+    }
     if (engine::Time::timeScale() <= RESOURCE_BURST_MAX_TIME_SCALE && !Constants::HIDE_RESOURCES_PRODUCT) {
         scene->DisplayResourceBlocExtract(slotIndex, listOfResource.front());
     }
@@ -524,6 +529,12 @@ void GameManager::UpdateSimulation()
     game->allResources.addResource(Resource(Constants::RESOURCE_TYPES::ASCENSION, ascension));
     game->allResources.addResource(
         Resource(Constants::RESOURCE_TYPES::FOOD, -game->getFoodEatenWithResearch(foodEaten)));
+    // A new track some days after the last one ended: the manager starts none while music plays.
+    if (engine::Random::range(0, 9) == 0) {
+        if (SoundManager* sound = SoundManager::Instance) {
+            sound->playRandomGameMusic();
+        }
+    }
 }
 
 void GameManager::displayTutorialHint(int pDay)
