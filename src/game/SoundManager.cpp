@@ -2,6 +2,7 @@
 
 #include "data/Constants.h"
 #include "game/SoundBank.h"
+#include "model/PlayerInfo.h"
 #include "model/Resource.h"
 #include "platform/audio/EffectSource.h"
 #include "platform/audio/MusicSource.h"
@@ -91,7 +92,8 @@ void SoundManager::start()
     if (!mBankGiven) {
         useBank(SoundBank::shipped());
     }
-    setMusicActive(musicActive);
+    setMusicActive(PlayerInfo::Instance().MusicOn());
+    soundActive = PlayerInfo::Instance().SoundOn();
 }
 
 void SoundManager::onDestroy()

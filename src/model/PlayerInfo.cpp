@@ -1,5 +1,6 @@
 #include "model/PlayerInfo.h"
 
+#include "game/SoundManager.h"
 #include "model/AchievementManager.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
@@ -42,6 +43,22 @@ PlayerInfo::PlayerInfo()
         stat.nbTurn = -1;
         stat.civType = Constants::CIV_TYPES::CHICKEN;
     }
+}
+
+void PlayerInfo::setSoundOn(bool pOn)
+{
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->setSoundActive(pOn);
+    }
+    soundOn = pOn;
+}
+
+void PlayerInfo::setMusicOn(bool pOn)
+{
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->setMusicActive(pOn);
+    }
+    musicOn = pOn;
 }
 
 void PlayerInfo::UnlockResource(int pType)

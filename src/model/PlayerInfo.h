@@ -54,12 +54,20 @@ public:
     // Every species but the player's, those living on a colonised planet and those of the rival factions.
     std::vector<Constants::CIV_TYPES> getListOfCivTypesForCapsules() const;
 
+    // The options. Each setter first switches the sound manager, when there is one, then stores.
+    bool SoundOn() const { return soundOn; }
+    void setSoundOn(bool pOn);
+    bool MusicOn() const { return musicOn; }
+    void setMusicOn(bool pOn);
+
     std::array<bool, RESOURCE_UNLOCKED_LENGTH> resourceUnlocked{};
     std::array<bool, SLOT_TYPE_UNLOCKED_LENGTH> slotTypeUnlocked{};
     std::array<bool, PLANET_TYPE_UNLOCKED_LENGTH> planetTypeUnlocked{};
     std::array<bool, RESEARCH_UNLOCKED_LENGTH> researchUnlocked{};
     std::array<ScenarioVictoryStat, SCENARIO_STATS_LENGTH> scenarioVictoryStats{};
     std::array<int, ACHIEVEMENTS_LENGTH> achievementsValue{};
+    bool musicOn = true;
+    bool soundOn = true;
 
 private:
     ScenarioVictoryStat* scenarioStat(Constants::SCENARIO_NAME pScenario);
