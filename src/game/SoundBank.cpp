@@ -57,8 +57,12 @@ std::vector<engine::SynthNote> notes(const std::string& pText, float pBeat)
         if (colon != std::string::npos) {
             std::size_t used = 0;
             const std::string count = word.substr(colon + 1);
-            beats = std::stof(count, &used);
-            if (used != count.size() || !(beats > 0)) {
+            try {
+                beats = std::stof(count, &used);
+            } catch (const std::logic_error&) {
+                used = 0;
+            }
+            if (used == 0 || used != count.size() || !(beats > 0)) {
                 throw std::runtime_error("bad length in \"" + word + "\"");
             }
         }
