@@ -18,6 +18,8 @@ class LocalHttpServer {
 public:
     LocalHttpServer()
     {
+        // One request per connection: a client that keeps its connection open would hold the stop for seconds.
+        mServer.set_keep_alive_max_count(1);
         mPort = mServer.bind_to_any_port("127.0.0.1");
         mThread = std::thread([this] { mServer.listen_after_bind(); });
         // A stop before the loop runs would be lost, and the join would wait for ever.
