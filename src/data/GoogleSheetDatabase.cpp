@@ -58,10 +58,12 @@ void GoogleSheetDatabase::Init()
 
 engine::Routine GoogleSheetDatabase::checkInternetConnection(std::string pProbeUrl, float pMaxWait)
 {
-    const auto answer = std::make_shared<std::optional<engine::HttpResponse>>();
+    auto answer = std::make_shared<std::optional<engine::HttpResponse>>();
     engine::Http::client().get(pProbeUrl, pMaxWait,
                                [answer](const engine::HttpResponse& pResponse) { *answer = pResponse; });
-    co_await engine::until([answer] { return answer->has_value(); });
+    while (!answer->has_value()) {
+        co_await engine::nextFrame();
+    }
     if ((*answer)->ok()) {
         Connect();
     } else {

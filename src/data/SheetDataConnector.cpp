@@ -68,7 +68,7 @@ engine::Routine SheetDataConnector::GetData()
         engine::Log::debug("Connecting to webservice on " + engine::Http::maskQueryValue(url, "pass"));
     }
     // Shared with the request's callback, which may come after this routine has ended.
-    const auto answer = std::make_shared<std::optional<engine::HttpResponse>>();
+    auto answer = std::make_shared<std::optional<engine::HttpResponse>>();
     // The client's own limit only guards against a frame loop that stalls; the wait below is the rule.
     mRequest = engine::Http::client().get(url, maxWaitTime + 1,
                                           [answer](const engine::HttpResponse& pResponse) { *answer = pResponse; });
