@@ -487,6 +487,16 @@ void GameManager::AbandonFaction(Faction& pFaction)
     }
 }
 
+void GameManager::displayEncyclopedia(const std::string& pLink)
+{
+    if (PlanetScenePort* scene = PlanetScenePort::current()) {
+        scene->displayEncyclopedia();
+    }
+    if (ScreensPort* screens = ScreensPort::current()) {
+        screens->OpenEncyclopedia(pLink);
+    }
+}
+
 // ---- The day ----
 
 void GameManager::UpdateSimulation()
