@@ -8,8 +8,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace test {
@@ -43,19 +45,24 @@ public:
     std::string url(const std::string& pPath) const { return "http://127.0.0.1:" + std::to_string(mPort) + pPath; }
     httplib::Server& server() { return mServer; }
 
-    // Answers pPath with pBody and records the last query it was asked.
+    // Answers pPath with pBody and records the last query it was asked. Serving a path again changes its answer.
     void serve(const std::string& pPath, std::string pBody, int pStatus = 200, std::string pType = "text/plain")
     {
-        mServer.Get(pPath,
-                    [this, pBody, pStatus, pType](const httplib::Request& pRequest, httplib::Response& pResponse) {
-                        {
-                            std::lock_guard lock(mMutex);
-                            mLastTarget = pRequest.target;
-                            ++mRequests;
-                        }
-                        pResponse.status = pStatus;
-                        pResponse.set_content(pBody, pType.c_str());
-                    });
+        std::lock_guard lock(mMutex);
+        const bool known = mAnswers.contains(pPath);
+        mAnswers[pPath] = {std::move(pBody), pStatus, std::move(pType)};
+        if (known) {
+            return;
+        }
+        // A route is a pattern: the path is matched as it is written.
+        mServer.Get(escaped(pPath), [this, pPath](const httplib::Request& pRequest, httplib::Response& pResponse) {
+            std::lock_guard lock(mMutex);
+            mLastTarget = pRequest.target;
+            ++mRequests;
+            const Answer& answer = mAnswers.at(pPath);
+            pResponse.status = answer.status;
+            pResponse.set_content(answer.body, answer.type.c_str());
+        });
     }
     // Answers only when the test ends (or after 10 s at most).
     void serveSlowly(const std::string& pPath)
@@ -79,7 +86,25 @@ public:
     }
 
 private:
+    struct Answer {
+        std::string body;
+        int status = 200;
+        std::string type;
+    };
+    static std::string escaped(const std::string& pPath)
+    {
+        std::string out;
+        for (const char c : pPath) {
+            if (std::string_view(".+*?^$()[]{}|\\").find(c) != std::string_view::npos) {
+                out += '\\';
+            }
+            out += c;
+        }
+        return out;
+    }
+
     httplib::Server mServer;
+    std::map<std::string, Answer> mAnswers;
     int mPort = 0;
     std::thread mThread;
     std::mutex mMutex;
