@@ -34,12 +34,6 @@ int hundredths(float pVolume)
     return static_cast<int>(std::lround(pVolume * 100));
 }
 
-engine::Routine playLater(SoundManager& pManager, SOUND_ID pSound, float pDelay, float pPitch)
-{
-    co_await engine::waitSeconds(pDelay);
-    pManager.playSound(pSound, pPitch);
-}
-
 }  // namespace
 
 std::string_view SoundManager::toName(SOUND_ID pSound)
@@ -147,6 +141,12 @@ engine::EffectSource& SoundManager::freeSource()
     return *listOfAudioSource.front();
 }
 
+engine::Routine SoundManager::playLater(SOUND_ID pSound, float pDelay, float pPitch)
+{
+    co_await engine::waitSeconds(pDelay);
+    playSound(pSound, pPitch);
+}
+
 void SoundManager::playSoundDelay(SOUND_ID pSound, float pDelay)
 {
     playSoundDelay(pSound, pDelay, 1);
@@ -154,7 +154,7 @@ void SoundManager::playSoundDelay(SOUND_ID pSound, float pDelay)
 
 void SoundManager::playSoundDelay(SOUND_ID pSound, float pDelay, float pPitch)
 {
-    startRoutine(playLater(*this, pSound, pDelay, pPitch));
+    startRoutine(playLater(pSound, pDelay, pPitch));
 }
 
 SoundManager::SOUND_ID SoundManager::soundForResource(const Resource& pResource)
@@ -200,7 +200,7 @@ void SoundManager::playSoundForResource(const Resource& pResource, float pDelay)
     const float pitch = engine::Random::range(0.7f, 1.f);
     const SOUND_ID sound = soundForResource(pResource);
     if (pDelay > 0) {
-        startRoutine(playLater(*this, sound, pDelay, pitch));
+        startRoutine(playLater(sound, pDelay, pitch));
     } else {
         playSound(sound, pitch);
     }

@@ -4,6 +4,7 @@
 // instance wins.
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
 
 #include <array>
@@ -141,6 +142,7 @@ protected:
     void onDestroy() override;
 
 private:
+    engine::Routine playLater(SOUND_ID pSound, float pDelay, float pPitch);
     engine::EffectSource& freeSource();
     void fadeStep();
 
