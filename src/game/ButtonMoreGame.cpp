@@ -7,10 +7,9 @@
 
 ButtonMoreGame::~ButtonMoreGame()
 {
-    if (mListener != 0) {
-        if (auto* button = gameObject().getComponent<engine::Button>()) {
-            button->onClick.remove(mListener);
-        }
+    // The button may already be gone with its object: it is reached through its checked handle only.
+    if (engine::Button* button = mButton.get(); button && mListener != 0) {
+        button->onClick.remove(mListener);
     }
 }
 
@@ -22,6 +21,7 @@ void ButtonMoreGame::Action()
 void ButtonMoreGame::start()
 {
     if (auto* button = gameObject().getComponent<engine::Button>()) {
+        mButton = button;
         const engine::Ref<ButtonMoreGame> self(this);
         mListener = button->onClick.add([self] {
             if (ButtonMoreGame* game = self.get()) {

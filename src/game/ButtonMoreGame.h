@@ -2,6 +2,11 @@
 // One game of the maker's list: opens its page in the system browser when its button is pressed.
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+class Button;
+}
 
 #include <string>
 
@@ -21,5 +26,6 @@ protected:
     void start() override;
 
 private:
+    engine::Ref<engine::Button> mButton;
     int mListener = 0;
 };
