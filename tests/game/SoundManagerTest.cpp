@@ -387,3 +387,28 @@ TEST_F(SoundManagerTest, ABubbleOnScreenPlaysItsSound)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoundManagerTest, SomeDaysStartATrackWhenNoMusicPlays)
+{
+    GameManager* controller = GameManager::Instance;
+    ASSERT_NE(controller, nullptr);
+    manager->playMenuMusic();
+    for (int day = 0; day < 40; ++day) {
+        controller->UpdateSimulation();
+    }
+    EXPECT_EQ(device.musicClip(), bank.menu) << "the menu music plays on";
+
+    manager->stopMusic(false);
+    int days = 0;
+    while (!manager->musicSource().isPlaying() && days < 200) {
+        controller->UpdateSimulation();
+        ++days;
+    }
+    ASSERT_TRUE(manager->musicSource().isPlaying());
+    EXPECT_NE(std::find(bank.inGame.begin(), bank.inGame.end(), device.musicClip()), bank.inGame.end());
+    EXPECT_GT(days, 1) << "one day in nine, not every day";
+}
+
+}  // namespace
