@@ -1,8 +1,15 @@
 # Shared helpers for the project's targets.
 
 # Warnings as errors on our own code only; libraries come in as SYSTEM includes.
+# g++ 12 with -O3 reports -Wrestrict inside libstdc++'s own string concatenation ("\"" + text + "\""), a false report
+# of that version's optimiser (GCC bugs 105329 and 105651) that no source change of ours can avoid everywhere; it is
+# turned off for g++ 12 alone, so that other versions still check our copies.
 function(orbolith_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # A static library made of every source in a folder (globbed, so new files need no CMake edit),

@@ -8,7 +8,7 @@ packages=(
   libfontconfig-dev fonts-dejavu-core fonts-wqy-microhei
   libbox2d-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
 )
 
 missing=()

@@ -1,12 +1,16 @@
 #include "app/DataCheck.h"
 
 #include "data/DataCheck.h"
+#include "game/GenerationCheck.h"
 
 namespace app {
 
 int runDataCheck()
 {
-    return DataCheck::run() == 0 ? 0 : 1;
+    // The tables first: a system is generated only from tables that loaded cleanly enough to be read.
+    const int tableReports = DataCheck::run();
+    const int generationReports = GenerationCheck::run();
+    return tableReports == 0 && generationReports == 0 ? 0 : 1;
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
-// The --check-data run: loads every shipped table headless and reports what is wrong with it.
+// The --check-data run: loads every shipped table headless and reports what is wrong with it, then generates
+// every scenario's solar system on a few seeds.
 
 namespace app {
 

@@ -33,6 +33,23 @@ std::string LocalisationKeys::scenarioVictory(Constants::SCENARIO_NAME pName)
     return prefixed("VICTORY_SCENARIO_", pName);
 }
 
+std::string LocalisationKeys::planetName(Constants::PLANET_GRAPHICAL_PRESET pPreset, int pNumber)
+{
+    using Preset = Constants::PLANET_GRAPHICAL_PRESET;
+    std::string family = "PLANET_NAME_TEMPERATE_";
+    if (pPreset == Preset::HOT || pPreset == Preset::HOT_DEAD) {
+        family = "PLANET_NAME_HOT_";
+    } else if (pPreset == Preset::COLD || pPreset == Preset::COLD_DEAD) {
+        family = "PLANET_NAME_COLD_";
+    }
+    return family + std::to_string(pNumber);
+}
+
+std::string LocalisationKeys::planetNameSuffix(int pFamily, int pNumber)
+{
+    return "PLANET_NAME_SUFFIX_" + std::to_string(pFamily) + "_" + std::to_string(pNumber);
+}
+
 std::vector<LocalisationKeys::Use> LocalisationKeys::inUse(const GameDataAssets& pAssets)
 {
     std::vector<Use> uses;
@@ -46,6 +63,17 @@ std::vector<LocalisationKeys::Use> LocalisationKeys::inUse(const GameDataAssets&
         const auto user = "the scenario " + std::string(scenario.name);
         uses.push_back({scenarioName(scenario.value), user});
         uses.push_back({scenarioDescription(scenario.value), user});
+    }
+    for (const auto preset : {Constants::PLANET_GRAPHICAL_PRESET::COLD, Constants::PLANET_GRAPHICAL_PRESET::HOT,
+                              Constants::PLANET_GRAPHICAL_PRESET::TEMPERATE}) {
+        for (int number = 1; number <= PLANET_NAMES_PER_FAMILY; ++number) {
+            uses.push_back({planetName(preset, number), "the names of generated planets"});
+        }
+    }
+    for (int family = 1; family <= PLANET_NAME_SUFFIX_FAMILIES; ++family) {
+        for (int number = 1; number <= PLANET_NAME_SUFFIXES; ++number) {
+            uses.push_back({planetNameSuffix(family, number), "the names of namesake planets"});
+        }
     }
     // A notice's text is the one of its kind's name.
     for (const auto& notice : Constants::members<EventManager::EVENT_TYPE>()) {

@@ -24,6 +24,16 @@ public:
     static std::string scenarioDescription(Constants::SCENARIO_NAME pName);
     static std::string scenarioVictory(Constants::SCENARIO_NAME pName);
 
+    // Generated planets are named from three families of PLANET_NAMES_PER_FAMILY texts, by picture set:
+    // "PLANET_NAME_COLD_", "PLANET_NAME_HOT_" or "PLANET_NAME_TEMPERATE_" and 1 .. PLANET_NAMES_PER_FAMILY.
+    static constexpr int PLANET_NAMES_PER_FAMILY = 10;
+    static std::string planetName(Constants::PLANET_GRAPHICAL_PRESET pPreset, int pNumber);
+    // Namesakes of one system take the texts of one of two suffix families, "PLANET_NAME_SUFFIX_1_" or
+    // "PLANET_NAME_SUFFIX_2_" and 1, 2, 3 ... in creation order: as many as a system can hold planets.
+    static constexpr int PLANET_NAME_SUFFIX_FAMILIES = 2;
+    static constexpr int PLANET_NAME_SUFFIXES = Constants::NUMBER_OF_PLANET_MAX;
+    static std::string planetNameSuffix(int pFamily, int pNumber);
+
     // Every key built from an enumeration, then every key the loaded tables' rows name.
     static std::vector<Use> inUse(const GameDataAssets& pAssets);
 };

@@ -3,6 +3,7 @@
 #include "data/AnimalsSO.h"
 #include "data/GoogleSheetDatabase.h"
 #include "data/ScriptableObjectManager.h"
+#include "game/InterestPointManager.h"
 #include "game/SoundManager.h"
 #include "game/TaskManager.h"
 #include "model/ArtificialStructure.h"
@@ -513,6 +514,7 @@ void GameManager::UpdateSimulation()
     if (const Scenario* scenario = game->CurrentVictoryScenario(); scenario && scenario->isTutorial) {
         displayTutorialHint(game->nbDaysElapsed);
     }
+    InterestPointManager::CreateNewInterestingPoint();
     int ascension = 0;
     int foodEaten = 0;
     if (!game->colonizedPlanets.empty()) {
@@ -648,7 +650,8 @@ int GameManager::getAscentionByPeriod() const
 bool GameManager::canSave() const
 {
     const GameInfo* game = GameInfo::Instance();
-    if (!game || game->nbDaysElapsed < 1 || gameState == GAME_STATE::MENU || starshipStructure) {
+    if (!game || game->nbDaysElapsed < 1 || gameState == GAME_STATE::MENU || starshipStructure ||
+        sSavingSuspended > 0) {
         return false;
     }
     const CONTROL_STATE state = PlanetScenePort::controlState();

@@ -116,8 +116,17 @@ public:
     int getAscentionByPeriod() const;
 
     // Saving and the end of the game.
+    // While one lives, nothing is saved: a change that must reach the save whole (an artificial planet being
+    // made) holds one and saves once it is done.
+    class SavingSuspended {
+    public:
+        SavingSuspended() { ++sSavingSuspended; }
+        ~SavingSuspended() { --sSavingSuspended; }
+        SavingSuspended(const SavingSuspended&) = delete;
+        SavingSuspended& operator=(const SavingSuspended&) = delete;
+    };
     // Skipped before the first day, in MENU, while a starship is pending and during transitions, launches and
-    // compulsory landings.
+    // compulsory landings, and while saving is suspended.
     void Save();
     bool canSave() const;
     // Saves that went through since this controller was made.
@@ -163,4 +172,6 @@ private:
     // An older controller existed when this one was made: the time scale is left as it was.
     bool replacesOlder = false;
     std::unique_ptr<StarshipStructure> mShipInFlight;
+
+    static inline int sSavingSuspended = 0;
 };

@@ -3,6 +3,7 @@
 #include "data/GoogleSheetDatabase.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
+#include "game/InterestPointManager.h"
 #include "game/ScenarioManager.h"
 #include "game/ScoreManager.h"
 #include "game/TaskManager.h"
@@ -26,6 +27,9 @@ void GameSceneManagers::addTo(engine::Scene& pScene, Set pSet)
     }
     if (pSet.notices) {
         pScene.createObject("EventManager").addComponent<EventManager>();
+    }
+    if (pSet.asteroids) {
+        pScene.createObject("InterestPointManager").addComponent<InterestPointManager>();
     }
     if (pSet.controller) {
         pScene.createObject("GameManager").addComponent<GameManager>();

@@ -1,8 +1,8 @@
 #pragma once
 // The managers of the game scene, each on an object of its own name, added in the order they must wake: the data
 // hub first (the others read its tables as they wake), then the structure lookups built from it, the scenario
-// checks, the score, the notice log, the game controller, which schedules the loaded game's structures, and the
-// trade offers and tasks.
+// checks, the score, the notice log, the asteroid manager, the game controller, which schedules the loaded game's
+// structures, and the trade offers and tasks.
 
 namespace engine {
 class Scene;
@@ -15,6 +15,7 @@ struct GameSceneManagerSet {
     bool scenarios = true;
     bool score = true;
     bool notices = true;
+    bool asteroids = true;
     bool controller = true;
     bool tasks = true;
 };
@@ -24,7 +25,7 @@ public:
     using Set = GameSceneManagerSet;
 
     static constexpr Set ALL{};
-    static constexpr Set DATA_HUB_ONLY{true, false, false, false, false, false, false};
+    static constexpr Set DATA_HUB_ONLY{true, false, false, false, false, false, false, false};
 
     static void addTo(engine::Scene& pScene, Set pSet = ALL);
 };

@@ -1,18 +1,22 @@
 #include "model/Planet.h"
 
 #include "data/BiomeSO.h"
+#include "data/GoogleSheetDatabase.h"
 #include "data/LocalisationDatabase.h"
 #include "data/NumberCast.h"
 #include "data/ResourcesRepartitionDataBase.h"
 #include "data/ScriptableObjectManager.h"
 #include "data/TextUtilsPG.h"
+#include "game/GameManager.h"
 #include "game/ScenarioManager.h"
 #include "game/ScoreManager.h"
+#include "model/ArtificialStructure.h"
 #include "model/DelegatesAndEvents.h"
 #include "model/EventManager.h"
 #include "model/Faction.h"
 #include "model/GameInfo.h"
 #include "model/NaturalStructure.h"
+#include "model/SolarSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "ports/HudPort.h"
@@ -50,6 +54,242 @@ Planet::Planet(std::string pName) : name(std::move(pName))
     for (int index = 0; index < SLOT_COUNT; ++index) {
         slots.push_back(std::make_unique<Slot>(this, static_cast<std::int16_t>(index)));
     }
+}
+
+Planet::Planet(SolarSystem& /*pSystem*/, float pDistanceFromSun, float pRotation, bool pIsFirstPlanet)
+{
+    positionInSolarSystem = pRotation;
+    isVisibleByPlayer = false;
+    range = tunableConstants().PLANET_RANGE;
+    createNewPlanet(pDistanceFromSun, size, pIsFirstPlanet, false);
+    historicResources.clear();
+}
+
+// Generation.
+
+void Planet::createNewPlanet(float pDistanceFromSun, int pSize, bool pIsFirstPlanet, bool pIsArtificial)
+{
+    bool forestMet = drawPlanet(pDistanceFromSun, pSize, pIsFirstPlanet, pIsArtificial);
+    if (!pIsFirstPlanet) {
+        return;
+    }
+    // Drawn again while the ring gave the starting ship no landing slot and a forest could still give one; the
+    // bound keeps a preset that can grow no forest from drawing for ever.
+    for (int draws = 1; !landingFound && hasAtmosphere() && draws < MAX_FIRST_PLANET_DRAWS; ++draws) {
+        forestMet = drawPlanet(pDistanceFromSun, pSize, true, false);
+    }
+    if (!landingFound) {
+        engine::Log::warning(std::string("The first planet ") +
+                             (forestMet ? "has forests only beside volcanic ground" : "has no forest") +
+                             ": its starting ship lands on the first ground that is not volcanic");
+        chooseFallbackLanding();
+    }
+}
+
+bool Planet::drawPlanet(float pDistanceFromSun, int pSize, bool pIsFirstPlanet, bool pIsArtificial)
+{
+    isVisibleByPlayer = false;
+    wasDiscoverByPlayer = false;
+    planetTag = static_cast<Tag>(0);
+    isFirstPlanet = pIsFirstPlanet;
+    listOfFreeCiv.clear();
+    listOfCiv.clear();
+    // The shipped day length stands in without a data hub, so a planet never gets a period of 0.
+    period = std::max(1, tunableConstants().PLANET_DEFAULT_TIME_PERIOD);
+    listOfCivTypesAvailables.clear();
+    sunDistance = pDistanceFromSun;
+    size = pSize;
+    life = initLife;
+    // A first planet drawn again starts from no clouds, whatever its earlier draw had.
+    nbClouds = 0;
+    landingFound = false;
+    calculateTemperature();
+
+    const auto* hub = ScriptableObjectManager::Instance;
+    const PlanetMatriceSO* presets = hub ? hub->planetMatriceSo.get() : nullptr;
+    PlanetMatriceSO::PlanetMatriceStruct preset;
+    if (!presets) {
+        engine::Log::error("C'est NULL: a planet is made without the planet presets");
+    } else if (pIsArtificial) {
+        preset = presets->getPlanetMatriceStruct(Constants::PLANET_MATRICE_TYPE::ARTIFICIAL);
+    } else {
+        const GameInfo* game = GameInfo::Instance();
+        const Scenario* scenario = game ? game->CurrentVictoryScenario() : nullptr;
+        if (pIsFirstPlanet && scenario && scenario->startingPlanetMatriceType != Constants::PLANET_MATRICE_TYPE::NONE) {
+            preset = presets->getPlanetMatriceStruct(scenario->startingPlanetMatriceType);
+        } else {
+            preset = presets->getPlanetMatriceStruct(static_cast<float>(temperature), pIsFirstPlanet);
+        }
+    }
+    miniPlanetGraphType = preset.miniPlanetGraph;
+    graphicalPreset = preset.graphicalPreset;
+
+    const int wind = preset.wind;
+    windSpeed = engine::Random::range(wind / 2, wind + wind / 2);
+    if (windSpeed > WINDY_SPEED) {
+        AddTag(Tag::WINDY);
+    }
+    if (preset.athmosphere) {
+        planetCycle = Constants::PLANET_CYCLE::WATER;
+        nbClouds = engine::Random::range(1, MAX_FIRST_CLOUDS + 1);
+    } else {
+        planetCycle = Constants::PLANET_CYCLE::NONE;
+        AddTag(Tag::DEAD);
+    }
+
+    const bool forestMet = drawRing(preset.percentPerGroundType, pSize, pIsFirstPlanet);
+    if (pIsArtificial) {
+        placeArtificialStart();
+    }
+    checkTag(Tag::POLLUTED);
+    UpdateStructureTag();
+    return forestMet;
+}
+
+bool Planet::drawRing(const std::vector<int>& pGroundWeights, int pSize, bool pIsFirstPlanet)
+{
+    float sum = 0;
+    for (const int weight : pGroundWeights) {
+        sum += static_cast<float>(std::max(weight, 0));
+    }
+    // The chance of a new ground after the next slot: small for a heavy ground, growing while it lasts.
+    const auto changeChance = [&pGroundWeights, sum](int pGround) {
+        const auto index = static_cast<std::size_t>(pGround);
+        const float weight = index < pGroundWeights.size() ? static_cast<float>(std::max(pGroundWeights[index], 0)) : 0;
+        return sum > 0 ? (1.0f - weight / sum) * GROUND_CHANGE_PERCENT : GROUND_CHANGE_PERCENT;
+    };
+    // Weights that sum to nothing leave every slot on the first ground.
+    int ground = std::max(TextUtilsPG::getRandomIndex(pGroundWeights), 0);
+    float change = changeChance(ground);
+    bool forestMet = false;
+    slots.clear();
+    slots.reserve(static_cast<std::size_t>(std::max(pSize, 0)));
+    for (int index = 0; index < pSize; ++index) {
+        slots.push_back(std::make_unique<Slot>(this, static_cast<std::int16_t>(index),
+                                               static_cast<Constants::GROUND_TYPE>(ground)));
+        if (static_cast<float>(engine::Random::range(0, 100)) <= change) {
+            ground = std::max(TextUtilsPG::getRandomIndex(pGroundWeights), 0);
+            change = changeChance(ground);
+        } else {
+            change *= GROUND_CHANGE_GROWTH;
+        }
+        if (!pIsFirstPlanet || index < 1 || landingFound) {
+            continue;
+        }
+        if (GameInfo* game = GameInfo::Instance()) {
+            game->addAColonizedPlanet(*this);
+        }
+        if (slots[static_cast<std::size_t>(index)]->structureName == Name::NAT_FOREST) {
+            forestMet = true;
+            landingFound = acceptLanding(index - 1);
+        }
+    }
+    return forestMet;
+}
+
+bool Planet::acceptLanding(int pIndex)
+{
+    Slot& candidate = *slots[static_cast<std::size_t>(pIndex)];
+    if (candidate.ground_type == Constants::GROUND_TYPE::VOLCANIC) {
+        return false;
+    }
+    if (candidate.hasStructure()) {
+        candidate.removeStructure();
+    }
+    if (GameInfo* game = GameInfo::Instance()) {
+        game->starshipSlotIndex = pIndex;
+    }
+    return true;
+}
+
+void Planet::chooseFallbackLanding()
+{
+    if (slots.empty()) {
+        return;
+    }
+    const auto ground = std::ranges::find_if(
+        slots, [](const auto& pSlot) { return pSlot->ground_type != Constants::GROUND_TYPE::VOLCANIC; });
+    Slot& landing = ground != slots.end() ? **ground : *slots.front();
+    // A ring all of volcanic ground gets one slot of rock, so that the ship is not in danger where it stands.
+    if (landing.ground_type == Constants::GROUND_TYPE::VOLCANIC) {
+        landing.ground_type = Constants::GROUND_TYPE::ROCK;
+    }
+    acceptLanding(landing.indexInPlanet);
+    if (GameInfo* game = GameInfo::Instance()) {
+        game->addAColonizedPlanet(*this);
+    }
+}
+
+void Planet::placeArtificialStart()
+{
+    if (slots.size() < 2) {
+        return;
+    }
+    if (const GoogleSheetDatabase* lookups = GoogleSheetDatabase::Instance) {
+        Slot& home = *slots[0];
+        auto house = std::make_unique<ArtificialStructure>(lookups->getStructure(Name::LUNAR_HOUSE, 1), &home);
+        ArtificialStructure& built = *house;
+        home.addStructure(std::move(house));
+        built.construct();
+    } else {
+        engine::Log::error("An artificial planet is made without the structure lookups: no lunar house");
+    }
+    slots[1]->addNaturalStructure(Name::NAT_ENERGIC_CRISTAL, true);
+    const GameInfo* game = GameInfo::Instance();
+    addAnAvailableCivType(game ? game->playerFaction : Constants::CIV_TYPES::NONE);
+    addAResident();
+    addAResident();
+}
+
+void Planet::createNewArtificialPlanet(engine::Vec3 pPosition)
+{
+    const MapPort* map = MapPort::current();
+    const engine::Vec3 sun = map && map->hasSolarSystemView() ? map->sunPosition() : engine::Vec3{};
+    const float distance = SolarSystem::GetDistanceAstronomicDistanceBetweenTwoElement(pPosition, sun);
+    positionInSolarSystem = AngleBetweenVector2({pPosition.x, pPosition.y}, {0.0f, 1.0f}) / 360.0f;
+    createNewPlanet(distance, SLOT_COUNT, false, true);
+}
+
+int Planet::calculateTemperature()
+{
+    temperature = getIdealTemperature();
+    if (PlanetScenePort* scene = sceneShowing(*this)) {
+        scene->checkClouds();
+    }
+    return temperature;
+}
+
+int Planet::getIdealTemperature() const
+{
+    const GameInfo* game = GameInfo::Instance();
+    const SolarSystem* system = game ? game->CurrentSolarSystem() : nullptr;
+    const float offset = system ? system->temperatureModificator : 0.0f;
+    // A distance of 0 would divide by nothing; anything this close is as hot as the minimum gives.
+    const float distance = std::max(sunDistance, MIN_SUN_DISTANCE);
+    const float kelvin = offset + (1.0f / distance * TEMPERATURE_AT_1_AU + 0.1f);
+    return kelvin < 0 ? 0 : NumberCast::truncate(kelvin);
+}
+
+float Planet::getMaxDistanceForAthmosphere(Constants::SUN_TYPES pSun)
+{
+    return TEMPERATURE_AT_1_AU / (ATMOSPHERE_MIN_TEMPERATURE - SolarSystem::getTemperatureModificator(pSun) - 0.1f);
+}
+
+float Planet::getMinDistanceForAthmosphere(Constants::SUN_TYPES pSun)
+{
+    return TEMPERATURE_AT_1_AU / (ATMOSPHERE_MAX_TEMPERATURE - SolarSystem::getTemperatureModificator(pSun) - 0.1f);
+}
+
+float Planet::AngleBetweenVector2(engine::Vec2 pVec1, engine::Vec2 pVec2)
+{
+    const float lengths = pVec1.length() * pVec2.length();
+    if (lengths <= 0) {
+        return 0;
+    }
+    const float cosine = std::clamp(engine::dot(pVec1, pVec2) / lengths, -1.0f, 1.0f);
+    const float angle = RadianToDegree(std::acos(cosine));
+    const engine::Vec2 normal{-pVec1.y, pVec1.x};
+    return engine::dot(normal, pVec2) < 0 ? -angle : angle;
 }
 
 Planet::~Planet()
@@ -626,6 +866,9 @@ Civ& Planet::addAResident(std::unique_ptr<Civ> pCiv, bool pChangeNumberOfGlobalC
     AddFoodEatenPerCycle(civ.getFoodEaten());
     AddAscentionPerPeriod(civ.getAscentionSpeed());
     DelegatesAndEvents::NewCivCreated(civ);
+    if (GameManager* controller = GameManager::Instance) {
+        controller->Save();
+    }
     return civ;
 }
 

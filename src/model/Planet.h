@@ -20,6 +20,7 @@
 #include <vector>
 
 class Faction;
+class SolarSystem;
 
 class Planet {
 public:
@@ -36,12 +37,52 @@ public:
     // More civs than this in the game make each new one a notice, when the scenario counts population.
     static constexpr int NEW_CIV_NOTICE_FROM = 2;
 
+    // Generation. The ideal temperature divides by the sun distance: a distance below this counts as this.
+    static constexpr float MIN_SUN_DISTANCE = 0.1f;
+    // A first planet with air is drawn again until a forest gives its starting ship a landing slot, at most
+    // this many times in all.
+    static constexpr int MAX_FIRST_PLANET_DRAWS = 64;
+    // The chance, in percent, of a new ground after a slot, at its largest (a ground of weight 0).
+    static constexpr float GROUND_CHANGE_PERCENT = 25.0f;
+    // Each slot that keeps its ground makes a change this much more likely.
+    static constexpr float GROUND_CHANGE_GROWTH = 1.5f;
+    // Wind draws above this make a planet windy.
+    static constexpr int WINDY_SPEED = 50;
+    static constexpr int MAX_FIRST_CLOUDS = 4;
+    // 1 AU from a yellow dwarf, in kelvin; the ideal temperature falls with the distance.
+    static constexpr float TEMPERATURE_AT_1_AU = 288.0f;
+    // The band of temperatures, in kelvin, where presets have an atmosphere.
+    static constexpr float ATMOSPHERE_MIN_TEMPERATURE = 182.0f;
+    static constexpr float ATMOSPHERE_MAX_TEMPERATURE = 363.0f;
+
     // A planet with its ring of empty, hidden slots, at full life, with the day length and range of the
-    // tunable constants. The generator and the save reader fill the rest.
+    // tunable constants. The save reader and the artificial planets fill the rest.
     explicit Planet(std::string pName = {});
+    // A generated planet of a new system, everything drawn but its name; pRotation is its orbit angle as a
+    // fraction of a turn. The temperature reads the current game's system (its sun), not pSystem.
+    Planet(SolarSystem& pSystem, float pDistanceFromSun, float pRotation, bool pIsFirstPlanet);
     Planet(const Planet&) = delete;
     Planet& operator=(const Planet&) = delete;
     ~Planet();
+
+    // Generation.
+    // Fills the planet from a preset: temperature, preset, wind, air and clouds, the ring of grounds and
+    // deposits, on the first planet its colonisation and the starting ship's landing slot, on an artificial one
+    // its lunar house, crystal and two civs.
+    void createNewPlanet(float pDistanceFromSun, int pSize, bool pIsFirstPlanet, bool pIsArtificial);
+    // A planet the player builds at that map position: its distance from the map's sun, its angle, the
+    // ARTIFICIAL preset.
+    void createNewArtificialPlanet(engine::Vec3 pPosition);
+    // Sets the temperature to the ideal one; the clouds on screen follow.
+    int calculateTemperature();
+    // Kelvin, from the sun distance and the current system's sun; never below 0.
+    int getIdealTemperature() const;
+    // The sun distances, in AU, between which the ideal temperature stays in the atmosphere band.
+    static float getMaxDistanceForAthmosphere(Constants::SUN_TYPES pSun);
+    static float getMinDistanceForAthmosphere(Constants::SUN_TYPES pSun);
+    // Degrees from pVec1 to pVec2, negative when pVec2 lies clockwise of pVec1.
+    static float AngleBetweenVector2(engine::Vec2 pVec1, engine::Vec2 pVec2);
+    static float RadianToDegree(float pAngle) { return pAngle * 57.295776f; }
 
     // Properties with rules.
     int Life() const { return life; }
@@ -244,6 +285,17 @@ public:
     Constants::PLANET_TAGS planetTag = static_cast<Constants::PLANET_TAGS>(0);
 
 private:
+    // One draw of the planet, steps 1 to 10; true when the first planet's ring met a forest.
+    bool drawPlanet(float pDistanceFromSun, int pSize, bool pIsFirstPlanet, bool pIsArtificial);
+    // The ring of pSize slots drawn from the preset's ground weights; on the first planet the landing search
+    // runs slot by slot. True when a forest was met.
+    bool drawRing(const std::vector<int>& pGroundWeights, int pSize, bool pIsFirstPlanet);
+    // The slot before a forest becomes the landing slot unless its ground is volcanic.
+    bool acceptLanding(int pIndex);
+    // The landing slot of a first planet where no forest gave one: the first slot that is not volcanic.
+    void chooseFallbackLanding();
+    void placeArtificialStart();
+
     // The shut-down when production falls short, the restart when it suffices again; at most one of the two.
     void decideShutDown();
     // Every slot holding an active structure, in slot order.
@@ -258,4 +310,6 @@ private:
     int shieldValue = 0;
     int maxShieldValue = 0;
     int nbClouds = 0;
+    // The first planet's landing search has accepted a slot during this draw.
+    bool landingFound = false;
 };

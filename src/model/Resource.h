@@ -34,9 +34,6 @@ public:
     static float getPercentageOfResources(const std::vector<Resource>& pOwned, const std::vector<Resource>& pNeeded);
 
 private:
-    // The save codec fills the fields as they were saved.
-    friend struct SaveType_Resource;
-
     int quantity = 0;
     Constants::RESOURCE_TYPES primaryType = Constants::RESOURCE_TYPES::WOOD;
 };

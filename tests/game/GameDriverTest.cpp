@@ -91,6 +91,10 @@ TEST(GameDriverTest, AMidGameWorldRunsWithEverySlotWorked)
     GameDriver run(5);
     run.midGame(3);
     EXPECT_EQ(run.game().colonizedPlanets.size(), 3u);
+    // Its first planet is the hand-built one whatever the seed drew: the ship on the landing slot, a forest beside.
+    EXPECT_EQ(run.game().starshipSlotIndex, GameDriver::LANDING_SLOT);
+    EXPECT_EQ(run.firstPlanet().slots[GameDriver::LANDING_SLOT + 1]->structureName,
+              Constants::STRUCTURE_NAMES::NAT_FOREST);
     EXPECT_TRUE(run.brokenInvariants().empty()) << joined(run.brokenInvariants());
     run.days(3);
     EXPECT_TRUE(run.brokenInvariants().empty()) << joined(run.brokenInvariants());
@@ -116,5 +120,25 @@ TEST(GameDriverTest, AYearOfTheMidGameWithFactionsKeepsEveryInvariant)
     EXPECT_GT(offersAnswered, 5);
     for (const auto& faction : run.game().CurrentSolarSystem()->factions) {
         EXPECT_GT(faction->level, 1) << Constants::toName(faction->civType);
+    }
+}
+
+// New games generated as the title makes them, played forward with the opening: every scenario's start holds.
+TEST(GameDriverTest, GeneratedGamesPlayedForwardKeepEveryInvariant)
+{
+    using SCENARIO = Constants::SCENARIO_NAME;
+    const SCENARIO scenarios[] = {SCENARIO::TUTORIAL, SCENARIO::CLASSIC, SCENARIO::MISSION_EXPLORER,
+                                  SCENARIO::MISSION_SURVIVOR, SCENARIO::MISSION_TOTAL_WAR};
+    for (const SCENARIO scenario : scenarios) {
+        for (const std::uint32_t seed : {4u, 40u}) {
+            SCOPED_TRACE(std::string(Constants::toName(scenario)) + " on seed " + std::to_string(seed));
+            GameDriver run(seed);
+            run.generatedGame(scenario, 20);
+            EXPECT_EQ(run.game().nbDaysElapsed, 20);
+            EXPECT_EQ(static_cast<int>(run.game().CurrentSolarSystem()->planets.size()),
+                      run.game().CurrentVictoryScenario()->startingNbPlanet);
+            EXPECT_GE(run.game().CurrentSolarSystem()->interestPoints.size(), 1u);
+            EXPECT_TRUE(run.brokenInvariants().empty()) << joined(run.brokenInvariants());
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include "data/GoogleSheetDatabase.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
+#include "game/InterestPointManager.h"
 #include "game/ScenarioManager.h"
 #include "game/ScoreManager.h"
 #include "game/TaskManager.h"
@@ -59,6 +60,7 @@ TEST_F(GameSceneManagersTest, EachChosenManagerIsAddedOnItsOwnObjectAndNoOther)
         {"no notice log", {.scenarios = false, .notices = false}},
         {"no trade offers", {.tasks = false}},
         {"no score", {.score = false}},
+        {"no asteroids", {.asteroids = false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,6 +71,7 @@ TEST_F(GameSceneManagersTest, EachChosenManagerIsAddedOnItsOwnObjectAndNoOther)
         EXPECT_EQ(ScenarioManager::Instance != nullptr, c.set.scenarios);
         EXPECT_EQ(ScoreManager::Instance != nullptr, c.set.score);
         EXPECT_EQ(EventManager::Instance != nullptr, c.set.notices);
+        EXPECT_EQ(InterestPointManager::Instance != nullptr, c.set.asteroids);
         EXPECT_EQ(GameManager::Instance != nullptr, c.set.controller);
         EXPECT_EQ(TaskManager::Instance != nullptr, c.set.tasks);
         EXPECT_EQ(namedObject("ScriptableObjectManager"), c.set.dataHub);

@@ -27,6 +27,10 @@ protected:
     TaskManagerTest() : run(21)
     {
         run.newGame(Constants::SCENARIO_NAME::CLASSIC);
+        run.removeFactions();
+        // The tests' own draws start from one seed, whatever the generated system drew before them: several
+        // tests hold types the faction's drawn offer must not be among.
+        engine::Random::seed(7);
         faction = &run.addFaction(CIV::LION);
         faction->hasEncounterPlayer = true;
         for (Resource& held : stock().PrimaryResources()) {

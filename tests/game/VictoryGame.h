@@ -21,6 +21,8 @@ public:
     explicit VictoryGame(std::uint32_t pSeed = 5) : run(pSeed)
     {
         run.newGame(Constants::SCENARIO_NAME::BUILDER);
+        // The tests place the factions they play with: the generated ones leave.
+        run.removeFactions();
         auto scenario = std::make_shared<Scenario>(*run.game().CurrentVictoryScenario());
         scenario->victoryOption = static_cast<Constants::VICTORY_OPTION>(0);
         scenario->thresholdStructureValue.clear();

@@ -34,6 +34,8 @@ protected:
     explicit FactionTest(std::uint32_t pSeed = 7) : run(pSeed)
     {
         run.newGame(Constants::SCENARIO_NAME::CLASSIC);
+        // The generated system's own factions leave: each test watches its one faction.
+        run.removeFactions();
         faction = &run.addFaction(CIV::LION);
     }
 
@@ -476,6 +478,8 @@ TEST_F(FactionTest, AFactionThatLostItsLastPlanetIsSteppedHarmlesslyUntilItLeave
     run.game().AcquiredFreeResearch(Constants::RESEARCH_TYPES::SPY);
     run.game().CurrentVictoryScenario()->startingDifficulty = Constants::DIFFICULTY::HARD;
     run.game().allResources.getResource(Constants::RESOURCE_TYPES::WOOD)->setQuantity(100);
+    // The player's civs are fed for the month, so that no notice of their planet comes from hunger.
+    run.game().allResources.getResource(Constants::RESOURCE_TYPES::FOOD)->setQuantity(10000);
     faction->hasEncounterPlayer = true;
     run.tasks().generateCommerceTaskFromFaction(*faction);
     ASSERT_TRUE(run.tasks().hasATaskForThisFaction(*faction));

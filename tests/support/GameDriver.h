@@ -1,7 +1,8 @@
 #pragma once
-// A headless game for tests and benchmarks: the game scene's managers on the shipped tables, a new game whose
-// first planet is set up and landed on as the camera's arrival does, and a clock advanced by hand. It also plays
-// a scripted opening and builds a mid-game world of several worked planets, and lists any broken invariant.
+// A headless game for tests and benchmarks: the game scene's managers on the shipped tables, a new game generated
+// from a seeded scenario whose first planet is set up and landed on as the camera's arrival does, and a clock
+// advanced by hand. It also plays a scripted opening, builds a mid-game world of several worked planets by hand,
+// and lists any broken invariant.
 
 #include "data/GoogleSheetDatabase.h"
 #include "data/ListExtension.h"
@@ -71,22 +72,23 @@ public:
     Planet& firstPlanet() const { return *game().CurrentSolarSystem()->planets.front(); }
     Slot& slot(Planet& pPlanet, int pIndex) const { return *pPlanet.slots[static_cast<std::size_t>(pIndex)]; }
 
-    // A new game of the scenario: the first planet (hand-built while generation leaves it bare), the starting
-    // ship set up by the controller and landed on starshipSlotIndex, the clock running.
-    void newGame(Constants::SCENARIO_NAME pScenario = Constants::SCENARIO_NAME::BUILDER)
+    // A new game of the scenario as the title makes it: the system generated from the seed, the first planet
+    // given the scenario's species (or BEAR), the starting ship set up by the controller and landed on
+    // starshipSlotIndex, the clock running. pHandBuilt reshapes the first planet's ring by hand first, with the
+    // landing slot at LANDING_SLOT, for worlds that must not depend on the draw.
+    void newGame(Constants::SCENARIO_NAME pScenario = Constants::SCENARIO_NAME::BUILDER, bool pHandBuilt = false)
     {
         GameInfo& record = GameInfo::create();
         const auto* hub = ScriptableObjectManager::Instance;
         record.StartNewGame(hub->scenarioSo->getScenario(pScenario));
         Planet& planet = firstPlanet();
-        if (!hasDeposits(planet)) {
+        if (pHandBuilt) {
             handBuild(planet);
         }
         // The title scene gives the first planet the player's species; the planet view's first visit draws
         // the ground.
-        if (planet.listOfCivTypesAvailables.empty()) {
-            planet.setAvailableCivType(Constants::CIV_TYPES::BEAR);
-        }
+        const Constants::CIV_TYPES species = record.CurrentVictoryScenario()->startCivType;
+        planet.setAvailableCivType(species != Constants::CIV_TYPES::NONE ? species : Constants::CIV_TYPES::BEAR);
         if (!planet.isInitialised) {
             planet.init();
         }
@@ -98,6 +100,16 @@ public:
         // The planet view lifts the fog around the ship when it first shows the planet.
         landing.DiscoverSlot();
         controller().gameState = GameManager::GAME_STATE::PLAY;
+    }
+
+    // A generated game of the scenario played forward pDays days with the scripted opening.
+    void generatedGame(Constants::SCENARIO_NAME pScenario, int pDays)
+    {
+        newGame(pScenario);
+        for (int day = 0; day < pDays; ++day) {
+            playOpeningDay();
+            days(1);
+        }
     }
 
     // Clock ticks as the repeating call gives them.
@@ -149,12 +161,15 @@ public:
     }
     bool houseBuilt() const { return house && house->IsConstruct(); }
 
-    // A mid-game world: pPlanets colonised planets with every slot holding a built structure or a deposit and
-    // worked by as many civs as it takes, a stock deep enough for every recipe, and pFactions rival factions.
+    // A mid-game world built by hand: exactly pPlanets colonised planets with every slot holding a built
+    // structure or a deposit and worked by as many civs as it takes, a stock deep enough for every recipe, and
+    // pFactions rival factions. Of the generated system only the first planet, reshaped by hand, is kept.
     void midGame(int pPlanets, int pFactions = MID_GAME_FACTIONS)
     {
-        newGame();
+        newGame(Constants::SCENARIO_NAME::BUILDER, true);
         SolarSystem& system = *game().CurrentSolarSystem();
+        removeFactions();
+        system.planets.resize(1);
         for (int index = 1; index < pPlanets; ++index) {
             auto made = std::make_unique<Planet>("Colony " + std::to_string(index));
             Planet& colony = system.addAPlanet(std::move(made));
@@ -169,6 +184,18 @@ public:
             game().allResources.getResource(static_cast<RES>(type))->setQuantity(MID_GAME_STOCK);
         }
         addFactions(pFactions);
+    }
+
+    // The generated rival factions leave the system (their species do not come back to the pool), for worlds
+    // whose factions a test places itself.
+    void removeFactions()
+    {
+        SolarSystem& system = *game().CurrentSolarSystem();
+        for (const auto& planet : system.planets) {
+            planet->faction = nullptr;
+            planet->hasFaction = false;
+        }
+        system.factions.clear();
     }
 
     // pCount rival factions of species the game has left, each on a planet of its own in sight of the player,
@@ -293,16 +320,6 @@ public:
     static constexpr int DEEP_DEPOSIT = 100000;
 
 private:
-    static bool hasDeposits(const Planet& pPlanet)
-    {
-        for (const auto& place : pPlanet.slots) {
-            if (place->hasStructure()) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     // Grounds and deposits around the ring: the landing slot, a forest to its right, fertile ground for farms,
     // rock for mountains, water and wild food.
     static void shapeRing(Planet& pPlanet)
@@ -325,6 +342,11 @@ private:
 
     void handBuild(Planet& pPlanet) const
     {
+        for (const auto& place : pPlanet.slots) {
+            if (place->hasStructure()) {
+                place->removeStructure();
+            }
+        }
         shapeRing(pPlanet);
         game().starshipSlotIndex = LANDING_SLOT;
     }

@@ -45,6 +45,9 @@ public:
     T* getComponent();
     template <class T>
     std::vector<T*> getComponents();
+    // The same into pFound (emptied first), for walks that reuse one buffer every frame.
+    template <class T>
+    void getComponents(std::vector<T*>& pFound);
     // Depth-first, this object first; inactive children are searched unless told otherwise.
     template <class T>
     T* getComponentInChildren(bool pIncludeInactive = true);
@@ -110,15 +113,22 @@ template <class T>
 std::vector<T*> GameObject::getComponents()
 {
     std::vector<T*> found;
+    getComponents(found);
+    return found;
+}
+
+template <class T>
+void GameObject::getComponents(std::vector<T*>& pFound)
+{
+    pFound.clear();
     for (auto& component : mComponents) {
         if (component->isDestroyed()) {
             continue;
         }
         if (auto* match = dynamic_cast<T*>(component.get())) {
-            found.push_back(match);
+            pFound.push_back(match);
         }
     }
-    return found;
 }
 
 template <class T>

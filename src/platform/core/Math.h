@@ -137,4 +137,14 @@ float fromToRotationZ(Vec2 pFrom, Vec2 pTo);
 // A vector turned by a z angle in degrees.
 Vec2 rotate(Vec2 pVector, float pDegrees);
 
+// One component picked by axis (0 is x, 1 is y), for code written once for both axes (layout, sliders, scrolls).
+constexpr float along(Vec2 pVector, int pAxis)
+{
+    return pAxis == 0 ? pVector.x : pVector.y;
+}
+constexpr void setAlong(Vec2& pVector, int pAxis, float pValue)
+{
+    (pAxis == 0 ? pVector.x : pVector.y) = pValue;
+}
+
 }  // namespace engine

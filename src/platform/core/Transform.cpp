@@ -137,11 +137,13 @@ void Transform::setParent(Transform* pParent, bool pKeepWorldPose)
 
     if (mParent) {
         std::erase(mParent->mChildren, this);
+        mParent->markTreeChanged();
     }
     mParent = pParent;
     if (mParent) {
         mParent->mChildren.push_back(this);
     }
+    markTreeChanged();
     if (pKeepWorldPose) {
         setPosition(worldPosition);
         setRotationZ(worldRotation);
@@ -169,6 +171,16 @@ void Transform::setSiblingIndex(std::size_t pIndex)
     auto& siblings = mParent->mChildren;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(pIndex, siblings.size())), this);
+    mParent->markTreeChanged();
+}
+
+void Transform::markTreeChanged()
+{
+    static std::uint64_t versions = 0;
+    const std::uint64_t version = ++versions;
+    for (Transform* t = this; t; t = t->mParent) {
+        t->mTreeVersion = version;
+    }
 }
 
 Transform& Transform::root()

@@ -4,6 +4,7 @@
 #include "platform/core/Math.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,12 @@ public:
     // The first direct child whose object has this name, or nullptr.
     Transform* find(std::string_view pName);
 
+    // Changes whenever a node joins, leaves or moves within this subtree, or is shown or hidden in it: what a UI
+    // canvas lays itself out again for. Never the same value twice in a run.
+    std::uint64_t treeVersion() const { return mTreeVersion; }
+    // Gives this transform and its ancestors a new tree version (the tree's own changes do it themselves).
+    void markTreeChanged();
+
     Vec3 transformPoint(Vec3 pLocal) const;
     Vec3 inverseTransformPoint(Vec3 pWorld) const;
 
@@ -65,6 +72,7 @@ private:
     Vec3 mLocalPosition;
     float mLocalRotationZ = 0;
     Vec3 mLocalScale{1, 1, 1};
+    std::uint64_t mTreeVersion = 0;
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ GameObject& World::createObject(Scene& pScene, std::string pName, Transform* pPa
     if (pParent) {
         created.mTransform.mParent = pParent;
         pParent->mChildren.push_back(&created.mTransform);
+        pParent->markTreeChanged();
     }
     return created;
 }
@@ -107,6 +108,7 @@ void World::setActive(GameObject& pObject, bool pActive)
     }
     const bool wasActive = pObject.activeInHierarchy();
     pObject.mActiveSelf = pActive;
+    pObject.mTransform.markTreeChanged();
     if (wasActive != pObject.activeInHierarchy()) {
         refreshSubtree(pObject);
     }
@@ -239,6 +241,7 @@ void World::destroyObjects(const std::vector<GameObject*>& pRoots)
         Transform* parent = object->mTransform.mParent;
         if (parent && !parent->gameObject().mTornDown) {
             std::erase(parent->mChildren, &object->mTransform);
+            parent->markTreeChanged();
         }
         HandleTable::release(object->mHandle);
         if (std::find(scenes.begin(), scenes.end(), object->mScene) == scenes.end()) {

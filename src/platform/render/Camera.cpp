@@ -53,10 +53,32 @@ Vec3 Camera::screenToWorldPoint(Vec2 pScreen, Vec2 pScreenSize, float pDepth) co
     return {centre.x + world.x, centre.y + world.y, centre.z + pDepth};
 }
 
+namespace {
+
+// The enabled cameras on active objects, in the order they were enabled.
+std::vector<Camera*>& enabledCameras()
+{
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+void Camera::onEnable()
+{
+    std::erase(enabledCameras(), this);
+    enabledCameras().push_back(this);
+}
+
+void Camera::onDisable()
+{
+    std::erase(enabledCameras(), this);
+}
+
 Camera* Camera::main()
 {
-    for (Camera* camera : findObjectsOfType<Camera>()) {
-        if (!camera->mTarget) {
+    for (Camera* camera : enabledCameras()) {
+        if (!camera->mTarget && !camera->gameObject().isDestroyed()) {
             return camera;
         }
     }
@@ -65,8 +87,12 @@ Camera* Camera::main()
 
 std::vector<Camera*> Camera::targetCameras()
 {
-    auto cameras = findObjectsOfType<Camera>();
-    std::erase_if(cameras, [](const Camera* pCamera) { return !pCamera->mTarget; });
+    std::vector<Camera*> cameras;
+    for (Camera* camera : enabledCameras()) {
+        if (camera->mTarget && !camera->gameObject().isDestroyed()) {
+            cameras.push_back(camera);
+        }
+    }
     return cameras;
 }
 

@@ -50,14 +50,20 @@ public:
         return screenToWorldPoint(pScreen, pixelSize(), pDepth);
     }
 
-    // The first active and enabled camera without a target, in scene order, or nullptr.
+    // The first active and enabled camera without a target, in the order they were enabled, or nullptr. Kept in a
+    // list as cameras are enabled and disabled, since the renderer, the fades and the canvases ask several times
+    // a frame.
     static Camera* main();
-    // The active and enabled cameras with a target, in scene order.
+    // The active and enabled cameras with a target, in the order they were enabled.
     static std::vector<Camera*> targetCameras();
 
     static constexpr float DEFAULT_SIZE = 5;
     // Below it the view would divide by nearly nothing.
     static constexpr float MIN_SIZE = 0.001f;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     float mOrthographicSize = DEFAULT_SIZE;

@@ -151,7 +151,8 @@ void ParticleSystem::simulate(float pSeconds)
             continue;
         }
         particle.velocity += mSettings.gravity * dt;
-        particle.position += Vec3{particle.velocity.x * dt, particle.velocity.y * dt, 0};
+        const float units = mSettings.space == SimulationSpace::World ? mUnitScale : 1;
+        particle.position += Vec3{particle.velocity.x * dt * units, particle.velocity.y * dt * units, 0};
         particle.rotation += particle.angularVelocity * dt;
         ++i;
     }
@@ -203,7 +204,7 @@ void ParticleSystem::draw(RenderContext& pContext) const
     const bool local = mSettings.space == SimulationSpace::Local;
     const float poseTurn = local ? pose.rotationZ() : 0;
     const Vec3 poseScale = pose.lossyScale();
-    const float sizeScale = local ? std::max(std::abs(poseScale.x), std::abs(poseScale.y)) : 1;
+    const float sizeScale = local ? std::max(std::abs(poseScale.x), std::abs(poseScale.y)) : mUnitScale;
     for (const Particle& particle : mParticles) {
         const float t = particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
         const float side =

@@ -7,6 +7,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -54,8 +55,8 @@ public:
     };
 
     struct Particle {
-        Vec3 position;  // local or world, as the settings' space says
-        Vec2 velocity;
+        Vec3 position;       // local or world, as the settings' space says
+        Vec2 velocity;       // in the settings' units
         float rotation = 0;  // degrees
         float angularVelocity = 0;
         float size = 0;
@@ -71,6 +72,11 @@ public:
     Settings& settings() { return mSettings; }
     const Settings& settings() const { return mSettings; }
     void setStartLifetime(float pSeconds) { mSettings.startLifetime = {pSeconds, pSeconds}; }
+    // World units per unit of the settings' speeds, sizes and gravity for World-space particles (Local ones follow
+    // their object's scale). A UI node that draws the system sets its canvas's scale, so that the settings read
+    // in canvas units there.
+    float unitScale() const { return mUnitScale; }
+    void setUnitScale(float pScale) { mUnitScale = std::isfinite(pScale) && pScale > 0 ? pScale : 1; }
     void setStartRotation(float pDegrees) { mSettings.startRotation = {pDegrees, pDegrees}; }
 
     // Starts a cycle from its beginning; a system already playing goes on as it is.
@@ -115,6 +121,7 @@ private:
     float mRateCarry = 0;
     bool mPlaying = false;
     bool mEmissionEnabled = true;
+    float mUnitScale = 1;
     // Its own generator, so that effects never change the draws the game's rules make.
     std::uint32_t mRandom = 0x9E3779B9u;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// What a renderer draws with in one camera's pass: the camera's projection, the pictures' sizes and the list.
+// What a renderer draws with in one pass: the view's projection, the pictures' sizes and the list. The camera is
+// null when a UI node draws its renderers through its canvas's own map.
 
 #include "platform/render/ScreenProjection.h"
 
@@ -10,7 +11,7 @@ class DrawList;
 class PictureSizes;
 
 struct RenderContext {
-    const Camera& camera;
+    const Camera* camera;
     ScreenProjection projection;
     PictureSizes& pictures;
     DrawList& list;

@@ -12,7 +12,7 @@ void RenderFrame::recordCamera(const Camera& pCamera, Vec2 pPixels, PictureSizes
     if (!(pPixels.x > 0) || !(pPixels.y > 0)) {
         return;
     }
-    RenderContext context{pCamera, pCamera.projection(pPixels), pPictures, pList};
+    RenderContext context{&pCamera, pCamera.projection(pPixels), pPictures, pList};
     for (const Renderer* renderer : Renderer::inDrawOrder(pCamera.cullingMask())) {
         renderer->draw(context);
     }

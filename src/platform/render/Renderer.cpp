@@ -8,6 +8,41 @@
 
 namespace engine {
 
+namespace {
+
+std::vector<const Transform*>& hostedRoots()
+{
+    static std::vector<const Transform*> roots;
+    return roots;
+}
+
+}  // namespace
+
+void Renderer::hostSubtree(const Transform& pRoot)
+{
+    std::erase(hostedRoots(), &pRoot);
+    hostedRoots().push_back(&pRoot);
+}
+
+void Renderer::releaseSubtree(const Transform& pRoot)
+{
+    std::erase(hostedRoots(), &pRoot);
+}
+
+bool Renderer::hosted() const
+{
+    const auto& roots = hostedRoots();
+    if (roots.empty()) {
+        return false;
+    }
+    for (const Transform* t = &gameObject().transform(); t; t = t->parent()) {
+        if (std::find(roots.begin(), roots.end(), t) != roots.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Renderer::drawsBefore(const Renderer& pA, const Renderer& pB)
 {
     if (pA.mSortingLayer != pB.mSortingLayer) {
@@ -20,7 +55,8 @@ std::vector<Renderer*> Renderer::inDrawOrder(std::uint32_t pLayers)
 {
     auto renderers = findObjectsOfType<Renderer>();
     std::erase_if(renderers, [pLayers](const Renderer* pRenderer) {
-        return (layerBit(pRenderer->mSortingLayer) & pLayers) == 0 || !pRenderer->hasSomethingToDraw();
+        return (layerBit(pRenderer->mSortingLayer) & pLayers) == 0 || !pRenderer->hasSomethingToDraw() ||
+               pRenderer->hosted();
     });
     std::stable_sort(renderers.begin(), renderers.end(),
                      [](const Renderer* pA, const Renderer* pB) { return drawsBefore(*pA, *pB); });

@@ -14,6 +14,7 @@
 namespace engine {
 
 struct RenderContext;
+class Transform;
 
 class Renderer : public Component {
 public:
@@ -32,8 +33,16 @@ public:
 
     // Back to front: by layer, then order; equal ones keep scene order.
     static bool drawsBefore(const Renderer& pA, const Renderer& pB);
-    // Every enabled renderer on an active object with something to draw, in those layers, back to front.
+    // Every enabled renderer on an active object with something to draw, in those layers, back to front, but for
+    // those a UI node draws.
     static std::vector<Renderer*> inDrawOrder(std::uint32_t pLayers = ALL_LAYERS);
+
+    // The renderers under pRoot are drawn by something else (a UI node, in its place among the UI's), not by the
+    // cameras, until it lets go of them.
+    static void hostSubtree(const Transform& pRoot);
+    static void releaseSubtree(const Transform& pRoot);
+    // Under a hosted root.
+    bool hosted() const;
 
     static constexpr std::uint32_t ALL_LAYERS = 0xFFFFFFFFu;
 

@@ -26,6 +26,15 @@ struct Sprite {
     // The part of the picture drawn, in picture pixels from its top left; empty for the whole picture (sheets of
     // frames share one file).
     Region region{};
+    // Picture pixels along each edge that a sliced UI image keeps at their own size while the middle stretches
+    // (a rounded panel's corners); none by default.
+    struct Border {
+        float left = 0, bottom = 0, right = 0, top = 0;
+
+        bool empty() const { return !(left > 0) && !(bottom > 0) && !(right > 0) && !(top > 0); }
+        bool operator==(const Border&) const = default;
+    };
+    Border border{};
 
     bool empty() const { return name.empty(); }
     std::string assetPath() const

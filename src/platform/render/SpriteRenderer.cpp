@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/PictureSizes.h"
 #include "platform/render/RenderContext.h"
+#include "platform/tween/Tilt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,10 @@ ScreenQuad SpriteRenderer::screenQuad(const Camera& pCamera, Vec2 pScreenSize, V
 ScreenQuad SpriteRenderer::screenQuad(const ScreenProjection& pProjection, Vec2 pPicturePixels) const
 {
     const Transform& pose = gameObject().transform();
-    const Vec3 scale = pose.lossyScale();
+    Vec3 scale = pose.lossyScale();
+    const Vec2 squash = Tilt::squashOf(gameObject());
+    scale.x *= squash.x;
+    scale.y *= squash.y;
     const float pixelsPerPicturePixel =
         mSprite.pixelsPerUnit > 0 ? pProjection.pixelsPerUnit / mSprite.pixelsPerUnit : 0;
 

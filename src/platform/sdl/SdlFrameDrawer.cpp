@@ -4,6 +4,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/Screen.h"
 #include "platform/sdl/SdlUi.h"
+#include "platform/sdl/SdlUiDrawer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SvgTextureCache.h"
 
@@ -77,6 +78,9 @@ void SdlFrameDrawer::drawFrame()
     mWindow->beginFrame();
     clearTo(renderer, mFrame.background(), true);
     drawList(mFrame.screen());
+    if (SdlUiDrawer* ui = SdlUi::drawer()) {
+        ui->setWorldListDrawer([this](const DrawList& pList) { drawList(pList); });
+    }
     SdlUi::draw(screen);  // the canvases, over the world
     drawList(mFrame.overlay());
     dropUnusedTargets();

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScreenKeyboard.h"
 #include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiRendererHost.h"
 
 #include <SDL2/SDL.h>
 
@@ -136,6 +137,7 @@ void SdlUi::start(SDL_Renderer* pRenderer, SvgTextureCache& pTextures)
     FontMetrics::setActive(&instance()->fonts);
     Image::setSpriteSizeProvider(
         [&pTextures](const Sprite& pSprite) { return pTextures.pictureSize(pSprite.assetPath()); });
+    UiRendererHost::setPictureSizes(&pTextures);
     ScreenKeyboard::setBackend({[](const Rect& pField) {
                                     const SDL_Rect area = sdlRect(pField);
                                     SDL_SetTextInputRect(&area);
@@ -163,6 +165,7 @@ void SdlUi::stop()
     ScreenKeyboard::setBackend({});
     Clipboard::setBackend({});
     Image::setSpriteSizeProvider({});
+    UiRendererHost::setPictureSizes(nullptr);
     FontMetrics::setActive(nullptr);
     instance().reset();
     const std::lock_guard guard(typing().lock);

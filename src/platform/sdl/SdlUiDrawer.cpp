@@ -56,12 +56,26 @@ void SdlUiDrawer::drawList(const UiDrawList& pList)
                 use(found.page, command.clip, pList);
                 glyph(command, found);
             }
+        } else if (command.kind == UiDrawCommand::Kind::WORLD) {
+            world(pList, command);
         } else {
             triangles(pList, command);
         }
     }
     flush();
     SDL_RenderSetClipRect(mRenderer, nullptr);
+}
+
+void SdlUiDrawer::world(const UiDrawList& pList, const UiDrawCommand& pCommand)
+{
+    if (!mWorldListDrawer) {
+        return;
+    }
+    // What the UI batched so far goes first, then the world's batches under the same clip.
+    use(nullptr, pCommand.clip, pList);
+    flush();
+    mWorldListDrawer(pList.worldLists()[pCommand.world]);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlUiDrawer::use(SDL_Texture* pTexture, int pClip, const UiDrawList& pList)

@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL_render.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     void draw(Vec2 pScreenSize);
     void drawList(const UiDrawList& pList);
 
+    // Draws what world renderers drew inside the UI (the frame drawer's own way, with its blends and targets);
+    // without one they are left out.
+    void setWorldListDrawer(std::function<void(const DrawList&)> pDrawer) { mWorldListDrawer = std::move(pDrawer); }
+
     const UiDrawList& lastList() const { return mList; }
     std::size_t lastDrawCalls() const { return mDrawCalls; }
     SdlGlyphCache& glyphs() { return mGlyphs; }
@@ -31,6 +36,7 @@ public:
 private:
     void triangles(const UiDrawList& pList, const UiDrawCommand& pCommand);
     void glyph(const UiDrawCommand& pCommand, const SdlGlyphCache::Glyph& pFound);
+    void world(const UiDrawList& pList, const UiDrawCommand& pCommand);
     void use(SDL_Texture* pTexture, int pClip, const UiDrawList& pList);
     void flush();
 
@@ -44,6 +50,7 @@ private:
     SDL_Texture* mBatchTexture = nullptr;
     int mBatchClip = -2;  // none chosen yet
     std::size_t mDrawCalls = 0;
+    std::function<void(const DrawList&)> mWorldListDrawer;
 };
 
 }  // namespace engine

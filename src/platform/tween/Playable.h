@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -44,6 +45,10 @@ protected:
     bool mFinished = false;
 
 private:
+    friend class Tweens;
+    // The objects the tween engine files it under, to find an object's tweens without a scan.
+    std::vector<const GameObject*> mFiledUnder;
+    bool mListed = false;  // in the engine's lists, which unfile it when they drop it
     bool mUnscaled = false;
     bool mNested = false;
     TweenFamily mFamily = TweenFamily::Fluent;

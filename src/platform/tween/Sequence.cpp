@@ -1,5 +1,7 @@
 #include "platform/tween/Sequence.h"
 
+#include "platform/tween/Tweens.h"
+
 #include "platform/core/Log.h"
 #include "platform/tween/SequenceState.h"
 #include "platform/tween/Tween.h"
@@ -31,6 +33,7 @@ Sequence& Sequence::append(const Tween& pTween)
     }
     tween->setNested();
     mState->appendTween(tween);
+    Tweens::file(*mState, tween->target());
     return *this;
 }
 

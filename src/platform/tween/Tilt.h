@@ -3,6 +3,7 @@
 // coin spins. Drawing shows it as a squash of the sprite by the cosine of each angle.
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace engine {
 
@@ -16,9 +17,14 @@ public:
     // How much of the sprite's width (about y) and height (about x) shows: 1 flat on, 0 edge on.
     float widthFactor() const;
     float heightFactor() const;
+    // The squash along the object's own x and y: the cosine of the turn about y and about x, negative when the
+    // back shows (a half turn mirrors the picture).
+    Vec2 squash() const;
 
     // The object's tilt, added when first asked for.
     static Tilt& of(GameObject& pObject);
+    // The squash of an object's enabled tilt, {1, 1} without one.
+    static Vec2 squashOf(const GameObject& pObject);
 
 private:
     float mX = 0;

@@ -7,6 +7,7 @@
 #include "platform/tween/TweenState.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,9 @@ struct TweenList {
     std::vector<std::shared_ptr<Playable>> running;
     // Made since the last step began: they join at the next one.
     std::vector<std::shared_ptr<Playable>> added;
+    // Every listed tween and sequence under each object it drives; views stop an object's tweens before almost
+    // every display, and a scan of every running tween for each would grow with the square of the scene.
+    std::unordered_map<const GameObject*, std::vector<Playable*>> byObject;
 };
 
 TweenList& list()
@@ -62,6 +66,18 @@ void forEachListed(F&& pVisit)
     }
 }
 
+template <class F>
+void forEachFiledUnder(const GameObject& pObject, F&& pVisit)
+{
+    const auto found = list().byObject.find(&pObject);
+    if (found == list().byObject.end()) {
+        return;
+    }
+    for (Playable* playable : found->second) {
+        pVisit(*playable);
+    }
+}
+
 }  // namespace
 
 void Tweens::install()
@@ -71,7 +87,18 @@ void Tweens::install()
 
 void Tweens::add(std::shared_ptr<Playable> pPlayable)
 {
+    pPlayable->mListed = true;
     list().added.push_back(std::move(pPlayable));
+}
+
+void Tweens::file(Playable& pPlayable, const GameObject* pObject)
+{
+    if (!pObject || !pPlayable.mListed ||
+        std::find(pPlayable.mFiledUnder.begin(), pPlayable.mFiledUnder.end(), pObject) != pPlayable.mFiledUnder.end()) {
+        return;
+    }
+    pPlayable.mFiledUnder.push_back(pObject);
+    list().byObject[pObject].push_back(&pPlayable);
 }
 
 Tween Tweens::start(GameObject* pTarget, TweenSettings pSettings, TweenFamily pFamily)
@@ -79,6 +106,7 @@ Tween Tweens::start(GameObject* pTarget, TweenSettings pSettings, TweenFamily pF
     auto state = std::make_shared<TweenState>(pTarget, std::move(pSettings));
     state->setFamily(pFamily);
     add(state);
+    file(*state, pTarget);
     return Tween(state);
 }
 
@@ -97,13 +125,30 @@ void Tweens::step(float pDeltaSeconds, float pUnscaledDeltaSeconds)
         }
         playable->advance(playable->unscaled() ? pUnscaledDeltaSeconds : pDeltaSeconds);
     }
-    std::erase_if(tweens.running, [](const std::shared_ptr<Playable>& pPlayable) {
-        return pPlayable->nested() || !pPlayable->running();
+    std::erase_if(tweens.running, [&tweens](const std::shared_ptr<Playable>& pPlayable) {
+        if (!pPlayable->nested() && pPlayable->running()) {
+            return false;
+        }
+        for (const GameObject* object : pPlayable->mFiledUnder) {
+            const auto filed = tweens.byObject.find(object);
+            std::erase(filed->second, pPlayable.get());
+            if (filed->second.empty()) {
+                tweens.byObject.erase(filed);
+            }
+        }
+        pPlayable->mFiledUnder.clear();
+        pPlayable->mListed = false;
+        return true;
     });
 }
 
 void Tweens::reset()
 {
+    // Handles may keep tweens alive past this; they are no longer filed anywhere.
+    forEachListed([](Playable& pPlayable) {
+        pPlayable.mFiledUnder.clear();
+        pPlayable.mListed = false;
+    });
     list() = TweenList{};
 }
 
@@ -203,7 +248,7 @@ Sequence Tweens::sequence()
 int Tweens::kill(GameObject& pObject, TweenKind pKind, TweenFamily pFamily)
 {
     int stopped = 0;
-    forEachListed([&](Playable& pPlayable) {
+    forEachFiledUnder(pObject, [&](Playable& pPlayable) {
         if (selected(pPlayable, pObject, pKind, pFamily)) {
             pPlayable.kill();
             ++stopped;
@@ -228,7 +273,7 @@ int Tweens::killAllInTree(GameObject& pRoot)
 int Tweens::count(const GameObject& pObject, TweenFamily pFamily)
 {
     int found = 0;
-    forEachListed([&](Playable& pPlayable) {
+    forEachFiledUnder(pObject, [&](Playable& pPlayable) {
         if (selected(pPlayable, pObject, TweenKind::Any, pFamily)) {
             ++found;
         }

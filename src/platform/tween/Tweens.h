@@ -83,7 +83,10 @@ public:
     static Tween start(GameObject* pTarget, TweenSettings pSettings, TweenFamily pFamily);
 
 private:
+    friend class Sequence;
     static void add(std::shared_ptr<Playable> pPlayable);
+    // Files a listed tween or sequence under an object it drives, once.
+    static void file(Playable& pPlayable, const GameObject* pObject);
 };
 
 }  // namespace engine

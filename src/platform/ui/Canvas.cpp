@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiLayout.h"
@@ -41,6 +42,11 @@ void Canvas::setScaleFactor(float pFactor)
     }
     mScaleFactor = pFactor;
     markLayoutDirty();
+}
+
+bool Canvas::layoutDirty() const
+{
+    return mLayoutDirty || gameObject().transform().treeVersion() != mLaidOutTree || Screen::size() != mLaidOutScreen;
 }
 
 void Canvas::setWorldCamera(Camera* pCamera)
@@ -105,9 +111,17 @@ void Canvas::lateUpdate()
 
 std::vector<Canvas*> Canvas::inDrawOrder()
 {
+    std::vector<Canvas*> roots;
+    inDrawOrder(roots);
+    return roots;
+}
+
+void Canvas::inDrawOrder(std::vector<Canvas*>& pRoots)
+{
     auto& r = registry();
     std::erase_if(r.canvases, [](const Ref<Canvas>& pCanvas) { return !pCanvas; });
-    std::vector<Canvas*> roots;
+    std::vector<Canvas*>& roots = pRoots;
+    roots.clear();
     for (const Ref<Canvas>& ref : r.canvases) {
         Canvas* canvas = ref.get();
         if (!canvas->isActiveAndEnabled() || canvas->gameObject().isDestroyed()) {
@@ -122,7 +136,8 @@ std::vector<Canvas*> Canvas::inDrawOrder()
             roots.push_back(canvas);
         }
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* pA, const Canvas* pB) {
+    // The enabling order breaks every tie, so a plain sort (which needs no buffer) is as stable as a stable one.
+    std::sort(roots.begin(), roots.end(), [](const Canvas* pA, const Canvas* pB) {
         const bool aOverlay = pA->mRenderMode == RenderMode::SCREEN_SPACE_OVERLAY;
         const bool bOverlay = pB->mRenderMode == RenderMode::SCREEN_SPACE_OVERLAY;
         if (aOverlay != bOverlay) {
@@ -133,7 +148,6 @@ std::vector<Canvas*> Canvas::inDrawOrder()
         }
         return pA->mEnabledOrder < pB->mEnabledOrder;
     });
-    return roots;
 }
 
 }  // namespace engine

@@ -33,10 +33,13 @@ public:
     Affine2D worldToScreen(Vec2 pScreenSize, const Camera* pCamera = nullptr) const;
 
     void markLayoutDirty() { mLayoutDirty = true; }
-    bool layoutDirty() const { return mLayoutDirty; }
+    // Marked, or its tree or the screen changed since the last layout.
+    bool layoutDirty() const;
 
     // The enabled root canvases on active objects, in draw order (back to front).
     static std::vector<Canvas*> inDrawOrder();
+    // The same into pRoots (emptied first), for the frame's walks that reuse one list.
+    static void inDrawOrder(std::vector<Canvas*>& pRoots);
 
 protected:
     // A canvas is a UI node too: it gets its rectangle if it has none.
@@ -54,7 +57,9 @@ private:
     int mSortingOrder = 0;
     Ref<Camera> mWorldCamera;
     bool mLayoutDirty = true;
-    std::uint64_t mShape = 0;  // what the tree looked like at the last layout (see UiLayout)
+    // The tree's version and the screen's size at the last layout.
+    std::uint64_t mLaidOutTree = 0;
+    Vec2 mLaidOutScreen;
     std::uint64_t mEnabledOrder = 0;
 };
 

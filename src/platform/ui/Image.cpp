@@ -4,6 +4,8 @@
 #include "platform/ui/UiDrawList.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -70,8 +72,11 @@ void Image::paint(UiPaintContext& pContext)
         return;
     }
     const std::string_view sprite = activeSprite().name;
+    if (mType == Type::SLICED && paintSliced(pContext, rectTransform().rect(), color)) {
+        return;
+    }
     const Vec2 screenSize = area.size() * pContext.pixelScale();
-    if (mType == Type::SIMPLE || mFillAmount >= 1) {
+    if (mType != Type::FILLED || mFillAmount >= 1) {
         pContext.list.addQuad(sprite, pContext.corners(area), {0, 0, 1, 1}, color, screenSize);
         return;
     }
@@ -101,6 +106,53 @@ void Image::paint(UiPaintContext& pContext)
     }
 }
 
+bool Image::paintSliced(UiPaintContext& pContext, const Rect& pRect, Color pColor)
+{
+    const Sprite& sprite = activeSprite();
+    const Sprite::Border& border = sprite.border;
+    const Vec2 picture = spriteSize(sprite);
+    if (border.empty() || !(picture.x > 0) || !(picture.y > 0) || !(pRect.width > 0) || !(pRect.height > 0)) {
+        return false;
+    }
+    // A rectangle narrower than its two borders shrinks them alike, as the middle has no room left.
+    const float across = std::max(0.f, border.left) + std::max(0.f, border.right);
+    const float upward = std::max(0.f, border.bottom) + std::max(0.f, border.top);
+    const float shrinkX = across > pRect.width ? pRect.width / across : 1;
+    const float shrinkY = upward > pRect.height ? pRect.height / upward : 1;
+    const float xs[4] = {pRect.x, pRect.x + std::max(0.f, border.left) * shrinkX,
+                         pRect.xMax() - std::max(0.f, border.right) * shrinkX, pRect.xMax()};
+    const float ys[4] = {pRect.y, pRect.y + std::max(0.f, border.bottom) * shrinkY,
+                         pRect.yMax() - std::max(0.f, border.top) * shrinkY, pRect.yMax()};
+    // The picture's uv runs down from its top.
+    const float us[4] = {0, std::clamp(border.left / picture.x, 0.f, 1.f),
+                         std::clamp(1 - border.right / picture.x, 0.f, 1.f), 1};
+    const float vs[4] = {1, std::clamp(1 - border.bottom / picture.y, 0.f, 1.f),
+                         std::clamp(border.top / picture.y, 0.f, 1.f), 0};
+    std::array<UiVertex, 54> vertices;
+    std::size_t count = 0;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (!(xs[column + 1] > xs[column]) || !(ys[row + 1] > ys[row])) {
+                continue;
+            }
+            const auto vertex = [&](int pColumn, int pRow) {
+                return UiVertex{pContext.toScreen.apply({xs[pColumn], ys[pRow]}), {us[pColumn], vs[pRow]}, pColor};
+            };
+            const UiVertex bottomLeft = vertex(column, row);
+            const UiVertex topLeft = vertex(column, row + 1);
+            const UiVertex topRight = vertex(column + 1, row + 1);
+            const UiVertex bottomRight = vertex(column + 1, row);
+            for (const UiVertex& corner : {bottomLeft, topLeft, topRight, bottomLeft, topRight, bottomRight}) {
+                vertices[count++] = corner;
+            }
+        }
+    }
+    // Rasterised at the scale that shows the border pixel for pixel.
+    pContext.list.addTriangles(sprite.name, std::span<const UiVertex>(vertices.data(), count),
+                               picture * pContext.pixelScale());
+    return true;
+}
+
 // A fan from the centre over the part of the rectangle the swept angle covers: the rays' ends on the border and
 // the corners between them.
 void Image::paintRadial(UiPaintContext& pContext, const Rect& pRect, Color pColor)
@@ -119,31 +171,43 @@ void Image::paintRadial(UiPaintContext& pContext, const Rect& pRect, Color pColo
                                      std::abs(sn) > 1e-6f ? half.y / std::abs(sn) : 1e30f);
         return Vec2{centre.x + cs * reach, centre.y + sn * reach};
     };
-    std::vector<std::pair<float, Vec2>> outline{{0.f, onBorder(start)}};
+    // The start, up to four corners and the end: fixed arrays, as rings are painted every frame.
+    std::array<std::pair<float, Vec2>, 6> outline;
+    std::size_t points = 0;
+    outline[points++] = {0.f, onBorder(start)};
     for (const Vec2 corner :
          {Vec2{half.x, half.y}, Vec2{-half.x, half.y}, Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}}) {
         const float angle = std::atan2(corner.y, corner.x) * RAD_TO_DEG;
         const float along = wrapDegrees(direction * (angle - start));
         if (along > 0 && along < sweep) {
-            outline.push_back({along, centre + corner});
+            outline[points++] = {along, centre + corner};
         }
     }
-    std::sort(outline.begin(), outline.end(), [](const auto& pA, const auto& pB) { return pA.first < pB.first; });
-    outline.push_back({sweep, onBorder(start + direction * sweep)});
+    // In sweep order (at most four corners: an insertion sort).
+    for (std::size_t i = 1; i < points; ++i) {
+        const auto point = outline[i];
+        std::size_t j = i;
+        for (; j > 0 && point.first < outline[j - 1].first; --j) {
+            outline[j] = outline[j - 1];
+        }
+        outline[j] = point;
+    }
+    outline[points++] = {sweep, onBorder(start + direction * sweep)};
 
     const auto vertex = [&](Vec2 pLocal) {
         return UiVertex{pContext.toScreen.apply(pLocal),
                         {(pLocal.x - pRect.x) / pRect.width, 1 - (pLocal.y - pRect.y) / pRect.height},
                         pColor};
     };
-    std::vector<UiVertex> triangles;
-    triangles.reserve(outline.size() * 3);
-    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
-        triangles.push_back(vertex(centre));
-        triangles.push_back(vertex(outline[i].second));
-        triangles.push_back(vertex(outline[i + 1].second));
+    std::array<UiVertex, 15> triangles;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 1 < points; ++i) {
+        triangles[count++] = vertex(centre);
+        triangles[count++] = vertex(outline[i].second);
+        triangles[count++] = vertex(outline[i + 1].second);
     }
-    pContext.list.addTriangles(activeSprite().name, triangles, pRect.size() * pContext.pixelScale());
+    pContext.list.addTriangles(activeSprite().name, std::span<const UiVertex>(triangles.data(), count),
+                               pRect.size() * pContext.pixelScale());
 }
 
 }  // namespace engine

@@ -12,7 +12,9 @@ namespace engine {
 
 class Image : public Graphic {
 public:
-    enum class Type : std::uint8_t { SIMPLE, FILLED };
+    // SLICED keeps the sprite's border at its own size (a picture pixel per canvas unit) and stretches the rest,
+    // so one rounded panel serves every size of popup.
+    enum class Type : std::uint8_t { SIMPLE, FILLED, SLICED };
     enum class FillMethod : std::uint8_t { HORIZONTAL, VERTICAL, RADIAL_360 };
     // Where the fill starts: LEFT or RIGHT for horizontal, BOTTOM or TOP for vertical, any for radial.
     enum class FillOrigin : std::uint8_t { BOTTOM, RIGHT, TOP, LEFT };
@@ -51,6 +53,8 @@ public:
 private:
     Rect drawnRect();
     void paintRadial(UiPaintContext& pContext, const Rect& pRect, Color pColor);
+    // False when the picture's size is unknown or it has no border: then it is drawn as a simple image.
+    bool paintSliced(UiPaintContext& pContext, const Rect& pRect, Color pColor);
 
     Sprite mSprite;
     std::optional<Sprite> mOverrideSprite;

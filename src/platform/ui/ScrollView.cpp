@@ -14,11 +14,6 @@ namespace {
 
 constexpr float EPSILON = 0.001f;
 
-float along(Vec2 pVector, int pAxis)
-{
-    return pAxis == 0 ? pVector.x : pVector.y;
-}
-
 }  // namespace
 
 void ScrollView::setContent(RectTransform* pContent)

@@ -155,14 +155,14 @@ void Slider::updateVisuals()
     if (RectTransform* fill = mFill.get()) {
         Vec2 low{0, 0};
         Vec2 high{1, 1};
-        (axis == 0 ? (reversed() ? low.x : high.x) : (reversed() ? low.y : high.y)) = at;
+        setAlong(reversed() ? low : high, axis, at);
         fill->setAnchors(low, high);
     }
     if (RectTransform* handle = mHandle.get()) {
         Vec2 low{0, 0};
         Vec2 high{1, 1};
-        (axis == 0 ? low.x : low.y) = at;
-        (axis == 0 ? high.x : high.y) = at;
+        setAlong(low, axis, at);
+        setAlong(high, axis, at);
         handle->setAnchors(low, high);
     }
 }

@@ -8,6 +8,10 @@ void UiDrawList::clear()
     mCommands.clear();
     mClips.clear();
     mClip = -1;
+    for (std::size_t i = 0; i < mWorldUsed; ++i) {
+        mWorldLists[i].clear();
+    }
+    mWorldUsed = 0;
 }
 
 void UiDrawList::setClip(const Rect* pScreenRect)
@@ -61,6 +65,19 @@ void UiDrawList::addGlyph(char32_t pCodepoint, FontStyle pStyle, float pPixelSiz
     command.down = pDown;
     command.color = pColor;
     mCommands.push_back(command);
+}
+
+DrawList& UiDrawList::addWorldList()
+{
+    if (mWorldUsed == mWorldLists.size()) {
+        mWorldLists.emplace_back();
+    }
+    UiDrawCommand command;
+    command.kind = UiDrawCommand::Kind::WORLD;
+    command.clip = mClip;
+    command.world = static_cast<std::uint32_t>(mWorldUsed);
+    mCommands.push_back(command);
+    return mWorldLists[mWorldUsed++];
 }
 
 }  // namespace engine

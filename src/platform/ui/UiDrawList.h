@@ -5,6 +5,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Color.h"
+#include "platform/render/DrawList.h"
 #include "platform/ui/FontStyle.h"
 #include "platform/ui/Rect.h"
 
@@ -24,7 +25,7 @@ struct UiVertex {
 };
 
 struct UiDrawCommand {
-    enum class Kind : std::uint8_t { TRIANGLES, GLYPH };
+    enum class Kind : std::uint8_t { TRIANGLES, GLYPH, WORLD };
 
     Kind kind = Kind::TRIANGLES;
     int clip = -1;  // index into clips(), or -1
@@ -43,6 +44,10 @@ struct UiDrawCommand {
     Vec2 right{1, 0};
     Vec2 down{0, 1};
     Color color;
+
+    // WORLD: worldLists()[world], what world renderers drew at this point of the UI (in screen pixels, clipped
+    // as the commands around it).
+    std::uint32_t world = 0;
 };
 
 class UiDrawList {
@@ -58,15 +63,20 @@ public:
     void addTriangles(std::string_view pSprite, std::span<const UiVertex> pVertices, Vec2 pSpriteScreenSize);
     void addGlyph(char32_t pCodepoint, FontStyle pStyle, float pPixelSize, Vec2 pOrigin, Vec2 pRight, Vec2 pDown,
                   Color pColor);
+    // A list for world renderers to draw into at this point of the UI; its memory is kept for the next frame.
+    DrawList& addWorldList();
 
     const std::vector<UiVertex>& vertices() const { return mVertices; }
     const std::vector<UiDrawCommand>& commands() const { return mCommands; }
     const std::vector<Rect>& clips() const { return mClips; }
+    std::span<const DrawList> worldLists() const { return {mWorldLists.data(), mWorldUsed}; }
 
 private:
     std::vector<UiVertex> mVertices;
     std::vector<UiDrawCommand> mCommands;
     std::vector<Rect> mClips;
+    std::vector<DrawList> mWorldLists;
+    std::size_t mWorldUsed = 0;
     int mClip = -1;
 };
 

@@ -73,41 +73,6 @@ void collect(Transform& pTransform, int pParent, std::vector<Node>& pNodes, std:
     }
 }
 
-float along(Vec2 pVector, int pAxis)
-{
-    return pAxis == 0 ? pVector.x : pVector.y;
-}
-
-void setAlong(Vec2& pVector, int pAxis, float pValue)
-{
-    (pAxis == 0 ? pVector.x : pVector.y) = pValue;
-}
-
-// What the tree looks like: which nodes, in which order, shown or not, on which screen.
-std::uint64_t shapeOf(Canvas& pCanvas)
-{
-    std::uint64_t hash = 1469598103934665603ull;
-    const auto mix = [&hash](std::uint64_t pValue) {
-        hash ^= pValue;
-        hash *= 1099511628211ull;
-    };
-    const Vec2 screen = Screen::size();
-    mix(static_cast<std::uint64_t>(screen.x) << 32 | static_cast<std::uint64_t>(screen.y));
-    const std::function<void(Transform&)> walk = [&](Transform& pTransform) {
-        mix(reinterpret_cast<std::uintptr_t>(&pTransform));
-        mix(pTransform.gameObject().activeSelf() ? 1 : 2);
-        mix(pTransform.childCount());
-        if (!pTransform.gameObject().activeSelf()) {
-            return;
-        }
-        for (std::size_t i = 0; i < pTransform.childCount(); ++i) {
-            walk(pTransform.child(i));
-        }
-    };
-    walk(pCanvas.transform());
-    return hash;
-}
-
 }  // namespace
 
 class UiLayout::Pass {
@@ -221,18 +186,32 @@ private:
 
 void UiLayout::update()
 {
-    for (Canvas* canvas : Canvas::inDrawOrder()) {
+    // One list for every frame; a client's afterLayout that lays canvases out again gets a list of its own.
+    static std::vector<Canvas*> shared;
+    static bool inUse = false;
+    std::vector<Canvas*> own;
+    const bool nested = inUse;
+    std::vector<Canvas*>& canvases = nested ? own : shared;
+    inUse = true;
+    struct Release {
+        bool nested;
+        ~Release()
+        {
+            if (!nested) {
+                inUse = false;
+            }
+        }
+    } release{nested};
+    Canvas::inDrawOrder(canvases);
+    for (Canvas* canvas : canvases) {
         update(*canvas);
     }
 }
 
 void UiLayout::update(Canvas& pCanvas)
 {
-    const std::uint64_t shape = shapeOf(pCanvas);
-    if (pCanvas.mLayoutDirty || shape != pCanvas.mShape) {
+    if (pCanvas.layoutDirty()) {
         layout(pCanvas);
-        // The pass may itself have reshaped the tree (a list making its cells): that is its own doing.
-        pCanvas.mShape = shapeOf(pCanvas);
     }
 }
 
@@ -241,7 +220,10 @@ void UiLayout::layout(Canvas& pCanvas)
     ++passes();
     // Cleared first, so that whatever the pass itself marks (a scroll view moving its content) waits a frame.
     pCanvas.mLayoutDirty = false;
+    pCanvas.mLaidOutScreen = Screen::size();
     Pass(pCanvas).run();
+    // The pass may itself have reshaped the tree (a list making its cells): that is its own doing.
+    pCanvas.mLaidOutTree = pCanvas.transform().treeVersion();
 }
 
 void UiLayout::markDirty(GameObject& pObject)

@@ -1,8 +1,9 @@
 #pragma once
 // The layout pass: sizes and places every UI node of a canvas from anchors, layout groups and content sizes.
 //
-// A canvas is laid out when something marked it dirty or its tree changed shape (a child added, moved,
-// reordered, shown or hidden), at most once per frame; between passes the rectangles keep their last values.
+// A canvas is laid out when something marked it dirty, the screen changed size or its tree changed shape as its
+// transforms record it (a child added, moved, removed, reordered, shown or hidden), at most once per frame; between
+// passes the rectangles keep their last values.
 // Each axis is done whole before the next: sizes asked bottom-up, then set top-down, x first, so that text
 // knows its width before it says how tall it wants to be.
 

@@ -6,11 +6,16 @@
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiTreeWalk.h"
 
+#include <vector>
+
 namespace engine {
 
 void UiPainter::paint(UiDrawList& pList, Vec2 pScreenSize)
 {
-    for (Canvas* canvas : Canvas::inDrawOrder()) {
+    // One list for every frame; nothing paints from inside a paint.
+    static std::vector<Canvas*> canvases;
+    Canvas::inDrawOrder(canvases);
+    for (Canvas* canvas : canvases) {
         paint(*canvas, pList, pScreenSize);
     }
 }

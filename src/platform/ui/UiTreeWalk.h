@@ -1,5 +1,6 @@
 #pragma once
-// A walk over a canvas's visible nodes in draw order, with each node's map to the screen and its clip.
+// A walk over a canvas's visible nodes in draw order, with each node's map to the screen (its tilt squashing it
+// and its subtree) and its clip.
 
 #include "platform/ui/Affine2D.h"
 #include "platform/ui/Rect.h"
@@ -22,7 +23,7 @@ public:
         RectTransform& rect;
         const Affine2D& toScreen;                // node space to screen pixels (y down)
         const Rect* clip;                        // the masks above it, as a screen rectangle, or nullptr
-        std::span<Component* const> components;  // the object's live components, in order
+        std::span<Component* const> components;  // the object's live components, in order (for the visit only)
     };
 
     // Parents before children, children in sibling order; inactive subtrees are skipped. The camera is the

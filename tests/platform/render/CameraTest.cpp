@@ -104,6 +104,33 @@ TEST_F(CameraTest, MainIsTheFirstActiveEnabledCamera)
     EXPECT_EQ(Camera::main(), &second);
 }
 
+// The main camera is kept as cameras come and go, so it must follow each way one can go.
+TEST_F(CameraTest, TheMainCameraFollowsCamerasComingAndGoing)
+{
+    Camera& first = makeCamera({}, 0, 5);
+    Camera& second = makeCamera({}, 0, 5);
+    GameObject& holder = GameObject::create("Holder");
+    holder.setActive(false);
+    Camera& third = makeCamera({}, 0, 5);
+    third.transform().setParent(&holder.transform());
+    EXPECT_EQ(Camera::main(), &first);
+
+    engine::destroy(first.gameObject());  // queued: gone from now on, freed at the frame's end
+    EXPECT_EQ(Camera::main(), &second);
+    engine::Engine::frame(0.02f);
+    EXPECT_EQ(Camera::main(), &second);
+
+    second.setTargetTexture(std::make_shared<engine::RenderTexture>(8, 8));
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::targetCameras(), std::vector<Camera*>{&second});
+    holder.setActive(true);
+    EXPECT_EQ(Camera::main(), &third);
+
+    engine::Engine::reset();
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_TRUE(Camera::targetCameras().empty());
+}
+
 TEST_F(CameraTest, ASecondCameraDrawsItsLayersIntoItsTarget)
 {
     engine::Screen::setSize({720, 1280});

@@ -4,6 +4,7 @@
 #include "platform/core/Transform.h"
 #include "platform/tween/Tilt.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -134,6 +135,83 @@ TEST_F(TweensTest, KillAllStopsOneObjectsTweensWithoutCallbacks)
     EXPECT_EQ(slot.transform().localScale(), stoppedAt);
     EXPECT_FALSE(Tweens::isTweening(slot));
     EXPECT_NEAR(x(other), 1, 1e-5f);
+}
+
+// An object's tweens are found however they came to drive it, and only while they run.
+TEST_F(TweensTest, AnObjectsTweensAreFoundWhileTheyRunAndOnlyThen)
+{
+    struct Case {
+        const char* name;
+        int framesFirst;  // quarter seconds stepped before asking
+        int expected;
+        std::function<void(GameObject& pView, GameObject& pOther)> start;
+    };
+    const Case cases[] = {
+        {"a fluent tween", 0, 1,
+         [](GameObject& pView, GameObject&) {
+             Tweens::moveTo(pView, {1, 0, 0}, 1);
+         }},
+        {"one started and stepped", 1, 1,
+         [](GameObject& pView, GameObject&) {
+             Tweens::moveTo(pView, {1, 0, 0}, 1);
+         }},
+        {"one that has finished", 5, 0,
+         [](GameObject& pView, GameObject&) {
+             Tweens::moveTo(pView, {1, 0, 0}, 1);
+         }},
+        {"one killed by its handle", 1, 0,
+         [](GameObject& pView, GameObject&) {
+             Tweens::moveTo(pView, {1, 0, 0}, 1).kill();
+         }},
+        {"a sequence with a step on it, counted once", 1, 1,
+         [](GameObject& pView, GameObject& pOther) {
+             Tweens::sequence()
+                 .append(Tweens::moveTo(pOther, {1, 0, 0}, 1))
+                 .append(Tweens::moveTo(pView, {1, 0, 0}, 1))
+                 .append(Tweens::scaleTo(pView, {2, 2, 2}, 1));
+         }},
+        {"a sequence on another object only", 1, 0,
+         [](GameObject&, GameObject& pOther) {
+             Tweens::sequence().append(Tweens::moveTo(pOther, {1, 0, 0}, 1));
+         }},
+        {"a value tween it owns", 0, 1,
+         [](GameObject& pView, GameObject&) {
+             Tweens::value(
+                 0, 1, 1, [](float) {}, &pView);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& view = object("view");
+        GameObject& other = object("other");
+        c.start(view, other);
+        frames(c.framesFirst, 0.25f);
+        EXPECT_EQ(Tweens::count(view), c.expected);
+        EXPECT_EQ(Tweens::killAll(view), c.expected);
+        EXPECT_EQ(Tweens::count(view), 0);
+        Tweens::killAll(other);
+        destroy(view);
+        destroy(other);
+        frame(0.25f);
+        EXPECT_EQ(Tweens::runningCount(), 0u);
+    }
+}
+
+// A new object made where a destroyed one was (the same address, often) has none of the old one's tweens.
+TEST_F(TweensTest, ANewObjectHasNoneOfADestroyedOnesTweens)
+{
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        GameObject& old = object("view");
+        Tweens::moveTo(old, {1, 0, 0}, 10);
+        destroy(old);
+        GameObject& fresh = object("view");
+        EXPECT_EQ(Tweens::count(fresh), 0);
+        frame(0.25f);
+        EXPECT_EQ(Tweens::count(fresh), 0);
+        destroy(fresh);
+        frame(0.25f);
+    }
 }
 
 TEST_F(TweensTest, KillingOneKindLeavesTheOthers)

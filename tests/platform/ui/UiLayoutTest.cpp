@@ -9,6 +9,8 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
+#include <functional>
+
 using engine::RectTransform;
 using engine::UiFactory;
 using engine::Vec2;
@@ -211,6 +213,75 @@ TEST_F(UiLayoutTest, TheTreeIsLaidOutOnceAFrameAndOnlyWhenItChanged)
 }  // namespace
 
 namespace {
+
+// Each change of the tree's shape, made straight on the transforms and objects, brings exactly one pass.
+TEST_F(UiLayoutTest, EveryChangeOfTheTreeBringsOnePass)
+{
+    struct Case {
+        const char* name;
+        std::function<void(RectTransform& pFirst, RectTransform& pSecond, RectTransform& pAside)> change;
+    };
+    const Case cases[] = {
+        {"a child hidden",
+         [](RectTransform& pFirst, RectTransform&, RectTransform&) { pFirst.gameObject().setActive(false); }},
+        {"a child moved to the front",
+         [](RectTransform&, RectTransform& pSecond, RectTransform&) { pSecond.transform().setSiblingIndex(0); }},
+        {"a node brought in from outside",
+         [](RectTransform&, RectTransform& pSecond, RectTransform& pAside) {
+             pAside.transform().setParent(pSecond.transform().parent(), false);
+         }},
+        {"a child taken out", [](RectTransform& pFirst, RectTransform&,
+                                 RectTransform& pAside) { pFirst.transform().setParent(&pAside.transform(), false); }},
+        {"a child made",
+         [](RectTransform& pFirst, RectTransform&, RectTransform&) {
+             UiFactory::node("New", *pFirst.transform().parent(), {50, 10});
+         }},
+        {"a grandchild shown", [](RectTransform& pFirst, RectTransform&,
+                                  RectTransform&) { pFirst.transform().child(0).gameObject().setActive(true); }},
+    };
+    engine::Engine::setDrawHook([] { engine::UiLayout::update(); });
+    mPanel->gameObject().addComponent<engine::VerticalLayoutGroup>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform& aside = UiFactory::node("Aside", root(), {50, 50});
+        aside.gameObject().setActive(false);
+        RectTransform& first = child("First", {50, 20});
+        RectTransform& second = child("Second", {50, 30});
+        UiFactory::node("Grandchild", first.transform(), {10, 10}).gameObject().setActive(false);
+        engine::Engine::frame(0.02f);
+        const auto passes = engine::UiLayout::passCount();
+        EXPECT_FALSE(mCanvas->layoutDirty());
+        c.change(first, second, aside);
+        EXPECT_TRUE(mCanvas->layoutDirty());
+        engine::Engine::frame(0.02f);
+        engine::Engine::frame(0.02f);
+        EXPECT_EQ(engine::UiLayout::passCount(), passes + 1);
+        for (std::size_t i = mPanel->transform().childCount(); i-- > 0;) {
+            engine::destroy(mPanel->transform().child(i).gameObject());
+        }
+        engine::destroy(aside.gameObject());
+        engine::Engine::frame(0.02f);
+    }
+}
+
+// A node destroyed and another made in its place, which may well get the same address, is still laid out.
+TEST_F(UiLayoutTest, ANodeMadeWhereADestroyedOneWasIsLaidOut)
+{
+    engine::Engine::setDrawHook([] { engine::UiLayout::update(); });
+    mPanel->gameObject().addComponent<engine::VerticalLayoutGroup>();
+    child("Top", {50, 20});
+    RectTransform* row = &child("Row", {50, 30});
+    engine::Engine::frame(0.02f);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        engine::destroy(row->gameObject());
+        engine::Engine::frame(0.02f);
+        row = &child("Row", {50, 30});
+        row->transform().setLocalPosition({0, 0, 0});
+        engine::Engine::frame(0.02f);
+        EXPECT_FLOAT_EQ(topRight(*row).y, 740 - 20);
+    }
+}
 
 TEST_F(UiLayoutTest, AFrameLaysTheCanvasOutWithoutAnyBackend)
 {
