@@ -1,6 +1,7 @@
 #include "app/TitleScene.h"
 
 #include "app/TitleScreen.h"
+#include "data/DebugManager.h"
 #include "data/GoogleSheetDatabase.h"
 #include "data/ScriptableObjectManager.h"
 #include "platform/core/GameObject.h"
@@ -22,6 +23,8 @@ constexpr engine::Color NIGHT = engine::Color::hex(0x0A0E2C);
 
 void TitleScene::build(engine::Scene& pScene)
 {
+    // Its switches must be set before the data hub and the text table read them.
+    pScene.createObject("DebugManager").addComponent<DebugManager>();
     // The data hub lives on across scenes; a second one made by a later visit to the title removes itself.
     pScene.createObject("ScriptableObjectManager").addComponent<ScriptableObjectManager>();
     // The structure lookups read the hub's tables, so they come after it.

@@ -11,6 +11,7 @@
 #include "platform/input/InputReplayer.h"
 #include "platform/io/AppInfo.h"
 #include "platform/io/Assets.h"
+#include "platform/io/Http.h"
 #include "platform/physics/Physics.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/AnalyticsLog.h"
@@ -67,6 +68,8 @@ void runLoop(const app::CommandLine& pLine)
             step = std::min(std::chrono::duration<float>(now - last).count(), MAX_REAL_FRAME_SECONDS);
             last = now;
         }
+        // Web answers arrive between frames, on this thread.
+        engine::Http::poll();
         engine::Engine::frame(step);
         if (pLine.frames && ++frame >= *pLine.frames) {
             break;

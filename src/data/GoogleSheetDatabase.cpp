@@ -1,9 +1,17 @@
 #include "data/GoogleSheetDatabase.h"
 
 #include "data/ScriptableObjectManager.h"
+#include "data/SheetDataConnector.h"
+#include "data/SheetRefreshSettings.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/io/Http.h"
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 GoogleSheetDatabase::GoogleSheetDatabase(std::shared_ptr<const StructureSO> pStructures,
@@ -16,6 +24,60 @@ void GoogleSheetDatabase::awake()
 {
     engine::SceneManager::dontDestroyOnLoad(gameObject());
     initStructuresData();
+}
+
+void GoogleSheetDatabase::start()
+{
+    Init();
+}
+
+void GoogleSheetDatabase::Init()
+{
+    if (!Constants::CONNECT_TO_DB || !connectors.empty()) {
+        return;
+    }
+    const std::optional<SheetRefreshSettings> settings = SheetRefreshSettings::load();
+    if (!settings) {
+        return;
+    }
+    for (const std::string_view worksheet : GameDataAssets::worksheets()) {
+        engine::GameObject& holder =
+            engine::SceneManager::activeScene()->createObject(std::string(worksheet) + "Connector", &transform());
+        SheetDataConnector& connector = holder.addComponent<SheetDataConnector>();
+        connector.webServiceUrl = settings->webServiceUrl;
+        connector.spreadsheetId = settings->spreadsheetId;
+        connector.worksheetName = std::string(worksheet);
+        connector.password = settings->password;
+        connector.maxWaitTime = settings->maxWaitTime;
+        connector.debugMode = settings->debugMode;
+        connectors.emplace_back(connector);
+    }
+    const std::string probe = settings->probeUrl.empty() ? settings->webServiceUrl : settings->probeUrl;
+    startRoutine(checkInternetConnection(probe, settings->maxWaitTime));
+}
+
+engine::Routine GoogleSheetDatabase::checkInternetConnection(std::string pProbeUrl, float pMaxWait)
+{
+    auto answer = std::make_shared<std::optional<engine::HttpResponse>>();
+    engine::Http::client().get(pProbeUrl, pMaxWait,
+                               [answer](const engine::HttpResponse& pResponse) { *answer = pResponse; });
+    while (!answer->has_value()) {
+        co_await engine::nextFrame();
+    }
+    if ((*answer)->ok()) {
+        Connect();
+    } else {
+        engine::Log::warning("No worksheet refresh: the network does not answer (" + (*answer)->error + ")");
+    }
+}
+
+void GoogleSheetDatabase::Connect()
+{
+    for (const engine::Ref<SheetDataConnector>& connector : connectors) {
+        if (connector && connector->worksheetName != ConstantsSO::WORKSHEET) {
+            connector->Connect();
+        }
+    }
 }
 
 void GoogleSheetDatabase::keepTables()

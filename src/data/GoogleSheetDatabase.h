@@ -5,6 +5,8 @@
 
 #include "data/NaturalStructureSO.h"
 #include "data/StructureSO.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
 
 #include <map>
@@ -12,6 +14,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+class SheetDataConnector;
 
 class GoogleSheetDatabase : public engine::FirstInstanceWins<GoogleSheetDatabase> {
 public:
@@ -49,13 +53,23 @@ public:
     std::map<std::pair<Constants::STRUCTURE_NAMES, int>, const StructureSO::ArtificialStructureStruct*>
         structuresByNameAndLevel;
 
+    // The development refresh of the worksheets, when CONNECT_TO_DB is on: a probe of the network, then a fetch
+    // per worksheet, from the settings file in the player's folder. Run once, when the first instance starts.
+    void Init();
+    // The connectors, one per worksheet in the hub's order; made by Init.
+    std::vector<engine::Ref<SheetDataConnector>> connectors;
+    // Starts every connector but the constants' (the tunable constants are never refreshed).
+    void Connect();
+
 protected:
+    void start() override;
     // Survives scene loads, keeps its tables unless an earlier run of the game set them, builds the lookups.
     void awake() override;
     // The tables go with the instance that kept them.
     void onDestroy() override;
 
 private:
+    engine::Routine checkInternetConnection(std::string pProbeUrl, float pMaxWait);
     // Takes its own tables, or the data hub's, for the ones not kept yet.
     void keepTables();
 

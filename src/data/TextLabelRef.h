@@ -1,12 +1,16 @@
 #pragma once
 // The label of an object as the text components hold it across frames: a TextLabelPort, or the UI toolkit's
-// engine::Label (an interface label). It reads empty once its component is destroyed.
+// engine::Label (a world label on a world-space canvas, else an interface label). It reads empty once its
+// component is destroyed. An engine::Label shows part of its text by holding the start of it, markup kept; the
+// whole text is remembered until someone else writes the label.
 
 #include "data/TextLabelPort.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Label.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -30,12 +34,25 @@ public:
     Kind kind() const;
     std::string text() const;
     void setText(std::string pText);
-    // Whether the label can show only the start of its text (the UI toolkit's label cannot).
+    // Whether the label can show only the start of its text.
     bool canShowPart() const;
     int characterCount() const;
     void setVisibleCharacters(int pCount);
 
+    // An engine::Label's text as shown: its first pCount characters, markup kept. The whole text when shorter.
+    static std::string visiblePrefix(const std::string& pText, int pCount);
+    // The characters a rich text shows, markup left out (an inline sprite is one).
+    static int visibleCharacters(std::string_view pText);
+
 private:
+    // What a partly shown engine::Label holds: its whole text, and the part written to it.
+    struct Reveal {
+        std::string whole;
+        std::string shown;
+    };
+    const std::string& wholeText() const;
+
+    std::shared_ptr<Reveal> mReveal;
     engine::Ref<engine::Component> mComponent;
     TextLabelPort* mPort = nullptr;
     engine::Label* mLabel = nullptr;

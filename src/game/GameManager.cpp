@@ -4,6 +4,7 @@
 #include "data/GoogleSheetDatabase.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/InterestPointManager.h"
+#include "game/SoundManager.h"
 #include "game/TaskManager.h"
 #include "game/save/SaveType_GameInfo.h"
 #include "game/save/SaveType_PlayerInfo.h"
@@ -18,6 +19,7 @@
 #include "model/SolarSystem.h"
 #include "model/StarshipStructure.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/io/SaveFile.h"
@@ -340,6 +342,9 @@ void GameManager::ProductFromStructure(Structure& pStructure, Planet* pPlanet, i
         return;
     }
     scene->updateNewProductionPeriod(slotIndex, listOfResource);
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->playSoundForResource(listOfResource.front());
+    }
     if (engine::Time::timeScale() <= RESOURCE_BURST_MAX_TIME_SCALE && !Constants::HIDE_RESOURCES_PRODUCT) {
         scene->DisplayResourceBlocExtract(slotIndex, listOfResource.front());
     }
@@ -506,6 +511,16 @@ void GameManager::AbandonFaction(Faction& pFaction)
     }
 }
 
+void GameManager::displayEncyclopedia(const std::string& pLink)
+{
+    if (PlanetScenePort* scene = PlanetScenePort::current()) {
+        scene->displayEncyclopedia();
+    }
+    if (ScreensPort* screens = ScreensPort::current()) {
+        screens->OpenEncyclopedia(pLink);
+    }
+}
+
 // ---- The day ----
 
 void GameManager::UpdateSimulation()
@@ -549,6 +564,12 @@ void GameManager::UpdateSimulation()
     game->allResources.addResource(Resource(Constants::RESOURCE_TYPES::ASCENSION, ascension));
     game->allResources.addResource(
         Resource(Constants::RESOURCE_TYPES::FOOD, -game->getFoodEatenWithResearch(foodEaten)));
+    // A new track some days after the last one ended: the manager starts none while music plays.
+    if (engine::Random::range(0, 9) == 0) {
+        if (SoundManager* sound = SoundManager::Instance) {
+            sound->playRandomGameMusic();
+        }
+    }
 }
 
 void GameManager::displayTutorialHint(int pDay)

@@ -49,6 +49,10 @@ public:
     GameManager();
     ~GameManager() override;
 
+    // Opens the encyclopedia on the entry of an "ENCYCLOPEDIA-category-element" link: the screens show it and
+    // the input state holds the clock meanwhile. The camera and HUD moves of the full opening come later.
+    void displayEncyclopedia(const std::string& pLink);
+
     // The clock.
     // One tick: only while a game exists, the state is PLAY or FAST_FORWARD and neither a popup nor the
     // encyclopedia is open.

@@ -6,6 +6,7 @@
 #include "data/TextUtilsPG.h"
 #include "game/GameManager.h"
 #include "game/ScenarioManager.h"
+#include "game/SoundManager.h"
 #include "game/TaskManager.h"
 #include "model/EventManager.h"
 #include "model/GameInfo.h"
@@ -79,6 +80,9 @@ void Faction::setSatisfaction(int pValue)
         const Scenario* scenario = game ? game->CurrentVictoryScenario() : nullptr;
         if (scenario && scenario->hasVictoryOption(Constants::VICTORY_OPTION::ALLY)) {
             EventManager::AddEvent(EventManager::EVENT_TYPE::EVENT_FACTION_ALLIED, nullptr, player, true);
+        }
+        if (SoundManager* sound = SoundManager::Instance; sound && mapView) {
+            sound->playSound(SoundManager::SOUND_ID::RELATIONSHIP_CHANGE);
         }
         if (game) {
             for (const Constants::RESEARCH_TYPES research : getAnimalStruct().researchTypes) {

@@ -4,6 +4,7 @@
 #include "data/GoogleSheetDatabase.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
+#include "game/SoundManager.h"
 #include "model/AchievementManager.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
@@ -84,6 +85,22 @@ bool PlayerInfo::isValidResourceBarOrder(const std::array<int, RESOURCE_BAR_LENG
         shown[static_cast<std::size_t>(cell)] = true;
     }
     return true;
+}
+
+void PlayerInfo::setSoundOn(bool pOn)
+{
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->setSoundActive(pOn);
+    }
+    soundOn = pOn;
+}
+
+void PlayerInfo::setMusicOn(bool pOn)
+{
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->setMusicActive(pOn);
+    }
+    musicOn = pOn;
 }
 
 void PlayerInfo::UnlockResource(int pType)

@@ -84,10 +84,11 @@ public:
     // Options.
     float Version() const { return version; }
     void setVersion(float pVersion) { version = pVersion; }
+    // Each sound setter first switches the sound manager, when there is one, then stores.
     bool SoundOn() const { return soundOn; }
-    void setSoundOn(bool pValue) { soundOn = pValue; }
+    void setSoundOn(bool pOn);
     bool MusicOn() const { return musicOn; }
-    void setMusicOn(bool pValue) { musicOn = pValue; }
+    void setMusicOn(bool pOn);
     Constants::TEMPERATURE_MODE TemperatureMode() const { return temperatureMode; }
     void setTemperatureMode(Constants::TEMPERATURE_MODE pMode) { temperatureMode = pMode; }
     bool DecalTopUI() const { return decalTopUI; }

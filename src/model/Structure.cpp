@@ -4,6 +4,7 @@
 #include "data/NumberCast.h"
 #include "data/TextUtilsPG.h"
 #include "game/GameManager.h"
+#include "game/SoundManager.h"
 #include "model/AllResources.h"
 #include "model/Civ.h"
 #include "model/DelegatesAndEvents.h"
@@ -221,6 +222,9 @@ void Structure::DisplayBubble(Constants::BUBBLE_INFO_STATES pState, const Resour
 {
     if (PlanetScenePort* scene = sceneShowingPlanet()) {
         scene->displayBubble(slotIndexOf(*parentSlot), pState, pResource);
+        if (SoundManager* sound = SoundManager::Instance) {
+            sound->playSound(SoundManager::SOUND_ID::BUBBLE_INFO);
+        }
     }
 }
 

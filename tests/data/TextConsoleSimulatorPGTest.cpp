@@ -78,13 +78,15 @@ TEST_F(TextConsoleSimulatorPGTest, AnEmptyTextOrNoLabelShowsNothing)
     bare.Reveal();
     EXPECT_FALSE(bare.isRevealing());
 
-    // The toolkit's label shows its whole text or nothing: it is left whole.
+    // The toolkit's label, even outside any canvas, is revealed from its first character.
     auto& object = engine::GameObject::create("Caption");
     auto& whole = object.addComponent<engine::Label>("Hello");
     auto& simulator = object.addComponent<TextConsoleSimulatorPG>();
     EXPECT_EQ(simulator.m_textObjectType, TextConsoleSimulatorPG::objectType::InterfaceLabel);
     simulator.Reveal();
-    EXPECT_FALSE(simulator.isRevealing());
+    EXPECT_TRUE(simulator.isRevealing());
+    EXPECT_EQ(whole.text(), "");
+    frames(5);
     EXPECT_EQ(whole.text(), "Hello");
 }
 

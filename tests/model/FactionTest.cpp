@@ -1,6 +1,13 @@
 #include "model/Faction.h"
 
 #include "data/LocalisationDatabase.h"
+#include "game/SoundBank.h"
+#include "game/SoundManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/EffectSource.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/headless/SilentAudioDevice.h"
 
 #include "support/FakeHud.h"
 #include "support/FakeMap.h"
@@ -547,4 +554,38 @@ TEST_F(FactionTest, SettingTheSatisfactionTakesADecisionUnlessTheFactionJustBeca
         faction->setSatisfaction(Faction::SATISFACTION_MAX);
     }
     EXPECT_EQ(wishes(), 0);
+}
+
+TEST_F(FactionTest, BecomingAnAllyPlaysTheRelationshipSoundOnlyWithTheMapShown)
+{
+    engine::SilentAudioDevice device([] { return 0.0; });
+    engine::Audio::setDevice(&device);
+    SoundBank bank;
+    for (auto& effect : bank.effects) {
+        effect.clip = std::make_shared<engine::AudioClip>("effect", 22050, std::vector<std::int16_t>(2205, 1000));
+    }
+    SoundManager& sound =
+        engine::SceneManager::activeScene()->createObject("SoundManager").addComponent<SoundManager>();
+    sound.useBank(bank);
+    fakes::FakeMap map;
+    const struct {
+        const char* name;
+        bool mapShown;
+        int from, to;
+        std::size_t sounds;
+    } cases[] = {
+        {"ally with the map shown", true, 0, 50, 1},
+        {"ally again: no new relationship", true, 45, 50, 0},
+        {"friend only", true, 0, 30, 0},
+        {"ally without the map", false, 0, 50, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        map.viewExists = each.mapShown;
+        faction->setSatisfaction(each.from);
+        const std::size_t before = device.effectsPlayed();
+        faction->setSatisfaction(each.to);
+        EXPECT_EQ(device.effectsPlayed() - before, each.sounds);
+    }
+    engine::Audio::setDevice(nullptr);
 }

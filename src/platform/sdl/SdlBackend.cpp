@@ -8,6 +8,7 @@
 #include "platform/io/UserDir.h"
 #include "platform/render/Screen.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlBrowser.h"
 #include "platform/sdl/SdlFrameDrawer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlUi.h"
@@ -34,6 +35,7 @@ struct Backend {
     SdlAudioDevice sound;
     // Where sound goes when the device cannot open: the game keeps its timing and stays quiet.
     SilentAudioDevice silence;
+    SdlBrowser browser;
 };
 
 std::unique_ptr<Backend>& backend()
@@ -96,6 +98,7 @@ bool SdlBackend::start(const Settings& pSettings)
     Input::setDpi(dpi > 0 ? dpi : Input::DEFAULT_DPI);
     Engine::setInputHook(&SdlInput::inputStep);
     Engine::setDrawHook([] { backend()->drawer.drawFrame(); });
+    Browser::setOpener(&backend()->browser);
     return true;
 }
 
@@ -107,6 +110,7 @@ void SdlBackend::stop()
     Engine::setInputHook({});
     Engine::setDrawHook({});
     Audio::setDevice(nullptr);
+    Browser::setOpener(nullptr);
     SdlInput::setWindow(nullptr);
     // Sound and textures go before their devices, the renderer before SDL.
     SdlUi::stop();
