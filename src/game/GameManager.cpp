@@ -2,13 +2,18 @@
 
 #include "data/AnimalsSO.h"
 #include "data/GoogleSheetDatabase.h"
+#include "data/LocalisationDatabase.h"
+#include "data/ScenarioSO.h"
 #include "data/ScriptableObjectManager.h"
+#include "data/TextUtilsPG.h"
 #include "game/InterestPointManager.h"
+#include "game/ScenarioManager.h"
 #include "game/SoundManager.h"
 #include "game/TaskManager.h"
 #include "game/save/SaveType_GameInfo.h"
 #include "game/save/SaveType_PlayerInfo.h"
 #include "game/save/SaveType_SolarSystem.h"
+#include "model/AchievementManager.h"
 #include "model/ArtificialStructure.h"
 #include "model/Civ.h"
 #include "model/EventManager.h"
@@ -18,6 +23,7 @@
 #include "model/Slot.h"
 #include "model/SolarSystem.h"
 #include "model/StarshipStructure.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -511,16 +517,6 @@ void GameManager::AbandonFaction(Faction& pFaction)
     }
 }
 
-void GameManager::displayEncyclopedia(const std::string& pLink)
-{
-    if (PlanetScenePort* scene = PlanetScenePort::current()) {
-        scene->displayEncyclopedia();
-    }
-    if (ScreensPort* screens = ScreensPort::current()) {
-        screens->OpenEncyclopedia(pLink);
-    }
-}
-
 // ---- The day ----
 
 void GameManager::UpdateSimulation()
@@ -763,4 +759,444 @@ void GameManager::GameIsOver(Constants::GAMEOVER_STATE)
     gameOverNoticePosted = true;
     const Planet* first = game->colonizedPlanets.empty() ? nullptr : game->colonizedPlanets.front();
     EventManager::AddEvent(EventManager::EVENT_TYPE::EVENT_GAME_OVER, first, nullptr, game->playerFaction, true, {""});
+}
+
+void GameManager::DisplayVictory(bool pAllCivAreDead)
+{
+    gameState = GAME_STATE::GAMEOVER;
+    engine::Time::setTimeScale(0.f);
+    GameInfo* game = GameInfo::Instance();
+    if (!game) {
+        return;
+    }
+    const Scenario* scenario = game->CurrentVictoryScenario();
+    const bool isMode = scenario && scenario->modeType;
+    const Constants::SCENARIO_NAME name = game->CurrentScenarioName();
+    PlayerInfo& profile = PlayerInfo::Instance();
+    int days = game->nbDaysElapsed;
+    if (!game->hasReachedVictory()) {
+        if (!isMode || pAllCivAreDead) {
+            days = -1;
+        } else {
+            profile.UpdateHighscore(game->bestScoreOfThisGame, game->nbDaysElapsed, game->playerFaction, name);
+        }
+    } else {
+        days = game->dayObjectiveReached;
+        profile.UpdateHighscore(game->bestScoreOfThisGame, days, game->playerFaction, name);
+        if (!isMode) {
+            using A = Constants::ACHIEVEMENTS;
+            using P = Constants::PACKID;
+            AchievementManager::Instance().checkAndReplaceAchievement(A::ONE_CHALLENGE, 1);
+            AchievementManager::Instance().checkAndReplaceAchievement(A::ALL_CHALLENGES_ASCENSION,
+                                                                      getNbScenarioCompleted(P::ASCENSION));
+            AchievementManager::Instance().checkAndReplaceAchievement(A::ALL_CHALLENGES_PRODUCTION,
+                                                                      getNbScenarioCompleted(P::PRODUCTION));
+            AchievementManager::Instance().checkAndReplaceAchievement(A::ALL_CHALLENGES_SCIENCE,
+                                                                      getNbScenarioCompleted(P::SCIENCE));
+            AchievementManager::Instance().checkAndReplaceAchievement(A::ALL_CHALLENGES_WAR,
+                                                                      getNbScenarioCompleted(P::WAR));
+            AchievementManager::Instance().checkAndReplaceAchievement(A::RANK_S, getNbScenarioRankS());
+        }
+    }
+    if (HudPort* hud = HudPort::current()) {
+        hud->displayVictory(game->bestScoreOfThisGame, days,
+                            Constants::getRank(scenario ? scenario->rankTurnBase : 0, days), victoryConditionReached,
+                            pAllCivAreDead);
+    }
+    game->gameover = true;
+    // The result must reach the profile even when the game cannot be saved now (a ship pending, no day yet).
+    if (!canSave()) {
+        SavePlayerInfo();
+    }
+    Save();
+}
+
+void GameManager::DisplayGameOver()
+{
+    gameState = GAME_STATE::GAMEOVER;
+    DisplayVictory(true);
+    if (GameInfo* game = GameInfo::Instance()) {
+        game->gameover = true;
+    }
+    Save();
+}
+
+void GameManager::Continue()
+{
+    engine::Time::setTimeScale(1.f);
+    gameState = GAME_STATE::PLAY;
+}
+
+void GameManager::GiveUp()
+{
+    if (HudPort* hud = HudPort::current()) {
+        hud->hidePausePopup();
+    }
+    DisplayVictory(false);
+}
+
+void GameManager::restart()
+{
+    Save();
+    if (ScenarioManager* scenarios = ScenarioManager::Instance) {
+        scenarios->comeFromGame = true;
+    }
+    engine::SceneManager::loadScene("TitleScene");
+}
+
+void GameManager::quit()
+{
+    engine::Engine::requestQuit();
+}
+
+void GameManager::RemovePlanet(Planet& pPlanet)
+{
+    GameInfo* game = GameInfo::Instance();
+    SolarSystem* system = game ? game->CurrentSolarSystem() : nullptr;
+    if (!system) {
+        return;
+    }
+    const auto owned =
+        std::find_if(system->planets.begin(), system->planets.end(),
+                     [&pPlanet](const std::unique_ptr<Planet>& pHeld) { return pHeld.get() == &pPlanet; });
+    // Destroyed once already.
+    if (owned == system->planets.end()) {
+        return;
+    }
+    if (pPlanet.hasFaction && pPlanet.faction) {
+        Faction* faction = pPlanet.faction;
+        std::erase(faction->listOfPlanets, &pPlanet);
+        if (faction->listOfPlanets.empty()) {
+            startRoutine(killFactionLater(faction));
+        }
+    } else {
+        for (const auto& place : pPlanet.slots) {
+            if (place->hasStructure()) {
+                place->structure->Destroy();
+            }
+        }
+        std::erase(game->colonizedPlanets, &pPlanet);
+        game->UpdateNbPLanetsHistoric();
+        checkNoMorePlanet();
+    }
+    mRemovedPlanets.push_back(std::move(*owned));
+    system->planets.erase(owned);
+    if (MapPort* map = MapPort::current(); map && map->hasSolarSystemView()) {
+        map->UpdateMiniPlanetDisplay(static_cast<int>(system->planets.size()));
+    }
+}
+
+void GameManager::checkNoMorePlanet()
+{
+    if (const GameInfo* game = GameInfo::Instance(); game && game->colonizedPlanets.empty()) {
+        GameIsOver(Constants::GAMEOVER_STATE::NO_MORE_PLANET);
+    }
+}
+
+bool GameManager::isInSystem(const Faction* pFaction)
+{
+    const GameInfo* game = GameInfo::Instance();
+    const SolarSystem* system = game ? game->CurrentSolarSystem() : nullptr;
+    return system && std::any_of(system->factions.begin(), system->factions.end(),
+                                 [pFaction](const auto& pHeld) { return &*pHeld == pFaction; });
+}
+
+engine::Routine GameManager::killFactionLater(Faction* pFaction)
+{
+    co_await engine::waitSeconds(FACTION_KILLED_DELAY);
+    if (isInSystem(pFaction)) {
+        killFaction(*pFaction);
+    }
+}
+
+void GameManager::killFaction(Faction& pFaction)
+{
+    ScreensPort* screens = ScreensPort::current();
+    if (!screens) {
+        return;
+    }
+    if (screens->isMessagePopupShown()) {
+        // Shown once the popup closes: a faction that never hears its notice would never leave, and a
+        // destruction victory would stay out of reach.
+        startRoutine(showFactionKilledWhenFree(&pFaction));
+        return;
+    }
+    screens->displayFactionAbandon(
+        TextUtilsPG::replaceText(LocalisationDatabase::Instance().getString("faction_killed"),
+                                 {pFaction.getStringName()}),
+        pFaction);
+}
+
+engine::Routine GameManager::showFactionKilledWhenFree(Faction* pFaction)
+{
+    while (ScreensPort::current() && ScreensPort::current()->isMessagePopupShown()) {
+        co_await engine::nextFrame();
+    }
+    if (isInSystem(pFaction)) {
+        killFaction(*pFaction);
+    }
+}
+
+// ---- Navigation ----
+
+void GameManager::zoomOnAPlanet(bool pFromMap, Planet& pPlanet)
+{
+    HudPort* hud = HudPort::current();
+    PlanetScenePort* scene = PlanetScenePort::current();
+    if (hud) {
+        hud->displaySolarystemUI(&pPlanet, false);
+    }
+    gameState = GAME_STATE::PLAY;
+    displayPlanet(pPlanet);
+    if (hud) {
+        hud->setDisplayResources(true);
+        if (hud->hasSimulationTimer()) {
+            UpdateDaysDisplay();
+        }
+    }
+    if (scene && scene->hasMainCamera()) {
+        const auto preset = static_cast<std::size_t>(pPlanet.graphicalPreset);
+        if (preset < atmosphereColors.size()) {
+            scene->changeColor(atmosphereColors[preset]);
+        }
+        scene->zoomAt(PLANET_CAMERA_SIZE);
+    }
+    if (hud) {
+        hud->displayPlanet();
+    }
+    const GameInfo* game = GameInfo::Instance();
+    if (!starshipStructure) {
+        if (scene && scene->hasMainCamera()) {
+            scene->MoveTo({0, 0, -10}, 0.3f);
+        }
+    } else if (pPlanet.isFirstPlanet && pPlanet.getNumberOfArtificialStructure() == 0) {
+        const int slotIndex = game ? game->starshipSlotIndex : 0;
+        if (scene) {
+            scene->LandAShip(*starshipStructure, slotIndex);
+        } else if (slotIndex >= 0 && slotIndex < static_cast<int>(pPlanet.slots.size())) {
+            // Without a planet view the model lands the ship itself, as the view would.
+            landPendingShip(*pPlanet.slots[static_cast<std::size_t>(slotIndex)]);
+        }
+    } else if (PlanetScenePort::controlState() == CONTROL_STATE::MUST_LAND_A_SHIP) {
+        if (hud) {
+            displayPlanetUI();
+            hud->displayCircleMessage(LocalisationDatabase::Instance().getString("land_ship"));
+        }
+    } else if (scene && scene->hasPlanetView() && hud && hud->hasSlotMenu() && scene->hasSlotViews() &&
+               starshipStructure->parentSlot) {
+        hud->selectSlot(starshipStructure->parentSlot->indexInPlanet);
+    }
+    if (pFromMap && scene && scene->hasMainCamera()) {
+        scene->MoveTo({0, 0, -10}, 0.f);
+    }
+    if (SoundManager* sound = SoundManager::Instance; sound && sound->isMenuMusicPlayed()) {
+        sound->stopMusic(true);
+    }
+}
+
+void GameManager::zoomOffAPlanet(Planet& pPlanet)
+{
+    if (PlanetScenePort* scene = PlanetScenePort::current()) {
+        scene->ReinitRotation();
+    }
+    startRoutine(leavePlanetNextFrame(&pPlanet));
+}
+
+engine::Routine GameManager::leavePlanetNextFrame(Planet* pPlanet)
+{
+    co_await engine::nextFrame();
+    const GameInfo* game = GameInfo::Instance();
+    if (SolarSystem* system = game ? game->CurrentSolarSystem() : nullptr) {
+        zoomOnASolarSystem(*system, pPlanet);
+    }
+    engine::Time::setTimeScale(1.f);
+}
+
+void GameManager::zoomOnASolarSystem(SolarSystem& pSolarSystem, Planet* pComeFromPlanet)
+{
+    HudPort* hud = HudPort::current();
+    if (hud && hud->CurrentScreen() == Constants::SCREEN_TYPES::SOLAR_SYSTEM_SCREEN) {
+        return;
+    }
+    Save();
+    PlanetScenePort* scene = PlanetScenePort::current();
+    const bool camera = scene && scene->hasMainCamera();
+    if (hud) {
+        hud->displayHomeMenuButton(false);
+        hud->setDisplayResources(false);
+    }
+    if (camera) {
+        scene->changeColorToSolarSystemColor();
+        if (gameState != GAME_STATE::GAMEOVER) {
+            scene->zoomAt(MAP_CAMERA_SIZE);
+        }
+    }
+    if (MapPort* map = MapPort::current()) {
+        map->displayPlanets(pSolarSystem, pComeFromPlanet);
+    }
+    if (pComeFromPlanet && hud) {
+        hud->displaySolarystemUI(pComeFromPlanet, true);
+    }
+    if (camera) {
+        scene->FadeToClear(0.3f);
+    }
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->changeVolumeDuringMap();
+    }
+}
+
+void GameManager::ZoomAtSolarSystem()
+{
+    if (PlanetScenePort* scene = PlanetScenePort::current(); scene && scene->hasMainCamera()) {
+        scene->zoomAtSolarSystem();
+    }
+}
+
+void GameManager::back()
+{
+    PlanetScenePort* scene = PlanetScenePort::current();
+    if (scene && scene->hasPlanetView() && scene->isPlanetViewActive() && scene->planet()) {
+        zoomOffAPlanet(*scene->planet());
+    }
+}
+
+void GameManager::ZoomOnGalaxy()
+{
+    if (PlanetScenePort* scene = PlanetScenePort::current(); scene && scene->hasMainCamera()) {
+        scene->FadeToClear(0.3f);
+    }
+    if (MapPort* map = MapPort::current()) {
+        map->hidePlanets();
+        mustUpdatePlanetRange = false;
+    }
+    if (HudPort* hud = HudPort::current()) {
+        hud->displaySolarystemUI(nullptr, false);
+    }
+}
+
+void GameManager::displayPlanet(Planet& pPlanet)
+{
+    if (PlanetScenePort* scene = PlanetScenePort::current()) {
+        scene->init(pPlanet);
+    }
+    if (MapPort* map = MapPort::current()) {
+        map->hidePlanets();
+        mustUpdatePlanetRange = false;
+    }
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->changeToDefaultVolume();
+    }
+    if (HudPort* hud = HudPort::current()) {
+        hud->bottomBarDisplayPlanet();
+    }
+}
+
+void GameManager::displayPlanetUI()
+{
+    if (HudPort* hud = HudPort::current(); hud && hud->hasSlotMenu()) {
+        hud->displayHomeMenuButton(true);
+    }
+}
+
+void GameManager::displayNextPlanet(int pValue)
+{
+    const GameInfo* game = GameInfo::Instance();
+    if (!game || game->colonizedPlanets.empty()) {
+        return;
+    }
+    const auto& planets = game->colonizedPlanets;
+    const PlanetScenePort* shown = PlanetScenePort::current();
+    const Planet* current = shown && shown->hasPlanetView() ? shown->planet() : nullptr;
+    const auto at = std::find(planets.begin(), planets.end(), current);
+    const int count = static_cast<int>(planets.size());
+    const int index = at == planets.end() ? -1 : static_cast<int>(at - planets.begin());
+    int target = index + pValue;
+    if (target < 0) {
+        target = count - 1;
+    } else if (target >= count) {
+        target = 0;
+    }
+    if (target == index) {
+        return;
+    }
+    if (HudPort* hud = HudPort::current()) {
+        hud->displayHomeMenuButton(false);
+    }
+    if (PlanetScenePort* scene = PlanetScenePort::current(); scene && scene->hasMainCamera()) {
+        scene->MoveTo({10.f * static_cast<float>(pValue), 0, -10}, 0.3f);
+        scene->FadeToBlack(0.1f);
+    }
+    startRoutine(slideInNextPlanet(pValue));
+    startRoutine(arriveAfter(0.3f, planets[static_cast<std::size_t>(target)]));
+}
+
+engine::Routine GameManager::slideInNextPlanet(int pValue)
+{
+    co_await engine::waitSeconds(0.3f);
+    if (PlanetScenePort* scene = PlanetScenePort::current(); scene && scene->hasMainCamera()) {
+        scene->FadeToClear(0.1f);
+        scene->MoveTo({-10.f * static_cast<float>(pValue), 0, -10}, 0.f);
+    }
+}
+
+engine::Routine GameManager::arriveAfter(float pDelay, Planet* pPlanet)
+{
+    co_await engine::waitSeconds(pDelay);
+    // The planet may have been destroyed meanwhile.
+    const GameInfo* game = GameInfo::Instance();
+    const SolarSystem* system = game ? game->CurrentSolarSystem() : nullptr;
+    if (system && std::any_of(system->planets.begin(), system->planets.end(),
+                              [pPlanet](const auto& pHeld) { return pHeld.get() == pPlanet; })) {
+        zoomOnAPlanet(false, *pPlanet);
+    }
+}
+
+void GameManager::DisplayPlanet(Planet& pPlanet, float pDelay)
+{
+    startRoutine(arriveAfter(pDelay, &pPlanet));
+}
+
+void GameManager::zoomAfterLaunchShip(float pDelay, Planet& /*pPlanet*/)
+{
+    if (PlanetScenePort* scene = PlanetScenePort::current()) {
+        scene->ReinitRotation();
+    }
+    startRoutine(dezoomAfter(pDelay));
+}
+
+engine::Routine GameManager::dezoomAfter(float pDelay)
+{
+    co_await engine::waitSeconds(pDelay);
+    if (PlanetScenePort* scene = PlanetScenePort::current(); scene && scene->hasMainCamera()) {
+        scene->dezoomAt(LAUNCH_CAMERA_SIZE, LAUNCH_CAMERA_DAMPER);
+    }
+}
+
+void GameManager::displayEncyclopedia(bool pValue)
+{
+    PlanetScenePort* scene = PlanetScenePort::current();
+    if (!scene) {
+        return;
+    }
+    if (scene->hasMainCamera()) {
+        const HudPort* hud = HudPort::current();
+        const bool onMap = hud && hud->CurrentScreen() == Constants::SCREEN_TYPES::SOLAR_SYSTEM_SCREEN;
+        const CONTROL_STATE focus = pValue ? scene->ControlState() : scene->OldState();
+        if (!onMap && focus != CONTROL_STATE::SLOT_FOCUS) {
+            scene->MoveTo(pValue ? engine::Vec3{0, 10, -10} : engine::Vec3{0, 0, -10}, 1.f);
+        }
+    }
+    if (pValue) {
+        scene->displayEncyclopedia();
+    } else {
+        scene->hideEncyclopedia();
+    }
+}
+
+void GameManager::displayEncyclopedia(const std::string& pLink)
+{
+    displayEncyclopedia(true);
+    if (ScreensPort* screens = ScreensPort::current()) {
+        screens->OpenEncyclopedia(pLink);
+    }
 }

@@ -6,7 +6,9 @@
 #include "data/Constants.h"
 #include "data/NumberCast.h"
 #include "game/ProductionSchedule.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
+#include "platform/render/Color.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +25,7 @@ class GameInfo;
 class Planet;
 class Resource;
 class Slot;
+class SolarSystem;
 class StarshipStructure;
 class Structure;
 
@@ -48,10 +51,6 @@ public:
 
     GameManager();
     ~GameManager() override;
-
-    // Opens the encyclopedia on the entry of an "ENCYCLOPEDIA-category-element" link: the screens show it and
-    // the input state holds the clock meanwhile. The camera and HUD moves of the full opening come later.
-    void displayEncyclopedia(const std::string& pLink);
 
     // The clock.
     // One tick: only while a game exists, the state is PLAY or FAST_FORWARD and neither a popup nor the
@@ -149,6 +148,52 @@ public:
     // The game is lost: the game-over notice, once per game; nothing once the game has ended.
     void GameIsOver(Constants::GAMEOVER_STATE pGameOverState);
     bool GameIsOver() const { return gameState == GAME_STATE::GAMEOVER; }
+    // The end screen: the game stops, the result goes to the profile (a mode with civs alive, or a victory), the
+    // achievements of a won challenge are counted again, and the profile is written even where the game itself
+    // cannot be saved now.
+    void DisplayVictory(bool pAllCivAreDead);
+    void DisplayGameOver();
+    // Play goes on after the end screen; no later notice is posted.
+    void Continue();
+    void GiveUp();
+    // Back to the title, which loads the save again.
+    void restart();
+    void quit();
+    // A destroyed planet leaves its owner and the system; the player's planet loses its structures first, and
+    // the game is over with the last one. A planet no longer in the system is left alone.
+    void RemovePlanet(Planet& pPlanet);
+    void checkNoMorePlanet();
+    // The notice of a faction left with no planet, shown once no popup is open.
+    void killFaction(Faction& pFaction);
+    // How long a faction whose last planet went keeps its place before its notice, in scaled seconds.
+    static constexpr float FACTION_KILLED_DELAY = 3.f;
+
+    // Navigation between the planet, the map and the encyclopedia. pFromMap: the map's planet object was
+    // touched.
+    void zoomOnAPlanet(bool pFromMap, Planet& pPlanet);
+    void zoomOffAPlanet(Planet& pPlanet);
+    // Nothing when the map is already the current screen.
+    void zoomOnASolarSystem(SolarSystem& pSolarSystem, Planet* pComeFromPlanet);
+    void ZoomAtSolarSystem();
+    // Leaves the shown planet for the map.
+    void back();
+    void ZoomOnGalaxy();
+    void displayPlanet(Planet& pPlanet);
+    void displayPlanetUI();
+    // The next (+1) or previous (-1) colonised planet, wrapping at both ends.
+    void displayNextPlanet(int pValue);
+    void DisplayPlanet(Planet& pPlanet, float pDelay);
+    void zoomAfterLaunchShip(float pDelay, Planet& pPlanet);
+    void displayEncyclopedia(bool pValue);
+    // Opens it on the entry of an "ENCYCLOPEDIA-category-element" link.
+    void displayEncyclopedia(const std::string& pLink);
+    // The camera's background on each planet, by graphical preset; given by the scene's view template. A preset
+    // without a colour leaves the background as it is.
+    std::vector<engine::Color> atmosphereColors;
+    static constexpr float PLANET_CAMERA_SIZE = 6.4f;
+    static constexpr float MAP_CAMERA_SIZE = 16.1f;
+    static constexpr float LAUNCH_CAMERA_SIZE = 15.9f;
+    static constexpr float LAUNCH_CAMERA_DAMPER = 0.04f;
 
     // The pending starship, or null: the starting ship until it lands, or the ship the player is sending.
     StarshipStructure* starshipStructure = nullptr;
@@ -171,6 +216,14 @@ private:
     void displayTutorialHint(int pDay);
     // The day length from the tunable constants, in ticks.
     static int periodTimeFromConstants();
+    engine::Routine killFactionLater(Faction* pFaction);
+    engine::Routine showFactionKilledWhenFree(Faction* pFaction);
+    engine::Routine leavePlanetNextFrame(Planet* pPlanet);
+    engine::Routine slideInNextPlanet(int pValue);
+    engine::Routine arriveAfter(float pDelay, Planet* pPlanet);
+    engine::Routine dezoomAfter(float pDelay);
+    // The faction still has its place in the current system.
+    static bool isInSystem(const Faction* pFaction);
 
     // The earliest tick not processed yet; lowered by any earlier insertion.
     std::uint32_t lastTimeProd = 0;
@@ -184,6 +237,9 @@ private:
     // An older controller existed when this one was made: the time scale is left as it was.
     bool replacesOlder = false;
     std::unique_ptr<StarshipStructure> mShipInFlight;
+    // Planets taken out of the system. They live as long as the controller: the destroyed planet's own call is
+    // still running, and ships and views may still point at it.
+    std::vector<std::unique_ptr<Planet>> mRemovedPlanets;
 
     static inline int sSavingSuspended = 0;
     // The lists a bucket's walk works with, kept from tick to tick so that the walk allocates nothing; one set

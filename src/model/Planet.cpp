@@ -528,8 +528,10 @@ void Planet::UpdateAllProductionTime()
 
 void Planet::killPlanet()
 {
-    // The game controller takes a destroyed planet off its owner and out of the system once it can (its
-    // removal comes with the end-of-game rules); the views and the asteroids hear of it here.
+    // The controller keeps the planet alive after taking it out of the system: this call is still on it.
+    if (GameManager* controller = GameManager::Instance) {
+        controller->RemovePlanet(*this);
+    }
     DelegatesAndEvents::PlanetDestroyed(*this);
 }
 
