@@ -103,6 +103,35 @@ void GameScene::build(engine::Scene& pScene)
 
     pScene.createObject("ControleManager").addComponent<ControleManager>();
     pScene.createObject("PlanetSceneAdapter").addComponent<PlanetSceneAdapter>();
+    pScene.createObject("GameSceneStart").addComponent<GameSceneStart>();
+}
+
+void GameSceneStart::start()
+{
+    GameInfo* game = GameInfo::Instance();
+    GameManager* controller = GameManager::Instance;
+    SolarSystem* system = game ? game->CurrentSolarSystem() : nullptr;
+    // --new-game starts its own game after the first frame.
+    if (!controller || !system || system->planets.empty()) {
+        return;
+    }
+    const bool isNew = game->time == 0;
+    Planet* planet =
+        !isNew && !game->colonizedPlanets.empty() ? game->colonizedPlanets.front() : system->planets.front().get();
+    if (isNew) {
+        // The planet view draws the ground on its first visit.
+        if (!planet->isInitialised) {
+            planet->init();
+        }
+        controller->StartNewGame();
+        controller->InitFirstPlanet(*planet);
+    }
+    controller->zoomOnAPlanet(false, *planet);
+    const int landing = game->starshipSlotIndex;
+    if (isNew && landing >= 0 && landing < static_cast<int>(planet->slots.size())) {
+        // The planet view lifts the fog around the ship when it first shows the planet.
+        planet->slots[static_cast<std::size_t>(landing)]->DiscoverSlot();
+    }
 }
 
 void GameScene::startNewGame(Constants::SCENARIO_NAME pScenario)

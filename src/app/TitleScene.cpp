@@ -3,11 +3,27 @@
 #include "app/TitleScreen.h"
 #include "data/DebugManager.h"
 #include "data/GoogleSheetDatabase.h"
+#include "data/LocalisationDatabase.h"
+#include "data/ScenarioSO.h"
 #include "data/ScriptableObjectManager.h"
+#include "game/GameManager.h"
+#include "game/ScenarioManager.h"
+#include "game/SoundManager.h"
+#include "model/GameInfo.h"
+#include "model/Planet.h"
+#include "model/PlayerInfo.h"
+#include "model/SolarSystem.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/io/SaveFile.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+
+#include <sstream>
 
 namespace app {
 
@@ -18,6 +34,19 @@ constexpr float VIEW_SIZE = 6.4f;
 constexpr engine::Vec2 ART_SIZE{7.2f, 12.8f};
 // The top of the sky, shown only if the art cannot be drawn.
 constexpr engine::Color NIGHT = engine::Color::hex(0x0A0E2C);
+
+constexpr float DECOR_HOME = 0.f;
+constexpr float DECOR_CHOOSE_GAME = 0.3f;
+constexpr float DECOR_NEW_GAME = 0.5f;
+constexpr float DECOR_OPTIONS = 0.5f;
+constexpr float DECOR_MISSIONS = 0.7f;
+constexpr float DECOR_SPECIES = 1.f;
+
+Planet* firstColonisedPlanet()
+{
+    const GameInfo* game = GameInfo::Instance();
+    return game && !game->colonizedPlanets.empty() ? game->colonizedPlanets.front() : nullptr;
+}
 
 }  // namespace
 
@@ -35,10 +64,337 @@ void TitleScene::build(engine::Scene& pScene)
     engine::Camera& camera = eye.addComponent<engine::Camera>();
     camera.setOrthographicSize(VIEW_SIZE);
     camera.setBackgroundColor(NIGHT);
+    eye.addComponent<TitleScene>();
 
     engine::GameObject& background = pScene.createObject("Background");
     background.addComponent<engine::SpriteRenderer>(engine::Sprite{.name = "title_background"});
     background.addComponent<TitleScreen>(camera, ART_SIZE);
+}
+
+void TitleScene::start()
+{
+    // The controller of a game left for the title lives on until the next game scene replaces it; its clock
+    // must not run the title's new game meanwhile.
+    if (GameManager* controller = GameManager::Instance) {
+        controller->gameState = GameManager::GAME_STATE::MENU;
+    }
+    if (const ScenarioManager* scenarios = ScenarioManager::Instance; scenarios && scenarios->comeFromGame) {
+        displayChooseGameGroup();
+    } else {
+        displayTitleGroup();
+    }
+    canLoadAGame = engine::SaveFile(GameManager::SAVE_FILENAME).exists() && loadSave();
+    std::ostringstream version;
+    version << PlayerInfo::Instance().Version();
+    versionText = "Version " + version.str();
+    TitlePort* port = TitlePort::current();
+    if (port) {
+        port->setVersionText(versionText);
+    }
+    show(GROUP::LOAD_BUTTON, canLoadAGame);
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->playMenuMusic();
+    }
+    show(GROUP::LOADING, false);
+    if (port) {
+        port->moveCameraY(HOME_CAMERA_Y, 0.f);
+    }
+}
+
+void TitleScene::update()
+{
+    if (engine::Input::backPressed()) {
+        back();
+    }
+}
+
+void TitleScene::show(GROUP pGroup, Change pChange)
+{
+    if (pChange == Change::KEEP) {
+        return;
+    }
+    const bool shown = pChange == Change::ON;
+    mShown[static_cast<std::size_t>(pGroup)] = shown;
+    if (TitlePort* port = TitlePort::current()) {
+        port->setShown(pGroup, shown);
+    }
+}
+
+void TitleScene::scaleSolarSystem(float pScale)
+{
+    if (TitlePort* port = TitlePort::current()) {
+        port->scaleSolarSystem(pScale);
+    }
+}
+
+void TitleScene::showFirstPlanet()
+{
+    TitlePort* port = TitlePort::current();
+    if (Planet* planet = firstColonisedPlanet(); planet && port) {
+        port->showPlanet(*planet);
+    }
+}
+
+// ---- Groups ----
+
+void TitleScene::displayTitleGroup()
+{
+    for (const GROUP group : {GROUP::TITLE_GROUP, GROUP::TITLE}) {
+        show(group, true);
+    }
+    for (const GROUP group : {GROUP::CHOOSE_GAME, GROUP::MISSION_LIST, GROUP::CHOOSE_NEW_GAME, GROUP::CHOOSE_OPTION,
+                              GROUP::CHOOSE_FACTION, GROUP::PLANET_VIEW, GROUP::COMMON_BOTTOM}) {
+        show(group, false);
+    }
+    scaleSolarSystem(DECOR_HOME);
+}
+
+void TitleScene::displayChooseGameGroup()
+{
+    for (const GROUP group : {GROUP::TITLE_GROUP, GROUP::TITLE, GROUP::MISSION_LIST, GROUP::CHOOSE_NEW_GAME,
+                              GROUP::CHOOSE_OPTION, GROUP::CHOOSE_FACTION}) {
+        show(group, false);
+    }
+    show(GROUP::CHOOSE_GAME, true);
+    show(GROUP::COMMON_BOTTOM, true);
+    scaleSolarSystem(DECOR_CHOOSE_GAME);
+    canLoadAGame = engine::SaveFile(GameManager::SAVE_FILENAME).exists() && loadSave();
+    show(GROUP::LOAD_BUTTON, canLoadAGame);
+    show(GROUP::PLANET_VIEW, canLoadAGame);
+    if (canLoadAGame) {
+        showFirstPlanet();
+    }
+}
+
+void TitleScene::displayChooseMissionGroup(bool pIsMode)
+{
+    for (const GROUP group :
+         {GROUP::TITLE_GROUP, GROUP::CHOOSE_GAME, GROUP::CHOOSE_NEW_GAME, GROUP::CHOOSE_FACTION, GROUP::PLANET_VIEW}) {
+        show(group, false);
+    }
+    show(GROUP::MISSION_LIST, true);
+    scaleSolarSystem(DECOR_MISSIONS);
+    scenarioModeType = pIsMode;
+    if (TitlePort* port = TitlePort::current()) {
+        port->InitMenu();
+    }
+}
+
+void TitleScene::displayChooseNewGameGroup()
+{
+    for (const GROUP group :
+         {GROUP::TITLE_GROUP, GROUP::CHOOSE_GAME, GROUP::MISSION_LIST, GROUP::CHOOSE_FACTION, GROUP::PLANET_VIEW}) {
+        show(group, false);
+    }
+    show(GROUP::CHOOSE_NEW_GAME, true);
+    scaleSolarSystem(DECOR_NEW_GAME);
+}
+
+void TitleScene::displayChooseOptionGroup()
+{
+    for (const GROUP group : {GROUP::TITLE_GROUP, GROUP::CHOOSE_GAME, GROUP::MISSION_LIST, GROUP::CHOOSE_NEW_GAME,
+                              GROUP::CHOOSE_FACTION, GROUP::PLANET_VIEW}) {
+        show(group, false);
+    }
+    show(GROUP::CHOOSE_OPTION, true);
+    scaleSolarSystem(DECOR_OPTIONS);
+}
+
+void TitleScene::displayChooseFaction()
+{
+    for (const GROUP group : {GROUP::TITLE_GROUP, GROUP::CHOOSE_GAME, GROUP::MISSION_LIST, GROUP::CHOOSE_NEW_GAME}) {
+        show(group, false);
+    }
+    show(GROUP::CHOOSE_FACTION, true);
+    scaleSolarSystem(DECOR_SPECIES);
+}
+
+void TitleScene::hideAll()
+{
+    for (const GROUP group : {GROUP::TITLE_GROUP, GROUP::CHOOSE_GAME, GROUP::MISSION_LIST, GROUP::CHOOSE_NEW_GAME,
+                              GROUP::CHOOSE_FACTION, GROUP::PLANET_VIEW, GROUP::COMMON_BOTTOM}) {
+        show(group, false);
+    }
+}
+
+// ---- A new game ----
+
+void TitleScene::StartAterFirstTouch()
+{
+    if (PlayerInfo::Instance().isFirstPlayerGame()) {
+        LaunchFirstScenario();
+    } else {
+        displayChooseGameGroup();
+    }
+}
+
+void TitleScene::LaunchFirstScenario()
+{
+    const auto* hub = ScriptableObjectManager::Instance;
+    std::shared_ptr<Scenario> tutorial =
+        hub && hub->scenarioSo ? hub->scenarioSo->getScenario(Constants::SCENARIO_NAME::TUTORIAL) : nullptr;
+    if (!tutorial) {
+        engine::Log::error("TitleScene: no tutorial in the scenario table; the title stays");
+        return;
+    }
+    GameInfo& game = GameInfo::create();
+    game.StartNewGame(tutorial);
+    Planet* first = firstColonisedPlanet();
+    if (!first && game.CurrentSolarSystem() && !game.CurrentSolarSystem()->planets.empty()) {
+        first = game.CurrentSolarSystem()->planets.front().get();
+    }
+    if (first) {
+        if (TitlePort* port = TitlePort::current()) {
+            port->showPlanet(*first);
+        }
+        first->setAvailableCivType(tutorial->startCivType);
+    }
+    game.playerFaction = tutorial->startCivType;
+    hideAll();
+    show(GROUP::TITLE, false);
+    showLoading();
+    LoadLevel(GAME_SCENE);
+}
+
+void TitleScene::displayFreeGame(Constants::CIV_TYPES pCivType, std::shared_ptr<Scenario> pScenario)
+{
+    if (!pScenario) {
+        engine::Log::error("TitleScene: a new game needs a scenario");
+        return;
+    }
+    GameInfo& game = GameInfo::create();
+    game.StartNewGame(std::move(pScenario));
+    Planet* first = game.CurrentSolarSystem() && !game.CurrentSolarSystem()->planets.empty()
+                        ? game.CurrentSolarSystem()->planets.front().get()
+                        : nullptr;
+    if (first) {
+        if (TitlePort* port = TitlePort::current()) {
+            port->showPlanet(*first);
+        }
+    }
+    show(GROUP::PLANET_VIEW, true);
+    if (pCivType == Constants::CIV_TYPES::NONE) {
+        displayChooseFaction();
+        return;
+    }
+    if (first) {
+        first->setAvailableCivType(pCivType);
+    }
+    game.playerFaction = pCivType;
+    launchLoadGame();
+}
+
+void TitleScene::launchFreeGame()
+{
+    launchLoadGame();
+}
+
+void TitleScene::launchLoadGame()
+{
+    hideAll();
+    if (TitlePort* port = TitlePort::current()) {
+        port->moveCameraY(LAUNCH_CAMERA_Y, 2.f);
+    }
+    startRoutine(waitAndLoadGameScene(LAUNCH_DELAY));
+}
+
+void TitleScene::showLoading()
+{
+    show(GROUP::LOADING, true);
+    if (TitlePort* port = TitlePort::current(); port && GameInfo::Instance()) {
+        port->setLoadingCiv(GameInfo::Instance()->playerFaction);
+    }
+}
+
+engine::Routine TitleScene::waitAndLoadGameScene(float pDelay)
+{
+    show(GROUP::TITLE, false);
+    showLoading();
+    co_await engine::waitSeconds(pDelay);
+    LoadLevel(GAME_SCENE);
+}
+
+void TitleScene::LoadLevel(std::string_view pLevel)
+{
+    engine::SceneManager::loadSceneAsync(pLevel);
+    mLoadStarted = true;
+}
+
+// ---- The rest of the title ----
+
+void TitleScene::DisplayPopupVersionInfo()
+{
+    if (TitlePort* port = TitlePort::current()) {
+        port->displayInfo(LocalisationDatabase::Instance().getString("VERSION_INFO"));
+    }
+}
+
+void TitleScene::displayEncyclopedia()
+{
+    hideUI();
+    mEncyclopediaOpen = true;
+    if (GameManager* controller = GameManager::Instance) {
+        controller->displayEncyclopedia(true);
+    }
+    if (TitlePort* port = TitlePort::current()) {
+        port->moveCameraY(16.f, 0.f);
+    }
+}
+
+void TitleScene::hideUI()
+{
+    show(GROUP::CANVAS, false);
+}
+
+void TitleScene::hideEncyclopedia()
+{
+    mEncyclopediaOpen = false;
+    show(GROUP::CANVAS, true);
+    if (TitlePort* port = TitlePort::current()) {
+        port->moveCameraY(HOME_CAMERA_Y, 0.f);
+    }
+}
+
+void TitleScene::back()
+{
+    if (isShown(GROUP::CHOOSE_FACTION)) {
+        displayChooseMissionGroup(scenarioModeType);
+    } else if (isShown(GROUP::MISSION_LIST)) {
+        displayChooseNewGameGroup();
+    } else if (isShown(GROUP::CHOOSE_NEW_GAME)) {
+        displayChooseGameGroup();
+    } else if (isShown(GROUP::CHOOSE_GAME)) {
+        displayTitleGroup();
+    } else if (isShown(GROUP::CHOOSE_OPTION)) {
+        displayChooseGameGroup();
+    } else if (mEncyclopediaOpen) {
+        if (GameManager* controller = GameManager::Instance) {
+            controller->displayEncyclopedia(false);
+        }
+        hideEncyclopedia();
+    } else if (isShown(GROUP::TITLE_GROUP)) {
+        engine::Engine::requestQuit();
+    }
+}
+
+// ---- The saved game ----
+
+bool TitleScene::loadSave()
+{
+    engine::SaveFile file(GameManager::SAVE_FILENAME);
+    const bool hasSystem = file.exists("SolarSystem");
+    GameInfo::create();
+    if (file.setAside()) {
+        if (TitlePort* port = TitlePort::current()) {
+            port->displayInfo(LocalisationDatabase::Instance().getString("save_damaged"));
+        }
+    }
+    if (hasSystem) {
+        // The records of the saved game are read once their codecs exist; until then no game is offered.
+        engine::Log::warning("TitleScene: the saved game cannot be read by this build");
+    }
+    GameInfo::Instance()->colonizedPlanets.clear();
+    return false;
 }
 
 }  // namespace app

@@ -18,14 +18,6 @@ float TitleScreen::coverScale(float pOrthographicSize, float pAspect, engine::Ve
     return std::max(viewHeight / pArtSize.y, viewHeight * pAspect / pArtSize.x);
 }
 
-void TitleScreen::update()
-{
-    // At the title, back has nothing to go back to: it leaves the game.
-    if (engine::Input::backPressed()) {
-        engine::Engine::requestQuit();
-    }
-}
-
 void TitleScreen::lateUpdate()
 {
     if (const engine::Camera* camera = mCamera.get()) {

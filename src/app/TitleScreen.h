@@ -1,5 +1,5 @@
 #pragma once
-// The title's behaviour: its background fills the screen whatever the screen's shape, and the back key leaves.
+// The title's background: it fills the screen whatever the screen's shape.
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -17,7 +17,6 @@ public:
     static float coverScale(float pOrthographicSize, float pAspect, engine::Vec2 pArtSize);
 
 protected:
-    void update() override;
     void lateUpdate() override;
 
 private:

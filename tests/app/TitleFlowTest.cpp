@@ -1,0 +1,164 @@
+// The title's flow, headless: its groups and the way back through them, and new games that reach their first day
+// in the game scene.
+
+#include "app/GameScene.h"
+#include "app/TitleScene.h"
+#include "data/ListExtension.h"
+#include "data/ScenarioSO.h"
+#include "data/ScriptableObjectManager.h"
+#include "game/GameManager.h"
+#include "model/GameInfo.h"
+#include "model/Planet.h"
+#include "model/PlayerInfo.h"
+#include "model/Slot.h"
+#include "model/SolarSystem.h"
+#include "model/Structure.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/io/TempFolder.h"
+#include "platform/io/UserDir.h"
+#include "platform/render/Camera.h"
+#include "support/FakeTitle.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using GROUP = TitlePort::GROUP;
+using SCENARIO = Constants::SCENARIO_NAME;
+
+class TitleFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::Engine::reset();
+        engine::Random::seed(11);
+        ListExtension::seed(11);
+        PlayerInfo::Instance() = PlayerInfo();
+        engine::UserDir::configure(folder.path, {});
+        engine::SceneManager::registerScene(std::string(app::TitleScene::NAME), &app::TitleScene::build);
+        engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
+        engine::SceneManager::loadScene(app::TitleScene::NAME);
+        engine::Engine::frame(0.f);
+    }
+    void TearDown() override
+    {
+        GameInfo::setInstance(nullptr);
+        engine::Engine::reset();
+    }
+
+    static app::TitleScene& title()
+    {
+        app::TitleScene* found =
+            engine::Camera::main() ? engine::Camera::main()->gameObject().getComponent<app::TitleScene>() : nullptr;
+        if (!found) {
+            throw std::runtime_error("no title scene");
+        }
+        return *found;
+    }
+    static std::shared_ptr<Scenario> scenario(SCENARIO pName)
+    {
+        return ScriptableObjectManager::Instance->scenarioSo->getScenario(pName);
+    }
+    // Frames of a tenth of a second until the game scene is up and its first day has begun.
+    static void playToTheFirstDay()
+    {
+        for (int frame = 0; frame < 2000; ++frame) {
+            engine::Engine::frame(0.1f);
+            const GameInfo* game = GameInfo::Instance();
+            if (engine::SceneManager::activeSceneName() == app::GameScene::NAME && game && game->nbDaysElapsed >= 1) {
+                return;
+            }
+        }
+        ADD_FAILURE() << "the first day never began";
+    }
+
+    test::TempFolder folder{"title"};
+    fakes::FakeTitle screens;
+};
+
+TEST_F(TitleFlowTest, TheTitleOpensOnItsHomeGroupWithNoGameToContinue)
+{
+    EXPECT_TRUE(title().isShown(GROUP::TITLE_GROUP));
+    EXPECT_TRUE(title().isShown(GROUP::TITLE));
+    EXPECT_FALSE(title().isShown(GROUP::LOADING));
+    EXPECT_FALSE(title().canLoadAGame);
+    EXPECT_EQ(title().versionText, "Version 0");
+    EXPECT_TRUE(screens.log.contains("setShown 10 false")) << "no load button";
+    EXPECT_TRUE(screens.log.contains("moveCameraY 8.4 0"));
+}
+
+TEST_F(TitleFlowTest, BackStepsThroughTheGroupsAndLeavesFromHome)
+{
+    app::TitleScene& flow = title();
+    flow.displayChooseGameGroup();
+    flow.displayChooseNewGameGroup();
+    flow.displayChooseMissionGroup(false);
+    flow.displayFreeGame(Constants::CIV_TYPES::NONE, scenario(SCENARIO::CLASSIC));
+    ASSERT_TRUE(flow.isShown(GROUP::CHOOSE_FACTION)) << "a scenario that leaves the species open asks for it";
+    const GROUP steps[] = {GROUP::MISSION_LIST, GROUP::CHOOSE_NEW_GAME, GROUP::CHOOSE_GAME, GROUP::TITLE_GROUP};
+    for (const GROUP expected : steps) {
+        SCOPED_TRACE(static_cast<int>(expected));
+        flow.back();
+        EXPECT_TRUE(flow.isShown(expected));
+        EXPECT_FALSE(engine::Engine::quitRequested());
+    }
+    EXPECT_FALSE(flow.scenarioModeType);
+    flow.displayChooseOptionGroup();
+    flow.back();
+    EXPECT_TRUE(flow.isShown(GROUP::CHOOSE_GAME));
+    flow.back();
+    flow.back();
+    EXPECT_TRUE(engine::Engine::quitRequested());
+}
+
+TEST_F(TitleFlowTest, ANewGameOfEachScenarioReachesItsFirstDayInTheGameScene)
+{
+    struct Case {
+        SCENARIO scenario;
+        Constants::CIV_TYPES species;
+    };
+    const Case cases[] = {{SCENARIO::TUTORIAL, Constants::CIV_TYPES::NONE},
+                          {SCENARIO::CLASSIC, Constants::CIV_TYPES::BEAR},
+                          {SCENARIO::BUILDER, Constants::CIV_TYPES::OWL}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Constants::toName(c.scenario)));
+        if (GameManager* controller = GameManager::Instance) {
+            // Back to the title as the end screen's button goes.
+            controller->restart();
+            engine::Engine::frame(0.f);
+        }
+        ASSERT_EQ(engine::SceneManager::activeSceneName(), app::TitleScene::NAME);
+        screens.log.clear();
+        if (c.scenario == SCENARIO::TUTORIAL) {
+            // A first game goes straight to the tutorial, without a delay.
+            title().StartAterFirstTouch();
+            EXPECT_TRUE(title().gameSceneLoadStarted());
+        } else {
+            title().displayFreeGame(c.species, scenario(c.scenario));
+            EXPECT_TRUE(screens.log.contains("moveCameraY 10 2"));
+            EXPECT_FALSE(title().gameSceneLoadStarted()) << "the game scene waits for the camera";
+        }
+        EXPECT_TRUE(title().isShown(GROUP::LOADING));
+        playToTheFirstDay();
+        GameInfo& game = *GameInfo::Instance();
+        EXPECT_EQ(game.CurrentScenarioName(), c.scenario);
+        ASSERT_FALSE(game.colonizedPlanets.empty());
+        Planet& first = *game.colonizedPlanets.front();
+        EXPECT_TRUE(first.isFirstPlanet);
+        const Slot& landing = *first.slots[static_cast<std::size_t>(game.starshipSlotIndex)];
+        ASSERT_TRUE(landing.hasStructure());
+        EXPECT_EQ(landing.structure->getName(), Constants::STRUCTURE_NAMES::SHIP);
+        EXPECT_EQ(GameManager::Instance->starshipStructure, nullptr) << "the starting ship landed";
+        if (c.species != Constants::CIV_TYPES::NONE) {
+            EXPECT_EQ(game.playerFaction, c.species);
+        }
+        EXPECT_GT(game.nbCiv, 0);
+    }
+}
+
+}  // namespace
