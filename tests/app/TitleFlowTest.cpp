@@ -4,6 +4,7 @@
 #include "app/GameScene.h"
 #include "app/TitleScene.h"
 #include "data/ListExtension.h"
+#include "data/LocalisationDatabase.h"
 #include "data/ScenarioSO.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
@@ -24,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -159,6 +163,30 @@ TEST_F(TitleFlowTest, ANewGameOfEachScenarioReachesItsFirstDayInTheGameScene)
         }
         EXPECT_GT(game.nbCiv, 0);
     }
+}
+
+TEST_F(TitleFlowTest, ADamagedSaveIsSetAsideAndToldAndTheTitleStartsAsWithNoSave)
+{
+    const std::filesystem::path save = folder.path / "Save" / "SavedGalaxy.txt";
+    std::filesystem::create_directories(save.parent_path());
+    std::ofstream(save, std::ios::binary) << "not a save";
+    screens.log.clear();
+    engine::SceneManager::loadScene(app::TitleScene::NAME);
+    engine::Engine::frame(0.f);
+
+    const std::string told = LocalisationDatabase::Instance().getString("save_damaged");
+    EXPECT_NE(told, "save_damaged") << "the text is missing";
+    EXPECT_EQ(screens.log.count("displayInfo"), 1u);
+    EXPECT_TRUE(screens.log.contains("displayInfo \"" + told + "\""));
+    EXPECT_FALSE(title().canLoadAGame);
+    EXPECT_TRUE(title().isShown(GROUP::TITLE_GROUP));
+    EXPECT_FALSE(std::filesystem::exists(save));
+    std::ifstream aside(save.parent_path() / "SavedGalaxy.txt.damaged", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "not a save");
+
+    // Shown once: the set-aside file is not told again when the choice of a game looks for a save.
+    title().displayChooseGameGroup();
+    EXPECT_EQ(screens.log.count("displayInfo"), 1u);
 }
 
 }  // namespace
