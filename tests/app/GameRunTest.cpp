@@ -220,3 +220,16 @@ TEST_F(GameRunTest, AReplayedDragGivesTheSameFramesEveryTime)
     ASSERT_FALSE(shots[0].empty());
     EXPECT_TRUE(shots[0] == shots[1]) << "the two replays' screenshots differ";
 }
+
+TEST_F(GameRunTest, StartsWithADamagedSaveAndKeepsItSetAside)
+{
+    const fs::path save = mFolder / "user" / "Save" / "SavedGalaxy.txt";
+    fs::create_directories(save.parent_path());
+    std::ofstream(save, std::ios::binary) << "not a save";
+    const RunResult result =
+        run({"--seed", "1", "--fixed-dt", "0.016", "--frames", "10", "--user-dir", (mFolder / "user").string()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("is damaged"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(save));
+    EXPECT_EQ(readAll(save.parent_path() / "SavedGalaxy.txt.damaged"), "not a save");
+}
