@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include "app/StartVideoService.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
 #include "game/GameSceneManagers.h"
@@ -103,6 +104,7 @@ void GameScene::build(engine::Scene& pScene)
 
     pScene.createObject("ControleManager").addComponent<ControleManager>();
     pScene.createObject("PlanetSceneAdapter").addComponent<PlanetSceneAdapter>();
+    pScene.createObject("StartVideoService").addComponent<StartVideoService>();
     pScene.createObject("GameSceneStart").addComponent<GameSceneStart>();
 }
 

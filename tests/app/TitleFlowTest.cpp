@@ -2,6 +2,7 @@
 // in the game scene.
 
 #include "app/GameScene.h"
+#include "app/StartVideoService.h"
 #include "app/TitleScene.h"
 #include "data/ListExtension.h"
 #include "data/LocalisationDatabase.h"
@@ -21,6 +22,7 @@
 #include "platform/io/TempFolder.h"
 #include "platform/io/UserDir.h"
 #include "platform/render/Camera.h"
+#include "support/FakeHud.h"
 #include "support/FakeTitle.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +164,10 @@ TEST_F(TitleFlowTest, ANewGameOfEachScenarioReachesItsFirstDayInTheGameScene)
             EXPECT_EQ(game.playerFaction, c.species);
         }
         EXPECT_GT(game.nbCiv, 0);
+        ASSERT_NE(app::StartVideoService::Instance, nullptr);
+        fakes::FakeHud hud;
+        app::StartVideoService::Instance->ShowStartVideo();
+        EXPECT_EQ(hud.log.calls, std::vector<std::string>{"displayGameScreen"});
     }
 }
 
