@@ -7,6 +7,7 @@
 #include "data/TextUtilsPG.h"
 #include "game/GameManager.h"
 #include "game/ScenarioManager.h"
+#include "game/save/SaveType_PlayerInfo.h"
 #include "model/Faction.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
@@ -15,6 +16,7 @@
 #include "model/StarshipStructure.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/io/SaveFile.h"
 #include "support/FakeHud.h"
 #include "support/FakeMap.h"
 #include "support/FakePlanetScene.h"
@@ -23,6 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +42,12 @@ using CONTROL_STATE = PlanetScenePort::CONTROL_STATE;
 Constants::SCENARIO_NAME firstChallenge()
 {
     return ScriptableObjectManager::Instance->scenarioSo->getListOfScenario(false).front()->name;
+}
+
+std::string bytesOf(const std::filesystem::path& pFile)
+{
+    std::ifstream in(pFile, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 int notices(const fakes::FakeHud& pHud, EventManager::EVENT_TYPE pType)
@@ -155,6 +168,7 @@ TEST_F(EndOfGameTest, TheResultReachesTheProfileEvenWhereTheGameCannotBeSaved)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        engine::SaveFile(GameManager::SAVE_FILENAME).remove();
         PlayerInfo::Instance() = PlayerInfo();
         play(SCENARIO::CLASSIC, c.days);
         fakes::FakePlanetScene scene;
@@ -162,15 +176,57 @@ TEST_F(EndOfGameTest, TheResultReachesTheProfileEvenWhereTheGameCannotBeSaved)
         StarshipStructure ship(StructureSO::ArtificialStructureStruct{}, nullptr);
         controller().starshipStructure = c.shipPending ? &ship : nullptr;
         controller().Victory(Constants::VICTORY_OPTION::POPULATION);
-        const int saves = controller().getNbSaves();
-        const int profileSaves = GameManager::getNbPlayerInfoSaves();
         controller().DisplayVictory(false);
-        EXPECT_EQ(PlayerInfo::Instance().getScenarioScore(SCENARIO::CLASSIC), SCORE);
-        EXPECT_EQ(controller().getNbSaves() - saves, c.gameSaved ? 1 : 0);
-        EXPECT_EQ(GameManager::getNbPlayerInfoSaves() - profileSaves, c.gameSaved ? 0 : 1)
-            << "the profile is written once, alone or within the save";
         controller().starshipStructure = nullptr;
+
+        engine::SaveFile file(GameManager::SAVE_FILENAME);
+        PlayerInfo written;
+        ASSERT_EQ(file.loadInto("PlayerInfo", written), engine::SaveFile::LoadStatus::LOADED);
+        EXPECT_EQ(written.getScenarioScore(SCENARIO::CLASSIC), SCORE);
+        EXPECT_EQ(file.exists("GameInfo"), c.gameSaved);
     }
+}
+
+TEST_F(EndOfGameTest, ASkippedSaveLeavesTheFileByteIdentical)
+{
+    play(SCENARIO::CLASSIC, 2);
+    controller().Save();
+    const std::filesystem::path path = engine::SaveFile(GameManager::SAVE_FILENAME).path();
+    const std::string saved = bytesOf(path);
+    ASSERT_FALSE(saved.empty());
+    // The game moves on, so a save that went through would change the bytes.
+    run.days(1);
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        std::function<void()> unset;
+    };
+    StarshipStructure ship(StructureSO::ArtificialStructureStruct{}, nullptr);
+    std::unique_ptr<fakes::FakePlanetScene> scene;
+    const int days = run.game().nbDaysElapsed;
+    const auto inState = [&scene](CONTROL_STATE pState) {
+        scene = std::make_unique<fakes::FakePlanetScene>();
+        scene->controlStateValue = pState;
+    };
+    const Case cases[] = {
+        {"day 0", [this] { run.game().nbDaysElapsed = 0; }, [this, days] { run.game().nbDaysElapsed = days; }},
+        {"in the menu", [this] { controller().gameState = STATE::MENU; },
+         [this] { controller().gameState = STATE::PLAY; }},
+        {"a ship pending", [this, &ship] { controller().starshipStructure = &ship; },
+         [this] { controller().starshipStructure = nullptr; }},
+        {"a transition", [&inState] { inState(CONTROL_STATE::DURING_TRANSITION); }, [&scene] { scene.reset(); }},
+        {"a launch", [&inState] { inState(CONTROL_STATE::LAUNCH_SHIP); }, [&scene] { scene.reset(); }},
+        {"a ship to land", [&inState] { inState(CONTROL_STATE::MUST_LAND_A_SHIP); }, [&scene] { scene.reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set();
+        controller().Save();
+        c.unset();
+        EXPECT_EQ(bytesOf(path), saved);
+    }
+    controller().Save();
+    EXPECT_NE(bytesOf(path), saved) << "the cases prove nothing if a save would not change the file";
 }
 
 TEST_F(EndOfGameTest, PlayContinuedAfterTheEndScreenPostsNoMoreNotices)
