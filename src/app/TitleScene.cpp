@@ -1,5 +1,6 @@
 #include "app/TitleScene.h"
 
+#include "app/ProfileVersion.h"
 #include "app/TitleScreen.h"
 #include "data/DebugManager.h"
 #include "data/GoogleSheetDatabase.h"
@@ -9,21 +10,29 @@
 #include "game/GameManager.h"
 #include "game/ScenarioManager.h"
 #include "game/SoundManager.h"
+#include "game/save/SaveType_GameInfo.h"
+#include "game/save/SaveType_PlayerInfo.h"
+#include "game/save/SaveType_SolarSystem.h"
+#include "game/save/SavedGame.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
 #include "model/PlayerInfo.h"
+#include "model/Slot.h"
 #include "model/SolarSystem.h"
+#include "model/Structure.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/io/AppInfo.h"
 #include "platform/io/SaveFile.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <sstream>
+#include <string>
 
 namespace app {
 
@@ -381,20 +390,121 @@ void TitleScene::back()
 
 bool TitleScene::loadSave()
 {
+    using Status = engine::SaveFile::LoadStatus;
     engine::SaveFile file(GameManager::SAVE_FILENAME);
     const bool hasSystem = file.exists("SolarSystem");
     GameInfo::create();
     if (file.setAside()) {
-        if (TitlePort* port = TitlePort::current()) {
-            port->displayInfo(LocalisationDatabase::Instance().getString("save_damaged"));
+        tellSaveSetAside();
+        return false;
+    }
+    PlayerInfo& profile = PlayerInfo::Instance();
+    // The profile is read whenever it exists: the options screen writes it alone, before any game.
+    Status profileRead = Status::MISSING;
+    if (file.exists("PlayerInfo")) {
+        profileRead = SavedGame::loadPlayerInfo(file);
+        if (profileRead == Status::LOADED) {
+            std::ostringstream version;
+            version << profile.Version();
+            engine::Log::info("Load version " + version.str());
+        }
+    } else {
+        engine::Log::info("Pas de Player info");
+    }
+    if (!hasSystem) {
+        if (profileRead == Status::FAILED) {
+            setAsideFailed(file);
+        }
+        return false;
+    }
+
+    const float savedVersion = profile.Version();
+    const float appVersion = ProfileVersion::fromAppVersion(engine::AppInfo::version());
+    const Status gameRead = profileRead == Status::FAILED ? Status::FAILED : SavedGame::loadGame(file);
+    GameInfo* game = GameInfo::Instance();
+    // The record read whole but not its system: the system's entry failed.
+    const bool systemFailed = gameRead == Status::LOADED && game && !game->CurrentSolarSystem();
+    if (gameRead == Status::FAILED || gameRead == Status::DAMAGED || systemFailed) {
+        setAsideFailed(file);
+        return false;
+    }
+    const bool loaded = gameRead == Status::LOADED && game && !game->gameover && game->CurrentSolarSystem();
+    if (loaded) {
+        engine::Log::info("TitleScene: the saved game of day " + std::to_string(GameInfo::Instance()->nbDaysElapsed) +
+                          " can be continued");
+    } else {
+        // A finished game is not offered again.
+        GameInfo::create();
+    }
+    const bool migrating = ProfileVersion::needsMigration(savedVersion, appVersion);
+    if (migrating) {
+        migrateProfile(profile);
+        if (loaded) {
+            migrateGame(*GameInfo::Instance());
         }
     }
-    if (hasSystem) {
-        // The records of the saved game are read once their codecs exist; until then no game is offered.
-        engine::Log::warning("TitleScene: the saved game cannot be read by this build");
+    if (loaded && migrating && isShown(GROUP::CHOOSE_GAME)) {
+        DisplayPopupVersionInfo();
     }
-    GameInfo::Instance()->colonizedPlanets.clear();
-    return false;
+    profile.setVersion(appVersion);
+    if (migrating && loaded) {
+        // The migrated game and the profile that says so go out together: a profile at the new version over a
+        // game still at the old layout would never be migrated again.
+        const GameInfo& migrated = *GameInfo::Instance();
+        const bool written = file.transaction()
+                                 .put("SolarSystem", *migrated.CurrentSolarSystem())
+                                 .put("PlayerInfo", profile)
+                                 .put("GameInfo", migrated)
+                                 .commit();
+        if (!written) {
+            engine::Log::error(
+                "TitleScene: the migrated game could not be saved; it is migrated again at the next start");
+        }
+    } else {
+        GameManager::SavePlayerInfo();
+    }
+    return loaded;
+}
+
+void TitleScene::migrateProfile(PlayerInfo& pProfile)
+{
+    auto& stats = pProfile.scenarioVictoryStats;
+    for (std::size_t index = stats.size() - 1; index > MIGRATED_SCENARIO_INDEX; --index) {
+        stats[index] = stats[index - 1];
+    }
+    stats[MIGRATED_SCENARIO_INDEX] =
+        ScenarioVictoryStat{.score = 0, .nbTurn = -1, .civType = Constants::CIV_TYPES::CHICKEN};
+}
+
+void TitleScene::migrateGame(GameInfo& pGame)
+{
+    // The old layout counted ten ticks where this one counts one.
+    pGame.time /= 10;
+    if (static_cast<std::size_t>(pGame.CurrentScenarioName()) >= MIGRATED_SCENARIO_INDEX) {
+        pGame.setCurrentScenarioName(
+            static_cast<Constants::SCENARIO_NAME>(static_cast<int>(pGame.CurrentScenarioName()) + 1));
+    }
+    for (Planet* planet : pGame.colonizedPlanets) {
+        for (const auto& place : planet->slots) {
+            if (place->hasStructure()) {
+                place->structure->setOldProductionTime(place->structure->oldProductionTime() / 10);
+            }
+        }
+    }
+}
+
+void TitleScene::tellSaveSetAside()
+{
+    if (TitlePort* port = TitlePort::current()) {
+        port->displayInfo(LocalisationDatabase::Instance().getString("save_damaged"));
+    }
+}
+
+void TitleScene::setAsideFailed(engine::SaveFile& pFile)
+{
+    pFile.putAside("an entry could not be read by this version");
+    GameInfo::create();
+    tellSaveSetAside();
 }
 
 }  // namespace app

@@ -14,9 +14,12 @@
 #include <string_view>
 
 namespace engine {
+class SaveFile;
 class Scene;
 }  // namespace engine
 
+class GameInfo;
+class PlayerInfo;
 class Scenario;
 
 namespace app {
@@ -73,7 +76,14 @@ protected:
     void start() override;
     void update() override;
 
+    // The first scenario index the old layout did not have: later ones move up by one.
+    static constexpr std::size_t MIGRATED_SCENARIO_INDEX = 4;
+    static void migrateProfile(PlayerInfo& pProfile);
+    static void migrateGame(GameInfo& pGame);
+
 private:
+    void tellSaveSetAside();
+    void setAsideFailed(engine::SaveFile& pFile);
     engine::Routine waitAndLoadGameScene(float pDelay);
     void LoadLevel(std::string_view pLevel);
     // A dash in the table of groups leaves the group as it is.

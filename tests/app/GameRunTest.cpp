@@ -1,5 +1,16 @@
 #include "AppTestSupport.h"
+#include "app/GameScene.h"
+#include "app/TitleScene.h"
+#include "data/ScenarioSO.h"
+#include "data/ScriptableObjectManager.h"
+#include "game/GameManager.h"
+#include "model/GameInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/io/AppInfo.h"
+#include "platform/io/UserDir.h"
+#include "platform/render/Camera.h"
 #include "platform/sdl/SdlImageFile.h"
 
 #include <gtest/gtest.h>
@@ -232,4 +243,31 @@ TEST_F(GameRunTest, StartsWithADamagedSaveAndKeepsItSetAside)
     EXPECT_NE(result.err.find("is damaged"), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(save));
     EXPECT_EQ(readAll(save.parent_path() / "SavedGalaxy.txt.damaged"), "not a save");
+}
+
+TEST_F(GameRunTest, LoadsTheSavedGameOfItsPlayerFolder)
+{
+    // A game of two days played in this process and saved in the player folder the game is given.
+    engine::UserDir::configure(mFolder / "user", {});
+    engine::Engine::reset();
+    engine::SceneManager::registerScene(std::string(app::TitleScene::NAME), &app::TitleScene::build);
+    engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
+    engine::SceneManager::loadScene(app::TitleScene::NAME);
+    engine::Engine::frame(0.f);
+    app::TitleScene* title = engine::Camera::main()->gameObject().getComponent<app::TitleScene>();
+    ASSERT_NE(title, nullptr);
+    title->displayFreeGame(Constants::CIV_TYPES::BEAR, ScriptableObjectManager::Instance->scenarioSo->getScenario(
+                                                           Constants::SCENARIO_NAME::CLASSIC));
+    for (int frame = 0; frame < 5000 && (!GameInfo::Instance() || GameInfo::Instance()->nbDaysElapsed < 2); ++frame) {
+        engine::Engine::frame(0.1f);
+    }
+    ASSERT_EQ(GameInfo::Instance()->nbDaysElapsed, 2);
+    GameManager::Instance->Save();
+    GameInfo::setInstance(nullptr);
+    engine::Engine::reset();
+
+    const RunResult result =
+        run({"--seed", "1", "--fixed-dt", "0.016", "--frames", "5", "--user-dir", (mFolder / "user").string()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("the saved game of day 2 can be continued"), std::string::npos) << result.err;
 }

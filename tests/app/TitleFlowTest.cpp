@@ -2,6 +2,7 @@
 // in the game scene.
 
 #include "app/GameScene.h"
+#include "app/ProfileVersion.h"
 #include "app/StartVideoService.h"
 #include "app/TitleScene.h"
 #include "data/ListExtension.h"
@@ -9,6 +10,11 @@
 #include "data/ScenarioSO.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
+#include "game/Task.h"
+#include "game/TaskManager.h"
+#include "game/save/SaveType_GameInfo.h"
+#include "game/save/SaveType_PlayerInfo.h"
+#include "game/save/SaveType_SolarSystem.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
 #include "model/PlayerInfo.h"
@@ -19,6 +25,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/SaveFile.h"
 #include "platform/io/TempFolder.h"
 #include "platform/io/UserDir.h"
 #include "platform/render/Camera.h"
@@ -30,7 +37,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -168,6 +179,186 @@ TEST_F(TitleFlowTest, ANewGameOfEachScenarioReachesItsFirstDayInTheGameScene)
         fakes::FakeHud hud;
         app::StartVideoService::Instance->ShowStartVideo();
         EXPECT_EQ(hud.log.calls, std::vector<std::string>{"displayGameScreen"});
+    }
+}
+
+// What a game that plays on alike must agree on.
+std::string stateOf(GameInfo& pGame)
+{
+    std::ostringstream state;
+    state << "day " << pGame.nbDaysElapsed << " time " << pGame.time << " civs " << pGame.nbCiv << " stock";
+    for (const Resource& resource : pGame.allResources.PrimaryResources()) {
+        state << ' ' << resource.Quantity();
+    }
+    return state.str();
+}
+
+std::string bytesOf(const std::filesystem::path& pFile)
+{
+    std::ifstream in(pFile, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void playToDay(int pDay)
+{
+    for (int frame = 0; frame < 20000 && GameInfo::Instance()->nbDaysElapsed < pDay; ++frame) {
+        engine::Engine::frame(0.1f);
+    }
+    ASSERT_EQ(GameInfo::Instance()->nbDaysElapsed, pDay);
+}
+
+void reseed()
+{
+    engine::Random::seed(99);
+    ListExtension::seed(99);
+}
+
+TEST_F(TitleFlowTest, AGameLeftAndLoadedFromTheTitlePlaysOnAsAnUninterruptedRun)
+{
+    title().displayFreeGame(Constants::CIV_TYPES::BEAR, scenario(SCENARIO::CLASSIC));
+    playToTheFirstDay();
+    playToDay(3);
+    // The save point: no offer waits (tasks are not saved), the schedule as loading rebuilds it.
+    while (std::unique_ptr<Task> offer = TaskManager::Instance->getNextTaskToDisplayed()) {
+        TaskManager::Instance->AbordTask(offer.get());
+    }
+    GameManager& controller = *GameManager::Instance;
+    controller.StartNewGame();
+    for (const auto& planet : GameInfo::Instance()->CurrentSolarSystem()->planets) {
+        for (const auto& place : planet->slots) {
+            if (place->hasStructure() && !place->listOfAffectedCiv.empty()) {
+                controller.AddStructureForProduction(*place->structure);
+            }
+        }
+    }
+    ASSERT_TRUE(controller.canSave());
+    controller.Save();
+    const std::filesystem::path save = engine::SaveFile(GameManager::SAVE_FILENAME).path();
+    const std::string saved = bytesOf(save);
+    const std::string atSave = stateOf(*GameInfo::Instance());
+    reseed();
+    playToDay(10);
+    const std::string uninterrupted = stateOf(*GameInfo::Instance());
+
+    // The game quits there (its later saves are of no use here) and starts again on the save of day 3.
+    GameInfo::setInstance(nullptr);
+    engine::Engine::reset();
+    PlayerInfo::Instance() = PlayerInfo();
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << saved;
+    engine::SceneManager::registerScene(std::string(app::TitleScene::NAME), &app::TitleScene::build);
+    engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
+    engine::SceneManager::loadScene(app::TitleScene::NAME);
+    engine::Engine::frame(0.f);
+    ASSERT_TRUE(title().canLoadAGame);
+    EXPECT_TRUE(title().isShown(GROUP::LOAD_BUTTON));
+    EXPECT_EQ(stateOf(*GameInfo::Instance()), atSave);
+    title().launchLoadGame();
+    for (int frame = 0; frame < 100 && engine::SceneManager::activeSceneName() != app::GameScene::NAME; ++frame) {
+        engine::Engine::frame(0.1f);
+    }
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), app::GameScene::NAME);
+    for (int frame = 0; frame < 3 && GameManager::Instance->gameState != GameManager::GAME_STATE::PLAY; ++frame) {
+        engine::Engine::frame(0.f);
+    }
+    ASSERT_EQ(GameManager::Instance->gameState, GameManager::GAME_STATE::PLAY);
+    EXPECT_EQ(stateOf(*GameInfo::Instance()), atSave);
+    reseed();
+    playToDay(10);
+    EXPECT_EQ(stateOf(*GameInfo::Instance()), uninterrupted);
+}
+
+TEST_F(TitleFlowTest, AnOldSaveIsMigratedOnceAndEveryOtherValueKept)
+{
+    struct Case {
+        SCENARIO stored;
+        SCENARIO migrated;
+    };
+    // The old layout had no scenario at index 4: from there every index moves up by one.
+    const Case cases[] = {{SCENARIO::BUILDER, SCENARIO::BUILDER},
+                          {SCENARIO::CUSTOM, SCENARIO::MISSION_FREE},
+                          {SCENARIO::MISSION_POPULATION, SCENARIO::MISSION_COLLECTION}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Constants::toName(c.stored)));
+        SetUp();
+        title().displayFreeGame(Constants::CIV_TYPES::BEAR, scenario(c.migrated));
+        playToTheFirstDay();
+        playToDay(2);
+
+        // The same game at the old layout: ten ticks for one, the old scenario index, the old result table.
+        GameInfo& game = *GameInfo::Instance();
+        const std::uint32_t time = game.time;
+        const std::string kept = stateOf(game);
+        game.time = time * 10 + 7;
+        game.setCurrentScenarioName(c.stored);
+        std::vector<std::pair<Structure*, std::uint32_t>> productions;
+        for (Planet* planet : game.colonizedPlanets) {
+            for (const auto& place : planet->slots) {
+                if (place->hasStructure()) {
+                    const std::uint32_t last = place->structure->oldProductionTime();
+                    place->structure->setOldProductionTime(last * 10 + 3);
+                    productions.emplace_back(place->structure.get(), last);
+                }
+            }
+        }
+        ASSERT_FALSE(productions.empty());
+        PlayerInfo old;
+        for (std::size_t index = 0; index < old.scenarioVictoryStats.size(); ++index) {
+            old.scenarioVictoryStats[index] = {static_cast<int>(1000 + index), static_cast<int>(index),
+                                               Constants::CIV_TYPES::OWL};
+        }
+        old.setVersion(app::ProfileVersion::OLD_LAYOUT);
+        engine::SaveFile file(GameManager::SAVE_FILENAME);
+        ASSERT_TRUE(file.transaction()
+                        .put("SolarSystem", *game.CurrentSolarSystem())
+                        .put("PlayerInfo", old)
+                        .put("GameInfo", game)
+                        .commit());
+        std::vector<int> slotIndexes;
+        for (const auto& [structure, last] : productions) {
+            slotIndexes.push_back(structure->parentSlot->indexInPlanet);
+        }
+        std::vector<std::uint32_t> expectedProductions;
+        for (const auto& [structure, last] : productions) {
+            expectedProductions.push_back(last);
+        }
+
+        // Twice: the first start migrates and saves, the second finds the new layout.
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            GameInfo::setInstance(nullptr);
+            engine::Engine::reset();
+            PlayerInfo::Instance() = PlayerInfo();
+            engine::SceneManager::registerScene(std::string(app::TitleScene::NAME), &app::TitleScene::build);
+            engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
+            engine::SceneManager::loadScene(app::TitleScene::NAME);
+            engine::Engine::frame(0.f);
+            ASSERT_TRUE(title().canLoadAGame);
+            GameInfo& loaded = *GameInfo::Instance();
+            EXPECT_EQ(loaded.time, time);
+            EXPECT_EQ(loaded.CurrentScenarioName(), c.migrated);
+            ASSERT_NE(loaded.CurrentVictoryScenario(), nullptr);
+            EXPECT_EQ(loaded.CurrentVictoryScenario()->name, c.migrated);
+            EXPECT_EQ(stateOf(loaded), kept);
+            std::vector<std::uint32_t> lastProductions;
+            for (const int slot : slotIndexes) {
+                const auto& place = loaded.colonizedPlanets.front()->slots[static_cast<std::size_t>(slot)];
+                lastProductions.push_back(place->hasStructure() ? place->structure->oldProductionTime() : 0);
+            }
+            EXPECT_EQ(lastProductions, expectedProductions);
+            const auto& stats = PlayerInfo::Instance().scenarioVictoryStats;
+            for (std::size_t index = 0; index < 4; ++index) {
+                EXPECT_EQ(stats[index].score, static_cast<int>(1000 + index)) << index;
+            }
+            EXPECT_EQ(stats[4].score, 0);
+            EXPECT_EQ(stats[4].nbTurn, -1);
+            EXPECT_EQ(stats[4].civType, Constants::CIV_TYPES::CHICKEN);
+            for (std::size_t index = 5; index < stats.size(); ++index) {
+                EXPECT_EQ(stats[index].score, static_cast<int>(1000 + index - 1)) << index;
+                EXPECT_EQ(stats[index].nbTurn, static_cast<int>(index - 1)) << index;
+            }
+            EXPECT_FALSE(app::ProfileVersion::needsMigration(PlayerInfo::Instance().Version(),
+                                                             app::ProfileVersion::OLD_LAYOUT + 0.01f));
+        }
     }
 }
 

@@ -106,6 +106,12 @@ bool SaveFile::setDamagedFileAside(const std::filesystem::path& pFile, const std
     return false;
 }
 
+bool SaveFile::putAside(std::string_view pWhy)
+{
+    const std::filesystem::path file = path();
+    return !file.empty() && mStorage->exists(file) && setDamagedFileAside(file, std::string(pWhy));
+}
+
 void SaveFile::reportFailedRead(std::string_view pTag, std::string_view pWhy) const
 {
     Log::error("Save entry " + mName + "?tag=" + std::string(pTag) + " could not be loaded: " + std::string(pWhy));

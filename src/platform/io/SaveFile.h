@@ -89,6 +89,10 @@ public:
     // The entry's raw bytes, checked.
     LoadStatus entry(std::string_view pTag, std::string& pBytes);
 
+    // Moves the whole file aside as damaged, for a read that failed outside its codec's guards (a FAILED entry):
+    // the player's file is never saved over. True when it was moved.
+    bool putAside(std::string_view pWhy);
+
     // Where this object moved a damaged file, to tell the player.
     const std::optional<std::filesystem::path>& setAside() const { return mSetAside; }
 
