@@ -362,6 +362,45 @@ TEST_F(TitleFlowTest, AnOldSaveIsMigratedOnceAndEveryOtherValueKept)
     }
 }
 
+// Starts the game again on the player folder as it is.
+void startAgain()
+{
+    GameInfo::setInstance(nullptr);
+    engine::Engine::reset();
+    PlayerInfo::Instance() = PlayerInfo();
+    engine::SceneManager::registerScene(std::string(app::TitleScene::NAME), &app::TitleScene::build);
+    engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
+    engine::SceneManager::loadScene(app::TitleScene::NAME);
+    engine::Engine::frame(0.f);
+}
+
+TEST_F(TitleFlowTest, AProfileSavedAloneIsReadWithoutAGame)
+{
+    PlayerInfo options;
+    options.scenarioVictoryStats[2].score = 4321;
+    ASSERT_TRUE(engine::SaveFile(GameManager::SAVE_FILENAME).save("PlayerInfo", options));
+    startAgain();
+    EXPECT_FALSE(title().canLoadAGame);
+    EXPECT_EQ(PlayerInfo::Instance().getScenarioScore(SCENARIO::CLASSIC), 4321);
+}
+
+TEST_F(TitleFlowTest, ASaveThatFailsToReadIsSetAsideAndTheTitleStartsFresh)
+{
+    // An intact file whose game record holds a profile's values: its codec fails outside its guards.
+    PlayerInfo profile;
+    engine::SaveFile file(GameManager::SAVE_FILENAME);
+    ASSERT_TRUE(
+        file.transaction().put("SolarSystem", profile).put("PlayerInfo", profile).put("GameInfo", profile).commit());
+    const std::filesystem::path save = file.path();
+    const std::string written = bytesOf(save);
+    startAgain();
+    EXPECT_FALSE(title().canLoadAGame);
+    EXPECT_TRUE(title().isShown(GROUP::TITLE_GROUP));
+    EXPECT_TRUE(
+        screens.log.contains("displayInfo \"" + LocalisationDatabase::Instance().getString("save_damaged") + "\""));
+    EXPECT_EQ(bytesOf(save.parent_path() / "SavedGalaxy.txt.damaged"), written) << "the old file is kept whole";
+}
+
 TEST_F(TitleFlowTest, ADamagedSaveIsSetAsideAndToldAndTheTitleStartsAsWithNoSave)
 {
     const std::filesystem::path save = folder.path / "Save" / "SavedGalaxy.txt";
