@@ -67,6 +67,8 @@ void TitleScene::build(engine::Scene& pScene)
     pScene.createObject("ScriptableObjectManager").addComponent<ScriptableObjectManager>();
     // The structure lookups read the hub's tables, so they come after it.
     pScene.createObject("GoogleSheetDatabase").addComponent<GoogleSheetDatabase>();
+    // Kept across scenes like the hub: the title's menu music starts it, the game's tracks and effects follow.
+    pScene.createObject("SoundManager").addComponent<SoundManager>();
 
     engine::GameObject& eye = pScene.createObject("Main Camera");
     eye.transform().setPosition({0, 0, -10});

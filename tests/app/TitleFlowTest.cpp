@@ -10,6 +10,7 @@
 #include "data/ScenarioSO.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
+#include "game/SoundManager.h"
 #include "game/Task.h"
 #include "game/TaskManager.h"
 #include "game/save/SaveType_GameInfo.h"
@@ -107,6 +108,8 @@ TEST_F(TitleFlowTest, TheTitleOpensOnItsHomeGroupWithNoGameToContinue)
     EXPECT_EQ(title().versionText, "Version 0");
     EXPECT_TRUE(screens.log.contains("setShown 10 false")) << "no load button";
     EXPECT_TRUE(screens.log.contains("moveCameraY 8.4 0"));
+    ASSERT_NE(SoundManager::Instance, nullptr) << "the title keeps the game's sound";
+    EXPECT_TRUE(SoundManager::Instance->isMenuMusicPlayed());
 }
 
 TEST_F(TitleFlowTest, BackStepsThroughTheGroupsAndLeavesFromHome)
