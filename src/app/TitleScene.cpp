@@ -14,6 +14,7 @@
 #include "game/save/SaveType_PlayerInfo.h"
 #include "game/save/SaveType_SolarSystem.h"
 #include "game/save/SavedGame.h"
+#include "model/AchievementManager.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
 #include "model/PlayerInfo.h"
@@ -30,6 +31,7 @@
 #include "platform/io/SaveFile.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/services/GameServices.h"
 
 #include <sstream>
 #include <string>
@@ -95,6 +97,10 @@ void TitleScene::start()
         displayTitleGroup();
     }
     canLoadAGame = engine::SaveFile(GameManager::SAVE_FILENAME).exists() && loadSave();
+    // Signed in once the profile is read, so that every achievement it holds is reported again.
+    if (engine::GameServices* services = engine::GameServices::current()) {
+        AchievementManager::signIn(*services);
+    }
     std::ostringstream version;
     version << PlayerInfo::Instance().Version();
     versionText = "Version " + version.str();

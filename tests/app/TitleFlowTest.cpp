@@ -30,6 +30,7 @@
 #include "platform/io/TempFolder.h"
 #include "platform/io/UserDir.h"
 #include "platform/render/Camera.h"
+#include "support/FakeGameServices.h"
 #include "support/FakeHud.h"
 #include "support/FakeTitle.h"
 
@@ -429,3 +430,12 @@ TEST_F(TitleFlowTest, ADamagedSaveIsSetAsideAndToldAndTheTitleStartsAsWithNoSave
 }
 
 }  // namespace
+
+TEST_F(TitleFlowTest, TheTitleSignsThePlayerInOnceTheProfileIsRead)
+{
+    test::FakeGameServices services(false);
+    engine::SceneManager::loadScene(app::TitleScene::NAME);
+    engine::Engine::frame(0.f);
+    EXPECT_TRUE(services.signedIn);
+    EXPECT_TRUE(PlayerInfo::Instance().logOnGooglePlay);
+}
