@@ -25,9 +25,11 @@
 #include "platform/pool/Templates.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tweens.h"
+#include "support/SceneDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace planettest {
@@ -36,39 +38,15 @@ using STATE = ControleManager::CONTROL_STATE;
 
 class PlanetSceneTest : public ::testing::Test {
 protected:
-    static constexpr float STEP = 0.02f;
+    static constexpr float STEP = driver::SceneDriver::STEP;
 
     void SetUp() override
     {
-        resetAll();
-        engine::Tweens::install();
-        engine::Physics::install();
-        engine::Input::install();
-        engine::Screen::setSize({720, 1280});
-        engine::Random::seed(SEED);
-        ListExtension::seed(static_cast<int>(SEED));
-        PlayerInfo::Instance() = PlayerInfo();
-        engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
-        engine::SceneManager::loadScene(app::GameScene::NAME);
-        engine::Engine::frame(0);
-        app::GameScene::startNewGame(Constants::SCENARIO_NAME::BUILDER);
-        frame();
+        driver::SceneDriver::resetViews();
+        run.emplace(SEED);
+        run->newGame(Constants::SCENARIO_NAME::BUILDER);
     }
-    void TearDown() override
-    {
-        GameInfo::setInstance(nullptr);
-        resetAll();
-    }
-
-    static void resetAll()
-    {
-        engine::Engine::reset();
-        engine::ObjectPool::reset();
-        engine::Templates::reset();
-        engine::Tweens::reset();
-        engine::Physics::reset();
-        engine::Input::reset();
-    }
+    void TearDown() override { run.reset(); }
 
     static void frame(float pSeconds = STEP) { engine::Engine::frame(pSeconds); }
     static void frames(int pCount, float pSeconds = STEP)
@@ -86,6 +64,8 @@ protected:
     static float base() { return PlanetView::baseSpeed(); }
 
     static constexpr std::uint32_t SEED = 11;
+
+    std::optional<driver::SceneDriver> run;
 };
 
 }  // namespace planettest

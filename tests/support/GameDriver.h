@@ -30,10 +30,12 @@
 #include "platform/core/SceneManager.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace driver {
@@ -48,17 +50,8 @@ public:
     static constexpr int LANDING_SLOT = 0;
 
     explicit GameDriver(std::uint32_t pSeed = 1)
+        : GameDriver(pSeed, [](engine::Scene& pScene) { GameSceneManagers::addTo(pScene); })
     {
-        engine::Engine::reset();
-        engine::Random::seed(pSeed);
-        ListExtension::seed(static_cast<int>(pSeed));
-        PlayerInfo::Instance() = PlayerInfo();
-        AchievementManager::reset();
-        engine::SceneManager::registerScene("GameScene",
-                                            [](engine::Scene& pScene) { GameSceneManagers::addTo(pScene); });
-        engine::SceneManager::loadScene("GameScene");
-        // The scene's first frame starts its managers, which subscribe to the event hub; no time passes.
-        engine::Engine::frame(0.f);
     }
     ~GameDriver()
     {
@@ -68,6 +61,22 @@ public:
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
 
+protected:
+    // The scene "GameScene" as pBuild makes it: the managers alone, or the whole game scene with its views.
+    GameDriver(std::uint32_t pSeed, std::function<void(engine::Scene&)> pBuild)
+    {
+        engine::Engine::reset();
+        engine::Random::seed(pSeed);
+        ListExtension::seed(static_cast<int>(pSeed));
+        PlayerInfo::Instance() = PlayerInfo();
+        AchievementManager::reset();
+        engine::SceneManager::registerScene("GameScene", std::move(pBuild));
+        engine::SceneManager::loadScene("GameScene");
+        // The scene's first frame starts its managers, which subscribe to the event hub; no time passes.
+        engine::Engine::frame(0.f);
+    }
+
+public:
     GameInfo& game() const { return *GameInfo::Instance(); }
     GameManager& controller() const { return *GameManager::Instance; }
     TaskManager& tasks() const { return *TaskManager::Instance; }
