@@ -50,6 +50,10 @@ engine::SpriteRenderer& sprite(engine::GameObject& pObject, const char* pName, i
 void GameScene::build(engine::Scene& pScene)
 {
     GameSceneManagers::addTo(pScene);
+    // The controller tints the background to the sky of each planet it shows.
+    if (GameManager::Instance && ScriptableObjectManager::Instance) {
+        GameManager::Instance->atmosphereColors = ScriptableObjectManager::Instance->prefabSo->atmosphereColor;
+    }
     planet::addTemplates();
     pScene.createObject("ScreenManager").addComponent<ScreenManager>();
     pScene.createObject("UIManager").addComponent<UIManager>();

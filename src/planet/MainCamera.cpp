@@ -1,5 +1,6 @@
 #include "planet/MainCamera.h"
 
+#include "game/GameManager.h"
 #include "hud/SlotMenu.h"
 #include "hud/UIManager.h"
 #include "model/GameInfo.h"
@@ -203,6 +204,20 @@ void MainCamera::MoveParallax()
     }
 }
 
+void MainCamera::leavePlanetPast(float pBefore, float pSize)
+{
+    // Only the frame that crosses the threshold leaves: the map hides the planet view a frame later, and leaving
+    // again meanwhile would save and show the map twice.
+    if (pBefore > planet_to_solarSystemValue || pSize <= planet_to_solarSystemValue ||
+        zoomValue <= planet_to_solarSystemValue) {
+        return;
+    }
+    PlanetView* view = PlanetView::Instance;
+    if (view && view->gameObject().activeInHierarchy() && view->planet() && GameManager::Instance) {
+        GameManager::Instance->zoomOffAPlanet(*view->planet());
+    }
+}
+
 void MainCamera::lateUpdate()
 {
     step(engine::Time::deltaTime());
@@ -210,7 +225,8 @@ void MainCamera::lateUpdate()
 
 void MainCamera::step(float pFrameTime)
 {
-    float size = orthographicSize();
+    const float before = orthographicSize();
+    float size = before;
     switch (state) {
     case STATE::FOLLOW:
         if (slotTarget) {
@@ -236,6 +252,7 @@ void MainCamera::step(float pFrameTime)
         break;
     }
     setSize(size);
+    leavePlanetPast(before, size);
 
     if (UIManager::Instance && !UIManager::Instance->isInCinematicMode()) {
         const engine::Vec3 at = transform().position();

@@ -96,6 +96,8 @@ protected:
 
 private:
     void setSize(float pSize);
+    // Zooming out past 16 towards the map leaves the planet for it.
+    void leavePlanetPast(float pBefore, float pSize);
 
     float zoomValue = defaultOrthographicSize;
 };

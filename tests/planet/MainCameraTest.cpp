@@ -5,6 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FadeOverlay.h"
+#include "support/FakeMap.h"
 
 namespace planettest {
 namespace {
@@ -30,6 +31,25 @@ TEST_F(MainCameraTest, TheZoomApproachesItsTargetByState)
     EXPECT_LT(size(), MainCamera::planet_to_solarSystemValue);
     EXPECT_NEAR(size(), 15.9f, 1e-3f);
     EXPECT_TRUE(view().gameObject().activeInHierarchy()) << "a target below 16 never leaves the planet";
+}
+
+TEST_F(MainCameraTest, ZoomingOutPastSixteenLeavesThePlanetForTheMapOnce)
+{
+    struct Case {
+        const char* name;
+        float target;
+        std::size_t maps;
+    };
+    for (const Case c : {Case{"towards the map", 21, 1}, Case{"to the threshold exactly", 16, 0}}) {
+        SCOPED_TRACE(c.name);
+        fakes::FakeMap map;
+        setSize(6.4f);
+        camera().dezoomAt(c.target, 2);
+        // Well past the crossing: the planet view stays up with no map to hide it.
+        frames(400);
+        EXPECT_EQ(map.log.count("displayPlanets"), c.maps);
+        EXPECT_GE(size(), 15.9f);
+    }
 }
 
 TEST_F(MainCameraTest, AManualZoomStaysBetweenItsLimits)
@@ -128,6 +148,11 @@ TEST_F(MainCameraTest, TheBackgroundTintsTowardsThePlanetsSky)
     const engine::Color now = camera().camera->backgroundColor();
     EXPECT_NEAR(now.r, sky.r, 0.01f);
     EXPECT_NEAR(now.b, sky.b, 0.01f);
+
+    // Coming back from the map, the controller tints to the same sky.
+    camera().changeColor(engine::Color::black());
+    GameManager::Instance->zoomOnAPlanet(true, planet());
+    EXPECT_EQ(camera().targetColor, sky);
 }
 
 }  // namespace
