@@ -3,7 +3,9 @@
 #include "AppTestSupport.h"
 #include "app/GameScene.h"
 #include "data/ListExtension.h"
+#include "game/GameManager.h"
 #include "model/GameInfo.h"
+#include "model/Planet.h"
 #include "model/PlayerInfo.h"
 #include "planet/MainCamera.h"
 #include "planet/PlanetView.h"
@@ -33,6 +35,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -216,4 +219,26 @@ TEST_F(GameSceneRunTest, AFadeToBlackDarkensTheWholeScreenAndBlocksTouches)
     EXPECT_NEAR(alpha, 0.52f, 0.03f);
     EXPECT_TRUE(blocked);
     EXPECT_FALSE(half == session(Mode::Live, "unfaded", 24));
+}
+
+TEST_F(GameSceneRunTest, EachSkyPresetDrawsItsOwnHaloAndBackground)
+{
+    using PRESET = Constants::PLANET_GRAPHICAL_PRESET;
+    std::vector<std::string> shots;
+    for (int preset = 0; preset < Constants::PLANET_GRAPHICAL_PRESET_MEMBER_COUNT; ++preset) {
+        const auto sky = static_cast<PRESET>(preset);
+        SCOPED_TRACE(preset);
+        shots.push_back(session(Mode::Live, "sky_" + std::to_string(preset), 60, [sky](std::uint64_t pFrame) {
+            if (pFrame == 1) {
+                Planet& planet = *PlanetView::Instance->planet();
+                planet.graphicalPreset = sky;
+                PlanetView::Instance->init(planet);
+                GameManager::Instance->zoomOnAPlanet(true, planet);
+            }
+        }));
+        ASSERT_FALSE(shots.back().empty());
+        for (std::size_t other = 0; other + 1 < shots.size(); ++other) {
+            EXPECT_FALSE(shots[other] == shots.back()) << "presets " << other << " and " << preset << " look alike";
+        }
+    }
 }
