@@ -13,14 +13,6 @@ class Scene;
 
 namespace app {
 
-// Until the screens bring the game's start sequence: a new game made by the title gets its starting ship on its
-// first planet, and the camera's first arrival is played, which lands the ship on the record's landing slot; a
-// loaded game arrives on its first colonised planet.
-class GameSceneStart : public engine::Component {
-protected:
-    void start() override;
-};
-
 struct GameScene {
     static constexpr std::string_view NAME = "GameScene";
     static void build(engine::Scene& pScene);

@@ -50,9 +50,29 @@ std::string LocalisationKeys::planetNameSuffix(int pFamily, int pNumber)
     return "PLANET_NAME_SUFFIX_" + std::to_string(pFamily) + "_" + std::to_string(pNumber);
 }
 
+std::string LocalisationKeys::tutoText(Constants::TUTO_TYPES pType)
+{
+    return "TUTO_" + std::string(Constants::toName(pType));
+}
+
+std::string LocalisationKeys::tutoWelcome(Constants::CIV_TYPES pSpecies)
+{
+    return "TUTO_WELCOME_FACTION_" + std::to_string(static_cast<int>(pSpecies));
+}
+
 std::vector<LocalisationKeys::Use> LocalisationKeys::inUse(const GameDataAssets& pAssets)
 {
     std::vector<Use> uses;
+    for (const auto& tuto : Constants::members<Constants::TUTO_TYPES>()) {
+        if (tuto.value != Constants::TUTO_TYPES::NONE && tuto.value != Constants::TUTO_TYPES::START) {
+            uses.push_back({tutoText(tuto.value), "the tutorial hint " + std::string(tuto.name)});
+        }
+    }
+    for (const auto& species : Constants::members<Constants::CIV_TYPES>()) {
+        if (species.value != Constants::CIV_TYPES::NONE) {
+            uses.push_back({tutoWelcome(species.value), "the welcome of " + std::string(species.name)});
+        }
+    }
     for (const auto& resource : Constants::members<Constants::RESOURCE_TYPES>()) {
         if (resource.value != Constants::RESOURCE_TYPES::NONE) {
             uses.push_back({resourceName(resource.value), "the resource " + std::string(resource.name)});

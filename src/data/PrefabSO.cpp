@@ -85,6 +85,7 @@ bool PrefabSO::loadAuthoredPrefabs(const Rows& pTable, std::string_view pSource)
         for (const auto& name : texts(pRows, "atmosphereColor")) {
             read.atmosphereColor.push_back(color(name));
         }
+        readPopupsAndScreens(pRows, read);
         *this = std::move(read);
         return true;
     } catch (const std::exception& pError) {
@@ -121,6 +122,7 @@ int PrefabSO::checkAuthoredRows(const Rows& pTable, std::string_view pSource)
             }
         }
     }
+    checkPopupsAndScreens(pRows, doubts);
     return doubts.count();
 }
 
@@ -141,4 +143,48 @@ std::string PrefabSO::cloudViewOf(Constants::PLANET_CYCLE pCycle) const
     const int index = static_cast<int>(pCycle) - 1;
     return index >= 0 && index < static_cast<int>(cloudView.size()) ? cloudView[static_cast<std::size_t>(index)]
                                                                     : std::string();
+}
+
+// popups and screens
+
+void PrefabSO::readPopupsAndScreens(const Rows& pRow, PrefabSO& pRead)
+{
+    if (pRow.contains("tutoSprite")) {
+        pRead.tutoSprite = texts(pRow, "tutoSprite");
+    }
+}
+
+void PrefabSO::checkPopupsAndScreens(const Rows& pRow, SheetDoubts& pDoubts)
+{
+    const auto sprites = pRow.find("tutoSprite");
+    if (sprites == pRow.end()) {
+        return;
+    }
+    expectSize(pDoubts, pRow, "tutoSprite", TUTO_SPRITES, "tutorial type");
+    if (!sprites->is_array()) {
+        return;
+    }
+    for (const auto& sprite : *sprites) {
+        if (!sprite.is_string()) {
+            pDoubts.doubt("tutoSprite holds something that is not a name");
+            continue;
+        }
+        const std::string path = engine::Sprite{.name = sprite.get<std::string>()}.assetPath();
+        const auto file = engine::ContainedPath::resolve(engine::Assets::root(), path);
+        std::error_code error;
+        if (!file) {
+            pDoubts.doubt("the sprite " + sprite.get<std::string>() + " names a file outside the game's data");
+        } else if (!std::filesystem::is_regular_file(*file, error)) {
+            pDoubts.doubt("the sprite " + sprite.get<std::string>() + " has no file " + path);
+        }
+    }
+}
+
+engine::Sprite PrefabSO::tutoSpriteOf(Constants::TUTO_TYPES pTutoType) const
+{
+    const int index = static_cast<int>(pTutoType);
+    if (index < 0 || index >= static_cast<int>(tutoSprite.size())) {
+        return {};
+    }
+    return engine::Sprite{.name = tutoSprite[static_cast<std::size_t>(index)]};
 }

@@ -4,12 +4,17 @@
 
 #include "data/Constants.h"
 #include "platform/render/Color.h"
+#include "platform/render/Sprite.h"
 
 #include <nlohmann/json.hpp>
+
+#include <optional>
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+class SheetDoubts;
 
 class PrefabSO {
 public:
@@ -40,4 +45,14 @@ public:
     engine::Color atmosphereColorOf(Constants::PLANET_GRAPHICAL_PRESET pPreset) const;
     // The cloud template of that cycle; empty for NONE.
     std::string cloudViewOf(Constants::PLANET_CYCLE pCycle) const;
+
+    // popups and screens
+    // The tutorial pictures by TUTO_TYPES number (START last). A row may leave them out; given, the check wants
+    // all five, each with its file.
+    std::vector<std::string> tutoSprite;
+    static constexpr int TUTO_SPRITES = Constants::TUTO_TYPES_MEMBER_COUNT - 1;
+    engine::Sprite tutoSpriteOf(Constants::TUTO_TYPES pTutoType) const;
+    // Reads the block's fields into pRead (throws on a wrong kind), and the check's doubts about them.
+    static void readPopupsAndScreens(const Rows& pRow, PrefabSO& pRead);
+    static void checkPopupsAndScreens(const Rows& pRow, SheetDoubts& pDoubts);
 };

@@ -1,6 +1,23 @@
 #include "hud/SlotMenu.h"
 
+#include "hud/CircleHomeMenu.h"
 #include "planet/ControleManager.h"
+#include "platform/core/GameObject.h"
+
+void SlotMenu::displayHomeMenuButton(bool pDisplay)
+{
+    homeButtonShown = pDisplay;
+    if (homeMenuButtons) {
+        homeMenuButtons->gameObject().setActive(pDisplay);
+    }
+}
+
+void SlotMenu::refreshHomeMenu()
+{
+    if (homeMenuButtons) {
+        homeMenuButtons->updateInfos();
+    }
+}
 
 void SlotMenu::selectSlot(SlotView& pSlotView)
 {

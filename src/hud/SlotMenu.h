@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 
+class CircleHomeMenu;
 class SlotView;
 
 class SlotMenu : public engine::Component {
@@ -12,12 +13,16 @@ public:
 
     void selectSlot(SlotView& pSlotView);
     void hideMenu();
-    void displayHomeMenuButton(bool pDisplay) { homeButtonShown = pDisplay; }
+    // The home circle menu's object follows.
+    void displayHomeMenuButton(bool pDisplay);
+    // The home circle menu's refresh (CircleHomeMenu::updateInfos).
+    void refreshHomeMenu();
     // The free-civ button lays the free civs out again (CivMenuButton::UpdateCivView).
     void updateFreeCivs() { ++freeCivRelays; }
     bool isOpen() const { return openOn != nullptr; }
 
     SlotView* openOn = nullptr;
+    CircleHomeMenu* homeMenuButtons = nullptr;
     bool homeButtonShown = true;
     int freeCivRelays = 0;
 

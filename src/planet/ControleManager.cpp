@@ -22,7 +22,9 @@
 #include "platform/input/PanRecognizer.h"
 #include "platform/input/PinchRecognizer.h"
 #include "platform/physics/Physics.h"
+#include "screens/PopupBackgroundImage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -187,9 +189,15 @@ void ControleManager::hideFocusMenu()
     showHomeButton(true);
 }
 
-bool ControleManager::displayPopup(bool)
+bool ControleManager::displayPopup(bool pDisplayBackground, const void* pHolder)
 {
+    if (PopupBackgroundImage* backdrop = PopupBackgroundImage::Instance()) {
+        backdrop->SetDisplayed(pDisplayBackground);
+    }
     reinitRotation();
+    if (!holdsPopupLock(pHolder)) {
+        popupHolders.push_back(pHolder);
+    }
     if (controlState == STATE::DURING_POPUP) {
         return false;
     }
@@ -197,8 +205,27 @@ bool ControleManager::displayPopup(bool)
     return true;
 }
 
-void ControleManager::hidePopup()
+bool ControleManager::holdsPopupLock(const void* pHolder) const
 {
+    return std::ranges::find(popupHolders, pHolder) != popupHolders.end();
+}
+
+void ControleManager::hidePopup(const void* pHolder)
+{
+    const auto held = std::ranges::find(popupHolders, pHolder);
+    if (held != popupHolders.end()) {
+        popupHolders.erase(held);
+    } else if (!popupHolders.empty() || controlState != STATE::DURING_POPUP) {
+        // A popup whose hold was freed already (the pause released early) must not unlock another's, nor undo
+        // what the player started since.
+        return;
+    }
+    if (!popupHolders.empty()) {
+        return;
+    }
+    if (PopupBackgroundImage* backdrop = PopupBackgroundImage::Instance()) {
+        backdrop->SetDisplayed(false);
+    }
     controlState = STATE::NORMAL;
     engine::Time::setTimeScale(1);
 }

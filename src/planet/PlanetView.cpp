@@ -3,6 +3,7 @@
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
 #include "hud/SlotMenu.h"
+#include "hud/UIManager.h"
 #include "model/Civ.h"
 #include "model/Planet.h"
 #include "model/Slot.h"
@@ -321,6 +322,9 @@ void PlanetView::LandAShip(StarshipStructure&, int pSlotIndex)
     if (GameManager::Instance) {
         GameManager::Instance->landPendingShip(slot);
         GameManager::Instance->starshipStructure = nullptr;
+    }
+    if (UIManager::Instance) {
+        UIManager::Instance->setCinematicMode(false);
     }
     if (SlotView* view = slotViewAt(pSlotIndex)) {
         checkFogWar(*view);

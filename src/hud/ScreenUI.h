@@ -1,0 +1,71 @@
+#pragma once
+// The overlay of the game scene: the resource bar, the structure information panel, the end screens, the pause
+// popup with its scenario card, the tutorial hint and the flying resource icons. Its canvas is scaled from the
+// screen's height.
+
+#include "data/Constants.h"
+#include "platform/core/Component.h"
+
+class AllResources;
+class GameOverUI;
+class InfoUI;
+class MissionUI;
+class Popup;
+class PopupTuto;
+class Structure;
+class VictoryUI;
+
+namespace engine {
+class Canvas;
+class GameObject;
+class Label;
+}  // namespace engine
+
+class ScreenUI : public engine::Component {
+public:
+    // Null once its scene is gone.
+    static inline ScreenUI* Instance = nullptr;
+
+    // The overlay was laid out for a screen 947 pixels high at 0.65.
+    static constexpr float SCALE_PER_PIXEL_OF_HEIGHT = 0.65f / 947.f;
+    static constexpr float GAME_OVER_DELAY = 2.5f;
+    static constexpr float GAME_OVER_FROM_SCALE = 10;
+    static constexpr float GAME_OVER_SCALE_SECONDS = 1;
+
+    void OpenInfoUI(Structure& pStructure);
+    void CloseInfoUI();
+    bool isDisplayingInfo() const { return displayingInfo; }
+    void setDisplayingInfo(bool pValue) { displayingInfo = pValue; }
+    // Shown only when asked and the event log panel exists and is closed.
+    void setDisplayResources(bool pValue);
+    // The resource bar with the stock.
+    void UpdateAllResources(const AllResources& pResources);
+    // The pause: scenario card, the popup, the game stopped.
+    void displayPausePopup();
+    // Closes the pause popup and frees its hold on the input at once.
+    void hidePausePopup();
+    void displayVictory(int pScore, int pTurn, Constants::RANK pRank, Constants::VICTORY_OPTION pVictoryOption,
+                        bool pAllCivAreDead);
+    void displayGameOver(Constants::GAMEOVER_STATE pGameOverState);
+    void DisplayGameOverAnimation();
+    void DisplayTuto(Constants::TUTO_TYPES pTutoType);
+
+    // The resource bar's object until the bar itself is wired in.
+    engine::GameObject* resourceBar = nullptr;
+    InfoUI* infoUI = nullptr;
+    GameOverUI* gameOverUI = nullptr;
+    VictoryUI* victoryUI = nullptr;
+    engine::Label* scoreGameOverTxt = nullptr;
+    Popup* popupPause = nullptr;
+    MissionUI* currentMissionUI = nullptr;
+    PopupTuto* popupTuto = nullptr;
+    engine::Canvas* canvas = nullptr;
+
+protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+private:
+    bool displayingInfo = false;
+};
