@@ -25,18 +25,18 @@
 #include "screens/PopupTuto.h"
 #include "screens/ResearchUI.h"
 #include "screens/VictoryUI.h"
-#include "support/HudSceneTest.h"
+#include "support/ScreenSceneTest.h"
 
 #include <functional>
 #include <utility>
 #include <vector>
 
-namespace hudtest {
+namespace screentest {
 namespace {
 
 using SCREEN = Constants::SCREEN_TYPES;
 
-class ScreenManagerTest : public HudSceneTest {
+class ScreenManagerTest : public ScreenSceneTest {
 protected:
     static ScreenManager& screens() { return *ScreenManager::Instance; }
     static UIManager& hud() { return *UIManager::Instance; }
@@ -292,4 +292,4 @@ TEST_F(ScreenManagerTest, TheCoreReachesTheOverlayThroughTheHudsPort)
 }
 
 }  // namespace
-}  // namespace hudtest
+}  // namespace screentest

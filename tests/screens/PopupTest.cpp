@@ -8,14 +8,14 @@
 #include "platform/ui/ScrollView.h"
 #include "screens/PopupBackgroundImage.h"
 #include "screens/PopupTuto.h"
-#include "support/HudSceneTest.h"
+#include "support/ScreenSceneTest.h"
 
-namespace hudtest {
+namespace screentest {
 namespace {
 
 using TUTO = Constants::TUTO_TYPES;
 
-class PopupTest : public HudSceneTest {
+class PopupTest : public ScreenSceneTest {
 protected:
     static PopupBackgroundImage& backdrop() { return *PopupBackgroundImage::Instance(); }
     static engine::Color dimColor() { return PopupBackgroundImage::Instance()->popupBackgroundImage->color(); }
@@ -215,4 +215,4 @@ TEST_F(PopupTest, TheShippedTutorialPicturesAreOnePerHint)
 }
 
 }  // namespace
-}  // namespace hudtest
+}  // namespace screentest

@@ -25,11 +25,11 @@
 #include <optional>
 #include <string>
 
-namespace hudtest {
+namespace screentest {
 
 using STATE = ControleManager::CONTROL_STATE;
 
-class HudSceneTest : public ::testing::Test {
+class ScreenSceneTest : public ::testing::Test {
 protected:
     static constexpr float STEP = driver::SceneDriver::STEP;
 
@@ -78,4 +78,4 @@ protected:
     std::optional<driver::SceneDriver> run;
 };
 
-}  // namespace hudtest
+}  // namespace screentest
