@@ -6,6 +6,7 @@
 #include "hud/HudAdapter.h"
 #include "hud/ListOfTasksUI.h"
 #include "hud/LogUI.h"
+#include "hud/ResourceView.h"
 #include "hud/ScreenManager.h"
 #include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
@@ -112,7 +113,7 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     BottomPlanetUI& bottomPlanet =
         stretched("BottomPlanetUI", gameScreen.transform()).gameObject().addComponent<BottomPlanetUI>();
     engine::GameObject& simulationTimer = stretched("SimulationTimer", gameScreen.transform()).gameObject();
-    engine::GameObject& resourceBar = stretched("RessourceUI", gameScreen.transform()).gameObject();
+    ResourceView& resourceBar = ResourceView::build(gameScreen.transform());
     CircleHomeMenu& homeMenu =
         stretched("CircleHomeMenu", gameScreen.transform()).gameObject().addComponent<CircleHomeMenu>();
     pSlotMenu.homeMenuButtons = &homeMenu;
@@ -168,12 +169,12 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     hud.communUI = &communUI;
     hud.simulationTimer = &simulationTimer;
     hud.circleUI = &pSlotMenu;
-    hud.ressourceUI = &resourceBar;
+    hud.ressourceUI = &resourceBar.gameObject();
     hud.cinematicBorder = &borders;
     hud.gameUI = &gameUI.gameObject();
 
     ScreenUI& screen = canvas.gameObject().addComponent<ScreenUI>();
-    screen.resourceBar = &resourceBar;
+    screen.resourceView = &resourceBar;
     screen.infoUI = &info;
     screen.gameOverUI = &gameOver;
     screen.victoryUI = &victory;

@@ -2,7 +2,9 @@
 
 #include "game/GameManager.h"
 #include "hud/LogUI.h"
+#include "hud/ResourceView.h"
 #include "model/GameInfo.h"
+#include "planet/FeedbackResource.h"
 #include "planet/MainCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -78,12 +80,20 @@ void ScreenUI::setDisplayResources(bool pValue)
     if (shown) {
         engine::Log::debug("setDisplayResources True");
     }
-    if (resourceBar) {
-        resourceBar->setActive(shown);
+    show(resourceView, shown);
+}
+
+void ScreenUI::UpdateAllResources(AllResources& pResources)
+{
+    if (resourceView) {
+        resourceView->UpdateAllResources(pResources);
     }
 }
 
-void ScreenUI::UpdateAllResources(const AllResources&) {}
+void ScreenUI::displayFeedBackResource(const Resource& pResource, engine::Vec3 pPosition, bool pDisplayInPlanet)
+{
+    FeedbackResource::spawn(gameObject().transform(), pResource, pPosition, pDisplayInPlanet);
+}
 
 void ScreenUI::displayPausePopup()
 {

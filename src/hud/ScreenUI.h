@@ -5,6 +5,7 @@
 
 #include "data/Constants.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 class AllResources;
 class GameOverUI;
@@ -12,6 +13,8 @@ class InfoUI;
 class MissionUI;
 class Popup;
 class PopupTuto;
+class Resource;
+class ResourceView;
 class Structure;
 class VictoryUI;
 
@@ -39,7 +42,7 @@ public:
     // Shown only when asked and the event log panel exists and is closed.
     void setDisplayResources(bool pValue);
     // The resource bar with the stock.
-    void UpdateAllResources(const AllResources& pResources);
+    void UpdateAllResources(AllResources& pResources);
     // The pause: scenario card, the popup, the game stopped.
     void displayPausePopup();
     // Closes the pause popup and frees its hold on the input at once.
@@ -49,9 +52,11 @@ public:
     void displayGameOver(Constants::GAMEOVER_STATE pGameOverState);
     void DisplayGameOverAnimation();
     void DisplayTuto(Constants::TUTO_TYPES pTutoType);
+    // A pooled flying icon of the resource placed at pPosition: it heads just above pPosition in the planet,
+    // else it rises where it is.
+    void displayFeedBackResource(const Resource& pResource, engine::Vec3 pPosition, bool pDisplayInPlanet = false);
 
-    // The resource bar's object until the bar itself is wired in.
-    engine::GameObject* resourceBar = nullptr;
+    ResourceView* resourceView = nullptr;
     InfoUI* infoUI = nullptr;
     GameOverUI* gameOverUI = nullptr;
     VictoryUI* victoryUI = nullptr;

@@ -119,7 +119,7 @@ void UIManager::displayPlanetUI()
     }
     initTopUI();
     if (ScreenUI::Instance) {
-        if (const GameInfo* game = GameInfo::Instance()) {
+        if (GameInfo* game = GameInfo::Instance()) {
             ScreenUI::Instance->UpdateAllResources(game->allResources);
         }
     }

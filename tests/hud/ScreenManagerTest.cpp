@@ -8,6 +8,7 @@
 #include "hud/CircleHomeMenu.h"
 #include "hud/CommonBottomUI.h"
 #include "hud/LogUI.h"
+#include "hud/ResourceView.h"
 #include "hud/SlotMenu.h"
 #include "hud/UIManager.h"
 #include "model/AllResources.h"
@@ -238,12 +239,12 @@ TEST_F(ScreenManagerTest, TheResourceBarShowsOnlyWhenAskedWithTheLogPanelClosed)
         SCOPED_TRACE(c.name);
         LogUI::Instance->displayed = c.logOpen;
         HudPort::current()->setDisplayResources(c.asked);
-        EXPECT_EQ(ScreenUI::Instance->resourceBar->activeSelf(), c.shown);
+        EXPECT_EQ(ScreenUI::Instance->resourceView->gameObject().activeSelf(), c.shown);
     }
     engine::destroy(LogUI::Instance->gameObject());
     frame();
     HudPort::current()->setDisplayResources(true);
-    EXPECT_FALSE(ScreenUI::Instance->resourceBar->activeSelf()) << "no log panel, no bar";
+    EXPECT_FALSE(ScreenUI::Instance->resourceView->gameObject().activeSelf()) << "no log panel, no bar";
 }
 
 TEST_F(ScreenManagerTest, CinematicModeHidesTheWholeHudAndTheCameraLeavesThePlanetHudAlone)

@@ -133,7 +133,8 @@ AudioClipRef Synthesizer::render(const SoundDescription& pDescription)
                 const float along = segment.duration > 0 ? t / segment.duration : 0;
                 const float from = std::max(segment.startFrequency, 1.f);
                 const float to = std::max(segment.endFrequency, 1.f);
-                float frequency = from * std::pow(to / from, along);
+                // A held note (the music's every note) needs no power: pow(1, x) is exactly 1.
+                float frequency = from == to ? from : from * std::pow(to / from, along);
                 if (pDescription.vibratoDepth != 0) {
                     frequency *=
                         std::pow(2.f, pDescription.vibratoDepth / 12 * std::sin(2 * PI * pDescription.vibratoRate * t));
