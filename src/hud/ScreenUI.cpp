@@ -90,9 +90,10 @@ void ScreenUI::UpdateAllResources(AllResources& pResources)
     }
 }
 
-void ScreenUI::displayFeedBackResource(const Resource& pResource, engine::Vec3 pPosition, bool pDisplayInPlanet)
+FeedbackResource* ScreenUI::displayFeedBackResource(const Resource& pResource, engine::Vec3 pPosition,
+                                                    bool pDisplayInPlanet)
 {
-    FeedbackResource::spawn(gameObject().transform(), pResource, pPosition, pDisplayInPlanet);
+    return FeedbackResource::spawn(gameObject().transform(), pResource, pPosition, pDisplayInPlanet);
 }
 
 void ScreenUI::displayPausePopup()

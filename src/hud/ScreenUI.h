@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 
 class AllResources;
+class FeedbackResource;
 class GameOverUI;
 class InfoUI;
 class MissionUI;
@@ -54,7 +55,8 @@ public:
     void DisplayTuto(Constants::TUTO_TYPES pTutoType);
     // A pooled flying icon of the resource placed at pPosition: it heads just above pPosition in the planet,
     // else it rises where it is.
-    void displayFeedBackResource(const Resource& pResource, engine::Vec3 pPosition, bool pDisplayInPlanet = false);
+    FeedbackResource* displayFeedBackResource(const Resource& pResource, engine::Vec3 pPosition,
+                                              bool pDisplayInPlanet = false);
 
     ResourceView* resourceView = nullptr;
     InfoUI* infoUI = nullptr;

@@ -14,11 +14,14 @@
 #include "model/AllResources.h"
 #include "model/DelegatesAndEvents.h"
 #include "model/Planet.h"
+#include "model/Resource.h"
 #include "model/Slot.h"
 #include "model/SolarSystem.h"
 #include "model/Structure.h"
+#include "planet/FeedbackResource.h"
 #include "planet/MainCamera.h"
 #include "platform/core/SceneManager.h"
+#include "platform/pool/ObjectPool.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "ports/HudPort.h"
@@ -245,6 +248,28 @@ TEST_F(ScreenManagerTest, TheResourceBarShowsOnlyWhenAskedWithTheLogPanelClosed)
     frame();
     HudPort::current()->setDisplayResources(true);
     EXPECT_FALSE(ScreenUI::Instance->resourceView->gameObject().activeSelf()) << "no log panel, no bar";
+}
+
+TEST_F(ScreenManagerTest, FlyingIconsLeaveTheOverlayForThePoolAfterTheirFlight)
+{
+    const struct {
+        const char* name;
+        bool inPlanet;
+        float pooledAfter;
+    } cases[] = {{"rising where it was collected", false, 1.0f}, {"flying into the planet", true, 0.8f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FeedbackResource* icon = ScreenUI::Instance->displayFeedBackResource(
+            Resource(Constants::RESOURCE_TYPES::GOLD, 3), {200, 300, 0}, c.inPlanet);
+        ASSERT_NE(icon, nullptr);
+        engine::GameObject& object = icon->gameObject();
+        EXPECT_EQ(object.transform().parent(), &ScreenUI::Instance->gameObject().transform());
+        EXPECT_NEAR(object.transform().position().x, 200, 1e-3f);
+        frames(c.pooledAfter - 3 * STEP);
+        EXPECT_FALSE(engine::ObjectPool::isPooled(object));
+        frames(4 * STEP);
+        EXPECT_TRUE(engine::ObjectPool::isPooled(object));
+    }
 }
 
 TEST_F(ScreenManagerTest, CinematicModeHidesTheWholeHudAndTheCameraLeavesThePlanetHudAlone)
