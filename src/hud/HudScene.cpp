@@ -35,11 +35,11 @@ using engine::UiFactory;
 
 constexpr float PANEL_BORDER = 24;
 constexpr engine::Vec2 PAUSE_SIZE{560, 420};
-constexpr engine::Vec2 TUTO_SIZE{620, 300};
+constexpr engine::Vec2 TUTO_SIZE{620, 280};
 constexpr engine::Vec2 TUTO_PICTURE{240, 180};
 constexpr engine::Vec2 CLOSE_SIZE{64, 64};
 constexpr float CINEMATIC_BAR_HEIGHT = 110;
-constexpr float TEXT_SIZE = 30;
+constexpr float TEXT_SIZE = 27;
 constexpr float TITLE_SIZE = 40;
 
 engine::RectTransform& stretched(const char* pName, engine::Transform& pParent)
@@ -156,11 +156,14 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     tuto.image->setPreserveAspect(true);
     tuto.image->rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
     tuto.image->rectTransform().setAnchoredPosition({TUTO_PICTURE.x * 0.5f + PANEL_BORDER, 0});
-    const engine::Vec2 textSize{TUTO_SIZE.x - TUTO_PICTURE.x - 3 * PANEL_BORDER, TUTO_SIZE.y - 2 * PANEL_BORDER};
+    const engine::Vec2 textSize{TUTO_SIZE.x - TUTO_PICTURE.x - 3 * PANEL_BORDER - CLOSE_SIZE.x,
+                                TUTO_SIZE.y - 2 * PANEL_BORDER};
     tuto.descriptionTxt = &UiFactory::label("Text", tutoImage.transform(), textSize, "", TEXT_SIZE);
     tuto.descriptionTxt->setAlignment(engine::HorizontalAlignment::LEFT, engine::VerticalAlignment::MIDDLE);
-    tuto.descriptionTxt->rectTransform().setAnchors({1, 0.5f}, {1, 0.5f});
-    tuto.descriptionTxt->rectTransform().setAnchoredPosition({-textSize.x * 0.5f - PANEL_BORDER, 0});
+    // Right of the picture, clear of the close button.
+    tuto.descriptionTxt->rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
+    tuto.descriptionTxt->rectTransform().setAnchoredPosition(
+        {TUTO_PICTURE.x + 2 * PANEL_BORDER + textSize.x * 0.5f, 0});
     closeButton(tutoImage.transform()).onClick.add([&tuto] { tuto.hide(); });
 
     UIManager& hud = pScene.createObject("UIManager").addComponent<UIManager>();
