@@ -1,6 +1,7 @@
 #include "planet/ControleManager.h"
 
 #include "game/GameManager.h"
+#include "game/SoundManager.h"
 #include "hud/ScreenManager.h"
 #include "hud/SlotMenu.h"
 #include "hud/UIManager.h"
@@ -195,6 +196,9 @@ bool ControleManager::displayPopup(bool pDisplayBackground, const void* pHolder)
         backdrop->SetDisplayed(pDisplayBackground);
     }
     reinitRotation();
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->changeVolumeDuringMap();
+    }
     if (!holdsPopupLock(pHolder)) {
         popupHolders.push_back(pHolder);
     }
@@ -225,6 +229,14 @@ void ControleManager::hidePopup(const void* pHolder)
     }
     if (PopupBackgroundImage* backdrop = PopupBackgroundImage::Instance()) {
         backdrop->SetDisplayed(false);
+    }
+    // The map keeps its low music; the map's view is shown exactly when it is the current screen.
+    if (SoundManager* sound = SoundManager::Instance) {
+        if (onMapScreen()) {
+            sound->changeVolumeDuringMap();
+        } else {
+            sound->changeToDefaultVolume();
+        }
     }
     controlState = STATE::NORMAL;
     engine::Time::setTimeScale(1);

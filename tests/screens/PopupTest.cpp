@@ -2,6 +2,8 @@
 // dimming backdrop, the tutorial hint over anything, and the lock held once by each popup.
 #include "data/PrefabSO.h"
 #include "data/ScriptableObjectManager.h"
+#include "game/SoundManager.h"
+#include "hud/ScreenManager.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Color.h"
 #include "platform/ui/Image.h"
@@ -174,6 +176,22 @@ TEST_F(PopupTest, APopupsLockIsHeldOnceAndFreedOnce)
     gate.setControlState(STATE::SLOT_FOCUS);
     gate.hidePopup(&first);
     EXPECT_EQ(gate.ControlState(), STATE::SLOT_FOCUS);
+}
+
+TEST_F(PopupTest, APopupLowersTheMusicAndItsEndRaisesItAgainOffTheMap)
+{
+    SoundManager& sound = engine::GameObject::create("SoundManager").addComponent<SoundManager>();
+    PopupInfo& info = infoPopup();
+    info.displayInfo("Quiet");
+    EXPECT_FLOAT_EQ(sound.MusicVolume(), SoundManager::mapMusicVolume);
+    info.hide();
+    frames(0.32f);
+    EXPECT_FLOAT_EQ(sound.MusicVolume(), SoundManager::defaultMusicVolume);
+
+    ScreenManager::Instance->CurrentScreen = Constants::SCREEN_TYPES::SOLAR_SYSTEM_SCREEN;
+    info.displayInfo("On the map");
+    info.desactive();
+    EXPECT_FLOAT_EQ(sound.MusicVolume(), SoundManager::mapMusicVolume) << "the map keeps its low music";
 }
 
 TEST_F(PopupTest, TextOnlyInformationInAScrollViewShowsFromTheTop)
