@@ -267,10 +267,18 @@ def control_icons():
 # ---------------------------------------------------------------------------------------------------------------
 # The home ring's six figures, each with a picture for a planet that has it and a grey one for a planet without.
 
+def halo(body, outline, color, opacity):
+    """The same shapes again, under them, with a wide light outline: the figures sit on the night sky."""
+    return (f'<g opacity="{opacity}">' + body.replace(f'stroke="{outline}"', f'stroke="{color}"')
+            .replace('stroke-width="13"', 'stroke-width="19"').replace('stroke-width="5"', 'stroke-width="13"')
+            + '</g>')
+
+
 def figure(name, present_body, absent_body):
-    write(f"hud/home/{name}_present", svg(96, present_body + "\n"))
+    write(f"hud/home/{name}_present", svg(96, halo(present_body, INK, PAPER, 0.9) + present_body + "\n"))
     # The absent picture is the same shape in grey, faded: there is nothing of it yet.
-    write(f"hud/home/{name}_absent", svg(96, f'<g opacity="0.75">{absent_body}</g>\n'))
+    write(f"hud/home/{name}_absent",
+          svg(96, f'<g opacity="0.75">{halo(absent_body, ABSENT_DARK, "#C8CDD8", 0.35)}{absent_body}</g>\n'))
 
 
 def home_figures():

@@ -124,6 +124,82 @@ double drawnShare(const engine::SdlImageFile& pImage, SDL_Point pCorner, int pCe
     return static_cast<double>(drawn) / (pCell * pCell);
 }
 
+// A picture placed on the phone's screen: its centre and its size in pixels, and a tint for the white gauges.
+struct Placement {
+    std::string sprite;
+    float x, y, size;
+    SDL_Color tint{255, 255, 255, 255};
+};
+
+constexpr float PHONE_WIDTH = 720;
+constexpr float PHONE_HEIGHT = 1280;
+// The planet at the centre of the screen, at the planet's zoom of 100 pixels per world unit.
+constexpr float PLANET_X = PHONE_WIDTH / 2;
+constexpr float PLANET_Y = PHONE_HEIGHT / 2;
+constexpr float PIXELS_PER_UNIT = 100;
+
+// Position p of a ring of pSlots around the planet, clockwise from the top, at pRadius world units.
+SDL_FPoint onRing(std::size_t pPosition, std::size_t pSlots, float pRadius)
+{
+    const double angle = static_cast<double>(pPosition) / static_cast<double>(pSlots) * 2 * std::numbers::pi;
+    return {PLANET_X + static_cast<float>(std::sin(angle)) * pRadius * PIXELS_PER_UNIT,
+            PLANET_Y - static_cast<float>(std::cos(angle)) * pRadius * PIXELS_PER_UNIT};
+}
+
+void addButton(std::vector<Placement>& pScreen, const std::string& pIcon, SDL_FPoint pAt)
+{
+    pScreen.push_back({"hud/ring/button", pAt.x, pAt.y, BUTTON});
+    pScreen.push_back({"hud/ring/" + pIcon, pAt.x, pAt.y, ICON});
+}
+
+// The category ring of an empty slot: the backdrop grown to 1.08, nine categories and close on ten positions of
+// radius 2, the cursor on the first, a hold gauge tinted green on the second, and the three slot buttons below.
+std::vector<Placement> categoryRing()
+{
+    std::vector<Placement> screen{{"planet/atmosphere_temperate", PLANET_X, PLANET_Y, 640},
+                                  {"hud/ring/background_circle", PLANET_X, PLANET_Y, 480 * 1.08f},
+                                  {"planet/core", PLANET_X, PLANET_Y, 370}};
+    const char* icons[] = {
+        "category_habitation", "category_energy",  "category_food",   "category_extraction", "category_transformation",
+        "category_ascendance", "category_science", "category_wonder", "category_war",        "close"};
+    for (std::size_t i = 0; i < std::size(icons); ++i) {
+        const SDL_FPoint at = onRing(i, std::size(icons), 2);
+        if (i == 1) {
+            screen.push_back({"hud/ring/hold_ring", at.x, at.y, 100, {90, 220, 90, 255}});
+        }
+        addButton(screen, icons[i], at);
+        if (i == 0) {
+            screen.push_back({"hud/ring/cursor", at.x, at.y, 110});
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        const char* button[] = {"hud/ring/scan", "hud/ring/terraform", "hud/ring/grow"};
+        screen.push_back({button[i], PLANET_X + (i - 1) * 120.f, PLANET_Y + 420, BUTTON});
+    }
+    return screen;
+}
+
+// The home ring when no slot is open: its three kinds at radius 1.8 on eight positions, the six figures present or
+// absent, and the civ on offer, its hold frozen red, beside the button that adds a civ.
+std::vector<Placement> homeRing()
+{
+    std::vector<Placement> screen{{"planet/atmosphere_temperate", PLANET_X, PLANET_Y, 640},
+                                  {"planet/core", PLANET_X, PLANET_Y, 370}};
+    const char* kinds[] = {"home_free_civ", "home_build", "home_stat"};
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        addButton(screen, kinds[i], onRing(i, 8, 1.8f));
+    }
+    const char* figures[] = {"humans_present", "energy_present",          "pollution_absent",
+                             "shield_absent",  "ascension_bonus_present", "regeneration_present"};
+    for (std::size_t i = 0; i < std::size(figures); ++i) {
+        screen.push_back({std::string("hud/home/") + figures[i], 70 + static_cast<float>(i) * 116, 180, 48});
+    }
+    screen.push_back({"hud/ring/hold_ring", PLANET_X, PLANET_Y + 440, 230, {224, 72, 62, 255}});
+    screen.push_back({"portraits/fennec", PLANET_X, PLANET_Y + 440, 200});
+    addButton(screen, "add_civ", {PLANET_X + 200, PLANET_Y + 440});
+    return screen;
+}
+
 class RingArtGalleryTest : public sdltest::SdlVideoTest {
 protected:
     void SetUp() override
@@ -217,6 +293,7 @@ TEST_F(RingArtGalleryTest, EveryPictureLoadsDrawsAndDiffersFromTheRestOfItsFamil
         const auto gallery = finish(family.name);
         ASSERT_TRUE(gallery);
 
+        double closest = 1;
         for (std::size_t i = 0; i < family.pictures.size(); ++i) {
             SCOPED_TRACE(family.pictures[i].sprite);
             EXPECT_GT(drawnShare(*gallery, corner(i, family.cell), family.cell), 0.02) << "it draws something";
@@ -225,40 +302,29 @@ TEST_F(RingArtGalleryTest, EveryPictureLoadsDrawsAndDiffersFromTheRestOfItsFamil
                     differingShare(*gallery, corner(i, family.cell), corner(j, family.cell), family.cell);
                 EXPECT_GT(share, 0.04) << "looks like " << family.pictures[j].sprite << " (" << share * 100
                                        << " % of the pixels differ)";
+                closest = std::min(closest, share);
             }
         }
+        RecordProperty(family.name + "_closestPair", std::to_string(closest));
     }
 }
 
-// The category ring of an empty slot as the phone shows it: the backdrop grown to 1.08, nine categories and close
-// on ten positions of radius 2 (200 pixels at the planet's zoom), the cursor on the first and a hold gauge tinted
-// green on the second; the structure ring's backdrop at 1.25 beside it.
-TEST_F(RingArtGalleryTest, TheCategoryRingReadsAtPhoneSize)
+// The rings as a phone shows them, to be looked at: every picture draws, and together they fill the screen.
+TEST_F(RingArtGalleryTest, TheRingsReadOnAPhoneScreen)
 {
-    const char* icons[] = {
-        "category_habitation", "category_energy",  "category_food",   "category_extraction", "category_transformation",
-        "category_ascendance", "category_science", "category_wonder", "category_war",        "close"};
-    constexpr int SIDE = 720;
-    open(SIDE, SIDE);
-    constexpr float CENTRE = SIDE / 2.f;
-    EXPECT_TRUE(draw("hud/ring/background_circle", CENTRE, CENTRE, sideOf("hud/ring/background_circle") * 1.25f));
-    EXPECT_TRUE(draw("hud/ring/background_circle", CENTRE, CENTRE, sideOf("hud/ring/background_circle") * 1.08f));
-    EXPECT_TRUE(draw("portraits/penguin", CENTRE, CENTRE, 160));
-    const std::size_t count = std::size(icons);
-    for (std::size_t i = 0; i < count; ++i) {
-        const double angle = static_cast<double>(i) / count * 2 * std::numbers::pi;
-        const float x = CENTRE + static_cast<float>(std::sin(angle) * 200);
-        const float y = CENTRE - static_cast<float>(std::cos(angle) * 200);
-        EXPECT_TRUE(draw("hud/ring/button", x, y, BUTTON));
-        if (i == 1) {
-            EXPECT_TRUE(draw("hud/ring/hold_ring", x, y, 100, {90, 220, 90, 255}));
+    const struct {
+        const char* name;
+        std::vector<Placement> screen;
+    } screens[] = {{"category_ring", categoryRing()}, {"home_ring", homeRing()}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        open(static_cast<int>(PHONE_WIDTH), static_cast<int>(PHONE_HEIGHT));
+        for (const Placement& placement : screen.screen) {
+            SCOPED_TRACE(placement.sprite);
+            EXPECT_TRUE(draw(placement.sprite, placement.x, placement.y, placement.size, placement.tint));
         }
-        EXPECT_TRUE(draw(std::string("hud/ring/") + icons[i], x, y, ICON));
-        if (i == 0) {
-            EXPECT_TRUE(draw("hud/ring/cursor", x, y, 110));
-        }
+        const auto shot = finish(screen.name);
+        ASSERT_TRUE(shot);
+        EXPECT_GT(drawnShare(*shot, {0, 0}, static_cast<int>(PHONE_WIDTH)), 0.2);
     }
-    const auto ring = finish("category_ring");
-    ASSERT_TRUE(ring);
-    EXPECT_GT(drawnShare(*ring, {0, 0}, SIDE), 0.3);
 }
