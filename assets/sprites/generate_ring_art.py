@@ -38,6 +38,8 @@ GREY_DARK = "#5E6773"
 WHITE = "#FFFFFF"
 BLACK = "#1E1A26"
 PINK = "#F4A0B5"
+CIV_RED = "#D8412F"
+CIV_ORANGE = "#F28C28"
 ABSENT = "#8C93A3"
 ABSENT_DARK = "#5B6170"
 
@@ -398,7 +400,8 @@ def portrait(name, disc, body):
 
 
 def portraits():
-    green, green_dark, belly = "#5FA04A", "#3E7A34", "#C9DB8A"
+    # Each species keeps the colours of its body on the planet.
+    green, green_dark, belly = "#4FA83D", "#33802E", "#9ED85A"
     portrait("crododile", "#A7DCE8", (
         # Seen from the side: a long snout to the right, a row of teeth, the eye on a bump.
         f'<path d="M60,250 Q56,150 150,140 Q190,96 232,132 L320,150 Q372,160 370,206 Q368,234 330,236 '
@@ -414,19 +417,19 @@ def portraits():
         f'<circle cx="250" cy="168" r="8"/><circle cx="284" cy="176" r="8"/><circle cx="100" cy="230" r="9"/></g>'))
 
     portrait("chicken", "#9ED58B", (
-        f'<path d="M150,96 Q150,56 178,64 Q186,36 212,52 Q232,34 246,64 Q270,62 262,100 Z" fill="{RED}" {P}/>'
+        f'<path d="M150,96 Q150,56 178,64 Q186,36 212,52 Q232,34 246,64 Q270,62 262,100 Z" fill="{CIV_RED}" {P}/>'
         f'<path d="M110,250 Q100,96 200,92 Q300,96 290,250 Q280,340 200,340 Q120,340 110,250 Z" fill="{PAPER}" '
         f'{P}/>'
         + eyes(178, 44, 15) +
         # The wattle hangs under the beak in two lobes, so it does not read as a tongue.
-        f'<path d="M200,236 Q172,240 174,272 Q178,292 194,280 Q200,300 216,290 Q232,270 214,238 Z" fill="{RED}" '
+        f'<path d="M200,236 Q172,240 174,272 Q178,292 194,280 Q200,300 216,290 Q232,270 214,238 Z" fill="{CIV_RED}" '
         f'{P}/>'
-        f'<path d="M166,212 L234,212 L200,256 Z" fill="{ORANGE}" {P}/>'
+        f'<path d="M166,212 L234,212 L200,256 Z" fill="{CIV_ORANGE}" {P}/>'
         f'<path d="M166,212 L234,212" stroke="{INK}" stroke-width="5"/>'
         f'<ellipse cx="138" cy="232" rx="18" ry="10" fill="{PINK}" opacity="0.8"/>'
         f'<ellipse cx="262" cy="232" rx="18" ry="10" fill="{PINK}" opacity="0.8"/>'))
 
-    brown, muzzle = "#9A6234", "#D9B083"
+    brown, muzzle = "#8A5A34", "#C8955E"
     portrait("bear", "#F2C76A", (
         f'<circle cx="104" cy="112" r="46" fill="{brown}" {P}/><circle cx="296" cy="112" r="46" fill="{brown}" {P}/>'
         f'<circle cx="104" cy="112" r="22" fill="{muzzle}"/><circle cx="296" cy="112" r="22" fill="{muzzle}"/>'
@@ -437,7 +440,7 @@ def portraits():
         f'<path d="M200,262 L200,280 M178,286 Q200,300 222,286" fill="none" stroke="{INK}" stroke-width="6" '
         f'stroke-linecap="round"/>'))
 
-    grey, grey_dark = "#9AA5B1", "#6E7A88"
+    grey, grey_dark = "#8E979F", "#666F78"
     portrait("elephant", "#F6B7C0", (
         f'<path d="M130,130 Q30,90 34,200 Q40,296 132,268 Z" fill="{grey}" {P}/>'
         f'<path d="M270,130 Q370,90 366,200 Q360,296 268,268 Z" fill="{grey}" {P}/>'
@@ -452,7 +455,7 @@ def portraits():
         f'stroke-linecap="round"/>'
         + eyes(170, 46, 13)))
 
-    sand, sand_dark = "#F2A65A", "#D07F34"
+    sand, sand_dark = "#E3C27A", "#B8944A"
     portrait("fennec", "#7FCBE0", (
         f'<path d="M150,170 L58,22 Q40,10 40,40 L84,214 Z" fill="{sand}" {P}/>'
         f'<path d="M250,170 L342,22 Q360,10 360,40 L316,214 Z" fill="{sand}" {P}/>'
@@ -466,7 +469,7 @@ def portraits():
         f'<path d="M106,190 Q118,178 132,186 M294,190 Q282,178 268,186" fill="none" stroke="{sand_dark}" '
         f'stroke-width="6" stroke-linecap="round"/>'))
 
-    pink, pink_dark = "#F7A8B8", "#E07C94"
+    pink, pink_dark = "#F29AB0", "#D9728E"
     portrait("pig", "#B8E07A", (
         f'<path d="M96,90 L160,116 L110,170 Q72,130 96,90 Z" fill="{pink_dark}" {P}/>'
         f'<path d="M304,90 L240,116 L290,170 Q328,130 304,90 Z" fill="{pink_dark}" {P}/>'
@@ -478,7 +481,7 @@ def portraits():
         f'<ellipse cx="112" cy="234" rx="18" ry="10" fill="{RED}" opacity="0.35"/>'
         f'<ellipse cx="288" cy="234" rx="18" ry="10" fill="{RED}" opacity="0.35"/>'))
 
-    fur, face = "#8A5A36", "#EBC9A0"
+    fur, face = "#8A5A34", "#E0B486"
     portrait("monkey", "#F7D67A", (
         f'<circle cx="80" cy="200" r="46" fill="{fur}" {P}/><circle cx="320" cy="200" r="46" fill="{fur}" {P}/>'
         f'<circle cx="80" cy="200" r="24" fill="{face}"/><circle cx="320" cy="200" r="24" fill="{face}"/>'
@@ -491,7 +494,7 @@ def portraits():
         + smile(278, 44) +
         f'<path d="M176,82 Q200,60 212,78" fill="none" stroke="{fur}" stroke-width="14" stroke-linecap="round"/>'))
 
-    velvet = "#554B60"
+    velvet = "#45285F"
     portrait("mole", "#C9A46A", (
         f'<path d="M70,330 Q60,130 200,110 Q340,130 330,330 A184,184 0 0 1 70,330 Z" fill="{velvet}" {P}/>'
         f'<ellipse cx="200" cy="240" rx="62" ry="50" fill="#7E7490"/>'
@@ -518,13 +521,13 @@ def portraits():
         f'<path d="M200,270 L200,284 M180,292 Q200,304 220,292" fill="none" stroke="{INK}" stroke-width="6" '
         f'stroke-linecap="round"/>'))
 
-    mane, lion_face = "#C8642A", "#F2B552"
+    mane, lion_face = "#F28C28", "#F2C230"
     mane_points = []
     for i in range(28):
         r = 176 if i % 2 == 0 else 138
         a = math.radians(-90 + i * 360 / 28)
         mane_points.append(f"{f(200 + r * math.cos(a))},{f(206 + r * math.sin(a))}")
-    portrait("lion", "#F6E08A", (
+    portrait("lion", "#8FD0C0", (
         f'<path d="M{" L".join(mane_points)} Z" fill="{mane}" {P}/>'
         f'<circle cx="118" cy="116" r="26" fill="{lion_face}" {P}/><circle cx="282" cy="116" r="26" '
         f'fill="{lion_face}" {P}/>'
@@ -535,7 +538,7 @@ def portraits():
         f'<path d="M200,262 L200,278 M176,290 Q188,300 200,284 Q212,300 224,290" fill="none" stroke="{INK}" '
         f'stroke-width="6" stroke-linecap="round"/>'))
 
-    koala, koala_light = "#8E97A3", "#E8ECF0"
+    koala, koala_light = "#8E979F", "#FFFFFF"
     portrait("koala", "#9FD8A8", (
         f'<circle cx="86" cy="150" r="66" fill="{koala}" {P}/><circle cx="314" cy="150" r="66" fill="{koala}" {P}/>'
         f'<circle cx="90" cy="154" r="40" fill="{koala_light}"/><circle cx="310" cy="154" r="40" '
@@ -547,7 +550,7 @@ def portraits():
         f'<ellipse cx="190" cy="196" rx="8" ry="12" fill="{WHITE}" fill-opacity="0.4"/>'
         + smile(300, 20)))
 
-    rhino, rhino_dark, horn = "#8E8676", "#6C6558", "#E8DCC0"
+    rhino, rhino_dark, horn = "#5B636B", "#3F464D", "#FFF4DC"
     # Seen from the side like the crocodile: its two horns read only in profile.
     portrait("rhino", "#F2B07A", (
         f'<path d="M130,152 L116,80 L172,134 Z" fill="{rhino}" {P}/>'
@@ -563,7 +566,7 @@ def portraits():
         f'<path d="M112,196 Q132,244 120,300 M150,220 Q164,250 156,290" fill="none" stroke="{rhino_dark}" '
         f'stroke-width="6" stroke-linecap="round"/>'))
 
-    beaver, beaver_light = "#A4662E", "#D49A5E"
+    beaver, beaver_light = "#8A5A34", "#B07A4A"
     portrait("beaver", "#8FC7F0", (
         f'<circle cx="110" cy="112" r="26" fill="{beaver}" {P}/><circle cx="290" cy="112" r="26" fill="{beaver}" '
         f'{P}/>'
@@ -577,7 +580,7 @@ def portraits():
         f'<path d="M120,238 L150,244 M118,262 L150,258 M280,238 L250,244 M282,262 L250,258" stroke="{INK}" '
         f'stroke-width="4" stroke-linecap="round"/>'))
 
-    owl, owl_light = "#8C6A4A", "#D8BE94"
+    owl, owl_light = "#8A5A34", "#FFF4DC"
     portrait("owl", "#3E5C9A", (
         f'<path d="M90,150 L70,60 L150,110 Z" fill="{owl}" {P}/><path d="M310,150 L330,60 L250,110 Z" fill="{owl}" '
         f'{P}/>'
@@ -593,9 +596,9 @@ def portraits():
         + eyes(188, 50, 17) +
         f'<path d="M184,228 L216,228 L200,268 Z" fill="{GOLD}" {P}/>'))
 
-    mane_a, mane_b, horse = "#C38BE8", "#F49AC8", "#FFFFFF"
+    mane_a, mane_b, horse = "#B48AE6", "#D63FA8", "#FFFFFF"
     portrait("unicorn", "#A8C8F4", (
-        f'<path d="M184,112 L206,14 L228,112 Z" fill="{YELLOW}" {P}/>'
+        f'<path d="M184,112 L206,14 L228,112 Z" fill="#F2C230" {P}/>'
         f'<path d="M190,90 L222,80 M194,68 L218,60 M198,46 L214,40" stroke="{GOLD}" stroke-width="6" '
         f'stroke-linecap="round"/>'
         f'<path d="M132,130 L118,64 L170,112 Z" fill="{horse}" {P}/><path d="M268,130 L282,64 L230,112 Z" '
@@ -615,7 +618,7 @@ def portraits():
         f'<path d="M100,354 Q92,206 150,170 Q176,160 200,184 Q224,160 250,170 Q308,206 300,354 '
         f'A184,184 0 0 1 100,354 Z" fill="{WHITE}"/>'
         + eyes(206, 42, 14, cx=200) +
-        f'<path d="M166,240 Q200,222 234,240 L200,284 Z" fill="{ORANGE}" {P}/>'
+        f'<path d="M166,240 Q200,222 234,240 L200,284 Z" fill="{CIV_ORANGE}" {P}/>'
         f'<ellipse cx="126" cy="262" rx="16" ry="10" fill="{PINK}" opacity="0.8"/>'
         f'<ellipse cx="274" cy="262" rx="16" ry="10" fill="{PINK}" opacity="0.8"/>'))
 
