@@ -1,6 +1,7 @@
 // The art of the slot ring, the home ring and the species portraits, drawn by the SDL backend at the size a phone
 // shows it (720 x 1280): one gallery picture per family, where every picture must load, draw something and come out
 // unlike the others of its family. ORBOLITH_SHOTS names a folder where the galleries are kept to be looked at.
+#include "AppTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
 #include "platform/sdl/SdlImageFile.h"
@@ -299,7 +300,13 @@ TEST_F(RingArtGalleryTest, EveryPictureLoadsDrawsAndDiffersFromTheRestOfItsFamil
         for (std::size_t i = 0; i < family.pictures.size(); ++i) {
             const Picture& picture = family.pictures[i];
             SCOPED_TRACE(picture.sprite);
-            EXPECT_TRUE(fs::is_regular_file(engine::Assets::path(assetOf(picture.sprite))));
+            const fs::path file = engine::Assets::path(assetOf(picture.sprite));
+            EXPECT_TRUE(fs::is_regular_file(file));
+            // The rasteriser skips these silently, and the picture would lose its words, copies or cut-outs.
+            const std::string text = apptest::readAll(file);
+            for (const char* skipped : {"<text", "<use", "<style", "clip-path", "<mask", "filter"}) {
+                EXPECT_EQ(text.find(skipped), std::string::npos) << "uses " << skipped;
+            }
             const SDL_Point at = corner(i, family.cell);
             const float x = at.x + family.cell / 2.f;
             const float y = at.y + family.cell / 2.f;
