@@ -70,14 +70,6 @@ def star(cx, cy, outer, inner, points=5, turn=-90):
     return "M" + " L".join(pts) + " Z"
 
 
-def regular(cx, cy, r, sides, turn=-90):
-    pts = []
-    for i in range(sides):
-        a = math.radians(turn + i * 360 / sides)
-        pts.append(f"{f(cx + r * math.cos(a))},{f(cy + r * math.sin(a))}")
-    return "M" + " L".join(pts) + " Z"
-
-
 def arc_path(cx, cy, r, start, end):
     """An arc from angle start to end (degrees, clockwise on screen from the right)."""
     a0, a1 = math.radians(start), math.radians(end)
