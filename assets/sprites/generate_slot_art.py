@@ -174,19 +174,19 @@ def write(rel, text):
 
 # The 13 ground types, each with its surface (top band), its body, a darker tone and its accents.
 GROUNDS = {
-    "fertile": dict(top="green", body="soil", dark="brown_d", acc="green_l", acc2="brown_l", tree="green",
+    "fertile": dict(bare="brown_l", top="green", body="soil", dark="brown_d", acc="green_l", acc2="brown_l", tree="green",
                     tree2="green_d", rock="grey", ore=None, hill="green_l"),
-    "iron": dict(top="rust", body="rust_d", dark="brown_d", acc="grey_l", acc2="orange", tree="rust",
+    "iron": dict(bare="rust", top="rust", body="rust_d", dark="brown_d", acc="grey_l", acc2="orange", tree="rust",
                  tree2="red_d", rock="rust", ore="grey_l", hill="rust"),
     "sandy": dict(top="sand_l", body="sand", dark="ochre", acc="cream", acc2="ochre", tree="olive",
                   tree2="green", rock="ochre", ore="sand_l", hill="sand_l"),
     "diamond": dict(top="ice", body="blue_l", dark="blue_d", acc="white", acc2="cyan", tree="cyan",
                     tree2="blue", rock="blue_l", ore="white", hill="ice"),
-    "netherium": dict(top="purple", body="purple_d", dark="black", acc="magenta", acc2="purple_l", tree="magenta",
+    "netherium": dict(bare="purple", top="purple", body="purple_d", dark="black", acc="magenta", acc2="purple_l", tree="magenta",
                       tree2="purple_l", rock="purple", ore="magenta", hill="purple"),
     "gold": dict(top="gold", body="ochre", dark="gold_d", acc="yellow", acc2="brown", tree="gold",
                  tree2="orange", rock="ochre", ore="yellow", hill="gold"),
-    "ice": dict(top="snow", body="ice", dark="ice_d", acc="white", acc2="blue_l", tree="teal",
+    "ice": dict(bare="ice_d", top="snow", body="ice", dark="ice_d", acc="white", acc2="blue_l", tree="teal",
                 tree2="green_d", rock="ice_d", ore="white", hill="snow"),
     "rock": dict(top="grey_l", body="grey", dark="grey_d", acc="white", acc2="grey_d", tree="moss",
                  tree2="green_d", rock="grey", ore="grey_l", hill="grey_l"),
@@ -194,11 +194,11 @@ GROUNDS = {
                   tree2="olive", rock="olive_d", ore=None, hill="olive"),
     "volcanic": dict(top="char", body="black", dark="black", acc="lava", acc2="orange", tree="char",
                      tree2="grey_d", rock="char", ore="lava", hill="char"),
-    "jungle": dict(top="jungle", body="jungle_d", dark="black", acc="green_l", acc2="yellow", tree="jungle",
+    "jungle": dict(bare="moss", top="jungle", body="jungle_d", dark="black", acc="green_l", acc2="yellow", tree="jungle",
                    tree2="green", rock="moss", ore=None, hill="jungle"),
     "savanna": dict(top="straw", body="straw_d", dark="brown", acc="yellow", acc2="brown_l", tree="olive",
                     tree2="moss", rock="brown_l", ore=None, hill="straw"),
-    "artificial": dict(top="grey_l", body="grey_d", dark="char", acc="cyan", acc2="grey", tree="grey",
+    "artificial": dict(bare="grey", top="grey_l", body="grey_d", dark="char", acc="cyan", acc2="grey", tree="grey",
                        tree2="grey", rock="grey", ore=None, hill="grey_l"),
 }
 NATURAL = [g for g in GROUNDS if g != "artificial"]
@@ -214,9 +214,11 @@ def tile_marks(g, spent):
     p = GROUNDS[g]
     a, a2 = p["acc"], p["acc2"]
     if spent:
-        # An exhausted ground: dull body, the pattern gone, cracks instead.
-        return (path("M22 26 L28 32 L25 40 M50 24 L46 33 L53 40 M64 30 L60 38", "none", p["dark"], 2) +
-                path("M34 44 L38 38 L44 42", "none", p["dark"], 2))
+        # An exhausted ground keeps its colours, its pattern worn away: a dug-out pit, cracks and scattered rubble.
+        return (ellipse(42, 33, 20, 9, p["dark"], sw=2) + ellipse(42, 35, 13, 5, "black", stroke=None,
+                                                                   extra='fill-opacity="0.45"') +
+                path("M14 28 L20 34 L17 42 M68 26 L64 34 L70 42", "none", p["dark"], 2) +
+                circle(20, 44, 2.2, a2, sw=1) + circle(64, 45, 2.2, a2, sw=1) + circle(58, 24, 1.8, a2, stroke=None))
     m = {
         "fertile": lambda: "".join(ellipse(x, y, 4, 2.5, a2, stroke=None) for x, y in
                                     [(24, 28), (44, 36), (60, 26), (32, 42), (56, 44)]) +
@@ -252,16 +254,17 @@ def tile_marks(g, spent):
 
 def ground_tile(g, spent):
     p = GROUNDS[g]
-    body = p["body"] if not spent else p["dark"]
-    top = p["top"] if not spent else p["body"]
+    body = p["body"]
+    # A spent ground has lost its living or shining surface: the top band takes the body's colour.
+    top = p["top"] if not spent else p.get("bare", p["body"])
     parts = path(TILE_PATH, body, sw=3) + path(TOP_PATH, top, stroke=None)
     parts += path("M9.7 17 L74.3 17", "none", p["dark"], 2)
     parts += tile_marks(g, spent)
     if g == "artificial" and not spent:
         parts += path("M14 10 L70 10", "none", "cyan", 2)
     if spent:
-        # Withered tufts on the surface say nothing is left to take.
-        parts += path("M24 12 L26 8 L28 12 M50 12 L52 9 L54 12", "none", p["dark"], 1.5)
+        # Withered stubs on the surface say nothing is left to take.
+        parts += path("M22 13 L24 8 L26 13 M40 13 L42 9 L44 13 M58 13 L60 8 L62 13", "none", p["dark"], 1.8)
     parts += path(TILE_PATH, "none", sw=3)
     return svg(TILE_W, TILE_H, parts)
 
@@ -271,7 +274,7 @@ def ground_tile(g, spent):
 TREE_STYLE = {
     "fertile": ("round", "pine"),
     "iron": ("autumn", "dry"),
-    "sandy": ("palm", "cactus"),
+    "sandy": ("cactus", "yucca"),
     "diamond": ("crystal", "crystal_tall"),
     "netherium": ("twisted", "mushroom_tree"),
     "gold": ("birch", "round"),
@@ -321,6 +324,12 @@ def tree(style, g):
         s = rect(26, 14, 12, 48, f1, rx=6) + rect(10, 26, 9, 20, f1, rx=4.5) + rect(45, 20, 9, 18, f1, rx=4.5) + \
             path("M19 40 L26 40 M38 34 L45 34", "none", "ink", 2.5) + path("M32 20 L32 56", "none", f2, 1.5) + \
             circle(32, 13, 3.5, "pink", sw=1.5)
+    elif style == "yucca":
+        # A desert tree of forked arms ending in spiky tufts.
+        s = path("M32 62 L32 36 L20 24 L18 14 M32 42 L44 30 L46 18 M32 36 L34 16", "none", "ink", 7) + \
+            path("M32 62 L32 36 L20 24 L18 14 M32 42 L44 30 L46 18 M32 36 L34 16", "none", "straw_d", 4)
+        for x, y in [(18, 12), (46, 16), (34, 12)]:
+            s += poly(star_points(x, y, 9, 3, 7), f1, sw=1.8)
     elif style in ("crystal", "crystal_tall"):
         tall = style == "crystal_tall"
         s = trunk(32, 62, 44, 6, "blue_d")
@@ -526,6 +535,11 @@ def food(g, n):
     return svg(W, H, s)
 
 
+# The outline of each ground's far mountains.
+MOUNTAIN_RANGE = {"sandy": "mesa", "savanna": "mesa", "diamond": "crystal", "netherium": "crystal",
+                  "fertile": "rounded", "jungle": "rounded", "swamp": "rounded", "volcanic": "cones"}
+
+
 def backdrop(g, kind):
     """The decor behind a slot's natural deposit: a hazy silhouette row in the ground's palette."""
     p = GROUNDS[g]
@@ -540,7 +554,10 @@ def backdrop(g, kind):
             if style in ("pine", "snow_pine", "snow_pine_twin", "bush_tree"):
                 s += poly([(x, 46 - h), (x + 9, 48), (x - 9, 48)], col, sw=2, extra=haze)
                 if g == "ice":
-                    s += poly([(x, 46 - h), (x + 3, 52 - h), (x - 3, 52 - h)], "snow", stroke=None)
+                    s += poly([(x, 46 - h), (x + 5, 56 - h), (x - 5, 56 - h)], "snow", stroke=None)
+                    s += path(f"M{x - 7} 42 Q{x} 38 {x + 7} 42", "none", "snow", 3)
+                elif g == "rock" and i % 2 == 0:
+                    s += ellipse(x + 8, 48, 6, 4, "grey_l", sw=2)
             elif style in ("palm", "acacia"):
                 s += line(x, 48, x, 48 - h, "brown", 2.5)
                 s += ellipse(x, 48 - h, 10, 4, col, sw=2, extra=haze)
@@ -564,11 +581,34 @@ def backdrop(g, kind):
         s += path("M4 33 Q50 22 96 33", "none", "wood", 2)
     else:
         col = c(p["rock"])
-        s += poly([(0, 50), (18, 16), (30, 32), (48, 8), (64, 30), (80, 18), (100, 48), (100, 52), (0, 52)], col, sw=2,
-                  extra=haze)
-        cap = "snow" if g in ("ice", "rock", "fertile", "diamond", "iron", "savanna", "jungle", "swamp") else p["top"]
-        s += poly([(48, 8), (54, 17), (48, 15), (43, 17)], cap, stroke=None)
-        s += poly([(18, 16), (22, 23), (18, 22), (14, 24)], cap, stroke=None)
+        shape = MOUNTAIN_RANGE.get(g, "peaks")
+        if shape == "mesa":
+            s += path("M0 50 L8 22 L34 22 L42 50 Z M38 50 L50 30 L70 30 L78 50 Z M70 50 L80 14 L96 14 L100 40 L100 52 "
+                      "L0 52 Z", col, sw=2, extra=haze)
+            s += path("M10 28 L32 28 M52 35 L68 35 M81 20 L95 20", "none", p["dark"], 2)
+        elif shape == "crystal":
+            for x, h, w in [(10, 30, 10), (28, 44, 12), (48, 36, 11), (66, 48, 13), (86, 32, 10)]:
+                s += poly([(x - w, 52), (x - w * 0.6, 52 - h * 0.7), (x, 52 - h), (x + w * 0.6, 52 - h * 0.7),
+                           (x + w, 52)], col, sw=2, extra=haze)
+                s += poly([(x - w * 0.6, 52 - h * 0.7), (x, 52 - h), (x, 52)], "white", stroke=None,
+                          extra='fill-opacity="0.45"')
+        elif shape == "rounded":
+            s += path("M0 52 Q4 26 22 24 Q36 22 44 36 Q54 14 72 16 Q92 18 100 42 L100 52 Z", col, sw=2, extra=haze)
+            s += path("M14 34 Q22 30 30 34 M60 26 Q70 22 80 28", "none", p["dark"], 2)
+        elif shape == "cones":
+            s += poly([(0, 52), (22, 18), (30, 18), (52, 52)], col, sw=2, extra=haze) + \
+                poly([(44, 52), (70, 10), (78, 10), (100, 52)], col, sw=2, extra=haze)
+            s += path("M26 18 L24 30 L28 38 M74 10 L72 24 L77 34", "none", "lava", 2.5)
+            s += circle(74, 5, 4, "grey", sw=1.5) + circle(26, 12, 3, "grey", sw=1.5)
+        else:
+            s += poly([(0, 50), (18, 16), (30, 32), (48, 8), (64, 30), (80, 18), (100, 48), (100, 52), (0, 52)], col,
+                      sw=2, extra=haze)
+            cap = "snow" if g in ("ice", "rock", "iron") else p["top"]
+            s += poly([(48, 8), (54, 17), (48, 15), (43, 17)], cap, stroke=None)
+            s += poly([(18, 16), (22, 23), (18, 22), (14, 24)], cap, stroke=None)
+            s += poly([(80, 18), (85, 25), (80, 24), (76, 26)], cap, stroke=None)
+        if g == "gold":
+            s += "".join(poly(star_points(x, y, 4, 1.5), "yellow", sw=1) for x, y in [(20, 30), (50, 20), (78, 32)])
     return svg(W, H, s)
 
 
