@@ -196,7 +196,7 @@ GROUNDS = {
                      tree2="grey_d", rock="char", ore="lava", hill="char"),
     "jungle": dict(bare="moss", top="jungle", body="jungle_d", dark="black", acc="green_l", acc2="yellow", tree="jungle",
                    tree2="green", rock="moss", ore=None, hill="jungle"),
-    "savanna": dict(top="straw", body="straw_d", dark="brown", acc="yellow", acc2="brown_l", tree="olive",
+    "savanna": dict(top="straw", body="brown", dark="brown", acc="yellow", acc2="brown_l", tree="olive",
                     tree2="moss", rock="brown_l", ore=None, hill="straw"),
     "artificial": dict(bare="grey", top="grey_l", body="grey_d", dark="char", acc="cyan", acc2="grey", tree="grey",
                        tree2="grey", rock="grey", ore=None, hill="grey_l"),
@@ -215,7 +215,8 @@ def tile_marks(g, spent):
     a, a2 = p["acc"], p["acc2"]
     if spent:
         # An exhausted ground keeps its colours, its pattern worn away: a dug-out pit, cracks and scattered rubble.
-        return (ellipse(42, 33, 20, 9, p["dark"], sw=2) + ellipse(42, 35, 13, 5, "black", stroke=None,
+        pit = p["dark"] if p["dark"] != "black" else "grey_d"
+        return (ellipse(42, 33, 20, 9, pit, sw=2) + ellipse(42, 35, 13, 5, "black", stroke=None,
                                                                    extra='fill-opacity="0.45"') +
                 path("M14 28 L20 34 L17 42 M68 26 L64 34 L70 42", "none", p["dark"], 2) +
                 circle(20, 44, 2.2, a2, sw=1) + circle(64, 45, 2.2, a2, sw=1) + circle(58, 24, 1.8, a2, stroke=None))
@@ -309,9 +310,9 @@ def tree(style, g):
             circle(28, 18, 3, "orange", stroke=None)
     elif style == "dry":
         s = path("M32 62 L32 34 M32 44 L20 30 L16 20 M32 40 L44 26 L48 16 M44 26 L54 24 M20 30 L10 28 M32 34 L30 16",
-                 "none", "brown_d", 5) + \
+                 "none", "ink", 8) + \
             path("M32 62 L32 34 M32 44 L20 30 L16 20 M32 40 L44 26 L48 16 M44 26 L54 24 M20 30 L10 28 M32 34 L30 16",
-                 "none", "rust", 2.5) + "".join(circle(x, y, 4, f1, sw=1.5) for x, y in [(16, 18), (48, 14), (30, 14),
+                 "none", "rust", 4.5) + "".join(circle(x, y, 5, f1, sw=1.5) for x, y in [(16, 18), (48, 14), (30, 14),
                                                                                             (54, 24)])
     elif style == "palm":
         s = path("M30 62 Q34 40 30 20", "none", "ink", 8) + path("M30 62 Q34 40 30 20", "none", "wood", 5) + \
@@ -375,9 +376,9 @@ def tree(style, g):
             ellipse(42, 28, 6, 4, f2, stroke=None)
     elif style == "dead":
         s = path("M32 62 L32 30 L22 18 M32 40 L44 28 L46 18 M32 30 L36 12 M22 18 L14 16 M44 28 L54 30",
-                 "none", "ink", 6) + \
+                 "none", "ink", 9) + \
             path("M32 62 L32 30 L22 18 M32 40 L44 28 L46 18 M32 30 L36 12 M22 18 L14 16 M44 28 L54 30",
-                 "none", "grey_d", 3)
+                 "none", "grey_l", 5)
     elif style == "ember":
         s = path("M32 62 L32 26 M32 44 L18 32 M32 36 L46 24", "none", "ink", 7) + \
             path("M32 62 L32 26 M32 44 L18 32 M32 36 L46 24", "none", "char", 4) + \
@@ -405,6 +406,8 @@ def mountain(g, n):
     p = GROUNDS[g]
     body, dark, top = c(p["rock"]), c(p["dark"]), c(p["top"])
     W, H = 72, 60
+    if g in ("sandy", "savanna"):
+        return svg(W, H, desert_rock(g, n))
     if n == 1:
         s = poly([(2, 58), (30, 6), (42, 22), (48, 16), (70, 58)], body, sw=3) + \
             poly([(30, 6), (42, 22), (36, 58), (2, 58)], dark, stroke=None, extra='fill-opacity="0.35"')
@@ -435,6 +438,27 @@ def mountain(g, n):
     if g in ("fertile", "jungle", "swamp", "savanna"):
         s += path("M4 58 Q18 46 34 52 Q50 46 68 58 Z", c(p["top"]), sw=2)
     return svg(W, H, s)
+
+
+def desert_rock(g, n):
+    """Sandy grounds raise flat-topped buttes; the savanna piles round boulders."""
+    p = GROUNDS[g]
+    if g == "sandy":
+        if n == 1:
+            s = path("M4 58 L14 18 L20 14 L50 14 L56 18 L68 58 Z", "sand", sw=3)
+        else:
+            s = path("M2 58 L10 30 L28 30 L32 58 Z", "sand", sw=3) + path("M26 58 L36 10 L58 10 L70 58 Z", "sand", sw=3)
+        s += path("M12 30 L58 30 M10 42 L62 42" if n == 1 else "M34 24 L60 24 M30 40 L66 40 M8 44 L30 44", "none",
+                  "ochre", 2.5)
+        s += path("M20 14 L50 14 L48 20 L22 20 Z" if n == 1 else "M36 10 L58 10 L57 16 L37 16 Z", "sand_l", stroke=None)
+        return s
+    stones = [(20, 46, 18, 12), (48, 44, 20, 14), (34, 26, 15, 12)] if n == 1 else \
+        [(16, 48, 14, 10), (40, 48, 16, 10), (60, 50, 10, 8), (28, 32, 14, 10), (48, 30, 10, 9), (38, 16, 9, 7)]
+    s = "".join(ellipse(x, y, rx, ry, "brown_l", sw=3) + path(f"M{x - rx * 0.5} {y - ry * 0.3} q{rx * 0.4} "
+                                                            f"{-ry * 0.4} {rx * 0.8} 0", "none", "cream", 2)
+                for x, y, rx, ry in stones)
+    s += path("M4 58 Q18 50 34 54 Q50 50 68 58 Z", c(p["top"]), sw=2)
+    return s
 
 
 FOOD_STYLE = {
@@ -536,8 +560,14 @@ def food(g, n):
 
 
 # The outline of each ground's far mountains.
-MOUNTAIN_RANGE = {"sandy": "mesa", "savanna": "mesa", "diamond": "crystal", "netherium": "crystal",
-                  "fertile": "rounded", "jungle": "rounded", "swamp": "rounded", "volcanic": "cones"}
+MOUNTAIN_RANGE = {"sandy": "mesa", "savanna": "boulders", "diamond": "crystal", "netherium": "crystal",
+                  "fertile": "rounded", "jungle": "rounded", "swamp": "hummocks", "volcanic": "cones"}
+
+
+# The colour the crops of a ground's far fields ripen to.
+FOOD_CROP = {"fertile": "red", "iron": "magenta", "sandy": "pink", "gold": "gold", "ice": "blue_l", "rock": "cream",
+             "swamp": "pink", "jungle": "yellow", "savanna": "orange", "diamond": "white", "netherium": "magenta",
+             "volcanic": "orange"}
 
 
 def backdrop(g, kind):
@@ -558,12 +588,20 @@ def backdrop(g, kind):
                     s += path(f"M{x - 7} 42 Q{x} 38 {x + 7} 42", "none", "snow", 3)
                 elif g == "rock" and i % 2 == 0:
                     s += ellipse(x + 8, 48, 6, 4, "grey_l", sw=2)
+            elif style == "cactus":
+                s += rect(x - 3, 48 - h, 6, h, col, sw=2, rx=3) + path(f"M{x - 3} {40 - h / 3} l-5 0 l0 -8 M{x + 3} "
+                                                                      f"{44 - h / 2} l5 0 l0 -7", "none", col, 3)
             elif style in ("palm", "acacia"):
                 s += line(x, 48, x, 48 - h, "brown", 2.5)
                 s += ellipse(x, 48 - h, 10, 4, col, sw=2, extra=haze)
             elif style in ("crystal", "crystal_tall"):
                 s += poly([(x, 46 - h), (x + 6, 40 - h / 2), (x + 3, 48), (x - 3, 48), (x - 6, 40 - h / 2)], col, sw=2,
                           extra=haze)
+            elif style == "willow":
+                s += line(x, 48, x, 40 - h / 2, "brown_d", 2.5)
+                s += path(f"M{x - 10} {46 - h / 2} Q{x - 10} {30 - h / 2} {x} {30 - h / 2} Q{x + 10} {30 - h / 2} "
+                          f"{x + 10} {46 - h / 2} L{x + 6} {40 - h / 2} L{x + 3} {47 - h / 2} L{x} {40 - h / 2} "
+                          f"L{x - 3} {47 - h / 2} L{x - 6} {40 - h / 2} Z", col, sw=2, extra=haze)
             elif style == "dead":
                 s += path(f"M{x} 48 L{x} {48 - h} M{x} {48 - h / 2} l6 -6 M{x} {48 - h * 0.7} l-5 -4", "none",
                           "grey_d", 2.5)
@@ -576,6 +614,9 @@ def backdrop(g, kind):
         for i in range(5):
             y = 44 + i * 3.5
             s += path(f"M{2 + i * 4} {y} Q50 {y - 8} {98 - i * 4} {y}", "none", p["tree"] if g != "ice" else "teal", 2)
+        crop = c(FOOD_CROP.get(g, p["acc"]))
+        s += "".join(circle(x, 47 - abs(x - 50) / 10, 2.6, crop, sw=1) for x in range(10, 96, 12))
+        s += "".join(circle(x, 53 - abs(x - 50) / 14, 2.6, crop, sw=1) for x in range(16, 92, 12))
         s += path("M4 40 L4 30 M20 36 L20 27 M36 34 L36 25 M64 34 L64 25 M80 36 L80 27 M96 40 L96 30", "none",
                   "wood", 2.5)
         s += path("M4 33 Q50 22 96 33", "none", "wood", 2)
@@ -595,6 +636,15 @@ def backdrop(g, kind):
         elif shape == "rounded":
             s += path("M0 52 Q4 26 22 24 Q36 22 44 36 Q54 14 72 16 Q92 18 100 42 L100 52 Z", col, sw=2, extra=haze)
             s += path("M14 34 Q22 30 30 34 M60 26 Q70 22 80 28", "none", p["dark"], 2)
+        elif shape == "boulders":
+            s += "".join(ellipse(x, y, rx, ry, col, sw=2, extra=haze) for x, y, rx, ry in
+                         [(14, 44, 12, 9), (34, 42, 12, 11), (26, 30, 9, 7), (66, 42, 14, 12), (86, 44, 11, 8),
+                          (72, 26, 10, 8)])
+        elif shape == "hummocks":
+            s += "".join(ellipse(x, 50, rx, ry, col, sw=2, extra=haze) for x, rx, ry in
+                         [(14, 14, 10), (40, 16, 14), (66, 13, 9), (88, 14, 12)])
+            s += path("M28 46 L27 34 M31 46 L32 36 M78 46 L77 36 M81 46 L83 38", "none", "olive", 2.5)
+            s += ellipse(52, 52, 14, 3, "teal", sw=1.5)
         elif shape == "cones":
             s += poly([(0, 52), (22, 18), (30, 18), (52, 52)], col, sw=2, extra=haze) + \
                 poly([(44, 52), (70, 10), (78, 10), (100, 52)], col, sw=2, extra=haze)
@@ -615,16 +665,17 @@ def backdrop(g, kind):
 # ---------------------------------------------------------------- pinatosaurus
 
 
+# Each ground's pinata dinosaur: its paper and the fringe stripes across it.
+PINATA = {"fertile": ("green", "yellow"), "iron": ("rust", "grey_l"), "sandy": ("sand", "orange"),
+          "gold": ("gold", "red"), "ice": ("blue_l", "white"), "rock": ("grey", "pink"), "swamp": ("teal", "olive"),
+          "jungle": ("jungle", "magenta"), "savanna": ("straw", "brown")}
+
+
 def pinatosaurus(g, frame):
     """The grazing dinosaur of a ground: a long-necked beast in the ground's colours; frame 2 lowers its head."""
     p = GROUNDS[g]
-    skin, belly, spots = c(p["tree"]), c(p["top"]), c(p["dark"])
-    if g == "ice":
-        skin, belly = c("blue_l"), c("snow")
-    if g in ("rock",):
-        skin = c("grey")
-    if g == "swamp":
-        skin = c("teal")
+    skin, stripe = (c(x) for x in PINATA[g])
+    belly, spots = c("cream"), c(p["dark"])
     W, H = 80, 64
     legs_dy = 0 if frame == 1 else 2
     s = ellipse(40, 60, 26, 3, "ink", stroke=None, extra='fill-opacity="0.25"')
@@ -642,7 +693,9 @@ def pinatosaurus(g, frame):
         head = (ellipse(70, 50, 8, 6, skin, sw=2.5) + circle(72, 48, 1.8, "ink", stroke=None) +
                 path("M66 58 L68 54 L70 58", "none", c(p["tree2"]), 2))
     s += path(neck, skin, sw=2.5) + head
-    s += "".join(circle(x, y, 3, spots, stroke=None) for x, y in [(32, 32), (42, 28), (48, 36)])
+    # Paper fringes across the body.
+    s += "".join(path(f"M{x} 26 Q{x - 3} 38 {x} 50", "none", stripe, 3.5) for x in (28, 38, 48))
+    s += ellipse(40, 38, 24, 14, "none", sw=2.5)
     # The plates along its back say it is a dinosaur.
     s += "".join(poly([(x - 4, 26 + abs(x - 40) / 6), (x, 18 + abs(x - 40) / 5), (x + 4, 26 + abs(x - 40) / 6)],
                       c(p["acc"]) if g != "ice" else c("white"), sw=1.5) for x in (28, 36, 44, 52))
@@ -882,7 +935,10 @@ def food_center(lvl):
 
 
 def mine(lvl):
-    s = path(f"M2 {GROUND_Y} Q10 40 50 38 Q90 40 98 {GROUND_Y} Z", "grey", sw=3)
+    hill = [52, 40, 28][lvl - 1]
+    s = path(f"M{2 + (3 - lvl) * 6} {GROUND_Y} Q10 {hill} 50 {hill - 2} Q90 {hill} {98 - (3 - lvl) * 6} {GROUND_Y} Z",
+             "grey", sw=3)
+    s += path(f"M{20 + (3 - lvl) * 4} {hill + 14} l8 -3 M64 {hill + 8} l7 3", "none", "grey_d", 2)
     s += path(f"M34 {GROUND_Y} L34 62 Q50 50 66 62 L66 {GROUND_Y} Z", "black", sw=3)
     s += path(f"M30 {GROUND_Y} L30 60 Q50 44 70 60 L70 {GROUND_Y}", "none", "wood", 4)
     s += path(f"M10 {GROUND_Y - 2} L90 {GROUND_Y - 2} M14 {GROUND_Y - 6} L86 {GROUND_Y - 6}", "none", "grey_d", 2)
@@ -893,8 +949,11 @@ def mine(lvl):
         s += path(f"M60 40 L66 14 L82 14 L88 60 M66 14 L80 40", "none", "ink", 5) + \
             path(f"M60 40 L66 14 L82 14 L88 60 M66 14 L80 40", "none", "wood", 2.5) + circle(74, 14, 6, "grey_l", sw=2)
     if lvl >= 3:
-        s += rect(8, 30, 18, 14, "rust", sw=2.5) + rect(14, 16, 5, 14, "grey_d", sw=2) + \
-            circle(16, 10, 4, "grey_l", sw=1.5) + circle(48, 54, 3, "yellow", sw=1.5) + line(48, 44, 48, 51, "ink", 1.5)
+        s += rect(6, 48, 20, 16, "rust", sw=2.5) + rect(12, 30, 6, 18, "grey_d", sw=2) + \
+            circle(15, 24, 4.5, "grey_l", sw=1.5) + circle(50, 56, 3.5, "yellow", sw=1.5) + \
+            line(50, 46, 50, 52, "ink", 1.5)
+        s += rect(74, GROUND_Y - 18, 16, 10, "grey_d", sw=2) + ellipse(82, GROUND_Y - 19, 7, 3, "gold", sw=1.5) + \
+            circle(77, GROUND_Y - 7, 2.5, "char", sw=1.5) + circle(87, GROUND_Y - 7, 2.5, "char", sw=1.5)
     return s
 
 
@@ -1302,26 +1361,31 @@ def canon(lvl):
 
 def missile_silo(lvl):
     s = base(8, 92, "grey")
-    h = [40, 54, 68][lvl - 1]
-    s += rect(28, GROUND_Y - 20, 44, 14, "grey_d", sw=3)
-    # The rocket.
+    h = [36, 48, 60][lvl - 1]
+    # The silo's rim with hazard stripes.
+    s += rect(24, GROUND_Y - 20, 52, 14, "yellow", sw=3)
+    s += "".join(path(f"M{x} {GROUND_Y - 6} L{x + 8} {GROUND_Y - 20} L{x + 14} {GROUND_Y - 20} L{x + 6} {GROUND_Y - 6} Z",
+                      "black", stroke=None) for x in range(24, 72, 12))
+    s += rect(24, GROUND_Y - 20, 52, 14, "none", sw=3)
+    # The missile: olive drab with a red warhead and black fins.
     top = GROUND_Y - 20 - h
-    s += path(f"M42 {GROUND_Y - 20} L42 {top + 14} Q42 {top} 50 {top - 6} Q58 {top} 58 {top + 14} L58 {GROUND_Y - 20} Z",
-              "white", sw=3)
-    s += path(f"M42 {top + 10} Q50 {top + 6} 58 {top + 10} L58 {top + 14} Q50 {top + 10} 42 {top + 14} Z", "red",
-              sw=1.5)
-    s += poly([(42, GROUND_Y - 30), (34, GROUND_Y - 20), (42, GROUND_Y - 20)], "red", sw=2) + \
-        poly([(58, GROUND_Y - 30), (66, GROUND_Y - 20), (58, GROUND_Y - 20)], "red", sw=2)
-    s += circle(50, top + 24, 4, "blue_l", sw=2)
+    s += path(f"M44 {GROUND_Y - 20} L44 {top + 12} L50 {top} L56 {top + 12} L56 {GROUND_Y - 20} Z", "olive", sw=3)
+    s += path(f"M44 {top + 12} L50 {top} L56 {top + 12} Z", "red", sw=2.5)
+    s += poly([(44, GROUND_Y - 34), (36, GROUND_Y - 20), (44, GROUND_Y - 20)], "black", sw=2) + \
+        poly([(56, GROUND_Y - 34), (64, GROUND_Y - 20), (56, GROUND_Y - 20)], "black", sw=2)
+    s += path(f"M44 {top + 22} L56 {top + 22}", "none", "yellow", 2.5)
     if lvl >= 2:
-        s += path(f"M72 {GROUND_Y - 6} L72 {top + 10} M72 {top + 16} L58 {top + 16} M72 {top + 34} L58 {top + 34}",
+        s += path(f"M72 {GROUND_Y - 20} L72 {top + 8} M72 {top + 14} L57 {top + 14} M72 {top + 30} L57 {top + 30}",
                   "none", "ink", 4) + \
-            path(f"M72 {GROUND_Y - 6} L72 {top + 10} M72 {top + 16} L58 {top + 16} M72 {top + 34} L58 {top + 34}",
-                 "none", "orange", 2)
+            path(f"M72 {GROUND_Y - 20} L72 {top + 8} M72 {top + 14} L57 {top + 14} M72 {top + 30} L57 {top + 30}",
+                 "none", "grey_l", 2)
+        s += circle(72, top + 6, 3, "red", sw=1.5)
     if lvl >= 3:
-        s += path(f"M28 {GROUND_Y - 6} L28 {top + 20} M28 {top + 26} L42 {top + 26}", "none", "ink", 4) + \
-            path(f"M28 {GROUND_Y - 6} L28 {top + 20} M28 {top + 26} L42 {top + 26}", "none", "orange", 2) + \
-            path(f"M36 {GROUND_Y - 14} L64 {GROUND_Y - 14}", "none", "yellow", 3)
+        s += path(f"M28 {GROUND_Y - 20} L28 {top + 16} M28 {top + 22} L43 {top + 22}", "none", "ink", 4) + \
+            path(f"M28 {GROUND_Y - 20} L28 {top + 16} M28 {top + 22} L43 {top + 22}", "none", "grey_l", 2)
+        s += rect(10, GROUND_Y - 22, 12, 16, "olive_d", sw=2) + path(f"M16 {GROUND_Y - 22} L16 {GROUND_Y - 34}",
+                                                                       "none", "ink", 2) + \
+            poly([(16, GROUND_Y - 34), (24, GROUND_Y - 31), (16, GROUND_Y - 28)], "red", sw=1.5)
     return s
 
 
@@ -1590,8 +1654,8 @@ def civ(name):
         s += path("M30 17 Q24 10 19 16 Q16 24 22 30 Q30 36 38 30 Q44 24 41 16 Q36 10 30 17 Z", "brown_l", stroke=None)
         s += eyes(20, 5, r=2.6) + path("M25 28 Q30 32 35 28", "none", "ink", 2)
     elif name == "mole":
-        s += feet("purple_d") + body_blob("purple_d", "purple")
-        s += circle(30, 24, 15, "purple_d", sw=2.5)
+        s += feet("brown_d") + body_blob("brown_d", "brown")
+        s += circle(30, 24, 15, "brown_d", sw=2.5) + ellipse(30, 30, 9, 6, "brown", stroke=None)
         s += "".join(path(f"M{x} 42 l{d * 4} 4 M{x} 44 l{d * 5} 2 M{x} 46 l{d * 4} 0", "none", "pink_l", 2)
                      for x, d in [(12, -1), (48, 1)])
         s += ellipse(12, 42, 5, 4, "pink_l", sw=2) + ellipse(48, 42, 5, 4, "pink_l", sw=2)
@@ -1701,24 +1765,28 @@ def handle(x0, y0, x1, y1, col="wood", w=4):
 
 
 def tool(n):
-    """Hand tools, held at the bottom middle (20, 38) and drawn with the head upward."""
+    """Hand tools, held at the bottom middle (20, 38) and drawn with the head upward, big-headed so that their
+    shape still reads at the size of a civ's paw."""
     s = ""
     if n == 0:  # spear, for hunting
-        s += handle(20, 38, 20, 10) + poly([(20, 1), (26, 12), (20, 16), (14, 12)], "grey_l", sw=2) + \
-            path("M16 18 L24 18", "none", "red", 3)
+        s += handle(20, 38, 20, 14, "wood", 5) + poly([(20, 0), (29, 12), (20, 19), (11, 12)], "grey_l", sw=2.5) + \
+            path("M20 3 L20 16", "none", "white", 1.5) + path("M14 21 L26 21", "none", "red", 4)
     elif n == 1:  # axe, for cutting trees
-        s += handle(20, 38, 20, 4) + path("M20 6 Q34 2 36 14 Q30 18 20 16 Z", "grey_l", sw=2) + \
-            path("M28 6 Q32 10 32 15", "none", "white", 1.5)
+        s += handle(16, 38, 16, 3, "wood", 5) + path("M16 4 Q36 -1 38 16 Q30 22 16 19 Z", "grey_l", sw=2.5) + \
+            path("M29 5 Q35 10 34 17", "none", "white", 2)
     elif n == 2:  # hammer, for building
-        s += handle(20, 38, 20, 12) + rect(8, 4, 24, 10, "grey", sw=2.5, rx=2) + rect(8, 4, 6, 10, "grey_d", sw=2)
+        s += handle(20, 38, 20, 14, "wood", 5) + rect(4, 2, 32, 14, "grey", sw=2.5, rx=2) + \
+            rect(4, 2, 8, 14, "grey_d", sw=2.5, rx=1)
     elif n == 3:  # wrench, for running a machine
-        s += handle(20, 38, 20, 14, "grey_l", 5) + \
-            path("M12 4 Q10 16 20 16 Q30 16 28 4 L24 4 L24 10 L16 10 L16 4 Z", "grey_l", sw=2.5)
-    elif n == 4:  # sickle and basket handle, for picking food
-        s += handle(20, 38, 20, 24) + path("M20 24 Q6 22 8 8 Q12 2 22 4 Q12 8 14 14 Q16 20 22 22 Z", "grey_l", sw=2) + \
-            circle(30, 12, 4, "red", sw=1.5) + path("M30 8 l2 -3", "none", "green_d", 1.5)
+        s += handle(20, 38, 20, 16, "grey_l", 6) + \
+            path("M9 2 Q5 18 20 19 Q35 18 31 2 L25 2 L25 10 L15 10 L15 2 Z", "grey_l", sw=2.5)
+    elif n == 4:  # sickle, for picking food
+        s += handle(18, 38, 18, 24, "wood", 5) + \
+            path("M18 24 Q2 22 3 9 Q7 0 22 2 Q32 3 36 10 Q26 5 16 8 Q10 12 12 16 Q14 21 20 21 Z", "grey_l", sw=2.5) + \
+            circle(32, 22, 5, "red", sw=2) + path("M32 17 l2 -4", "none", "green_d", 2)
     elif n == 5:  # pickaxe, for mining
-        s += handle(20, 38, 20, 8) + path("M4 14 Q20 0 36 14 Q20 6 4 14 Z", "grey", sw=2.5)
+        s += handle(20, 38, 20, 8, "wood", 5) + path("M1 16 Q20 -4 39 16 Q20 6 1 16 Z", "grey", sw=2.5) + \
+            path("M12 8 Q20 4 28 8", "none", "grey_l", 2)
     elif n == 6:  # a glass of juice
         s += path("M12 10 L28 10 L25 36 L15 36 Z", "orange", sw=2.5) + path("M13 16 L27 16", "none", "yellow", 2) + \
             line(24, 10, 30, 1, "red", 2.5) + circle(12, 10, 4, "yellow", sw=1.5)
