@@ -7,6 +7,15 @@ committed; the build never runs this.
 
 Every picture uses the flat palette PAL and only paths, basic shapes and inline attributes, which is what the
 game's SVG rasteriser draws.
+
+Where the views attach things, in each picture's own pixels:
+- buildings (100 x 100) and the building site stand on y = 96, centred on x = 50;
+- the turbine mast of level 1, 2, 3 carries its rotor's hub at (50, 40), (50, 26), (50, 12); the rotor frames
+  (80 x 80) turn about their middle, 30 degrees a frame;
+- hand tools (40 x 40) are held at (20, 38), head up; tool objects (48 x 48) are held at their bottom middle;
+- the transform tool's three icon holders are circles of radius 7 at (12, 16), (24, 10), (36, 16);
+- civ bodies and suits (60 x 60) share one frame, the suit drawn over the body;
+- tiles and the highlight (84 x 52) share one outline; the gauge fill (60 x 12) lies inside the gauge back.
 """
 
 import math
@@ -804,11 +813,6 @@ def pennant(x, y, col="red"):
     return line(x, y, x, y - 16, "ink", 2) + poly([(x, y - 16), (x + 10, y - 12), (x, y - 8)], col, sw=1.5)
 
 
-def level_stars(lvl):
-    """Small gold pips at the foot, one per level, so a level reads at a glance."""
-    return "".join(poly(star_points(50 + (i - (lvl - 1) / 2) * 9, 97, 4, 1.8), "gold", sw=1) for i in range(lvl))
-
-
 def house(lvl, lunar=False):
     s = ""
     if lunar:
@@ -1142,9 +1146,6 @@ def wind_mast(lvl):
     return s
 
 
-WIND_HUB = {1: (50, GROUND_Y - 56), 2: (50, GROUND_Y - 70), 3: (50, GROUND_Y - 84)}
-
-
 def rotor(frame):
     """One frame of the turbine rotor: three blades turned by 30 degrees a frame about the middle."""
     W = H = 80
@@ -1277,6 +1278,11 @@ def jewelery(lvl):
 
 def alchemy(lvl):
     s = base(12, 88, "purple_d")
+    if lvl >= 3:
+        s += path(f"M14 {GROUND_Y - 6} L14 40 Q14 14 50 14 Q86 14 86 40 L86 {GROUND_Y - 6} L76 {GROUND_Y - 6} L76 42 "
+                  f"Q76 24 50 24 Q24 24 24 42 L24 {GROUND_Y - 6} Z", "purple", sw=3)
+        s += "".join(circle(x, y, 2.2, "cyan", stroke=None) for x, y in [(19, 50), (22, 30), (50, 19), (78, 30),
+                                                                            (81, 50)])
     w = [40, 52, 64][lvl - 1]
     s += rect(50 - w / 2, GROUND_Y - 26, w, 20, "grey", sw=3) + \
         path(f"M{50 - w / 2} {GROUND_Y - 20} L{50 + w / 2} {GROUND_Y - 20}", "none", "purple_l", 2)
@@ -1289,8 +1295,7 @@ def alchemy(lvl):
         s += "".join(rect(x - 2, GROUND_Y - 42, 4, 16, "cream", sw=1.5) +
                      path(f"M{x} {GROUND_Y - 42} q-3 -5 0 -9 q3 4 0 9", "orange", sw=1.2) for x in (22, 78))
     if lvl >= 3:
-        s += poly(star_points(50, 16, 10, 4, 6), "purple_l", sw=2) + circle(50, 16, 3, "white", stroke=None)
-        s += "".join(poly(star_points(x, y, 4, 1.6), "yellow", sw=1) for x, y in [(24, 24), (76, 28), (30, 8)])
+        s += poly(star_points(50, 8, 7, 3, 6), "yellow", sw=1.5)
     return s
 
 
@@ -1398,11 +1403,15 @@ def laser(lvl):
     cy = GROUND_Y - 26 - r
     s += circle(50, cy, r, "grey_l", sw=3)
     L = [26, 32, 38][lvl - 1]
+    if lvl >= 3:
+        s += group(f"rotate(-20 50 {cy})", rect(50, cy - 3, L - 6, 6, "char", sw=2.5),
+                   rect(50 + L - 6, cy - 5, 5, 10, "red", sw=2))
     s += group(f"rotate(-35 50 {cy})", rect(50, cy - 4, L, 8, "char", sw=2.5),
                rect(50 + L, cy - 6, 6, 12, "red", sw=2), path(f"M{50 + L + 8} {cy} L{50 + L + 30} {cy}", "none", "red",
                                                               3, 'stroke-opacity="0.8"'))
     s += circle(50, cy, r * 0.45, "red", sw=2)
     if lvl >= 2:
+        s += rect(50 - w / 2 - 4, GROUND_Y - 12, w + 8, 6, "grey", sw=2.5)
         s += path(f"M{50 - r} {cy} L{50 - r - 12} {cy - 14}", "none", "ink", 2) + circle(50 - r - 12, cy - 16, 3.5,
                                                                                           "cyan", sw=1.5)
     if lvl >= 3:
