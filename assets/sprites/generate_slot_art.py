@@ -1527,8 +1527,11 @@ def rec_icon(kind, n):
     s = ""
     if kind == "sculpture":
         s += rect(12, 38, 24, 8, "grey", sw=2.5)
-        if n == 1:  # a bust
-            s += path("M14 38 Q14 28 24 28 Q34 28 34 38 Z", "grey_l", sw=2.5) + circle(24, 18, 9, "grey_l", sw=2.5)
+        if n == 1:  # a marble bust
+            s += path("M10 38 Q10 28 24 28 Q38 28 38 38 Z", "cream", sw=2.5) + rect(20, 22, 8, 8, "cream", sw=2) + \
+                ellipse(24, 15, 8, 10, "cream", sw=2.5) + path("M16 10 Q24 2 32 10 Q28 6 24 7 Q20 6 16 10 Z", "grey_l",
+                                                              sw=1.5) + \
+                path("M24 13 L22 18 L25 18", "none", "ink", 1.5)
         elif n == 2:  # an abstract spiral
             s += path("M24 38 Q10 30 16 18 Q22 8 30 14 Q36 20 28 24 Q22 26 24 20", "none", "ink", 6) + \
                 path("M24 38 Q10 30 16 18 Q22 8 30 14 Q36 20 28 24 Q22 26 24 20", "none", "brown_l", 3.5)
