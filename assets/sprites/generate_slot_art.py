@@ -996,9 +996,13 @@ def press(lvl):
         rect(38, GROUND_Y - 26, 24, 6, "grey_d", sw=2)
     s += "".join(rect(38, GROUND_Y - 20 + i * 4, 24, 4, "white", sw=1.2) for i in range(3))
     s += circle(50, top + 4, 6, "none", sw=2.5) + line(42, top + 4, 58, top + 4, "ink", 2)
+    # The paper roll the mill turns out.
+    s += rect(x0 + w - 6, GROUND_Y - 24, 16, 18, "white", sw=2.5) + ellipse(x0 + w + 10, GROUND_Y - 15, 4, 9, "white",
+                                                                            sw=2.5) + \
+        ellipse(x0 + w + 10, GROUND_Y - 15, 1.5, 3, "grey_l", stroke=None)
     if lvl >= 2:
         s += "".join(rect(x0 + 4, GROUND_Y - 10 - i * 4, 12, 4, "white", sw=1.2) for i in range(3))
-        s += "".join(rect(x0 + w - 16, GROUND_Y - 10 - i * 4, 12, 4, "cream", sw=1.2) for i in range(4))
+        s += "".join(rect(x0 + 18, GROUND_Y - 10 - i * 4, 12, 4, "cream", sw=1.2) for i in range(4))
     if lvl >= 3:
         s += rect(x0 + w - 14, top - 24, 8, 18, "brown", sw=2) + circle(x0 + w - 10, top - 28, 4, "grey_l", sw=1.5) + \
             pennant(x0 + w / 2, top - 12, "blue")
@@ -1161,26 +1165,35 @@ def rotor(frame):
     return svg(W, H, s)
 
 
+def thermometer(x, y, h):
+    return (rect(x - 3.5, y, 7, h, "white", sw=2, rx=3.5) + circle(x, y + h + 3, 5.5, "red", sw=2) +
+            rect(x - 1.5, y + h * 0.35, 3, h * 0.65 + 2, "red", stroke=None))
+
+
 def heat(lvl):
-    s = base(6, 94)
-    n = lvl
-    for i in range(n):
-        x = [50, 36, 64][i] if n > 1 else 50
-        if n == 2:
-            x = [38, 64][i]
-        if n == 3:
-            x = [26, 50, 74][i]
-        w = 26
-        h = 40 + (lvl - 1) * 6
-        s += path(f"M{x - w / 2} {GROUND_Y - 6} Q{x - w / 2 + 7} {GROUND_Y - 6 - h / 2} {x - w / 2 + 3} "
-                  f"{GROUND_Y - 6 - h} L{x + w / 2 - 3} {GROUND_Y - 6 - h} Q{x + w / 2 - 7} {GROUND_Y - 6 - h / 2} "
-                  f"{x + w / 2} {GROUND_Y - 6} Z", "grey_l", sw=3)
-        s += path(f"M{x - w / 2 + 4} {GROUND_Y - 6 - h * 0.7} L{x + w / 2 - 4} {GROUND_Y - 6 - h * 0.7}", "none",
-                  "red", 3)
-        s += circle(x - 3, GROUND_Y - 12 - h, 5, "white", sw=2) + circle(x + 4, GROUND_Y - 16 - h, 4, "white", sw=2)
-    # Heat waves rising from the ground vent.
-    s += path(f"M12 {GROUND_Y - 10} q3 -5 0 -10 q-3 -5 0 -10 M88 {GROUND_Y - 10} q3 -5 0 -10 q-3 -5 0 -10", "none",
-              "lava", 2.5)
+    """A geothermal plant: steam from a glowing vent in the ground is piped into a turbine hall."""
+    s = base(4, 96)
+    w = [40, 50, 60][lvl - 1]
+    h = [24, 30, 36][lvl - 1]
+    x0 = 96 - w - 4
+    top = GROUND_Y - 6 - h
+    # The vent, its glow and its steam.
+    s += path(f"M6 {GROUND_Y - 6} Q10 {GROUND_Y - 16} 18 {GROUND_Y - 16} Q26 {GROUND_Y - 16} 30 {GROUND_Y - 6} Z",
+              "char", sw=2.5) + ellipse(18, GROUND_Y - 14, 6, 2.5, "lava", sw=1.5)
+    steam = [(18, GROUND_Y - 26, 6), (14, GROUND_Y - 38, 7), (22, GROUND_Y - 50, 8)][:lvl + 1]
+    s += "".join(circle(x, y, r, "white", sw=2) for x, y, r in steam)
+    # The pipe from vent to hall.
+    s += path(f"M24 {GROUND_Y - 14} L24 {top + 8} L{x0} {top + 8}", "none", "ink", 7) + \
+        path(f"M24 {GROUND_Y - 14} L24 {top + 8} L{x0} {top + 8}", "none", "grey_l", 4)
+    s += rect(x0, top, w, h, "red_d", sw=3) + rect(x0 - 2, top - 5, w + 4, 6, "grey_d", sw=2.5)
+    s += thermometer(x0 + w / 2, top + 4, h - 16)
+    s += window(x0 + 5, top + 8, 8, 8, "orange") + window(x0 + w - 13, top + 8, 8, 8, "orange")
+    if lvl >= 2:
+        s += "".join(path(f"M{x} {top - 8} q3 -5 0 -10 q-3 -5 0 -10", "none", "lava", 2.5) for x in (x0 + 8, x0 + w - 8))
+    if lvl >= 3:
+        s += path(f"M34 {GROUND_Y - 6} L34 {top + 20} L{x0} {top + 20}", "none", "ink", 7) + \
+            path(f"M34 {GROUND_Y - 6} L34 {top + 20} L{x0} {top + 20}", "none", "grey_l", 4) + \
+            bolt(x0 + w / 2, top - 16, 7)
     return s
 
 
