@@ -1713,7 +1713,8 @@ def civ(name):
         s += poly([(18, 14), (16, 4), (24, 11)], "grey_d", sw=2.5) + poly([(42, 14), (44, 4), (36, 11)], "grey_d",
                                                                           sw=2.5)
         s += ellipse(30, 24, 16, 13, "grey_d", sw=2.5) + ellipse(30, 30, 11, 7, "grey", sw=2)
-        s += path("M26 24 Q30 4 36 2 Q34 12 34 24 Z", "cream", sw=2.5) + path("M30 18 Q32 12 36 14 L34 20 Z", "cream",
+        # The big horn rises from the snout, a small one behind it.
+        s += path("M24 29 Q27 8 36 2 Q35 16 36 29 Z", "cream", sw=2.5) + path("M28 20 Q30 14 33 14 L33 21 Z", "grey_l",
                                                                               sw=1.5)
         s += eyes(20, 9, r=2.2) + ellipse(26, 31, 1.4, 2, "ink", stroke=None) + ellipse(34, 31, 1.4, 2, "ink",
                                                                                          stroke=None)
