@@ -184,31 +184,31 @@ def write(rel, text):
 # The 13 ground types, each with its surface (top band), its body, a darker tone and its accents.
 GROUNDS = {
     "fertile": dict(bare="brown_l", top="green", body="soil", dark="brown_d", acc="green_l", acc2="brown_l", tree="green",
-                    tree2="green_d", rock="grey", ore=None, hill="green_l"),
+                    tree2="green_d", rock="grey", ore=None),
     "iron": dict(bare="rust", top="rust", body="rust_d", dark="brown_d", acc="grey_l", acc2="orange", tree="rust",
-                 tree2="red_d", rock="rust", ore="grey_l", hill="rust"),
+                 tree2="red_d", rock="rust", ore="grey_l"),
     "sandy": dict(top="sand_l", body="sand", dark="ochre", acc="cream", acc2="ochre", tree="olive",
-                  tree2="green", rock="ochre", ore="sand_l", hill="sand_l"),
+                  tree2="green", rock="ochre", ore="sand_l"),
     "diamond": dict(top="ice", body="blue_l", dark="blue_d", acc="white", acc2="cyan", tree="cyan",
-                    tree2="blue", rock="blue_l", ore="white", hill="ice"),
+                    tree2="blue", rock="blue_l", ore="white"),
     "netherium": dict(bare="purple", top="purple", body="purple_d", dark="black", acc="magenta", acc2="purple_l", tree="magenta",
-                      tree2="purple_l", rock="purple", ore="magenta", hill="purple"),
+                      tree2="purple_l", rock="purple", ore="magenta"),
     "gold": dict(top="gold", body="ochre", dark="gold_d", acc="yellow", acc2="brown", tree="gold",
-                 tree2="orange", rock="ochre", ore="yellow", hill="gold"),
+                 tree2="orange", rock="ochre", ore="yellow"),
     "ice": dict(bare="ice_d", top="snow", body="ice", dark="ice_d", acc="white", acc2="blue_l", tree="teal",
-                tree2="green_d", rock="ice_d", ore="white", hill="snow"),
+                tree2="green_d", rock="ice_d", ore="white"),
     "rock": dict(top="grey_l", body="grey", dark="grey_d", acc="white", acc2="grey_d", tree="moss",
-                 tree2="green_d", rock="grey", ore="grey_l", hill="grey_l"),
+                 tree2="green_d", rock="grey", ore="grey_l"),
     "swamp": dict(top="olive", body="olive_d", dark="char", acc="moss", acc2="teal", tree="moss",
-                  tree2="olive", rock="olive_d", ore=None, hill="olive"),
-    "volcanic": dict(top="char", body="black", dark="black", acc="lava", acc2="orange", tree="char",
-                     tree2="grey_d", rock="char", ore="lava", hill="char"),
+                  tree2="olive", rock="olive_d", ore=None),
+    "volcanic": dict(top="char", body="black", dark="black", acc="lava", acc2="orange", tree="grey_d",
+                     tree2="grey", rock="grey_d", ore="lava"),
     "jungle": dict(bare="moss", top="jungle", body="jungle_d", dark="black", acc="green_l", acc2="yellow", tree="jungle",
-                   tree2="green", rock="moss", ore=None, hill="jungle"),
+                   tree2="green", rock="moss", ore=None),
     "savanna": dict(top="straw", body="brown", dark="brown", acc="yellow", acc2="brown_l", tree="olive",
-                    tree2="moss", rock="brown_l", ore=None, hill="straw"),
+                    tree2="moss", rock="brown_l", ore=None),
     "artificial": dict(bare="grey", top="grey_l", body="grey_d", dark="char", acc="cyan", acc2="grey", tree="grey",
-                       tree2="grey", rock="grey", ore=None, hill="grey_l"),
+                       tree2="grey", rock="grey", ore=None),
 }
 NATURAL = [g for g in GROUNDS if g != "artificial"]
 FOOD_GROUNDS = ["fertile", "iron", "sandy", "gold", "ice", "rock", "swamp", "jungle", "savanna"]
@@ -301,7 +301,25 @@ def trunk(x, y0, y1, w, fill="wood"):
     return rect(x - w / 2, y1, w, y0 - y1, fill, sw=2.5, rx=1.5)
 
 
+# How far up and out each tree style reaches in its 64 x 64 frame (top y, left x), so that it can be drawn as
+# large as the frame allows, growing from the foot of its trunk.
+TREE_REACH = {"round": (8, 14), "autumn": (4, 10), "dry": (10, 10), "cactus": (9, 10), "yucca": (3, 9),
+              "crystal": (10, 10), "twisted": (3, 16), "mushroom_tree": (6, 6), "birch": (3, 16), "snow_pine": (4, 10),
+              "snow_pine_twin": (4, 4), "bush_tree": (12, 8), "willow": (8, 8), "mangrove": (8, 8), "dead": (12, 14),
+              "ember": (8, 18), "broadleaf": (2, 6), "acacia": (12, 4), "baobab": (3, 7), "palm": (2, 4), "pine": (4, 10),
+              "crystal_tall": (2, 20)}
+
+
 def tree(style, g):
+    top, left = TREE_REACH[style]
+    scale = min(61 / (62 - top), 31 / (32 - left), 1.25)
+    picture = tree_body(style, g)
+    if scale <= 1.01:
+        return svg(64, 64, picture)
+    return svg(64, 64, group(f"translate(32 62) scale({scale:.3f}) translate(-32 -62)", picture))
+
+
+def tree_body(style, g):
     p = GROUNDS[g]
     f1, f2 = c(p["tree"]), c(p["tree2"])
     W = H = 64
@@ -390,7 +408,7 @@ def tree(style, g):
                  "none", "grey_l", 5)
     elif style == "ember":
         s = path("M32 62 L32 26 M32 44 L18 32 M32 36 L46 24", "none", "ink", 7) + \
-            path("M32 62 L32 26 M32 44 L18 32 M32 36 L46 24", "none", "char", 4) + \
+            path("M32 62 L32 26 M32 44 L18 32 M32 36 L46 24", "none", "grey_d", 4) + \
             path("M32 56 L32 46 M32 40 L26 35", "none", "lava", 2) + \
             path("M32 26 Q26 18 32 8 Q38 18 32 26 Z", "orange", sw=2) + path("M46 24 Q42 18 46 12 Q50 18 46 24 Z",
                                                                              "lava", sw=2)
@@ -408,7 +426,7 @@ def tree(style, g):
             path("M22 26 L12 14 M28 26 L26 10 M36 26 L40 12 M42 26 L52 16", "none", "ink", 5) + \
             path("M22 26 L12 14 M28 26 L26 10 M36 26 L40 12 M42 26 L52 16", "none", "brown_l", 2.5) + \
             "".join(circle(x, y, 5, f1, sw=2) for x, y in [(12, 12), (26, 8), (40, 10), (52, 14)])
-    return svg(W, H, s)
+    return s
 
 
 def mountain(g, n):
