@@ -597,6 +597,11 @@ FOOD_CROP = {"fertile": "red", "iron": "magenta", "sandy": "pink", "gold": "gold
              "volcanic": "orange"}
 
 
+# What fences the far fields of each ground.
+FIELD_FENCE = {"rock": "stone", "sandy": "stone", "volcanic": "stone", "jungle": "bamboo", "swamp": "paddy",
+               "diamond": "crystal", "netherium": "crystal", "ice": "ice"}
+
+
 def backdrop(g, kind):
     """The decor behind a slot's natural deposit: a hazy silhouette row in the ground's palette."""
     p = GROUNDS[g]
@@ -644,9 +649,24 @@ def backdrop(g, kind):
         crop = c(FOOD_CROP.get(g, p["acc"]))
         s += "".join(circle(x, 47 - abs(x - 50) / 10, 2.6, crop, sw=1) for x in range(10, 96, 12))
         s += "".join(circle(x, 53 - abs(x - 50) / 14, 2.6, crop, sw=1) for x in range(16, 92, 12))
-        s += path("M4 40 L4 30 M20 36 L20 27 M36 34 L36 25 M64 34 L64 25 M80 36 L80 27 M96 40 L96 30", "none",
-                  "wood", 2.5)
-        s += path("M4 33 Q50 22 96 33", "none", "wood", 2)
+        posts = [(4, 40), (20, 36), (36, 34), (64, 34), (80, 36), (96, 40)]
+        fence = FIELD_FENCE.get(g, "wood")
+        if fence == "wood":
+            s += path(" ".join(f"M{x} {y} L{x} {y - 10}" for x, y in posts), "none", "wood", 2.5)
+            s += path("M4 33 Q50 22 96 33", "none", "wood", 2)
+        elif fence == "stone":
+            s += "".join(rect(x - 5, y - 8, 10, 7, "grey_l", sw=1.5, rx=2) for x, y in posts)
+            s += "".join(rect(x - 5, y - 8, 10, 7, "grey", sw=1.5, rx=2) for x, y in [(12, 36), (28, 33), (72, 33),
+                                                                                     (88, 36)])
+        elif fence == "bamboo":
+            s += path(" ".join(f"M{x} {y} L{x + 1} {y - 16}" for x, y in posts + [(50, 33)]), "none", "green_l", 3)
+            s += "".join(path(f"M{x + 1} {y - 16} q5 -2 8 2", "none", "green", 2) for x, y in posts)
+        elif fence == "paddy":
+            s += path("M0 40 Q50 30 100 40 L100 46 Q50 36 0 46 Z", "teal", sw=1.5)
+        elif fence == "crystal":
+            s += "".join(poly([(x - 3, y), (x, y - 12), (x + 3, y)], p["acc2"], sw=1.5) for x, y in posts)
+        elif fence == "ice":
+            s += "".join(rect(x - 4, y - 9, 8, 8, "ice", sw=1.5, rx=1) for x, y in posts)
     else:
         col = c(p["rock"])
         shape = MOUNTAIN_RANGE.get(g, "peaks")
