@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class SheetDoubts;
+
 class PrefabSO {
 public:
     using Rows = nlohmann::json;
@@ -40,4 +42,30 @@ public:
     engine::Color atmosphereColorOf(Constants::PLANET_GRAPHICAL_PRESET pPreset) const;
     // The cloud template of that cycle; empty for NONE.
     std::string cloudViewOf(Constants::PLANET_CYCLE pCycle) const;
+
+    // resources and bubbles
+    // By resource type: the pictures of the sheet "icons_ressources", which rich text shows inline.
+    std::vector<std::string> resourcesIcons;
+    // The flying resource label's template in the object pool.
+    std::string feedBackResource;
+    // A slot bubble's icon by its reason (BUBBLE_INFO_STATES 0 .. 4).
+    std::vector<std::string> bubbleStateIcons;
+    // By species: the body a bubble shows when a building site waits for a worker.
+    std::vector<std::string> npcBodySprites;
+
+    static constexpr std::string_view ICON_SHEET = "icons_ressources";
+    static constexpr int RESOURCE_ICONS = Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES;
+    static constexpr int BUBBLE_STATE_ICONS = 5;
+    static constexpr int NPC_BODIES = Constants::CIV_TYPES_MEMBER_COUNT - 1;
+
+    // Empty for a type, state or species the table does not reach.
+    std::string resourceIconOf(Constants::RESOURCE_TYPES pType) const;
+    std::string bubbleStateIconOf(Constants::BUBBLE_INFO_STATES pState) const;
+    std::string npcBodySpriteOf(Constants::CIV_TYPES pSpecies) const;
+    // Hands the resource icons to the UI as the sheet "icons_ressources" (each loaded table does it again).
+    void defineIconSheet() const;
+
+private:
+    static void readResourcesAndBubbles(PrefabSO& pRead, const nlohmann::json& pRow);
+    static void checkResourcesAndBubbles(SheetDoubts& pDoubts, const nlohmann::json& pRow);
 };
