@@ -36,4 +36,9 @@ public:
 
     // Every key built from an enumeration, then every key the loaded tables' rows name.
     static std::vector<Use> inUse(const GameDataAssets& pAssets);
+
+    // "RESOURCE_DISCOVER_" and the type's number: a slot's bubble over a resource produced for the first time.
+    static std::string resourceDiscovered(Constants::RESOURCE_TYPES pType);
+    // The text of a slot bubble's reason; NEW_RESOURCE's is the resource's own (resourceDiscovered).
+    static std::string bubbleText(Constants::BUBBLE_INFO_STATES pState);
 };
