@@ -108,7 +108,8 @@ void ResourceCell::update()
 std::uint16_t ResourceCell::uiEventMask() const
 {
     using T = engine::UiEventType;
-    return T::UP | T::DRAG | T::ENTER;
+    // The press is taken so that its release comes back here.
+    return T::DOWN | T::UP | T::BEGIN_DRAG | T::DRAG | T::ENTER | T::EXIT;
 }
 
 void ResourceCell::onUiEvent(engine::UiEventType pType, engine::UiPointerEvent& pEvent)
@@ -131,11 +132,17 @@ void ResourceCell::onUiEvent(engine::UiEventType pType, engine::UiPointerEvent& 
             }
         }
         break;
+    case engine::UiEventType::EXIT:
+        // A finger that left the cell drops nothing on it.
+        if (manager->duringDrag) {
+            manager->LeaveTargetCell(*this);
+        }
+        break;
     case engine::UiEventType::UP:
         // The release reaches the cell the press began on, wherever the finger is.
         if (manager->duringDrag) {
             manager->PointerUp();
-        } else {
+        } else if (!pEvent.dragging) {
             toggleNameView();
         }
         break;

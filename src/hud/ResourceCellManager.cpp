@@ -132,6 +132,14 @@ void ResourceCellManager::SetTargetCell(ResourceCell& pCell)
     select(pCell);
 }
 
+void ResourceCellManager::LeaveTargetCell(ResourceCell& pCell)
+{
+    if (targetResourceCell == &pCell) {
+        deselect(pCell);
+        targetResourceCell = nullptr;
+    }
+}
+
 void ResourceCellManager::PointerUp()
 {
     if (targetResourceCell) {

@@ -38,6 +38,8 @@ public:
     void DragCurrentCell(ResourceCell& pCell, engine::Vec2 pScreen);
     void SetCurrentCell(ResourceCell& pCell);
     void SetTargetCell(ResourceCell& pCell);
+    // The finger left the target: a release away from every cell swaps nothing.
+    void LeaveTargetCell(ResourceCell& pCell);
     void PointerUp();
     void switchResources();
     // The profile's order read back from the cells.
