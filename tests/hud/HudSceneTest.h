@@ -1,6 +1,7 @@
 #pragma once
-// The game scene built headless with a seeded new game, and an overlay canvas of the HUD's scale over it on which
-// a test builds the HUD parts it looks at; frames are stepped by hand, touches go through the UI's dispatch.
+// The game scene built headless by the scene driver with a seeded new game, and an overlay canvas of the HUD's scale
+// over it on which a test builds the HUD parts it looks at; frames are stepped by hand, touches go through the UI's
+// dispatch.
 
 #include "app/GameScene.h"
 #include "data/ListExtension.h"
@@ -26,10 +27,12 @@
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiLayout.h"
+#include "support/SceneDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace hudtest {
 
@@ -38,50 +41,38 @@ using STATE = ControleManager::CONTROL_STATE;
 
 class HudSceneTest : public ::testing::Test {
 protected:
-    static constexpr float STEP = 0.02f;
+    static constexpr float STEP = driver::SceneDriver::STEP;
     static constexpr engine::Vec2 SCREEN{720, 1280};
     // The HUD's overlay scale for the screen's height.
     static constexpr float SCALE = SCREEN.y * 0.65f / 947;
 
     void SetUp() override
     {
-        resetAll();
-        engine::Tweens::install();
-        engine::Physics::install();
-        engine::Input::install();
-        engine::Screen::setSize(SCREEN);
-        engine::Random::seed(SEED);
-        ListExtension::seed(static_cast<int>(SEED));
-        PlayerInfo::Instance() = PlayerInfo();
+        driver::SceneDriver::resetViews();
+        engine::UiEventSystem::reset();
         startGame();
     }
     void TearDown() override
     {
-        GameInfo::setInstance(nullptr);
-        resetAll();
+        run.reset();
+        engine::UiEventSystem::reset();
     }
 
-    // A new game in a freshly loaded game scene, with the HUD's canvas.
+    // A new game in a freshly built game scene, with the HUD's canvas. The player's profile outlives it, as it
+    // outlives a game.
     void startGame()
     {
-        engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
-        engine::SceneManager::loadScene(app::GameScene::NAME);
-        engine::Engine::frame(0);
-        app::GameScene::startNewGame(Constants::SCENARIO_NAME::BUILDER);
+        const PlayerInfo profile = PlayerInfo::Instance();
+        const bool first = !run;
+        run.reset();
+        run.emplace(SEED);
+        if (!first) {
+            PlayerInfo::Instance() = profile;
+        }
+        run->newGame(Constants::SCENARIO_NAME::BUILDER);
         mCanvas = &engine::UiFactory::canvas("HUD");
         mCanvas->setScaleFactor(SCALE);
         frame();
-    }
-
-    static void resetAll()
-    {
-        engine::Engine::reset();
-        engine::ObjectPool::reset();
-        engine::Templates::reset();
-        engine::Tweens::reset();
-        engine::Physics::reset();
-        engine::Input::reset();
-        engine::UiEventSystem::reset();
     }
 
     static void frame(float pSeconds = STEP) { engine::Engine::frame(pSeconds); }
@@ -128,6 +119,7 @@ protected:
     }
 
     static constexpr std::uint32_t SEED = 11;
+    std::optional<driver::SceneDriver> run;
     engine::Canvas* mCanvas = nullptr;
 };
 
