@@ -63,7 +63,7 @@ TEST_F(BubbleTextTest, EachReasonHasItsIconAndText)
         {"water missing for the recipe", State::NO_RESOURCE_FOR_RECIPE, &water, "hud/bubble_recipe_missing", missing},
         {"a dry well", State::EMPTY_SLOT_LIQUID, nullptr, "hud/bubble_liquid_exhausted",
          texts.getString("no_more_resources_in_slot_liquid")},
-        {"a worker wanted: the player's species", State::ADD_A_CIV_TO_CONSTRUCT, nullptr, "planet/civ",
+        {"a worker wanted: the player's species", State::ADD_A_CIV_TO_CONSTRUCT, nullptr, "civs/bear",
          texts.getString("add_a_civ_to_build")},
         {"an emptied mine", State::EMPTY_SLOT_SOLID, nullptr, "hud/bubble_solid_exhausted",
          texts.getString("no_more_resources_in_slot_solid")},
