@@ -8,8 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <optional>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,16 +44,6 @@ public:
     // The cloud template of that cycle; empty for NONE.
     std::string cloudViewOf(Constants::PLANET_CYCLE pCycle) const;
 
-    // popups and screens
-    // The tutorial pictures by TUTO_TYPES number (START last). A row may leave them out; given, the check wants
-    // all five, each with its file.
-    std::vector<std::string> tutoSprite;
-    static constexpr int TUTO_SPRITES = Constants::TUTO_TYPES_MEMBER_COUNT - 1;
-    engine::Sprite tutoSpriteOf(Constants::TUTO_TYPES pTutoType) const;
-    // Reads the block's fields into pRead (throws on a wrong kind), and the check's doubts about them.
-    static void readPopupsAndScreens(const Rows& pRow, PrefabSO& pRead);
-    static void checkPopupsAndScreens(const Rows& pRow, SheetDoubts& pDoubts);
-
     // resources and bubbles
     // By resource type: the pictures of the sheet "icons_ressources", which rich text shows inline.
     std::vector<std::string> resourcesIcons;
@@ -81,4 +69,17 @@ public:
 private:
     static void readResourcesAndBubbles(PrefabSO& pRead, const nlohmann::json& pRow);
     static void checkResourcesAndBubbles(SheetDoubts& pDoubts, const nlohmann::json& pRow);
+
+public:
+    // popups and screens
+    // The tutorial pictures by TUTO_TYPES number (START last). A row may leave them out; given, the check wants
+    // all five, each with its file.
+    std::vector<std::string> tutoSprite;
+    static constexpr int TUTO_SPRITES = Constants::TUTO_TYPES_MEMBER_COUNT - 1;
+    engine::Sprite tutoSpriteOf(Constants::TUTO_TYPES pTutoType) const;
+
+private:
+    // Reads the block's fields into pRead (throws on a wrong kind), and the check's doubts about them.
+    static void readPopupsAndScreens(const Rows& pRow, PrefabSO& pRead);
+    static void checkPopupsAndScreens(const Rows& pRow, SheetDoubts& pDoubts);
 };

@@ -181,7 +181,8 @@ void BubbleText::display(const std::string& pText, engine::Vec3 pPosition, float
     transform().setPosition({std::clamp(pPosition.x, -reach, reach), pPosition.y, 0});
     transform().setLocalRotationZ(0);
     engine::Tweens::killAll(self);
-    engine::Tweens::scaleTo(self, {1, 1, 1}, POP_SECONDS).from();
+    transform().setLocalScale({0, 0, 1});
+    engine::Tweens::scaleTo(self, {1, 1, 1}, POP_SECONDS);
     engine::Tweens::scaleTo(self, {0, 0, 1}, POP_SECONDS).setDelay(pDuration);
 }
 

@@ -5,6 +5,7 @@
 #include "hud/AllResourcesText.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "support/FakeHud.h"
 
 #include <string>
@@ -62,7 +63,7 @@ TEST_F(BubbleTextTest, EachReasonHasItsIconAndText)
         {"water missing for the recipe", State::NO_RESOURCE_FOR_RECIPE, &water, "hud/bubble_recipe_missing", missing},
         {"a dry well", State::EMPTY_SLOT_LIQUID, nullptr, "hud/bubble_liquid_exhausted",
          texts.getString("no_more_resources_in_slot_liquid")},
-        {"a worker wanted: the player's species", State::ADD_A_CIV_TO_CONSTRUCT, nullptr, "planet/civ",
+        {"a worker wanted: the player's species", State::ADD_A_CIV_TO_CONSTRUCT, nullptr, "civs/bear",
          texts.getString("add_a_civ_to_build")},
         {"an emptied mine", State::EMPTY_SLOT_SOLID, nullptr, "hud/bubble_solid_exhausted",
          texts.getString("no_more_resources_in_slot_solid")},
@@ -151,6 +152,30 @@ TEST_F(BubbleTextTest, OnTheMapABubbleKeepsItsSizeOnScreen)
     main.setOrthographicSize(35);
     frame();
     EXPECT_NEAR(mBubble->transform().localScale().x, 1, 1e-4f) << "it follows the camera's zoom";
+}
+
+TEST_F(BubbleTextTest, TheFreeStandingFormStaysOnScreenAndIsNotHidden)
+{
+    const std::vector<Resource> wood{{RES::WOOD, 4}};
+    const std::vector<const std::vector<Resource>*> lists{&wood};
+    // Half its width at the scale of 0.01 it starts from stays inside the edge.
+    const float reach = 3.59f - mBubble->background->rectTransform().rect().width * 0.5f * 0.01f;
+    const struct {
+        const char* name;
+        float x, placed;
+    } cases[] = {{"inside", 1, 1}, {"past the right edge", 9, reach}, {"past the left edge", -9, -reach}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown().display("Gift: {0}", {c.x, 2, 5}, 1, &lists);
+        EXPECT_NEAR(mBubble->transform().position().x, c.placed, 1e-3f);
+        EXPECT_FLOAT_EQ(mBubble->transform().position().z, 0);
+        EXPECT_EQ(text(), "Gift: " + mBubble->contentText->getStringFromResource(&wood));
+        wait(0.5f);
+        EXPECT_NEAR(mBubble->transform().localScale().x, 1, 1e-3f);
+        wait(1.1f);
+        EXPECT_NEAR(mBubble->transform().localScale().x, 0, 1e-3f);
+        EXPECT_TRUE(visible()) << "shrunk, not hidden";
+    }
 }
 
 }  // namespace
