@@ -1,9 +1,8 @@
 #pragma once
 // The scene of a game in play: the game's managers, the main camera with its fade, mask camera and parallax
-// layers, the planet view with its star effect, and the input gate. It holds no game until one is started.
+// layers, the planet view with its star effect, the input gate and the HUD. It holds no game until one is started.
 
 #include "data/Constants.h"
-#include "platform/core/Component.h"
 
 #include <string_view>
 
