@@ -13,6 +13,7 @@ class FeedbackResource : public AllResourcesText {
 public:
     // Rises 100 units over 1 s, then goes back to the pool.
     void displayResource(const Resource* pResource) override;
+    using AllResourcesText::displayResources;
     // Heads for pDestination over 10 s, shrinking away after 0.3 s over 0.5 s, and goes back to the pool.
     void displayResources(const Resource& pResource, engine::Vec3 pDestination);
     // Towards the planet's centre as the main camera shows it.
