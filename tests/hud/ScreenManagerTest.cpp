@@ -212,6 +212,14 @@ TEST_F(ScreenManagerTest, TheMapHudOnlyChangesTheScreenWhenItIsShown)
     }
 }
 
+TEST_F(ScreenManagerTest, AColonisedPlanetRefreshesThePlanetInfoBar)
+{
+    BottomPlanetUI& bar = *hud().bottomPlanetUI;
+    const int before = bar.displayUpdates;
+    DelegatesAndEvents::PlanetColonized(*GameInfo::Instance()->colonizedPlanets.front());
+    EXPECT_EQ(bar.displayUpdates, before + 1);
+}
+
 TEST_F(ScreenManagerTest, TheOverlayIsScaledFromTheScreensHeight)
 {
     const struct {

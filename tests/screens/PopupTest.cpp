@@ -156,6 +156,18 @@ TEST_F(PopupTest, ThePauseClosingWhileAnotherPopupOpensLeavesTheInputLockedAndTh
     EXPECT_GT(GameManager::getGameTime(), clock) << "the clock runs again";
 }
 
+TEST_F(PopupTest, ThePauseClosingUnderTheEndScreenLeavesTheGameStopped)
+{
+    screen().displayPausePopup();
+    frames(0.5f);
+    // Giving up: the pause closes, then the end screen stops the game.
+    screen().hidePausePopup();
+    engine::Time::setTimeScale(0);
+    frames(0.4f);
+    EXPECT_FALSE(shown(pause()));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0) << "the pause's end must not restart the game";
+}
+
 TEST_F(PopupTest, APopupsLockIsHeldOnceAndFreedOnce)
 {
     ControleManager& gate = *ControleManager::Instance;
