@@ -12,6 +12,6 @@ class SlotMenu;
 struct HudScene {
     static void build(engine::Scene& pScene, SlotMenu& pSlotMenu);
 
-    // Draw order of the overlay: over the world and its fade.
+    // Among the canvases, over the others of the scene; the fade still covers it.
     static constexpr int OVERLAY_ORDER = 10;
 };
