@@ -4,6 +4,7 @@
 #include "app/GameScene.h"
 #include "data/ListExtension.h"
 #include "hud/ScreenUI.h"
+#include "hud/UIManager.h"
 #include "model/GameInfo.h"
 #include "model/PlayerInfo.h"
 #include "platform/core/Engine.h"
@@ -177,6 +178,21 @@ TEST_F(HudRunTest, ATutorialHintShowsOverThePlanetWithoutDimmingIt)
     EXPECT_NEAR(panel.r, 0x24, 12);
     EXPECT_NEAR(panel.g, 0x37, 12);
     EXPECT_NEAR(panel.b, 0x60, 12);
+}
+
+TEST_F(HudRunTest, CinematicModeTradesTheHudForBordersAtTheTopAndBottom)
+{
+    const Shot shot(session("cinematic_mode", 20, [] { UIManager::Instance->setCinematicMode(true); }));
+    const Shot plain(session("no_cinematic_mode", 20));
+    ASSERT_TRUE(shot.valid());
+    ASSERT_TRUE(plain.valid());
+    // Where the resource bar's first cell stands, and at the foot of the screen.
+    EXPECT_GT(plain.at(30, 18).brightness(), 60) << "the bar's cell";
+    for (const int y : {18, 1270}) {
+        SCOPED_TRACE(y);
+        EXPECT_LT(shot.at(30, y).brightness(), 30) << "a black border";
+    }
+    EXPECT_EQ(shot.at(360, 640).brightness(), plain.at(360, 640).brightness()) << "the planet is left clear";
 }
 
 }  // namespace
