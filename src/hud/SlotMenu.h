@@ -19,6 +19,8 @@ public:
 
     SlotView* openOn = nullptr;
     bool homeButtonShown = true;
+    // The menu is opening, closing or moving to another slot.
+    bool duringTransistion = false;
     int freeCivRelays = 0;
 
 protected:

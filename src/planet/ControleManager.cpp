@@ -14,6 +14,9 @@
 #include "planet/MainCamera.h"
 #include "planet/PlanetView.h"
 #include "planet/PointerWorld.h"
+#include "planet/SlotSeletectHelperView.h"
+#include "platform/pool/ObjectPool.h"
+#include "platform/pool/Templates.h"
 #include "planet/SlotView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -84,6 +87,12 @@ void ControleManager::awake()
 
 void ControleManager::start()
 {
+    if (!selectedSlotHelperView && engine::Templates::has(SlotSeletectHelperView::TEMPLATE)) {
+        if (engine::GameObject* marker = engine::ObjectPool::spawn(SlotSeletectHelperView::TEMPLATE)) {
+            selectedSlotHelperView = marker->getComponent<SlotSeletectHelperView>();
+            marker->setActive(false);
+        }
+    }
     Instance = this;
     mPan = std::make_unique<engine::PanRecognizer>(engine::PanRecognizer::DEFAULT_THRESHOLD_CM);
     mPan->onRecognized = [this] { onPanRecognized(); };
@@ -337,11 +346,34 @@ void ControleManager::OverSlotDuringCivDrag(SlotView& pSlotView)
         }
         selectedCivView->Display(true);
     }
+    if (selectedSlotHelperView && pSlotView.slot()) {
+        selectedSlotHelperView->changeColor(*pSlotView.slot());
+        showHelperAt(pSlotView);
+    }
+}
+
+void ControleManager::displaySelectedSlotHelper(SlotView& pSlotView)
+{
+    if (selectedSlotHelperView) {
+        selectedSlotHelperView->changeToWhiteColor();
+        showHelperAt(pSlotView);
+    }
+}
+
+void ControleManager::showHelperAt(SlotView& pSlotView)
+{
+    engine::GameObject& marker = selectedSlotHelperView->gameObject();
+    marker.setActive(true);
+    marker.transform().setPosition(pSlotView.transform().position());
+    marker.transform().setRotationZ(pSlotView.transform().rotationZ());
 }
 
 void ControleManager::DropCiv()
 {
     controlState = STATE::NORMAL;
+    if (selectedSlotHelperView) {
+        selectedSlotHelperView->gameObject().setActive(false);
+    }
     SlotView* target = selectedSlotView;
     Slot* slot = target ? target->slot() : nullptr;
     bool fits = false;
