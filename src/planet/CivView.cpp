@@ -66,7 +66,7 @@ constexpr float DANGER_NORMAL_FOR = 0.9f;
 engine::SpriteRenderer& part(engine::GameObject& pRoot, const char* pName, int pOrder, engine::Vec2 pPivot = {0.5f, 0.5f})
 {
     engine::GameObject& object = engine::GameObject::create(pName, &pRoot.transform());
-    auto& sprite = object.addComponent<engine::SpriteRenderer>(engine::Sprite{.pivot = pPivot, .pixelsPerUnit = 200});
+    auto& sprite = object.addComponent<engine::SpriteRenderer>(engine::Sprite{.pivot = pPivot, .pixelsPerUnit = 100});
     sprite.setSortingLayer(engine::SortingLayer::Planet);
     sprite.setSortingOrder(pOrder);
     return sprite;

@@ -10,7 +10,7 @@ void SlotSeletectHelperView::buildTemplate(engine::GameObject& pObject)
     const auto* hub = ScriptableObjectManager::Instance;
     const PrefabSO* table = hub ? hub->prefabSo.get() : nullptr;
     auto& sprite = pObject.addComponent<engine::SpriteRenderer>(
-        engine::Sprite{.name = table ? table->slotHighlight : std::string(), .pixelsPerUnit = 100});
+        engine::Sprite{.name = table ? table->slotHighlight : std::string(), .pixelsPerUnit = 150});
     sprite.setSortingLayer(engine::SortingLayer::FX);
     sprite.setSortingOrder(-1);
     auto& view = pObject.addComponent<SlotSeletectHelperView>();

@@ -53,6 +53,8 @@ const PrefabSO* prefabs()
 }
 
 constexpr float ART_PIXELS_PER_UNIT = 100;
+// The ground art is drawn a slot and a half wide.
+constexpr float GROUND_PIXELS_PER_UNIT = 150;
 constexpr int WORKER_MARKERS = 3;
 constexpr float MARKER_SPACING = 0.14f;
 constexpr float CREATION_FX_FOR = 2;
@@ -63,12 +65,12 @@ constexpr float SCORE_GROWS_FOR = 0.5f;
 constexpr float SCORE_STAYS_FOR = 2;
 
 engine::SpriteRenderer& sprite(engine::GameObject& pParent, const char* pName, engine::Vec3 pAt, int pOrder,
-                               engine::Vec2 pPivot = {0.5f, 0.5f})
+                               engine::Vec2 pPivot = {0.5f, 0.5f}, float pPixelsPerUnit = ART_PIXELS_PER_UNIT)
 {
     engine::GameObject& object = engine::GameObject::create(pName, &pParent.transform());
     object.transform().setLocalPosition(pAt);
     auto& renderer = object.addComponent<engine::SpriteRenderer>(
-        engine::Sprite{.pivot = pPivot, .pixelsPerUnit = ART_PIXELS_PER_UNIT});
+        engine::Sprite{.pivot = pPivot, .pixelsPerUnit = pPixelsPerUnit});
     renderer.setSortingLayer(engine::SortingLayer::Planet);
     renderer.setSortingOrder(pOrder);
     return renderer;
@@ -109,9 +111,9 @@ float now()
 void SlotView::buildTemplate(engine::GameObject& pObject)
 {
     auto& view = pObject.addComponent<SlotView>();
-    view.background = &sprite(pObject, "Background", {0, 0.45f, 0}, -3, {0.5f, 0});
-    view.slotSprite = &sprite(pObject, "Ground", {0, 0, 0}, -2);
-    view.noMoreResources = &sprite(pObject, "NoMoreResources", {0, 0, 0}, -2);
+    view.background = &sprite(pObject, "Background", {0, 0.2f, 0}, -3, {0.5f, 0}, GROUND_PIXELS_PER_UNIT);
+    view.slotSprite = &sprite(pObject, "Ground", {0, 0, 0}, -2, {0.5f, 0.5f}, GROUND_PIXELS_PER_UNIT);
+    view.noMoreResources = &sprite(pObject, "NoMoreResources", {0, 0, 0}, -2, {0.5f, 0.5f}, GROUND_PIXELS_PER_UNIT);
     for (int marker = 0; marker < WORKER_MARKERS; ++marker) {
         const float x = (static_cast<float>(marker) - (WORKER_MARKERS - 1) / 2.f) * MARKER_SPACING;
         view.civColorsInfo.push_back(&sprite(pObject, "WorkerMarker", {x, 0.05f, 0}, -1));
