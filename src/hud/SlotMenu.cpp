@@ -4,6 +4,7 @@
 
 void SlotMenu::selectSlot(SlotView& pSlotView)
 {
+    ++tapsTaken;
     ControleManager* control = ControleManager::Instance;
     if (!control || control->ControlState() == ControleManager::CONTROL_STATE::LAUNCH_SHIP) {
         return;

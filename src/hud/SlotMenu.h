@@ -22,6 +22,8 @@ public:
     // The menu is opening, closing or moving to another slot.
     bool duringTransistion = false;
     int freeCivRelays = 0;
+    // Taps passed to the menu, whatever it made of them.
+    int tapsTaken = 0;
 
 protected:
     void awake() override { Instance = this; }

@@ -48,22 +48,32 @@ struct TaskTool {
 };
 
 constexpr TaskTool TOOLS[] = {
-    {TASK::BUILD, 2, -1, ANIMATION::HIT},          {TASK::MINE, 5, -1, ANIMATION::HIT},
-    {TASK::HUNT, 0, -1, ANIMATION::HIT},           {TASK::PICK_FOOD, 4, -1, ANIMATION::HIT},
-    {TASK::DEFAULT_TASK, 3, -1, ANIMATION::ACTIVATE}, {TASK::DRAG_WATER, -1, 4, ANIMATION::SPREAD},
-    {TASK::CUT, 1, -1, ANIMATION::HIT},            {TASK::SPREAD_WATER, -1, 3, ANIMATION::SPREAD},
-    {TASK::SPREAD_FERTILIZER, -1, 2, ANIMATION::SPREAD}, {TASK::SPREAD_BIOGAS, -1, 1, ANIMATION::SPREAD},
-    {TASK::SC_TORCH, -1, 0, ANIMATION::LOOK},      {TASK::SC_LIQUID, 9, -1, ANIMATION::LOOK},
-    {TASK::SC_BOOK, 10, -1, ANIMATION::LOOK},      {TASK::SC_TABLET, 12, -1, ANIMATION::LOOK},
-    {TASK::FOOD_MINUTE, 7, -1, ANIMATION::LOOK},   {TASK::FOOD_JUICE, 6, -1, ANIMATION::LOOK},
-    {TASK::FOOD_ICE, 8, -1, ANIMATION::LOOK},      {TASK::TRANSFORM, -1, 5, ANIMATION::TRANSFORM},
+    {TASK::BUILD, 2, -1, ANIMATION::HIT},
+    {TASK::MINE, 5, -1, ANIMATION::HIT},
+    {TASK::HUNT, 0, -1, ANIMATION::HIT},
+    {TASK::PICK_FOOD, 4, -1, ANIMATION::HIT},
+    {TASK::DEFAULT_TASK, 3, -1, ANIMATION::ACTIVATE},
+    {TASK::DRAG_WATER, -1, 4, ANIMATION::SPREAD},
+    {TASK::CUT, 1, -1, ANIMATION::HIT},
+    {TASK::SPREAD_WATER, -1, 3, ANIMATION::SPREAD},
+    {TASK::SPREAD_FERTILIZER, -1, 2, ANIMATION::SPREAD},
+    {TASK::SPREAD_BIOGAS, -1, 1, ANIMATION::SPREAD},
+    {TASK::SC_TORCH, -1, 0, ANIMATION::LOOK},
+    {TASK::SC_LIQUID, 9, -1, ANIMATION::LOOK},
+    {TASK::SC_BOOK, 10, -1, ANIMATION::LOOK},
+    {TASK::SC_TABLET, 12, -1, ANIMATION::LOOK},
+    {TASK::FOOD_MINUTE, 7, -1, ANIMATION::LOOK},
+    {TASK::FOOD_JUICE, 6, -1, ANIMATION::LOOK},
+    {TASK::FOOD_ICE, 8, -1, ANIMATION::LOOK},
+    {TASK::TRANSFORM, -1, 5, ANIMATION::TRANSFORM},
 };
 
 constexpr float DEATH_FX_FOR = 3;
 constexpr float DANGER_PERIOD = 1;
 constexpr float DANGER_NORMAL_FOR = 0.9f;
 
-engine::SpriteRenderer& part(engine::GameObject& pRoot, const char* pName, int pOrder, engine::Vec2 pPivot = {0.5f, 0.5f})
+engine::SpriteRenderer& part(engine::GameObject& pRoot, const char* pName, int pOrder,
+                             engine::Vec2 pPivot = {0.5f, 0.5f})
 {
     engine::GameObject& object = engine::GameObject::create(pName, &pRoot.transform());
     auto& sprite = object.addComponent<engine::SpriteRenderer>(engine::Sprite{.pivot = pPivot, .pixelsPerUnit = 100});
@@ -262,14 +272,14 @@ void CivView::affectPrefabAndAnimation(const std::string& pTemplate, ANIMATION p
         toolSpriteRenderer->setEnabled(false);
     }
     if (currentSpecialTool) {
-        const bool kept = currentSpecialTool->parent() == &transform() &&
-                          currentSpecialTool->gameObject().name() == pTemplate;
+        const bool kept =
+            currentSpecialTool->parent() == &transform() && currentSpecialTool->gameObject().name() == pTemplate;
         if (!kept) {
             releaseTool();
         }
     }
-    engine::GameObject* tool = currentSpecialTool ? &currentSpecialTool->gameObject()
-                                                  : engine::ObjectPool::spawn(pTemplate);
+    engine::GameObject* tool =
+        currentSpecialTool ? &currentSpecialTool->gameObject() : engine::ObjectPool::spawn(pTemplate);
     if (!tool) {
         return;
     }
@@ -399,12 +409,12 @@ void CivView::playWorkingAnimation()
     engine::Tweens::rotateBy(tool, {0, 0, -45}, 0.3f).from().setEase(engine::Ease::InBack);
 }
 
-void CivView::displayFX(Constants::GFX_TYPE pType)
+engine::GameObject* CivView::displayFX(Constants::GFX_TYPE pType)
 {
     const PrefabSO* table = prefabs();
     engine::GameObject* fx = table ? engine::ObjectPool::spawn(table->gfxOf(pType)) : nullptr;
     if (!fx) {
-        return;
+        return nullptr;
     }
     fx->transform().setParent(nullptr, false);
     fx->transform().setPosition(transform().position());
@@ -415,6 +425,7 @@ void CivView::displayFX(Constants::GFX_TYPE pType)
         particles->play();
     }
     engine::ObjectPool::despawn(*fx, DEATH_FX_FOR);
+    return fx;
 }
 
 void CivView::displayDeath()

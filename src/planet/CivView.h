@@ -49,7 +49,8 @@ public:
     void playBuildSound();
     void playAttackSound();
     void playWorkingAnimation();
-    void displayFX(Constants::GFX_TYPE pType);
+    // The effect it plays, or null.
+    engine::GameObject* displayFX(Constants::GFX_TYPE pType);
     void displayDeath();
     void ColorToNormal();
     void ColorToRed();

@@ -69,8 +69,8 @@ engine::SpriteRenderer& sprite(engine::GameObject& pParent, const char* pName, e
 {
     engine::GameObject& object = engine::GameObject::create(pName, &pParent.transform());
     object.transform().setLocalPosition(pAt);
-    auto& renderer = object.addComponent<engine::SpriteRenderer>(
-        engine::Sprite{.pivot = pPivot, .pixelsPerUnit = pPixelsPerUnit});
+    auto& renderer =
+        object.addComponent<engine::SpriteRenderer>(engine::Sprite{.pivot = pPivot, .pixelsPerUnit = pPixelsPerUnit});
     renderer.setSortingLayer(engine::SortingLayer::Planet);
     renderer.setSortingOrder(pOrder);
     return renderer;
@@ -111,7 +111,7 @@ float now()
 void SlotView::buildTemplate(engine::GameObject& pObject)
 {
     auto& view = pObject.addComponent<SlotView>();
-    view.background = &sprite(pObject, "Background", {0, 0.2f, 0}, -3, {0.5f, 0}, GROUND_PIXELS_PER_UNIT);
+    view.background = &sprite(pObject, "Background", {0, 0.1f, 0}, -3, {0.5f, 0}, GROUND_PIXELS_PER_UNIT);
     view.slotSprite = &sprite(pObject, "Ground", {0, 0, 0}, -2, {0.5f, 0.5f}, GROUND_PIXELS_PER_UNIT);
     view.noMoreResources = &sprite(pObject, "NoMoreResources", {0, 0, 0}, -2, {0.5f, 0.5f}, GROUND_PIXELS_PER_UNIT);
     for (int marker = 0; marker < WORKER_MARKERS; ++marker) {
@@ -125,9 +125,9 @@ void SlotView::buildTemplate(engine::GameObject& pObject)
     collider.addComponent<SlotViewCollider>(view);
     collider.addComponent<SlotTouch>(view);
     view.mStructPositions = &anchor(pObject, "StructPosition", {0, ANCHOR_HEIGHT, 0});
-    view.civPositions = &anchor(pObject, "CivPosition", {0.12f, 0.3f, 1});
-    view.natStructPositions = &anchor(pObject, "NatStructPosition", {0, 0.45f, 0});
-    view.zeroStructPositions = &anchor(pObject, "ZeroStructPosition", {0, 0.5f, 0});
+    view.civPositions = &anchor(pObject, "CivPosition", {0.16f, 0.2f, 1});
+    view.natStructPositions = &anchor(pObject, "NatStructPosition", {0, 0.14f, 0});
+    view.zeroStructPositions = &anchor(pObject, "ZeroStructPosition", {0, 0.14f, 0});
 
     engine::Canvas& canvas = engine::UiFactory::canvas("Canvas", engine::RenderMode::WORLD_SPACE);
     canvas.transform().setParent(&pObject.transform(), false);
@@ -297,8 +297,8 @@ void SlotView::addStructureView(StructureView& pView)
     mStructureView = &pView;
     pView.transform().setParent(&transform(), false);
     const auto* building = dynamic_cast<const ArtificialStructure*>(pView.structure);
-    engine::Transform* at = building ? (building->getNbWorkerMax() > 0 ? mStructPositions : zeroStructPositions)
-                                     : natStructPositions;
+    engine::Transform* at =
+        building ? (building->getNbWorkerMax() > 0 ? mStructPositions : zeroStructPositions) : natStructPositions;
     if (at) {
         pView.transform().setPosition(at->position());
     }
@@ -397,8 +397,9 @@ bool SlotView::construct(Constants::STRUCTURE_NAMES pName, int pLevel)
 bool SlotView::upgrade(Constants::STRUCTURE_NAMES pName, int pLevel)
 {
     GameInfo* game = GameInfo::Instance();
-    auto* building = slotModel && slotModel->hasStructure() ? dynamic_cast<ArtificialStructure*>(slotModel->structure.get())
-                                                            : nullptr;
+    auto* building = slotModel && slotModel->hasStructure()
+                         ? dynamic_cast<ArtificialStructure*>(slotModel->structure.get())
+                         : nullptr;
     if (!game || !building || !GoogleSheetDatabase::Instance) {
         return false;
     }
@@ -526,8 +527,8 @@ void SlotView::UpdateCivViewPosition()
 void SlotView::updateCivColorInfo()
 {
     const Structure* structure = hasStructure() ? slotModel->structure.get() : nullptr;
-    const int free = structure ? structure->getNbWorkerMax() - static_cast<int>(slotModel->listOfAffectedCiv.size())
-                               : 0;
+    const int free =
+        structure ? structure->getNbWorkerMax() - static_cast<int>(slotModel->listOfAffectedCiv.size()) : 0;
     for (std::size_t j = 0; j < civColorsInfo.size(); ++j) {
         civColorsInfo[j]->gameObject().setActive(structure && static_cast<int>(j) < free);
     }
@@ -559,8 +560,8 @@ void SlotView::updateNaturalStructureResourcesView()
         const double t = std::round(static_cast<double>(deposit->getProductionTime()) / 10.0 * 100.0) / 100.0;
         const Planet* planet = slotModel->parentPlanet;
         if (t > 0 && planet) {
-            const auto w = static_cast<long long>(static_cast<double>(planet->period) *
-                                                  deposit->getQuantityForProduction() / t);
+            const auto w =
+                static_cast<long long>(static_cast<double>(planet->period) * deposit->getQuantityForProduction() / t);
             shown.transform().setLocalScale({1, 1, 1});
             if (deposit->canRegen && w > planet->getNaturalRegenWithBonus()) {
                 engine::Tweens::killAll(shown);
@@ -775,7 +776,8 @@ void SlotView::touchMoved()
         return;
     }
     const STATE state = control->ControlState();
-    if (((canInteract() && state == STATE::NORMAL) || state == STATE::SLOT_FOCUS) && now() > timeMouseDown + timeDelay) {
+    if (((canInteract() && state == STATE::NORMAL) || state == STATE::SLOT_FOCUS) &&
+        now() > timeMouseDown + timeDelay) {
         control->DragFromSlotView(*this);
     }
 }

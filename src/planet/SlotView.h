@@ -115,7 +115,7 @@ public:
     static constexpr const char* TEMPLATE = "SlotView";
     static constexpr const char* COLLIDER_NAME = "Slot";
     // Distance of the building anchor from the slot's own position, outward.
-    static constexpr float ANCHOR_HEIGHT = 0.55f;
+    static constexpr float ANCHOR_HEIGHT = 0.15f;
     static constexpr float TAP_WITHIN = 0.5f;
 
 protected:
