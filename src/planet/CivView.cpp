@@ -69,6 +69,9 @@ constexpr TaskTool TOOLS[] = {
 };
 
 constexpr float DEATH_FX_FOR = 3;
+constexpr int CIV_PICK_PRIORITY = 2;
+// A civ at work is drawn at half this, about a third of a slot.
+constexpr float CIV_PIXELS_PER_UNIT = 150;
 constexpr float DANGER_PERIOD = 1;
 constexpr float DANGER_NORMAL_FOR = 0.9f;
 
@@ -76,7 +79,8 @@ engine::SpriteRenderer& part(engine::GameObject& pRoot, const char* pName, int p
                              engine::Vec2 pPivot = {0.5f, 0.5f})
 {
     engine::GameObject& object = engine::GameObject::create(pName, &pRoot.transform());
-    auto& sprite = object.addComponent<engine::SpriteRenderer>(engine::Sprite{.pivot = pPivot, .pixelsPerUnit = 100});
+    auto& sprite = object.addComponent<engine::SpriteRenderer>(
+        engine::Sprite{.pivot = pPivot, .pixelsPerUnit = CIV_PIXELS_PER_UNIT});
     sprite.setSortingLayer(engine::SortingLayer::Planet);
     sprite.setSortingOrder(pOrder);
     return sprite;
@@ -101,6 +105,8 @@ void CivView::buildTemplate(engine::GameObject& pObject)
     auto& collider = pObject.addComponent<engine::BoxCollider2D>();
     collider.setSize({0.3f, 0.35f});
     collider.setSensor(true);
+    // Above the slot it works, so a touch on a civ is the civ's.
+    collider.setPriority(CIV_PICK_PRIORITY);
     view.shadow->setEnabled(false);
     view.spaceSuitShadow->setEnabled(false);
     view.toolSpriteRenderer->setEnabled(false);
@@ -110,6 +116,7 @@ void CivView::buildTemplate(engine::GameObject& pObject)
 void CivView::init(Civ& pCiv, Planet*)
 {
     Display(true);
+    setPickable(true);
     mCiv = &pCiv;
     selected = false;
     initDisplay(&pCiv);
@@ -160,9 +167,18 @@ void CivView::Display(bool pDisplay)
     gameObject().setActive(pDisplay);
 }
 
+void CivView::setPickable(bool pPickable)
+{
+    if (auto* collider = gameObject().getComponent<engine::BoxCollider2D>()) {
+        collider->setEnabled(pPickable);
+    }
+}
+
 void CivView::Select()
 {
     selected = true;
+    // Carried, it must not hide the slots under the finger from the drag.
+    setPickable(false);
     engine::Tweens::scaleTo(gameObject(), {1.5f, 1.5f, 1}, 0.5f);
     for (engine::SpriteRenderer* sprite : {bodySpriteRenderer, spaceSuit}) {
         if (sprite) {
@@ -197,6 +213,7 @@ void CivView::affectToSlot(SlotView* pSlotView, bool pDuringInit)
         }
         return;
     }
+    setPickable(true);
     transform().setParent(&pSlotView->transform(), true);
     UpdateTaskDisplay();
     pSlotView->UpdateCivViewPosition();

@@ -77,6 +77,7 @@ protected:
 
 private:
     void releaseTool();
+    void setPickable(bool pPickable);
     bool inDanger() const;
 
     Civ* mCiv = nullptr;

@@ -147,12 +147,12 @@ void SlotView::buildTemplate(engine::GameObject& pObject)
     gauge.setRaycastTarget(false);
     view.feedbackGauge = &gauge;
     engine::RectTransform& product = engine::UiFactory::node("ResourceProduct", canvas.transform(), {22, 22});
-    product.setAnchoredPosition({0, 112});
+    product.setAnchoredPosition({0, 72});
     view.resourceProductGroup = &product.gameObject();
     view.resourceProductImage = &engine::UiFactory::image("Icon", product.transform(), {22, 22});
     view.resourceProductImage->setRaycastTarget(false);
     view.scoreText = &engine::UiFactory::label("Score", canvas.transform(), {120, 24}, "", 16);
-    view.scoreText->rectTransform().setAnchoredPosition({0, 138});
+    view.scoreText->rectTransform().setAnchoredPosition({0, 95});
     view.scoreText->setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::MIDDLE);
     view.scoreText->setRaycastTarget(false);
     if (table) {
