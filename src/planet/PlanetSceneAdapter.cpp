@@ -138,6 +138,20 @@ StructureView* PlanetSceneAdapter::structureView(int pSlotIndex)
     return view ? view->structureView() : nullptr;
 }
 
+void PlanetSceneAdapter::updateNewProductionPeriod(int pSlotIndex, const std::vector<Resource>& pResources)
+{
+    if (StructureView* view = structureView(pSlotIndex)) {
+        view->displayNewProduction(pResources);
+    }
+}
+
+void PlanetSceneAdapter::updateStructureView(int pSlotIndex)
+{
+    if (StructureView* view = structureView(pSlotIndex)) {
+        view->updateDisplay();
+    }
+}
+
 void PlanetSceneAdapter::UpdateTaskDisplay(Civ& pCiv)
 {
     if (CivView* view = PlanetView::Instance ? PlanetView::Instance->getCivView(pCiv) : nullptr) {

@@ -24,9 +24,9 @@ public:
     Planet* planet() const override;
     bool hasSlotViews() const override;
     void init(Planet& pPlanet) override;
-    void updateNewProductionPeriod(int, const std::vector<Resource>&) override {}
+    void updateNewProductionPeriod(int pSlotIndex, const std::vector<Resource>& pResources) override;
     void DisplayResourceBlocExtract(int, const Resource&) override {}
-    void updateStructureView(int) override {}
+    void updateStructureView(int pSlotIndex) override;
     void AddBonusResourceToCollect(int, const Resource&) override {}
     void LandAShip(StarshipStructure& pShip, int pSlotIndex) override;
     void ReinitRotation() override;

@@ -4,9 +4,12 @@
 #include "model/Recipe.h"
 #include "planet/ConcretionStructureView.h"
 #include "planet/NaturalStructureView.h"
+#include "planet/SlotResourceView.h"
 #include "planet/SlotSeletectHelperView.h"
+#include "planet/StructureLevelView.h"
 #include "planet/StructureTemplates.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteAnimation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tilt.h"
 
@@ -297,6 +300,59 @@ TEST_F(StructureAndCivViewTest, TheHighlightOffersASiteEvenFullAndRefusesAFullBu
     EXPECT_EQ(marker->spriteRenderer->color(), marker->colors[2]);
     EXPECT_TRUE(marker->gameObject().activeSelf());
     EXPECT_NE(marker->colors[1], marker->colors[2]);
+}
+
+}  // namespace
+}  // namespace planettest
+
+namespace planettest {
+namespace {
+
+class SlotDecorationTest : public SlotViewFixture {};
+
+TEST_F(SlotDecorationTest, TheTurbinesRotorTurnsAtTheWindOverFifty)
+{
+    planet().windSpeed = 25;
+    const int index = build(SN::WIND_ENERGY, true);
+    StructureView& view = *slotView(index).structureView();
+    ASSERT_EQ(view.gameObjectPerLevel.size(), 3u);
+    ASSERT_NE(view.currentStructureLevel, nullptr);
+    EXPECT_EQ(view.currentStructureLevel, view.gameObjectPerLevel[0]);
+    EXPECT_FALSE(view.mySpriteRender->enabled()) << "the level objects stand for the picture";
+    ASSERT_NE(view.currentStructureLevel->windEnergie, nullptr);
+    EXPECT_FLOAT_EQ(view.currentStructureLevel->windEnergie->speed(), 0.5f);
+    EXPECT_FALSE(view.gameObjectPerLevel[1]->gameObject().activeSelf());
+    view.displayGameObject(-1);
+    for (const StructureLevelView* level : view.gameObjectPerLevel) {
+        EXPECT_FALSE(level->gameObject().activeSelf());
+    }
+}
+
+TEST_F(SlotDecorationTest, AResourceGroupShowsOneTwoOrThreeIconsByQuantity)
+{
+    engine::GameObject& holder = engine::GameObject::create("Resources");
+    SlotResourceView& group = holder.addComponent<SlotResourceView>();
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& icon = engine::GameObject::create("Icon", &holder.transform());
+        group.resourcesIcones.push_back(&icon.addComponent<engine::SpriteRenderer>());
+    }
+    const auto shown = [&] {
+        std::vector<bool> seen;
+        for (const engine::SpriteRenderer* icon : group.resourcesIcones) {
+            seen.push_back(icon->gameObject().activeSelf());
+        }
+        return seen;
+    };
+    group.init(Resource(Constants::RESOURCE_TYPES::WOOD, 100));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false})) << "the middle one";
+    group.updateDisplay(Resource(Constants::RESOURCE_TYPES::WOOD, 150));
+    const std::vector<bool> two = shown();
+    EXPECT_EQ(std::ranges::count(two, true), 2);
+    group.updateDisplay(Resource(Constants::RESOURCE_TYPES::WOOD, 200));
+    EXPECT_EQ(shown(), two) << "the same count draws nothing again";
+    group.updateDisplay(Resource(Constants::RESOURCE_TYPES::WOOD, 201));
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(SlotResourceView::iconsFor(101), 2);
 }
 
 }  // namespace
