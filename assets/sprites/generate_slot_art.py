@@ -7,6 +7,15 @@ committed; the build never runs this.
 
 Every picture uses the flat palette PAL and only paths, basic shapes and inline attributes, which is what the
 game's SVG rasteriser draws.
+
+Where the views attach things, in each picture's own pixels:
+- buildings (100 x 100) and the building site stand on y = 96, centred on x = 50;
+- the turbine mast of level 1, 2, 3 carries its rotor's hub at (50, 40), (50, 26), (50, 12); the rotor frames
+  (80 x 80) turn about their middle, 30 degrees a frame;
+- hand tools (40 x 40) are held at (20, 38), head up; tool objects (48 x 48) are held at their bottom middle;
+- the transform tool's three icon holders are circles of radius 7 at (12, 16), (24, 10), (36, 16);
+- civ bodies and suits (60 x 60) share one frame, the suit drawn over the body;
+- tiles and the highlight (84 x 52) share one outline; the gauge fill (60 x 12) lies inside the gauge back.
 """
 
 import math
@@ -175,31 +184,31 @@ def write(rel, text):
 # The 13 ground types, each with its surface (top band), its body, a darker tone and its accents.
 GROUNDS = {
     "fertile": dict(bare="brown_l", top="green", body="soil", dark="brown_d", acc="green_l", acc2="brown_l", tree="green",
-                    tree2="green_d", rock="grey", ore=None, hill="green_l"),
+                    tree2="green_d", rock="grey", ore=None),
     "iron": dict(bare="rust", top="rust", body="rust_d", dark="brown_d", acc="grey_l", acc2="orange", tree="rust",
-                 tree2="red_d", rock="rust", ore="grey_l", hill="rust"),
+                 tree2="red_d", rock="rust", ore="grey_l"),
     "sandy": dict(top="sand_l", body="sand", dark="ochre", acc="cream", acc2="ochre", tree="olive",
-                  tree2="green", rock="ochre", ore="sand_l", hill="sand_l"),
+                  tree2="green", rock="ochre", ore="sand_l"),
     "diamond": dict(top="ice", body="blue_l", dark="blue_d", acc="white", acc2="cyan", tree="cyan",
-                    tree2="blue", rock="blue_l", ore="white", hill="ice"),
+                    tree2="blue", rock="blue_l", ore="white"),
     "netherium": dict(bare="purple", top="purple", body="purple_d", dark="black", acc="magenta", acc2="purple_l", tree="magenta",
-                      tree2="purple_l", rock="purple", ore="magenta", hill="purple"),
+                      tree2="purple_l", rock="purple", ore="magenta"),
     "gold": dict(top="gold", body="ochre", dark="gold_d", acc="yellow", acc2="brown", tree="gold",
-                 tree2="orange", rock="ochre", ore="yellow", hill="gold"),
+                 tree2="orange", rock="ochre", ore="yellow"),
     "ice": dict(bare="ice_d", top="snow", body="ice", dark="ice_d", acc="white", acc2="blue_l", tree="teal",
-                tree2="green_d", rock="ice_d", ore="white", hill="snow"),
+                tree2="green_d", rock="ice_d", ore="white"),
     "rock": dict(top="grey_l", body="grey", dark="grey_d", acc="white", acc2="grey_d", tree="moss",
-                 tree2="green_d", rock="grey", ore="grey_l", hill="grey_l"),
+                 tree2="green_d", rock="grey", ore="grey_l"),
     "swamp": dict(top="olive", body="olive_d", dark="char", acc="moss", acc2="teal", tree="moss",
-                  tree2="olive", rock="olive_d", ore=None, hill="olive"),
-    "volcanic": dict(top="char", body="black", dark="black", acc="lava", acc2="orange", tree="char",
-                     tree2="grey_d", rock="char", ore="lava", hill="char"),
+                  tree2="olive", rock="olive_d", ore=None),
+    "volcanic": dict(top="char", body="black", dark="black", acc="lava", acc2="orange", tree="grey_d",
+                     tree2="grey", rock="grey_d", ore="lava"),
     "jungle": dict(bare="moss", top="jungle", body="jungle_d", dark="black", acc="green_l", acc2="yellow", tree="jungle",
-                   tree2="green", rock="moss", ore=None, hill="jungle"),
-    "savanna": dict(top="straw", body="straw_d", dark="brown", acc="yellow", acc2="brown_l", tree="olive",
-                    tree2="moss", rock="brown_l", ore=None, hill="straw"),
+                   tree2="green", rock="moss", ore=None),
+    "savanna": dict(top="straw", body="brown", dark="brown", acc="yellow", acc2="brown_l", tree="olive",
+                    tree2="moss", rock="brown_l", ore=None),
     "artificial": dict(bare="grey", top="grey_l", body="grey_d", dark="char", acc="cyan", acc2="grey", tree="grey",
-                       tree2="grey", rock="grey", ore=None, hill="grey_l"),
+                       tree2="grey", rock="grey", ore=None),
 }
 NATURAL = [g for g in GROUNDS if g != "artificial"]
 FOOD_GROUNDS = ["fertile", "iron", "sandy", "gold", "ice", "rock", "swamp", "jungle", "savanna"]
@@ -215,7 +224,8 @@ def tile_marks(g, spent):
     a, a2 = p["acc"], p["acc2"]
     if spent:
         # An exhausted ground keeps its colours, its pattern worn away: a dug-out pit, cracks and scattered rubble.
-        return (ellipse(42, 33, 20, 9, p["dark"], sw=2) + ellipse(42, 35, 13, 5, "black", stroke=None,
+        pit = p["dark"] if p["dark"] != "black" else "grey_d"
+        return (ellipse(42, 33, 20, 9, pit, sw=2) + ellipse(42, 35, 13, 5, "black", stroke=None,
                                                                    extra='fill-opacity="0.45"') +
                 path("M14 28 L20 34 L17 42 M68 26 L64 34 L70 42", "none", p["dark"], 2) +
                 circle(20, 44, 2.2, a2, sw=1) + circle(64, 45, 2.2, a2, sw=1) + circle(58, 24, 1.8, a2, stroke=None))
@@ -291,7 +301,25 @@ def trunk(x, y0, y1, w, fill="wood"):
     return rect(x - w / 2, y1, w, y0 - y1, fill, sw=2.5, rx=1.5)
 
 
+# How far up and out each tree style reaches in its 64 x 64 frame (top y, left x), so that it can be drawn as
+# large as the frame allows, growing from the foot of its trunk.
+TREE_REACH = {"round": (8, 14), "autumn": (4, 10), "dry": (10, 10), "cactus": (9, 10), "yucca": (3, 9),
+              "crystal": (10, 10), "twisted": (3, 16), "mushroom_tree": (6, 6), "birch": (3, 16), "snow_pine": (4, 10),
+              "snow_pine_twin": (4, 4), "bush_tree": (12, 8), "willow": (8, 8), "mangrove": (8, 8), "dead": (12, 14),
+              "ember": (8, 18), "broadleaf": (2, 6), "acacia": (12, 4), "baobab": (3, 7), "palm": (2, 4), "pine": (4, 10),
+              "crystal_tall": (2, 20)}
+
+
 def tree(style, g):
+    top, left = TREE_REACH[style]
+    scale = min(61 / (62 - top), 31 / (32 - left), 1.25)
+    picture = tree_body(style, g)
+    if scale <= 1.01:
+        return svg(64, 64, picture)
+    return svg(64, 64, group(f"translate(32 62) scale({scale:.3f}) translate(-32 -62)", picture))
+
+
+def tree_body(style, g):
     p = GROUNDS[g]
     f1, f2 = c(p["tree"]), c(p["tree2"])
     W = H = 64
@@ -309,9 +337,9 @@ def tree(style, g):
             circle(28, 18, 3, "orange", stroke=None)
     elif style == "dry":
         s = path("M32 62 L32 34 M32 44 L20 30 L16 20 M32 40 L44 26 L48 16 M44 26 L54 24 M20 30 L10 28 M32 34 L30 16",
-                 "none", "brown_d", 5) + \
+                 "none", "ink", 8) + \
             path("M32 62 L32 34 M32 44 L20 30 L16 20 M32 40 L44 26 L48 16 M44 26 L54 24 M20 30 L10 28 M32 34 L30 16",
-                 "none", "rust", 2.5) + "".join(circle(x, y, 4, f1, sw=1.5) for x, y in [(16, 18), (48, 14), (30, 14),
+                 "none", "rust", 4.5) + "".join(circle(x, y, 5, f1, sw=1.5) for x, y in [(16, 18), (48, 14), (30, 14),
                                                                                             (54, 24)])
     elif style == "palm":
         s = path("M30 62 Q34 40 30 20", "none", "ink", 8) + path("M30 62 Q34 40 30 20", "none", "wood", 5) + \
@@ -375,12 +403,12 @@ def tree(style, g):
             ellipse(42, 28, 6, 4, f2, stroke=None)
     elif style == "dead":
         s = path("M32 62 L32 30 L22 18 M32 40 L44 28 L46 18 M32 30 L36 12 M22 18 L14 16 M44 28 L54 30",
-                 "none", "ink", 6) + \
+                 "none", "ink", 9) + \
             path("M32 62 L32 30 L22 18 M32 40 L44 28 L46 18 M32 30 L36 12 M22 18 L14 16 M44 28 L54 30",
-                 "none", "grey_d", 3)
+                 "none", "grey_l", 5)
     elif style == "ember":
         s = path("M32 62 L32 26 M32 44 L18 32 M32 36 L46 24", "none", "ink", 7) + \
-            path("M32 62 L32 26 M32 44 L18 32 M32 36 L46 24", "none", "char", 4) + \
+            path("M32 62 L32 26 M32 44 L18 32 M32 36 L46 24", "none", "grey_d", 4) + \
             path("M32 56 L32 46 M32 40 L26 35", "none", "lava", 2) + \
             path("M32 26 Q26 18 32 8 Q38 18 32 26 Z", "orange", sw=2) + path("M46 24 Q42 18 46 12 Q50 18 46 24 Z",
                                                                              "lava", sw=2)
@@ -398,13 +426,15 @@ def tree(style, g):
             path("M22 26 L12 14 M28 26 L26 10 M36 26 L40 12 M42 26 L52 16", "none", "ink", 5) + \
             path("M22 26 L12 14 M28 26 L26 10 M36 26 L40 12 M42 26 L52 16", "none", "brown_l", 2.5) + \
             "".join(circle(x, y, 5, f1, sw=2) for x, y in [(12, 12), (26, 8), (40, 10), (52, 14)])
-    return svg(W, H, s)
+    return s
 
 
 def mountain(g, n):
     p = GROUNDS[g]
     body, dark, top = c(p["rock"]), c(p["dark"]), c(p["top"])
     W, H = 72, 60
+    if g in ("sandy", "savanna"):
+        return svg(W, H, desert_rock(g, n))
     if n == 1:
         s = poly([(2, 58), (30, 6), (42, 22), (48, 16), (70, 58)], body, sw=3) + \
             poly([(30, 6), (42, 22), (36, 58), (2, 58)], dark, stroke=None, extra='fill-opacity="0.35"')
@@ -435,6 +465,27 @@ def mountain(g, n):
     if g in ("fertile", "jungle", "swamp", "savanna"):
         s += path("M4 58 Q18 46 34 52 Q50 46 68 58 Z", c(p["top"]), sw=2)
     return svg(W, H, s)
+
+
+def desert_rock(g, n):
+    """Sandy grounds raise flat-topped buttes; the savanna piles round boulders."""
+    p = GROUNDS[g]
+    if g == "sandy":
+        if n == 1:
+            s = path("M4 58 L14 18 L20 14 L50 14 L56 18 L68 58 Z", "sand", sw=3)
+        else:
+            s = path("M2 58 L10 30 L28 30 L32 58 Z", "sand", sw=3) + path("M26 58 L36 10 L58 10 L70 58 Z", "sand", sw=3)
+        s += path("M12 30 L58 30 M10 42 L62 42" if n == 1 else "M34 24 L60 24 M30 40 L66 40 M8 44 L30 44", "none",
+                  "ochre", 2.5)
+        s += path("M20 14 L50 14 L48 20 L22 20 Z" if n == 1 else "M36 10 L58 10 L57 16 L37 16 Z", "sand_l", stroke=None)
+        return s
+    stones = [(20, 46, 18, 12), (48, 44, 20, 14), (34, 26, 15, 12)] if n == 1 else \
+        [(16, 48, 14, 10), (40, 48, 16, 10), (60, 50, 10, 8), (28, 32, 14, 10), (48, 30, 10, 9), (38, 16, 9, 7)]
+    s = "".join(ellipse(x, y, rx, ry, "brown_l", sw=3) + path(f"M{x - rx * 0.5} {y - ry * 0.3} q{rx * 0.4} "
+                                                            f"{-ry * 0.4} {rx * 0.8} 0", "none", "cream", 2)
+                for x, y, rx, ry in stones)
+    s += path("M4 58 Q18 50 34 54 Q50 50 68 58 Z", c(p["top"]), sw=2)
+    return s
 
 
 FOOD_STYLE = {
@@ -536,8 +587,19 @@ def food(g, n):
 
 
 # The outline of each ground's far mountains.
-MOUNTAIN_RANGE = {"sandy": "mesa", "savanna": "mesa", "diamond": "crystal", "netherium": "crystal",
-                  "fertile": "rounded", "jungle": "rounded", "swamp": "rounded", "volcanic": "cones"}
+MOUNTAIN_RANGE = {"sandy": "mesa", "savanna": "boulders", "diamond": "crystal", "netherium": "crystal",
+                  "fertile": "rounded", "jungle": "rounded", "swamp": "hummocks", "volcanic": "cones"}
+
+
+# The colour the crops of a ground's far fields ripen to.
+FOOD_CROP = {"fertile": "red", "iron": "magenta", "sandy": "pink", "gold": "gold", "ice": "blue_l", "rock": "cream",
+             "swamp": "pink", "jungle": "yellow", "savanna": "orange", "diamond": "white", "netherium": "magenta",
+             "volcanic": "orange"}
+
+
+# What fences the far fields of each ground.
+FIELD_FENCE = {"rock": "stone", "sandy": "stone", "volcanic": "stone", "jungle": "bamboo", "swamp": "paddy",
+               "diamond": "crystal", "netherium": "crystal", "ice": "ice"}
 
 
 def backdrop(g, kind):
@@ -558,12 +620,20 @@ def backdrop(g, kind):
                     s += path(f"M{x - 7} 42 Q{x} 38 {x + 7} 42", "none", "snow", 3)
                 elif g == "rock" and i % 2 == 0:
                     s += ellipse(x + 8, 48, 6, 4, "grey_l", sw=2)
+            elif style == "cactus":
+                s += rect(x - 3, 48 - h, 6, h, col, sw=2, rx=3) + path(f"M{x - 3} {40 - h / 3} l-5 0 l0 -8 M{x + 3} "
+                                                                      f"{44 - h / 2} l5 0 l0 -7", "none", col, 3)
             elif style in ("palm", "acacia"):
                 s += line(x, 48, x, 48 - h, "brown", 2.5)
                 s += ellipse(x, 48 - h, 10, 4, col, sw=2, extra=haze)
             elif style in ("crystal", "crystal_tall"):
                 s += poly([(x, 46 - h), (x + 6, 40 - h / 2), (x + 3, 48), (x - 3, 48), (x - 6, 40 - h / 2)], col, sw=2,
                           extra=haze)
+            elif style == "willow":
+                s += line(x, 48, x, 40 - h / 2, "brown_d", 2.5)
+                s += path(f"M{x - 10} {46 - h / 2} Q{x - 10} {30 - h / 2} {x} {30 - h / 2} Q{x + 10} {30 - h / 2} "
+                          f"{x + 10} {46 - h / 2} L{x + 6} {40 - h / 2} L{x + 3} {47 - h / 2} L{x} {40 - h / 2} "
+                          f"L{x - 3} {47 - h / 2} L{x - 6} {40 - h / 2} Z", col, sw=2, extra=haze)
             elif style == "dead":
                 s += path(f"M{x} 48 L{x} {48 - h} M{x} {48 - h / 2} l6 -6 M{x} {48 - h * 0.7} l-5 -4", "none",
                           "grey_d", 2.5)
@@ -576,9 +646,27 @@ def backdrop(g, kind):
         for i in range(5):
             y = 44 + i * 3.5
             s += path(f"M{2 + i * 4} {y} Q50 {y - 8} {98 - i * 4} {y}", "none", p["tree"] if g != "ice" else "teal", 2)
-        s += path("M4 40 L4 30 M20 36 L20 27 M36 34 L36 25 M64 34 L64 25 M80 36 L80 27 M96 40 L96 30", "none",
-                  "wood", 2.5)
-        s += path("M4 33 Q50 22 96 33", "none", "wood", 2)
+        crop = c(FOOD_CROP.get(g, p["acc"]))
+        s += "".join(circle(x, 47 - abs(x - 50) / 10, 2.6, crop, sw=1) for x in range(10, 96, 12))
+        s += "".join(circle(x, 53 - abs(x - 50) / 14, 2.6, crop, sw=1) for x in range(16, 92, 12))
+        posts = [(4, 40), (20, 36), (36, 34), (64, 34), (80, 36), (96, 40)]
+        fence = FIELD_FENCE.get(g, "wood")
+        if fence == "wood":
+            s += path(" ".join(f"M{x} {y} L{x} {y - 10}" for x, y in posts), "none", "wood", 2.5)
+            s += path("M4 33 Q50 22 96 33", "none", "wood", 2)
+        elif fence == "stone":
+            s += "".join(rect(x - 5, y - 8, 10, 7, "grey_l", sw=1.5, rx=2) for x, y in posts)
+            s += "".join(rect(x - 5, y - 8, 10, 7, "grey", sw=1.5, rx=2) for x, y in [(12, 36), (28, 33), (72, 33),
+                                                                                     (88, 36)])
+        elif fence == "bamboo":
+            s += path(" ".join(f"M{x} {y} L{x + 1} {y - 16}" for x, y in posts + [(50, 33)]), "none", "green_l", 3)
+            s += "".join(path(f"M{x + 1} {y - 16} q5 -2 8 2", "none", "green", 2) for x, y in posts)
+        elif fence == "paddy":
+            s += path("M0 40 Q50 30 100 40 L100 46 Q50 36 0 46 Z", "teal", sw=1.5)
+        elif fence == "crystal":
+            s += "".join(poly([(x - 3, y), (x, y - 12), (x + 3, y)], p["acc2"], sw=1.5) for x, y in posts)
+        elif fence == "ice":
+            s += "".join(rect(x - 4, y - 9, 8, 8, "ice", sw=1.5, rx=1) for x, y in posts)
     else:
         col = c(p["rock"])
         shape = MOUNTAIN_RANGE.get(g, "peaks")
@@ -595,6 +683,15 @@ def backdrop(g, kind):
         elif shape == "rounded":
             s += path("M0 52 Q4 26 22 24 Q36 22 44 36 Q54 14 72 16 Q92 18 100 42 L100 52 Z", col, sw=2, extra=haze)
             s += path("M14 34 Q22 30 30 34 M60 26 Q70 22 80 28", "none", p["dark"], 2)
+        elif shape == "boulders":
+            s += "".join(ellipse(x, y, rx, ry, col, sw=2, extra=haze) for x, y, rx, ry in
+                         [(14, 44, 12, 9), (34, 42, 12, 11), (26, 30, 9, 7), (66, 42, 14, 12), (86, 44, 11, 8),
+                          (72, 26, 10, 8)])
+        elif shape == "hummocks":
+            s += "".join(ellipse(x, 50, rx, ry, col, sw=2, extra=haze) for x, rx, ry in
+                         [(14, 14, 10), (40, 16, 14), (66, 13, 9), (88, 14, 12)])
+            s += path("M28 46 L27 34 M31 46 L32 36 M78 46 L77 36 M81 46 L83 38", "none", "olive", 2.5)
+            s += ellipse(52, 52, 14, 3, "teal", sw=1.5)
         elif shape == "cones":
             s += poly([(0, 52), (22, 18), (30, 18), (52, 52)], col, sw=2, extra=haze) + \
                 poly([(44, 52), (70, 10), (78, 10), (100, 52)], col, sw=2, extra=haze)
@@ -615,16 +712,17 @@ def backdrop(g, kind):
 # ---------------------------------------------------------------- pinatosaurus
 
 
+# Each ground's pinata dinosaur: its paper and the fringe stripes across it.
+PINATA = {"fertile": ("green", "yellow"), "iron": ("rust", "grey_l"), "sandy": ("sand", "orange"),
+          "gold": ("gold", "red"), "ice": ("blue_l", "white"), "rock": ("grey", "pink"), "swamp": ("teal", "olive"),
+          "jungle": ("jungle", "magenta"), "savanna": ("straw", "brown")}
+
+
 def pinatosaurus(g, frame):
     """The grazing dinosaur of a ground: a long-necked beast in the ground's colours; frame 2 lowers its head."""
     p = GROUNDS[g]
-    skin, belly, spots = c(p["tree"]), c(p["top"]), c(p["dark"])
-    if g == "ice":
-        skin, belly = c("blue_l"), c("snow")
-    if g in ("rock",):
-        skin = c("grey")
-    if g == "swamp":
-        skin = c("teal")
+    skin, stripe = (c(x) for x in PINATA[g])
+    belly, spots = c("cream"), c(p["dark"])
     W, H = 80, 64
     legs_dy = 0 if frame == 1 else 2
     s = ellipse(40, 60, 26, 3, "ink", stroke=None, extra='fill-opacity="0.25"')
@@ -642,7 +740,9 @@ def pinatosaurus(g, frame):
         head = (ellipse(70, 50, 8, 6, skin, sw=2.5) + circle(72, 48, 1.8, "ink", stroke=None) +
                 path("M66 58 L68 54 L70 58", "none", c(p["tree2"]), 2))
     s += path(neck, skin, sw=2.5) + head
-    s += "".join(circle(x, y, 3, spots, stroke=None) for x, y in [(32, 32), (42, 28), (48, 36)])
+    # Paper fringes across the body.
+    s += "".join(path(f"M{x} 26 Q{x - 3} 38 {x} 50", "none", stripe, 3.5) for x in (28, 38, 48))
+    s += ellipse(40, 38, 24, 14, "none", sw=2.5)
     # The plates along its back say it is a dinosaur.
     s += "".join(poly([(x - 4, 26 + abs(x - 40) / 6), (x, 18 + abs(x - 40) / 5), (x + 4, 26 + abs(x - 40) / 6)],
                       c(p["acc"]) if g != "ice" else c("white"), sw=1.5) for x in (28, 36, 44, 52))
@@ -749,11 +849,6 @@ def window(x, y, w=8, h=8, fill="blue_l"):
 
 def pennant(x, y, col="red"):
     return line(x, y, x, y - 16, "ink", 2) + poly([(x, y - 16), (x + 10, y - 12), (x, y - 8)], col, sw=1.5)
-
-
-def level_stars(lvl):
-    """Small gold pips at the foot, one per level, so a level reads at a glance."""
-    return "".join(poly(star_points(50 + (i - (lvl - 1) / 2) * 9, 97, 4, 1.8), "gold", sw=1) for i in range(lvl))
 
 
 def house(lvl, lunar=False):
@@ -882,7 +977,10 @@ def food_center(lvl):
 
 
 def mine(lvl):
-    s = path(f"M2 {GROUND_Y} Q10 40 50 38 Q90 40 98 {GROUND_Y} Z", "grey", sw=3)
+    hill = [52, 40, 28][lvl - 1]
+    s = path(f"M{2 + (3 - lvl) * 6} {GROUND_Y} Q10 {hill} 50 {hill - 2} Q90 {hill} {98 - (3 - lvl) * 6} {GROUND_Y} Z",
+             "grey", sw=3)
+    s += path(f"M{20 + (3 - lvl) * 4} {hill + 14} l8 -3 M64 {hill + 8} l7 3", "none", "grey_d", 2)
     s += path(f"M34 {GROUND_Y} L34 62 Q50 50 66 62 L66 {GROUND_Y} Z", "black", sw=3)
     s += path(f"M30 {GROUND_Y} L30 60 Q50 44 70 60 L70 {GROUND_Y}", "none", "wood", 4)
     s += path(f"M10 {GROUND_Y - 2} L90 {GROUND_Y - 2} M14 {GROUND_Y - 6} L86 {GROUND_Y - 6}", "none", "grey_d", 2)
@@ -893,8 +991,11 @@ def mine(lvl):
         s += path(f"M60 40 L66 14 L82 14 L88 60 M66 14 L80 40", "none", "ink", 5) + \
             path(f"M60 40 L66 14 L82 14 L88 60 M66 14 L80 40", "none", "wood", 2.5) + circle(74, 14, 6, "grey_l", sw=2)
     if lvl >= 3:
-        s += rect(8, 30, 18, 14, "rust", sw=2.5) + rect(14, 16, 5, 14, "grey_d", sw=2) + \
-            circle(16, 10, 4, "grey_l", sw=1.5) + circle(48, 54, 3, "yellow", sw=1.5) + line(48, 44, 48, 51, "ink", 1.5)
+        s += rect(6, 48, 20, 16, "rust", sw=2.5) + rect(12, 30, 6, 18, "grey_d", sw=2) + \
+            circle(15, 24, 4.5, "grey_l", sw=1.5) + circle(50, 56, 3.5, "yellow", sw=1.5) + \
+            line(50, 46, 50, 52, "ink", 1.5)
+        s += rect(74, GROUND_Y - 18, 16, 10, "grey_d", sw=2) + ellipse(82, GROUND_Y - 19, 7, 3, "gold", sw=1.5) + \
+            circle(77, GROUND_Y - 7, 2.5, "char", sw=1.5) + circle(87, GROUND_Y - 7, 2.5, "char", sw=1.5)
     return s
 
 
@@ -933,9 +1034,13 @@ def press(lvl):
         rect(38, GROUND_Y - 26, 24, 6, "grey_d", sw=2)
     s += "".join(rect(38, GROUND_Y - 20 + i * 4, 24, 4, "white", sw=1.2) for i in range(3))
     s += circle(50, top + 4, 6, "none", sw=2.5) + line(42, top + 4, 58, top + 4, "ink", 2)
+    # The paper roll the mill turns out.
+    s += rect(x0 + w - 6, GROUND_Y - 24, 16, 18, "white", sw=2.5) + ellipse(x0 + w + 10, GROUND_Y - 15, 4, 9, "white",
+                                                                            sw=2.5) + \
+        ellipse(x0 + w + 10, GROUND_Y - 15, 1.5, 3, "grey_l", stroke=None)
     if lvl >= 2:
         s += "".join(rect(x0 + 4, GROUND_Y - 10 - i * 4, 12, 4, "white", sw=1.2) for i in range(3))
-        s += "".join(rect(x0 + w - 16, GROUND_Y - 10 - i * 4, 12, 4, "cream", sw=1.2) for i in range(4))
+        s += "".join(rect(x0 + 18, GROUND_Y - 10 - i * 4, 12, 4, "cream", sw=1.2) for i in range(4))
     if lvl >= 3:
         s += rect(x0 + w - 14, top - 24, 8, 18, "brown", sw=2) + circle(x0 + w - 10, top - 28, 4, "grey_l", sw=1.5) + \
             pennant(x0 + w / 2, top - 12, "blue")
@@ -1083,9 +1188,6 @@ def wind_mast(lvl):
     return s
 
 
-WIND_HUB = {1: (50, GROUND_Y - 56), 2: (50, GROUND_Y - 70), 3: (50, GROUND_Y - 84)}
-
-
 def rotor(frame):
     """One frame of the turbine rotor: three blades turned by 30 degrees a frame about the middle."""
     W = H = 80
@@ -1101,26 +1203,35 @@ def rotor(frame):
     return svg(W, H, s)
 
 
+def thermometer(x, y, h):
+    return (rect(x - 3.5, y, 7, h, "white", sw=2, rx=3.5) + circle(x, y + h + 3, 5.5, "red", sw=2) +
+            rect(x - 1.5, y + h * 0.35, 3, h * 0.65 + 2, "red", stroke=None))
+
+
 def heat(lvl):
-    s = base(6, 94)
-    n = lvl
-    for i in range(n):
-        x = [50, 36, 64][i] if n > 1 else 50
-        if n == 2:
-            x = [38, 64][i]
-        if n == 3:
-            x = [26, 50, 74][i]
-        w = 26
-        h = 40 + (lvl - 1) * 6
-        s += path(f"M{x - w / 2} {GROUND_Y - 6} Q{x - w / 2 + 7} {GROUND_Y - 6 - h / 2} {x - w / 2 + 3} "
-                  f"{GROUND_Y - 6 - h} L{x + w / 2 - 3} {GROUND_Y - 6 - h} Q{x + w / 2 - 7} {GROUND_Y - 6 - h / 2} "
-                  f"{x + w / 2} {GROUND_Y - 6} Z", "grey_l", sw=3)
-        s += path(f"M{x - w / 2 + 4} {GROUND_Y - 6 - h * 0.7} L{x + w / 2 - 4} {GROUND_Y - 6 - h * 0.7}", "none",
-                  "red", 3)
-        s += circle(x - 3, GROUND_Y - 12 - h, 5, "white", sw=2) + circle(x + 4, GROUND_Y - 16 - h, 4, "white", sw=2)
-    # Heat waves rising from the ground vent.
-    s += path(f"M12 {GROUND_Y - 10} q3 -5 0 -10 q-3 -5 0 -10 M88 {GROUND_Y - 10} q3 -5 0 -10 q-3 -5 0 -10", "none",
-              "lava", 2.5)
+    """A geothermal plant: steam from a glowing vent in the ground is piped into a turbine hall."""
+    s = base(4, 96)
+    w = [40, 50, 60][lvl - 1]
+    h = [24, 30, 36][lvl - 1]
+    x0 = 96 - w - 4
+    top = GROUND_Y - 6 - h
+    # The vent, its glow and its steam.
+    s += path(f"M6 {GROUND_Y - 6} Q10 {GROUND_Y - 16} 18 {GROUND_Y - 16} Q26 {GROUND_Y - 16} 30 {GROUND_Y - 6} Z",
+              "char", sw=2.5) + ellipse(18, GROUND_Y - 14, 6, 2.5, "lava", sw=1.5)
+    steam = [(18, GROUND_Y - 26, 6), (14, GROUND_Y - 38, 7), (22, GROUND_Y - 50, 8)][:lvl + 1]
+    s += "".join(circle(x, y, r, "white", sw=2) for x, y, r in steam)
+    # The pipe from vent to hall.
+    s += path(f"M24 {GROUND_Y - 14} L24 {top + 8} L{x0} {top + 8}", "none", "ink", 7) + \
+        path(f"M24 {GROUND_Y - 14} L24 {top + 8} L{x0} {top + 8}", "none", "grey_l", 4)
+    s += rect(x0, top, w, h, "red_d", sw=3) + rect(x0 - 2, top - 5, w + 4, 6, "grey_d", sw=2.5)
+    s += thermometer(x0 + w / 2, top + 4, h - 16)
+    s += window(x0 + 5, top + 8, 8, 8, "orange") + window(x0 + w - 13, top + 8, 8, 8, "orange")
+    if lvl >= 2:
+        s += "".join(path(f"M{x} {top - 8} q3 -5 0 -10 q-3 -5 0 -10", "none", "lava", 2.5) for x in (x0 + 8, x0 + w - 8))
+    if lvl >= 3:
+        s += path(f"M34 {GROUND_Y - 6} L34 {top + 20} L{x0} {top + 20}", "none", "ink", 7) + \
+            path(f"M34 {GROUND_Y - 6} L34 {top + 20} L{x0} {top + 20}", "none", "grey_l", 4) + \
+            bolt(x0 + w / 2, top - 16, 7)
     return s
 
 
@@ -1218,6 +1329,11 @@ def jewelery(lvl):
 
 def alchemy(lvl):
     s = base(12, 88, "purple_d")
+    if lvl >= 3:
+        s += path(f"M14 {GROUND_Y - 6} L14 40 Q14 14 50 14 Q86 14 86 40 L86 {GROUND_Y - 6} L76 {GROUND_Y - 6} L76 42 "
+                  f"Q76 24 50 24 Q24 24 24 42 L24 {GROUND_Y - 6} Z", "purple", sw=3)
+        s += "".join(circle(x, y, 2.2, "cyan", stroke=None) for x, y in [(19, 50), (22, 30), (50, 19), (78, 30),
+                                                                            (81, 50)])
     w = [40, 52, 64][lvl - 1]
     s += rect(50 - w / 2, GROUND_Y - 26, w, 20, "grey", sw=3) + \
         path(f"M{50 - w / 2} {GROUND_Y - 20} L{50 + w / 2} {GROUND_Y - 20}", "none", "purple_l", 2)
@@ -1230,8 +1346,7 @@ def alchemy(lvl):
         s += "".join(rect(x - 2, GROUND_Y - 42, 4, 16, "cream", sw=1.5) +
                      path(f"M{x} {GROUND_Y - 42} q-3 -5 0 -9 q3 4 0 9", "orange", sw=1.2) for x in (22, 78))
     if lvl >= 3:
-        s += poly(star_points(50, 16, 10, 4, 6), "purple_l", sw=2) + circle(50, 16, 3, "white", stroke=None)
-        s += "".join(poly(star_points(x, y, 4, 1.6), "yellow", sw=1) for x, y in [(24, 24), (76, 28), (30, 8)])
+        s += poly(star_points(50, 8, 7, 3, 6), "yellow", sw=1.5)
     return s
 
 
@@ -1302,26 +1417,31 @@ def canon(lvl):
 
 def missile_silo(lvl):
     s = base(8, 92, "grey")
-    h = [40, 54, 68][lvl - 1]
-    s += rect(28, GROUND_Y - 20, 44, 14, "grey_d", sw=3)
-    # The rocket.
+    h = [36, 48, 60][lvl - 1]
+    # The silo's rim with hazard stripes.
+    s += rect(24, GROUND_Y - 20, 52, 14, "yellow", sw=3)
+    s += "".join(path(f"M{x} {GROUND_Y - 6} L{x + 8} {GROUND_Y - 20} L{x + 14} {GROUND_Y - 20} L{x + 6} {GROUND_Y - 6} Z",
+                      "black", stroke=None) for x in range(24, 72, 12))
+    s += rect(24, GROUND_Y - 20, 52, 14, "none", sw=3)
+    # The missile: olive drab with a red warhead and black fins.
     top = GROUND_Y - 20 - h
-    s += path(f"M42 {GROUND_Y - 20} L42 {top + 14} Q42 {top} 50 {top - 6} Q58 {top} 58 {top + 14} L58 {GROUND_Y - 20} Z",
-              "white", sw=3)
-    s += path(f"M42 {top + 10} Q50 {top + 6} 58 {top + 10} L58 {top + 14} Q50 {top + 10} 42 {top + 14} Z", "red",
-              sw=1.5)
-    s += poly([(42, GROUND_Y - 30), (34, GROUND_Y - 20), (42, GROUND_Y - 20)], "red", sw=2) + \
-        poly([(58, GROUND_Y - 30), (66, GROUND_Y - 20), (58, GROUND_Y - 20)], "red", sw=2)
-    s += circle(50, top + 24, 4, "blue_l", sw=2)
+    s += path(f"M44 {GROUND_Y - 20} L44 {top + 12} L50 {top} L56 {top + 12} L56 {GROUND_Y - 20} Z", "olive", sw=3)
+    s += path(f"M44 {top + 12} L50 {top} L56 {top + 12} Z", "red", sw=2.5)
+    s += poly([(44, GROUND_Y - 34), (36, GROUND_Y - 20), (44, GROUND_Y - 20)], "black", sw=2) + \
+        poly([(56, GROUND_Y - 34), (64, GROUND_Y - 20), (56, GROUND_Y - 20)], "black", sw=2)
+    s += path(f"M44 {top + 22} L56 {top + 22}", "none", "yellow", 2.5)
     if lvl >= 2:
-        s += path(f"M72 {GROUND_Y - 6} L72 {top + 10} M72 {top + 16} L58 {top + 16} M72 {top + 34} L58 {top + 34}",
+        s += path(f"M72 {GROUND_Y - 20} L72 {top + 8} M72 {top + 14} L57 {top + 14} M72 {top + 30} L57 {top + 30}",
                   "none", "ink", 4) + \
-            path(f"M72 {GROUND_Y - 6} L72 {top + 10} M72 {top + 16} L58 {top + 16} M72 {top + 34} L58 {top + 34}",
-                 "none", "orange", 2)
+            path(f"M72 {GROUND_Y - 20} L72 {top + 8} M72 {top + 14} L57 {top + 14} M72 {top + 30} L57 {top + 30}",
+                 "none", "grey_l", 2)
+        s += circle(72, top + 6, 3, "red", sw=1.5)
     if lvl >= 3:
-        s += path(f"M28 {GROUND_Y - 6} L28 {top + 20} M28 {top + 26} L42 {top + 26}", "none", "ink", 4) + \
-            path(f"M28 {GROUND_Y - 6} L28 {top + 20} M28 {top + 26} L42 {top + 26}", "none", "orange", 2) + \
-            path(f"M36 {GROUND_Y - 14} L64 {GROUND_Y - 14}", "none", "yellow", 3)
+        s += path(f"M28 {GROUND_Y - 20} L28 {top + 16} M28 {top + 22} L43 {top + 22}", "none", "ink", 4) + \
+            path(f"M28 {GROUND_Y - 20} L28 {top + 16} M28 {top + 22} L43 {top + 22}", "none", "grey_l", 2)
+        s += rect(10, GROUND_Y - 22, 12, 16, "olive_d", sw=2) + path(f"M16 {GROUND_Y - 22} L16 {GROUND_Y - 34}",
+                                                                       "none", "ink", 2) + \
+            poly([(16, GROUND_Y - 34), (24, GROUND_Y - 31), (16, GROUND_Y - 28)], "red", sw=1.5)
     return s
 
 
@@ -1334,11 +1454,15 @@ def laser(lvl):
     cy = GROUND_Y - 26 - r
     s += circle(50, cy, r, "grey_l", sw=3)
     L = [26, 32, 38][lvl - 1]
+    if lvl >= 3:
+        s += group(f"rotate(-20 50 {cy})", rect(50, cy - 3, L - 6, 6, "char", sw=2.5),
+                   rect(50 + L - 6, cy - 5, 5, 10, "red", sw=2))
     s += group(f"rotate(-35 50 {cy})", rect(50, cy - 4, L, 8, "char", sw=2.5),
                rect(50 + L, cy - 6, 6, 12, "red", sw=2), path(f"M{50 + L + 8} {cy} L{50 + L + 30} {cy}", "none", "red",
                                                               3, 'stroke-opacity="0.8"'))
     s += circle(50, cy, r * 0.45, "red", sw=2)
     if lvl >= 2:
+        s += rect(50 - w / 2 - 4, GROUND_Y - 12, w + 8, 6, "grey", sw=2.5)
         s += path(f"M{50 - r} {cy} L{50 - r - 12} {cy - 14}", "none", "ink", 2) + circle(50 - r - 12, cy - 16, 3.5,
                                                                                           "cyan", sw=1.5)
     if lvl >= 3:
@@ -1454,8 +1578,11 @@ def rec_icon(kind, n):
     s = ""
     if kind == "sculpture":
         s += rect(12, 38, 24, 8, "grey", sw=2.5)
-        if n == 1:  # a bust
-            s += path("M14 38 Q14 28 24 28 Q34 28 34 38 Z", "grey_l", sw=2.5) + circle(24, 18, 9, "grey_l", sw=2.5)
+        if n == 1:  # a marble bust
+            s += path("M10 38 Q10 28 24 28 Q38 28 38 38 Z", "cream", sw=2.5) + rect(20, 22, 8, 8, "cream", sw=2) + \
+                ellipse(24, 15, 8, 10, "cream", sw=2.5) + path("M16 10 Q24 2 32 10 Q28 6 24 7 Q20 6 16 10 Z", "grey_l",
+                                                              sw=1.5) + \
+                path("M24 13 L22 18 L25 18", "none", "ink", 1.5)
         elif n == 2:  # an abstract spiral
             s += path("M24 38 Q10 30 16 18 Q22 8 30 14 Q36 20 28 24 Q22 26 24 20", "none", "ink", 6) + \
                 path("M24 38 Q10 30 16 18 Q22 8 30 14 Q36 20 28 24 Q22 26 24 20", "none", "brown_l", 3.5)
@@ -1590,8 +1717,8 @@ def civ(name):
         s += path("M30 17 Q24 10 19 16 Q16 24 22 30 Q30 36 38 30 Q44 24 41 16 Q36 10 30 17 Z", "brown_l", stroke=None)
         s += eyes(20, 5, r=2.6) + path("M25 28 Q30 32 35 28", "none", "ink", 2)
     elif name == "mole":
-        s += feet("purple_d") + body_blob("purple_d", "purple")
-        s += circle(30, 24, 15, "purple_d", sw=2.5)
+        s += feet("brown_d") + body_blob("brown_d", "brown")
+        s += circle(30, 24, 15, "brown_d", sw=2.5) + ellipse(30, 30, 9, 6, "brown", stroke=None)
         s += "".join(path(f"M{x} 42 l{d * 4} 4 M{x} 44 l{d * 5} 2 M{x} 46 l{d * 4} 0", "none", "pink_l", 2)
                      for x, d in [(12, -1), (48, 1)])
         s += ellipse(12, 42, 5, 4, "pink_l", sw=2) + ellipse(48, 42, 5, 4, "pink_l", sw=2)
@@ -1624,7 +1751,8 @@ def civ(name):
         s += poly([(18, 14), (16, 4), (24, 11)], "grey_d", sw=2.5) + poly([(42, 14), (44, 4), (36, 11)], "grey_d",
                                                                           sw=2.5)
         s += ellipse(30, 24, 16, 13, "grey_d", sw=2.5) + ellipse(30, 30, 11, 7, "grey", sw=2)
-        s += path("M26 24 Q30 4 36 2 Q34 12 34 24 Z", "cream", sw=2.5) + path("M30 18 Q32 12 36 14 L34 20 Z", "cream",
+        # The big horn rises from the snout, a small one behind it.
+        s += path("M24 29 Q27 8 36 2 Q35 16 36 29 Z", "cream", sw=2.5) + path("M28 20 Q30 14 33 14 L33 21 Z", "grey_l",
                                                                               sw=1.5)
         s += eyes(20, 9, r=2.2) + ellipse(26, 31, 1.4, 2, "ink", stroke=None) + ellipse(34, 31, 1.4, 2, "ink",
                                                                                          stroke=None)
@@ -1701,24 +1829,28 @@ def handle(x0, y0, x1, y1, col="wood", w=4):
 
 
 def tool(n):
-    """Hand tools, held at the bottom middle (20, 38) and drawn with the head upward."""
+    """Hand tools, held at the bottom middle (20, 38) and drawn with the head upward, big-headed so that their
+    shape still reads at the size of a civ's paw."""
     s = ""
     if n == 0:  # spear, for hunting
-        s += handle(20, 38, 20, 10) + poly([(20, 1), (26, 12), (20, 16), (14, 12)], "grey_l", sw=2) + \
-            path("M16 18 L24 18", "none", "red", 3)
+        s += handle(20, 38, 20, 14, "wood", 5) + poly([(20, 0), (29, 12), (20, 19), (11, 12)], "grey_l", sw=2.5) + \
+            path("M20 3 L20 16", "none", "white", 1.5) + path("M14 21 L26 21", "none", "red", 4)
     elif n == 1:  # axe, for cutting trees
-        s += handle(20, 38, 20, 4) + path("M20 6 Q34 2 36 14 Q30 18 20 16 Z", "grey_l", sw=2) + \
-            path("M28 6 Q32 10 32 15", "none", "white", 1.5)
+        s += handle(16, 38, 16, 3, "wood", 5) + path("M16 4 Q36 -1 38 16 Q30 22 16 19 Z", "grey_l", sw=2.5) + \
+            path("M29 5 Q35 10 34 17", "none", "white", 2)
     elif n == 2:  # hammer, for building
-        s += handle(20, 38, 20, 12) + rect(8, 4, 24, 10, "grey", sw=2.5, rx=2) + rect(8, 4, 6, 10, "grey_d", sw=2)
+        s += handle(20, 38, 20, 14, "wood", 5) + rect(4, 2, 32, 14, "grey", sw=2.5, rx=2) + \
+            rect(4, 2, 8, 14, "grey_d", sw=2.5, rx=1)
     elif n == 3:  # wrench, for running a machine
-        s += handle(20, 38, 20, 14, "grey_l", 5) + \
-            path("M12 4 Q10 16 20 16 Q30 16 28 4 L24 4 L24 10 L16 10 L16 4 Z", "grey_l", sw=2.5)
-    elif n == 4:  # sickle and basket handle, for picking food
-        s += handle(20, 38, 20, 24) + path("M20 24 Q6 22 8 8 Q12 2 22 4 Q12 8 14 14 Q16 20 22 22 Z", "grey_l", sw=2) + \
-            circle(30, 12, 4, "red", sw=1.5) + path("M30 8 l2 -3", "none", "green_d", 1.5)
+        s += handle(20, 38, 20, 16, "grey_l", 6) + \
+            path("M9 2 Q5 18 20 19 Q35 18 31 2 L25 2 L25 10 L15 10 L15 2 Z", "grey_l", sw=2.5)
+    elif n == 4:  # sickle, for picking food
+        s += handle(18, 38, 18, 24, "wood", 5) + \
+            path("M18 24 Q2 22 3 9 Q7 0 22 2 Q32 3 36 10 Q26 5 16 8 Q10 12 12 16 Q14 21 20 21 Z", "grey_l", sw=2.5) + \
+            circle(32, 22, 5, "red", sw=2) + path("M32 17 l2 -4", "none", "green_d", 2)
     elif n == 5:  # pickaxe, for mining
-        s += handle(20, 38, 20, 8) + path("M4 14 Q20 0 36 14 Q20 6 4 14 Z", "grey", sw=2.5)
+        s += handle(20, 38, 20, 8, "wood", 5) + path("M1 16 Q20 -4 39 16 Q20 6 1 16 Z", "grey", sw=2.5) + \
+            path("M12 8 Q20 4 28 8", "none", "grey_l", 2)
     elif n == 6:  # a glass of juice
         s += path("M12 10 L28 10 L25 36 L15 36 Z", "orange", sw=2.5) + path("M13 16 L27 16", "none", "yellow", 2) + \
             line(24, 10, 30, 1, "red", 2.5) + circle(12, 10, 4, "yellow", sw=1.5)
