@@ -26,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -105,6 +106,14 @@ void frame(benchmark::State& pState, bool pCrowded)
     if (!startScene(pCrowded, user)) {
         pState.SkipWithError("no SDL backend");
         return;
+    }
+    // ORBOLITH_SHOTS names a folder where the frame is kept to be looked at.
+    if (const char* folder = std::getenv("ORBOLITH_SHOTS")) {
+        engine::SdlBackend::keepFrames(true);
+        engine::Engine::frame(STEP);
+        engine::SdlBackend::writeScreenshot(std::filesystem::path(folder) /
+                                            (pCrowded ? "crowded_planet.png" : "bare_planet.png"));
+        engine::SdlBackend::keepFrames(false);
     }
     const PlanetView& view = *PlanetView::Instance;
     pState.counters["slots"] = static_cast<double>(view.ArrayOfSlots().size());

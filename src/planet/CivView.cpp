@@ -99,8 +99,8 @@ void CivView::buildTemplate(engine::GameObject& pObject)
     view.spaceSuitShadow->setColor({0, 0, 0, 0.35f});
     view.bodySpriteRenderer = &part(pObject, "Body", 3);
     view.spaceSuit = &part(pObject, "Suit", 4);
-    // The tool hangs from its handle, in the civ's right hand.
-    view.toolSpriteRenderer = &part(pObject, "Tool", 5, {0.5f, 0.1f});
+    // The tool is held by the bottom of its handle, in the civ's right hand.
+    view.toolSpriteRenderer = &part(pObject, "Tool", 5, {0.5f, 0.05f});
     view.toolSpriteRenderer->transform().setLocalPosition({0.12f, 0.02f, 0});
     auto& collider = pObject.addComponent<engine::BoxCollider2D>();
     collider.setSize({0.3f, 0.35f});

@@ -613,13 +613,12 @@ void SlotView::DisplayResourceProduct(Constants::RESOURCE_TYPES pType)
     if (!resourceProductGroup) {
         return;
     }
-    if (pType == Constants::RESOURCE_TYPES::NONE) {
-        resourceProductGroup->setActive(false);
-        return;
-    }
-    resourceProductGroup->setActive(true);
-    if (const PrefabSO* table = prefabs(); table && resourceProductImage) {
-        resourceProductImage->setSprite(engine::Sprite{.name = table->resourceIconOf(pType)});
+    const PrefabSO* table = prefabs();
+    const std::string icon = table && pType != Constants::RESOURCE_TYPES::NONE ? table->resourceIconOf(pType) : "";
+    // Without its picture the icon would be a blank square.
+    resourceProductGroup->setActive(!icon.empty());
+    if (!icon.empty() && resourceProductImage) {
+        resourceProductImage->setSprite(engine::Sprite{.name = icon});
     }
 }
 

@@ -23,7 +23,11 @@ using NAME = Constants::STRUCTURE_NAMES;
 constexpr float ART_PIXELS_PER_UNIT = 100;
 constexpr float ROTOR_FRAMES_PER_SECOND = 12;
 constexpr int LEVEL_PICTURES = 3;
-constexpr float TRANSFORM_HOLDER_SPACING = 0.16f;
+// Where the art attaches things, in picture pixels over the pixels per unit: buildings stand 4 px above their
+// picture's bottom; the turbine's hub by level; the transform tool's icon holders.
+constexpr float BUILDING_FOOT = 0.04f;
+constexpr float ROTOR_HUB[] = {0.56f, 0.70f, 0.84f};
+constexpr engine::Vec2 TRANSFORM_HOLDERS[] = {{-0.12f, 0.32f}, {0, 0.38f}, {0.12f, 0.32f}};
 
 const PrefabSO* prefabs()
 {
@@ -103,9 +107,9 @@ void buildStructure(engine::GameObject& pObject, NAME pName)
         return;
     }
     case NAME::SHIP: {
-        auto& view = baseView<SpaceShipView>(pObject, picture(first));
+        auto& view = baseView<SpaceShipView>(pObject, picture(first, {0.5f, BUILDING_FOOT}));
         for (const std::string& level : pictures) {
-            view.artificialLevelSprites.push_back(picture(level));
+            view.artificialLevelSprites.push_back(picture(level, {0.5f, BUILDING_FOOT}));
         }
         const float seats[3][2] = {{-0.18f, 0.45f}, {0, 0.75f}, {0.18f, 0.45f}};
         for (const auto& seat : seats) {
@@ -120,21 +124,22 @@ void buildStructure(engine::GameObject& pObject, NAME pName)
         baseView<DepositStructureView>(pObject, picture(first));
         return;
     }
-    auto& view = baseView<StructureView>(pObject, picture(first));
+    auto& view = baseView<StructureView>(pObject, picture(first, {0.5f, BUILDING_FOOT}));
     for (const std::string& level : pictures) {
-        view.artificialLevelSprites.push_back(picture(level));
+        view.artificialLevelSprites.push_back(picture(level, {0.5f, BUILDING_FOOT}));
     }
     if (pName != NAME::WIND_ENERGY || !table) {
         return;
     }
     // The turbine's levels are objects of their own: the mast and its turning rotor.
-    for (const std::string& level : pictures) {
+    for (std::size_t index = 0; index < pictures.size() && index < std::size(ROTOR_HUB); ++index) {
         engine::GameObject& part = child(pObject, "Level", {0, 0, 0});
-        spriteOn(part, picture(level), 1);
-        engine::GameObject& rotor = child(part, "Rotor", {0, 0.78f, 0});
+        spriteOn(part, picture(pictures[index], {0.5f, BUILDING_FOOT}), 1);
+        engine::GameObject& rotor = child(part, "Rotor", {0, ROTOR_HUB[index], 0});
         spriteOn(rotor, picture({}, {0.5f, 0.5f}), 2);
         auto& clip = rotor.addComponent<engine::SpriteAnimation>();
-        engine::SpriteAnimationClip turning{.name = "turn", .frames = {}, .framesPerSecond = ROTOR_FRAMES_PER_SECOND, .loop = true};
+        engine::SpriteAnimationClip turning{
+            .name = "turn", .frames = {}, .framesPerSecond = ROTOR_FRAMES_PER_SECOND, .loop = true};
         for (const std::string& frame : table->windRotor) {
             turning.frames.push_back(picture(frame, {0.5f, 0.5f}));
         }
@@ -150,10 +155,9 @@ void buildStructure(engine::GameObject& pObject, NAME pName)
 void buildAnimals(engine::GameObject& pObject, Constants::GROUND_TYPE pGround)
 {
     const PrefabSO* table = prefabs();
-    const std::vector<std::string>* frames =
-        table && static_cast<std::size_t>(pGround) < table->animalFrames.size()
-            ? &table->animalFrames[static_cast<std::size_t>(pGround)]
-            : nullptr;
+    const std::vector<std::string>* frames = table && static_cast<std::size_t>(pGround) < table->animalFrames.size()
+                                                 ? &table->animalFrames[static_cast<std::size_t>(pGround)]
+                                                 : nullptr;
     auto& view = baseView<AnimalStructureView>(pObject, picture(frames && !frames->empty() ? frames->front() : ""));
     view.initScale = 0.5f;
     auto& clip = pObject.addComponent<engine::SpriteAnimation>();
@@ -180,9 +184,9 @@ void buildGfx(engine::GameObject& pObject, Constants::GFX_TYPE pType)
     settings.shapeArc = pType == Constants::GFX_TYPE::NATURAL_DEATH ? 60 : 160;
     settings.endTint = {1, 1, 1, 0};
     settings.endSize = 0.4f;
-    settings.sprite = engine::Sprite{.name = table && index < table->gfxSprites.size() ? table->gfxSprites[index]
-                                                                                        : std::string(),
-                                     .pixelsPerUnit = ART_PIXELS_PER_UNIT};
+    settings.sprite =
+        engine::Sprite{.name = table && index < table->gfxSprites.size() ? table->gfxSprites[index] : std::string(),
+                       .pixelsPerUnit = ART_PIXELS_PER_UNIT};
     auto& particles = pObject.addComponent<engine::ParticleSystem>(std::move(settings));
     particles.setSortingLayer(engine::SortingLayer::FX);
 }
@@ -191,18 +195,16 @@ void buildTool(engine::GameObject& pObject, int pIndex)
 {
     const PrefabSO* table = prefabs();
     const auto index = static_cast<std::size_t>(pIndex);
-    spriteOn(pObject,
-             picture(table && index < table->toolObjectSprites.size() ? table->toolObjectSprites[index] : "",
-                     {0.5f, 0.1f}),
-             5);
+    spriteOn(
+        pObject,
+        picture(table && index < table->toolObjectSprites.size() ? table->toolObjectSprites[index] : "", {0.5f, 0}), 5);
     if (pIndex != 5) {
         return;
     }
     // The transform tool holds the current recipe's inputs.
-    for (int holder = 0; holder < 3; ++holder) {
-        engine::GameObject& slot = child(pObject, "Input", {(holder - 1) * TRANSFORM_HOLDER_SPACING, 0.3f, 0});
-        engine::SpriteRenderer& icon = spriteOn(slot, engine::Sprite{.pixelsPerUnit = 4 * ART_PIXELS_PER_UNIT}, 6);
-        (void)icon;
+    for (const engine::Vec2 holder : TRANSFORM_HOLDERS) {
+        engine::GameObject& slot = child(pObject, "Input", {holder.x, holder.y, 0});
+        spriteOn(slot, engine::Sprite{.pixelsPerUnit = 4 * ART_PIXELS_PER_UNIT}, 6);
     }
 }
 
@@ -249,7 +251,8 @@ void addStructureTemplates()
         engine::Templates::add(gfxTemplateName(type), [type](engine::GameObject& pObject) { buildGfx(pObject, type); });
     }
     for (int tool = 0; tool < PrefabSO::TOOL_OBJECTS; ++tool) {
-        engine::Templates::add(toolTemplateName(tool), [tool](engine::GameObject& pObject) { buildTool(pObject, tool); });
+        engine::Templates::add(toolTemplateName(tool),
+                               [tool](engine::GameObject& pObject) { buildTool(pObject, tool); });
     }
     engine::Templates::add(SlotSeletectHelperView::TEMPLATE, &SlotSeletectHelperView::buildTemplate);
 }
