@@ -1,6 +1,7 @@
 #include "planet/SlotView.h"
 
 #include "data/GoogleSheetDatabase.h"
+#include "data/LocalisationDatabase.h"
 #include "data/ScriptableObjectManager.h"
 #include "data/TextUtilsPG.h"
 #include "game/GameManager.h"
@@ -97,7 +98,7 @@ void showCentredMessage(std::string_view pKey)
         return;
     }
     if (HudPort* hud = HudPort::current()) {
-        hud->displayCircleMessage(std::string(pKey));
+        hud->displayCircleMessage(LocalisationDatabase::Instance().getString(std::string(pKey)));
     }
 }
 

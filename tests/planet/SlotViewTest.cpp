@@ -2,6 +2,7 @@
 // civs working a slot, and which taps open the slot menu.
 #include "SlotViewFixture.h"
 #include "data/GoogleSheetDatabase.h"
+#include "data/LocalisationDatabase.h"
 #include "data/TextUtilsPG.h"
 #include "model/BoardSignStructure.h"
 #include "model/StarshipStructure.h"
@@ -10,6 +11,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "support/FakeHud.h"
 
 #include <typeinfo>
 
@@ -55,16 +57,25 @@ TEST_F(SlotViewTest, AnEmptyStockBuildsOnlyUnderTheFreeSwitch)
 
 TEST_F(SlotViewTest, ADarkSlotThePlayerCannotPaySaysSoAndNeitherRefusalCosts)
 {
+    const fakes::FakeHud hud;
     const int before = stockTotal();
-    for (const bool rich : {false, true}) {
-        SCOPED_TRACE(rich ? "affordable" : "too dear");
+    struct Case {
+        const char* name;
+        SN building;
+        const char* message;
+    };
+    // A row far beyond the stock, or the house the opening can pay.
+    for (const Case c : {Case{"too dear", SN::NUCLEAR_ENERGY, "not_enough_resource"},
+                         Case{"affordable", SN::HOUSE, "slot_invisible"}}) {
+        SCOPED_TRACE(c.name);
         const int index = emptySlot(false);
-        // A row far beyond the stock, or the shipped house the opening can pay.
-        const SN name = rich ? SN::HOUSE : SN::NUCLEAR_ENERGY;
-        EXPECT_FALSE(slotView(index).construct(name, 1));
+        EXPECT_FALSE(slotView(index).construct(c.building, 1));
         EXPECT_FALSE(slot(index).hasStructure());
         EXPECT_EQ(stockTotal(), before);
+        EXPECT_TRUE(
+            hud.log.contains("displayCircleMessage \"" + LocalisationDatabase::Instance().getString(c.message) + "\""));
     }
+    EXPECT_EQ(hud.log.count("displayCircleMessage"), 2u);
 }
 
 TEST_F(SlotViewTest, TheFirstBuildingColonisesThePlanetOnce)
