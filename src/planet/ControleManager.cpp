@@ -15,8 +15,6 @@
 #include "planet/PlanetView.h"
 #include "planet/PointerWorld.h"
 #include "planet/SlotSeletectHelperView.h"
-#include "platform/pool/ObjectPool.h"
-#include "platform/pool/Templates.h"
 #include "planet/SlotView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -25,6 +23,8 @@
 #include "platform/input/PanRecognizer.h"
 #include "platform/input/PinchRecognizer.h"
 #include "platform/physics/Physics.h"
+#include "platform/pool/ObjectPool.h"
+#include "platform/pool/Templates.h"
 
 #include <cmath>
 
@@ -159,8 +159,9 @@ bool ControleManager::SelectSlot(SlotView& pSlotView)
     StarshipStructure* ship = GameManager::Instance ? GameManager::Instance->starshipStructure : nullptr;
     Slot* slot = pSlotView.slot();
     if (ship && slot && ship->DestinationPlanet() == slot->parentPlanet && PlanetView::Instance) {
-        PlanetView::Instance->LandAShip(*ship, slot->indexInPlanet);
+        // Set first: a landing that ends at once gives the state back within the call.
         controlState = STATE::DURING_TRANSITION;
+        PlanetView::Instance->LandAShip(*ship, slot->indexInPlanet);
     }
     return false;
 }

@@ -317,6 +317,24 @@ TEST_F(SlotViewTest, AReleaseHalfASecondAfterThePressIsNoTap)
     EXPECT_EQ(SlotMenu::Instance->tapsTaken, 0);
 }
 
+TEST_F(SlotViewTest, ATapOnADarkSlotLandsTheWaitingShipThereAndGivesBackTheControls)
+{
+    const int dark = emptySlot(false);
+    auto ship = std::make_unique<StarshipStructure>(GoogleSheetDatabase::Instance->getStructure(SN::SHIP, 1), nullptr);
+    ship->setDestinationPlanet(&planet());
+    StarshipStructure& flying = *ship;
+    GameManager::Instance->holdShipInFlight(std::move(ship));
+    control().MustLandAShip();
+    slotView(dark).touchBegan();
+    frame();
+    slotView(dark).tapped();
+    EXPECT_EQ(slot(dark).structure.get(), &flying);
+    EXPECT_NE(dynamic_cast<SpaceShipView*>(slotView(dark).structureView()), nullptr);
+    EXPECT_TRUE(slot(dark).isVisibleByPlayer) << "the fog lifts around the ship";
+    EXPECT_EQ(GameManager::Instance->starshipStructure, nullptr);
+    EXPECT_EQ(control().ControlState(), STATE::NORMAL) << "not left in transition";
+}
+
 TEST_F(SlotViewTest, LandingWithoutAShipLogsAndChangesNothing)
 {
     const int index = emptySlot();
