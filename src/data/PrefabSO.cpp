@@ -240,8 +240,7 @@ void checkSprites(SheetDoubts& pDoubts, const nlohmann::json& pValue)
 void checkCount(SheetDoubts& pDoubts, const std::string& pWhat, std::size_t pHas, std::size_t pWanted)
 {
     if (pHas != pWanted) {
-        pDoubts.doubt(pWhat + " has " + std::to_string(pHas) + " entries, " + std::to_string(pWanted) +
-                      " expected");
+        pDoubts.doubt(pWhat + " has " + std::to_string(pHas) + " entries, " + std::to_string(pWanted) + " expected");
     }
 }
 
@@ -315,10 +314,10 @@ void PrefabSO::loadSlotsAndStructures(const Rows& pRow)
             throw std::invalid_argument("materials is not a table of presets");
         }
         const std::pair<const char*, engine::Material*> slots[] = {
-            {"default", &defaultSpriteMaterial}, {"white", &whiteSpriteMaterial},
+            {"default", &defaultSpriteMaterial},     {"white", &whiteSpriteMaterial},
             {"greenSoft", &greenSoftSpriteMaterial}, {"red", &redSpriteMaterial},
-            {"orange", &orangeSpriteMaterial},   {"yellow", &yellowSpriteMaterial},
-            {"green", &greenSpriteMaterial},     {"blue", &blueSpriteMaterial},
+            {"orange", &orangeSpriteMaterial},       {"yellow", &yellowSpriteMaterial},
+            {"green", &greenSpriteMaterial},         {"blue", &blueSpriteMaterial},
         };
         for (const auto& [key, material] : slots) {
             *material = materialNamed(text(*materials, key));
@@ -354,9 +353,9 @@ void PrefabSO::checkSlotsAndStructures(const Rows& pRow, SheetDoubts& pDoubts)
     for (const char* optional : {"resourcesIcons", "slotResourceIcons"}) {
         const auto found = pRow.find(optional);
         if (found != pRow.end() && found->is_array() && !found->empty()) {
-            sized(optional, s(std::string_view(optional) == "resourcesIcons"
-                                  ? Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES
-                                  : Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES - 1));
+            sized(optional,
+                  s(std::string_view(optional) == "resourcesIcons" ? Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES
+                                                                   : Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES - 1));
         }
     }
     const auto grounds = pRow.find("naturalStructures");
@@ -390,9 +389,8 @@ void PrefabSO::checkSlotsAndStructures(const Rows& pRow, SheetDoubts& pDoubts)
     }
     for (const char* field :
          {"structureSprites", "animalFrames", "gfxSprites", "npcBodySprites", "spaceSuit", "spriteTool",
-          "toolObjectSprites", "structureDuringBuildSprite", "recipeSpriteForStructure", "windRotor",
-          "resourcesIcons", "slotResourceIcons", "concretionSprites", "workerMarker", "slotHighlight",
-          "gaugeBack", "gaugeFill"}) {
+          "toolObjectSprites", "structureDuringBuildSprite", "recipeSpriteForStructure", "windRotor", "resourcesIcons",
+          "slotResourceIcons", "concretionSprites", "workerMarker", "slotHighlight", "gaugeBack", "gaugeFill"}) {
         if (const auto found = pRow.find(field); found != pRow.end()) {
             checkSprites(pDoubts, *found);
         }

@@ -16,7 +16,7 @@ const PrefabSO* prefabs()
     return ScriptableObjectManager::Instance ? ScriptableObjectManager::Instance->prefabSo.get() : nullptr;
 }
 
-engine::Material material(engine::Material PrefabSO::* pMaterial)
+engine::Material material(engine::Material PrefabSO::*pMaterial)
 {
     const PrefabSO* table = prefabs();
     return table ? table->*pMaterial : engine::Material::normal();
@@ -117,7 +117,8 @@ void NaturalStructureView::showLevelSprites(const std::vector<std::string>& pPic
         sprite.gameObject().setActive(shown);
         if (shown) {
             engine::Sprite picture = sprite.sprite();
-            picture.name = pPictures[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(pPictures.size())))];
+            picture.name =
+                pPictures[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(pPictures.size())))];
             sprite.setSprite(picture);
         }
     }

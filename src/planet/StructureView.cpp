@@ -59,8 +59,7 @@ void StructureView::updateDisplay()
 void StructureView::DisplayMouseOverAnimation()
 {
     if (mySpriteRender) {
-        engine::Tweens::punchScale(mySpriteRender->gameObject(), {0, 0.2f, 0}, 0.5f)
-            .setEase(engine::Ease::OutBounce);
+        engine::Tweens::punchScale(mySpriteRender->gameObject(), {0, 0.2f, 0}, 0.5f).setEase(engine::Ease::OutBounce);
     }
 }
 
@@ -248,8 +247,7 @@ void StructureView::destruct()
         }
         engine::Tweens::scaleTo(gameObject(), {initScale, 0, 1}, 0.01f, engine::Axes::Y);
     } else {
-        engine::Tweens::scaleTo(gameObject(), {initScale, 0, 1}, 2, engine::Axes::Y)
-            .setEase(engine::Ease::InOutBounce);
+        engine::Tweens::scaleTo(gameObject(), {initScale, 0, 1}, 2, engine::Axes::Y).setEase(engine::Ease::InOutBounce);
     }
     if (engine::GameObject* fx = table ? engine::ObjectPool::spawn(table->gfxOf(type)) : nullptr) {
         fx->transform().setParent(&transform(), false);

@@ -111,8 +111,9 @@ TEST_F(CivDragTest, ACivDroppedOnAVisibleSlotIsTakenThereAndNotOnAHiddenOne)
         bool taken;
         bool works;
     };
-    for (const Case c : {Case{"hidden", false, false, false, false}, Case{"visible and empty", true, false, true, false},
-                         Case{"a visible site", true, true, true, true}}) {
+    for (const Case c :
+         {Case{"hidden", false, false, false, false}, Case{"visible and empty", true, false, true, false},
+          Case{"a visible site", true, true, true, true}}) {
         SCOPED_TRACE(c.name);
         int index = 0;
         while (planet().slots[static_cast<std::size_t>(index)]->hasStructure()) {
