@@ -444,7 +444,7 @@ std::string PrefabSO::gfxOf(Constants::GFX_TYPE pType) const
     return nameAt(GfxParticuleSystem, static_cast<int>(pType));
 }
 
-std::string PrefabSO::bodyOf(Constants::CIV_TYPES pSpecies) const
+std::string PrefabSO::npcBodySpriteOf(Constants::CIV_TYPES pSpecies) const
 {
     return nameAt(npcBodySprites, static_cast<int>(pSpecies));
 }

@@ -67,9 +67,8 @@ public:
     // Particle templates by GFX_TYPE and their particles' pictures.
     std::vector<std::string> GfxParticuleSystem;
     std::vector<std::string> gfxSprites;
-    // By CIV_TYPES; the suits without and with SURVIVAL; tool pictures by the task table (an empty entry is a
-    // number no task uses); tool object templates and their pictures.
-    std::vector<std::string> npcBodySprites;
+    // The suits without and with SURVIVAL; tool pictures by the task table (an empty entry is a number no task
+    // uses); tool object templates and their pictures.
     std::vector<std::string> spaceSuit;
     std::vector<std::string> spriteTool;
     std::vector<std::string> prefabTool;
@@ -78,8 +77,7 @@ public:
     // REC_SCULPTURE_1 .. REC_JEWEL_4.
     std::vector<std::string> recipeSpriteForStructure;
     std::vector<std::string> windRotor;
-    // By RESOURCE_TYPES, and by type - 1 for a slot's resource group; empty until their art exists.
-    std::vector<std::string> resourcesIcons;
+    // By type - 1 for a slot's resource group; empty until its art exists.
     std::vector<std::string> slotResourceIcons;
     std::vector<std::string> concretionSprites;
     std::string workerMarker;
@@ -115,8 +113,13 @@ public:
     const std::vector<std::string>& structureSpritesOf(Constants::STRUCTURE_NAMES pName) const;
     std::string animalsPrefabOf(Constants::GROUND_TYPE pGround) const;
     std::string gfxOf(Constants::GFX_TYPE pType) const;
-    std::string bodyOf(Constants::CIV_TYPES pSpecies) const;
-    std::string resourceIconOf(Constants::RESOURCE_TYPES pType) const;
     // A material preset by its name ("normal", "solidWhite", ... "softGreen"); throws on another.
     static engine::Material materialNamed(const std::string& pName);
+
+    // The resource icons by RESOURCE_TYPES and the species' bodies by CIV_TYPES, which the resources-and-bubbles
+    // block reads as well: the same fields, keys and lookups, so that one of the two copies goes when they meet.
+    std::vector<std::string> resourcesIcons;
+    std::vector<std::string> npcBodySprites;
+    std::string resourceIconOf(Constants::RESOURCE_TYPES pType) const;
+    std::string npcBodySpriteOf(Constants::CIV_TYPES pSpecies) const;
 };
