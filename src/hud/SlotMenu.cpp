@@ -21,6 +21,7 @@ void SlotMenu::refreshHomeMenu()
 
 void SlotMenu::selectSlot(SlotView& pSlotView)
 {
+    ++tapsTaken;
     ControleManager* control = ControleManager::Instance;
     if (!control || control->ControlState() == ControleManager::CONTROL_STATE::LAUNCH_SHIP) {
         return;

@@ -24,7 +24,11 @@ public:
     SlotView* openOn = nullptr;
     CircleHomeMenu* homeMenuButtons = nullptr;
     bool homeButtonShown = true;
+    // The menu is opening, closing or moving to another slot.
+    bool duringTransistion = false;
     int freeCivRelays = 0;
+    // Taps passed to the menu, whatever it made of them.
+    int tapsTaken = 0;
 
 protected:
     void awake() override { Instance = this; }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CivView;
+class SlotSeletectHelperView;
 class SlotView;
 
 namespace engine {
@@ -71,7 +72,11 @@ public:
     void DropCiv();
     // One frame of a civ drag with the pointer at that world point: the civ follows, the slot under it lights.
     void dragCivStep(engine::Vec2 pPointer, bool pReleased);
-    void displaySelectedSlotHelper(SlotView&) {}
+    // The highlight on a focused empty slot, in its neutral colour.
+    void displaySelectedSlotHelper(SlotView& pSlotView);
+
+    // The scene's one highlight marker.
+    SlotSeletectHelperView* selectedSlotHelperView = nullptr;
 
     // The pinch and pan reports of the recognisers.
     void onPinchChanged(float pChange);
@@ -92,6 +97,7 @@ protected:
 
 private:
     void waitAndBackToNormal();
+    void showHelperAt(SlotView& pSlotView);
     void relayFreeCivs();
     void showHomeButton(bool pShow);
 

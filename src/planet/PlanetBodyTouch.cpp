@@ -3,7 +3,7 @@
 #include "planet/ControleManager.h"
 #include "planet/PlanetView.h"
 #include "planet/PointerWorld.h"
-#include "platform/core/Time.h"
+#include "planet/SlotView.h"
 
 void PlanetBodyTouch::onPointerDown()
 {
@@ -22,27 +22,25 @@ void PlanetBodyTouch::onPointerUp()
 
 void SlotTouch::onPointerDown()
 {
-    mPressedAt = engine::Time::preciseTime();
-    if (PlanetView::Instance) {
-        PlanetView::Instance->press(planet::pointerWorld());
-    }
+    slotView->touchBegan();
 }
 
 void SlotTouch::onPointerDrag()
 {
-    ControleManager* control = ControleManager::Instance;
-    if (!control || engine::Time::preciseTime() - mPressedAt < DRAG_AFTER) {
-        return;
-    }
-    const auto state = control->ControlState();
-    if (state == ControleManager::CONTROL_STATE::NORMAL || state == ControleManager::CONTROL_STATE::SLOT_FOCUS) {
-        control->DragFromSlotView(*slotView);
-    }
+    slotView->touchMoved();
 }
 
 void SlotTouch::onPointerUp()
 {
-    if (PlanetView::Instance) {
-        PlanetView::Instance->setDuringDragPlanet(false);
-    }
+    slotView->touchEnded();
+}
+
+void SlotTouch::onPointerUpAsButton()
+{
+    slotView->tapped();
+}
+
+void SlotTouch::onPointerEnter()
+{
+    slotView->pointerEntered();
 }

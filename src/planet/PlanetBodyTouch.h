@@ -26,11 +26,8 @@ public:
     void onPointerDown() override;
     void onPointerDrag() override;
     void onPointerUp() override;
+    void onPointerUpAsButton() override;
+    void onPointerEnter() override;
 
     SlotView* slotView;
-    // A press held this long is a drag.
-    static constexpr float DRAG_AFTER = 0.1f;
-
-private:
-    double mPressedAt = 0;
 };

@@ -4,6 +4,7 @@
 #include "planet/CloudView.h"
 #include "planet/FeedbackResource.h"
 #include "planet/SlotView.h"
+#include "planet/StructureTemplates.h"
 #include "planet/WindView.h"
 #include "platform/pool/Templates.h"
 
@@ -16,6 +17,7 @@ void addTemplates()
     engine::Templates::add(CloudView::TEMPLATE, &CloudView::buildTemplate);
     engine::Templates::add(WindView::TEMPLATE, &WindView::buildTemplate);
     engine::Templates::add(FeedbackResource::TEMPLATE, &FeedbackResource::buildTemplate);
+    addStructureTemplates();
 }
 
 }  // namespace planet

@@ -11,6 +11,7 @@
 #include "planet/CloudView.h"
 #include "planet/ControleManager.h"
 #include "planet/MainCamera.h"
+#include "planet/PointerWorld.h"
 #include "planet/SlotView.h"
 #include "planet/WindView.h"
 #include "platform/core/GameObject.h"
@@ -69,6 +70,8 @@ View* spawnView(const std::string& pTemplate, engine::Transform* pParent)
 void despawnView(engine::Component& pView)
 {
     engine::Tweens::killAll(pView.gameObject());
+    // A pooled view must not come back inside another (a civ inside the slot it worked).
+    pView.transform().setParent(nullptr, false);
     engine::ObjectPool::despawn(&pView.gameObject());
 }
 
@@ -188,7 +191,7 @@ void PlanetView::buildRing()
 void PlanetView::teardown()
 {
     for (SlotView* slot : arrayOfSlots) {
-        slot->removeStructure();
+        slot->unbind();
         despawnView(*slot);
     }
     arrayOfSlots.clear();
@@ -312,21 +315,21 @@ void PlanetView::checkFogWar(SlotView& pSlotView)
     }
 }
 
-void PlanetView::LandAShip(StarshipStructure&, int pSlotIndex)
+void PlanetView::LandAShip(StarshipStructure& pShip, int pSlotIndex)
 {
-    // Without the landing animation the ship stands on its slot at once.
     if (!myPlanet || pSlotIndex < 0 || pSlotIndex >= static_cast<int>(myPlanet->slots.size())) {
         return;
     }
-    Slot& slot = *myPlanet->slots[static_cast<std::size_t>(pSlotIndex)];
-    if (GameManager::Instance) {
-        GameManager::Instance->landPendingShip(slot);
-        GameManager::Instance->starshipStructure = nullptr;
+    SlotView* view = slotViewAt(pSlotIndex);
+    if (view) {
+        view->landSpaceShip(&pShip);
+    } else if (GameManager::Instance) {
+        GameManager::Instance->landPendingShip(*myPlanet->slots[static_cast<std::size_t>(pSlotIndex)]);
     }
     if (UIManager::Instance) {
         UIManager::Instance->setCinematicMode(false);
     }
-    if (SlotView* view = slotViewAt(pSlotIndex)) {
+    if (view) {
         checkFogWar(*view);
     }
     if (ControleManager::Instance) {
@@ -417,6 +420,11 @@ void PlanetView::press(engine::Vec2 pPointer)
     }
     mouseDown = true;
     baseAngle = pointerAngle(pPointer) - mAngle;
+}
+
+void PlanetView::pressAtPointer()
+{
+    press(planet::pointerWorld());
 }
 
 void PlanetView::followFinger(engine::Vec2 pPointer)
