@@ -14,6 +14,8 @@
 #include "platform/services/GameServices.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -33,6 +35,26 @@ template <std::size_t N>
 bool flagSet(const std::array<bool, N>& pFlags, int pIndex)
 {
     return pIndex >= 0 && pIndex < static_cast<int>(N) && pFlags[static_cast<std::size_t>(pIndex)];
+}
+
+// The flags set, counted on every resource the stock receives: a flag is one byte holding 0 or 1, so eight are
+// added at once, no lane of the sum passing 255, and the lanes are then added by one multiplication.
+template <std::size_t N>
+int countSet(const std::array<bool, N>& pFlags)
+{
+    static_assert(N < 256 && sizeof(bool) == 1);
+    std::uint64_t lanes = 0;
+    std::size_t index = 0;
+    for (; index + sizeof lanes <= N; index += sizeof lanes) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, pFlags.data() + index, sizeof word);
+        lanes += word;
+    }
+    int count = static_cast<int>((lanes * 0x0101010101010101ull) >> 56);
+    for (; index < N; ++index) {
+        count += pFlags[index] ? 1 : 0;
+    }
+    return count;
 }
 
 }  // namespace
@@ -199,7 +221,7 @@ bool PlayerInfo::IsStructureUnlocked(Constants::STRUCTURE_NAMES pName) const
 
 int PlayerInfo::getNbResourcesUnlocked() const
 {
-    return static_cast<int>(std::count(resourceUnlocked.begin(), resourceUnlocked.end(), true));
+    return countSet(resourceUnlocked);
 }
 
 int PlayerInfo::getNbStructuresUnlocked() const
