@@ -56,6 +56,8 @@ public:
     virtual bool IsConstruct() const { return isConstruct; }
     virtual void setIsConstruct(bool pValue) { isConstruct = pValue; }
     virtual bool IsDangerous() const { return false; }
+    // A deposit of the planet (a NaturalStructure), told without a cast: the daily update asks it of every slot.
+    virtual bool isNatural() const { return false; }
 
     // Workers. The count never goes below 0; the write that takes it from 0 to exactly 1 puts the structure in
     // the production schedule (no other write touches the schedule).
