@@ -66,7 +66,7 @@ int sumOverColonisedPlanets(int (Planet::*pFigure)() const)
 
 bool onScreen(const Planet* pPlanet)
 {
-    return pPlanet && PlanetScenePort::isDisplayedOnScreen(*pPlanet);
+    return pPlanet && PlanetScenePort::current() && PlanetScenePort::isDisplayedOnScreen(*pPlanet);
 }
 
 bool slotHasCivs(const Structure& pStructure)

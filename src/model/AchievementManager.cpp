@@ -13,10 +13,17 @@ namespace {
 
 using Id = Constants::ACHIEVEMENTS;
 
+// Constant-initialised, so that the lookup made on every resource the stock receives needs no guard.
+std::unique_ptr<AchievementManager> gTable;
+
 std::unique_ptr<AchievementManager>& table()
 {
-    static std::unique_ptr<AchievementManager> instance;
-    return instance;
+    return gTable;
+}
+
+[[gnu::cold]] [[gnu::noinline]] void logNoAchievement(int pId)
+{
+    engine::Log::warning("There is no achievement " + std::to_string(pId));
 }
 
 int thresholdOf(Id pId)
@@ -120,7 +127,7 @@ Achievements* AchievementManager::record(Constants::ACHIEVEMENTS pAchievement)
 {
     const int id = static_cast<int>(pAchievement);
     if (id < 0 || id >= Constants::ACHIEVEMENTS_NUMBER) {
-        engine::Log::warning("There is no achievement " + std::to_string(id));
+        logNoAchievement(id);
         return nullptr;
     }
     return &achievementsArray[static_cast<std::size_t>(id)];
@@ -137,8 +144,12 @@ void AchievementManager::checkAndReplaceAchievement(Constants::ACHIEVEMENTS pAch
     if (achievement->currentValue >= achievement->thresholdValue) {
         achievement->currentValue = achievement->thresholdValue;
     }
-    reportAchievement(achievement->id, static_cast<float>(achievement->currentValue) /
-                                           static_cast<float>(achievement->thresholdValue) * 100.0f);
+    const float percent =
+        static_cast<float>(achievement->currentValue) / static_cast<float>(achievement->thresholdValue) * 100.0f;
+    // Checked here first as the report checks it, since most calls are for progress short of completion.
+    if (!(percent < 100.0f)) {
+        reportAchievement(achievement->id, percent);
+    }
 }
 
 void AchievementManager::increaseAndCheckAchievement(Constants::ACHIEVEMENTS pAchievement, int pDelta)

@@ -35,7 +35,8 @@ using RES = Constants::RESOURCE_TYPES;
 
 PlanetScenePort* sceneShowing(const Planet& pPlanet)
 {
-    return PlanetScenePort::isDisplayedOnScreen(pPlanet) ? PlanetScenePort::current() : nullptr;
+    return PlanetScenePort::current() && PlanetScenePort::isDisplayedOnScreen(pPlanet) ? PlanetScenePort::current()
+                                                                                       : nullptr;
 }
 
 // Anything that stands on a slot and is no deposit is a building of the player.

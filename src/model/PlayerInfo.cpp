@@ -20,12 +20,17 @@
 
 namespace {
 
+[[gnu::cold]] [[gnu::noinline]] void logNoFlag(int pIndex, const char* pWhat)
+{
+    engine::Log::warning(std::string("The profile has no ") + pWhat + " " + std::to_string(pIndex) + " to unlock");
+}
+
 // The flag of pIndex in pFlags, or null with a log naming what has no place there.
 template <std::size_t N>
 bool* flagAt(std::array<bool, N>& pFlags, int pIndex, const char* pWhat)
 {
     if (pIndex < 0 || pIndex >= static_cast<int>(N)) {
-        engine::Log::warning(std::string("The profile has no ") + pWhat + " " + std::to_string(pIndex) + " to unlock");
+        logNoFlag(pIndex, pWhat);
         return nullptr;
     }
     return &pFlags[static_cast<std::size_t>(pIndex)];

@@ -295,7 +295,9 @@ Planet* Structure::getPlanet() const
 
 PlanetScenePort* Structure::sceneShowing(const Slot* pSlot)
 {
-    if (!pSlot || !pSlot->parentPlanet || !PlanetScenePort::isDisplayedOnScreen(*pSlot->parentPlanet)) {
+    // Without a scene (a headless game) nothing is on screen: asked several times a production, told at once.
+    if (!PlanetScenePort::current() || !pSlot || !pSlot->parentPlanet ||
+        !PlanetScenePort::isDisplayedOnScreen(*pSlot->parentPlanet)) {
         return nullptr;
     }
     return PlanetScenePort::current();
