@@ -139,6 +139,14 @@ void AchievementManager::checkAndReplaceAchievement(Constants::ACHIEVEMENTS pAch
     if (!achievement || pValue < achievement->currentValue) {
         return;
     }
+    // The same progress again, short of completion (so neither clamped nor reported) and already in the profile,
+    // changes nothing: the case of every resource the stock receives.
+    const auto& stored = PlayerInfo::Instance().achievementsValue;
+    const auto index = static_cast<std::size_t>(achievement->id);
+    if (pValue == achievement->currentValue && index < stored.size() && stored[index] >= pValue &&
+        static_cast<float>(pValue) / static_cast<float>(achievement->thresholdValue) * 100.0f < 100.0f) {
+        return;
+    }
     achievement->currentValue = pValue;
     PlayerInfo::Instance().setAchievementValue(achievement->id, pValue);
     if (achievement->currentValue >= achievement->thresholdValue) {

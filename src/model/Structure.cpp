@@ -179,7 +179,7 @@ Resource& Structure::getResourceWithCivBonusPrefResource(Resource& pResource)
 
 void Structure::UpdateResourceToHistory(const Resource& pResource)
 {
-    Planet* planet = getPlanet();
+    Planet* planet = parentSlot ? parentSlot->parentPlanet : nullptr;
     PlanetScenePort* scene = sceneShowingPlanet();
     if (scene && scene->ControlState() == PlanetScenePort::CONTROL_STATE::SLOT_FOCUS &&
         scene->SelectedSlotView() == slotIndexOf(*parentSlot)) {
