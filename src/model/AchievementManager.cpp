@@ -13,7 +13,7 @@ namespace {
 
 using Id = Constants::ACHIEVEMENTS;
 
-// Constant-initialised, so that the lookup made on every resource the stock receives needs no guard.
+// The owner of the table; Instance() reads it through sCurrent.
 std::unique_ptr<AchievementManager> gTable;
 
 std::unique_ptr<AchievementManager>& table()
@@ -66,11 +66,12 @@ Achievements::Achievements(int pId, std::string pIdentifier, int pThreshold, boo
 {
 }
 
-AchievementManager& AchievementManager::Instance()
+AchievementManager& AchievementManager::made()
 {
     auto& instance = table();
     if (!instance) {
         instance = std::make_unique<AchievementManager>();
+        sCurrent = instance.get();
         instance->resynchronise();
     }
     return *instance;
@@ -78,6 +79,7 @@ AchievementManager& AchievementManager::Instance()
 
 void AchievementManager::reset()
 {
+    sCurrent = nullptr;
     table().reset();
 }
 

@@ -64,12 +64,6 @@ int countSet(const std::array<bool, N>& pFlags)
 
 }  // namespace
 
-PlayerInfo& PlayerInfo::Instance()
-{
-    static PlayerInfo profile;
-    return profile;
-}
-
 PlayerInfo::PlayerInfo()
 {
     initResourceTypeDisplayedIndex();
