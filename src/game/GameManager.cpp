@@ -239,7 +239,7 @@ bool GameManager::processBucket(std::uint32_t pTick, std::uint32_t pNow)
             continue;
         }
         reached.push_back(structure);
-        Planet* planet = structure->getPlanet();
+        Planet* planet = structure->parentSlot ? structure->parentSlot->parentPlanet : nullptr;
         // A structure stands once in its bucket, so it was handled already only if it produced just now.
         bool producedNow = false;
         if (structure->getNbWorker() > 0) {

@@ -79,9 +79,9 @@ void Structure::UpdateCivDataModifier(bool pForceRecalculateCivProdTime)
     UpdateProductionTime();
 }
 
-std::uint32_t Structure::oldProductionTime() const
+std::uint32_t Structure::currentGameTime()
 {
-    return lastProductionTime != 0 ? lastProductionTime : GameManager::getGameTime();
+    return GameManager::getGameTime();
 }
 
 std::optional<Resource> Structure::CollectResources(std::vector<Resource>& pListOfResources, int pQuantity)

@@ -76,7 +76,7 @@ public:
 
     // The tick of the last production or construction hit; a structure that never produced reads the current
     // tick (and so saves the tick of the save).
-    std::uint32_t oldProductionTime() const;
+    std::uint32_t oldProductionTime() const { return lastProductionTime != 0 ? lastProductionTime : currentGameTime(); }
     void setOldProductionTime(std::uint32_t pTick) { lastProductionTime = pTick; }
 
     int NbHitBeforeBuildDone() const { return nbHitBeforeBuildDone; }
@@ -122,6 +122,8 @@ public:
     // production schedule and anything else that calls an operation able to remove its structure (a deposit
     // emptied by its civs, animals hunted down) opens an Operation around the call.
     static void release(std::unique_ptr<Structure> pStructure);
+    // The game's clock, for a structure that never produced.
+    static std::uint32_t currentGameTime();
     // Opened around every production, so its common case (nothing released) stays inline.
     class Operation {
     public:
