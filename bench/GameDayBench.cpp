@@ -113,6 +113,27 @@ void BM_GameDay(benchmark::State& pState)
 }
 BENCHMARK(BM_GameDay)->Arg(1)->Arg(2)->Arg(4)->Arg(6)->Arg(12)->Unit(benchmark::kMicrosecond);
 
+// Exactly DAYS_COUNTED days of a fresh world, for an instruction counter: under callgrind with
+// --toggle-collect='GameManager::AddTime()' the count over DAYS_COUNTED is the cost of one day, steady on a busy
+// machine where the times are not.
+constexpr int DAYS_COUNTED = 50;
+
+void BM_GameDayCounted(benchmark::State& pState)
+{
+    engine::Log::setMinimumLevel(engine::LogLevel::Error);
+    const int planets = static_cast<int>(pState.range(0));
+    std::unique_ptr<driver::GameDriver> run = midGameWorld(planets);
+    const int ticksPerDay = run->controller().PeriodTime();
+    std::int64_t days = 0;
+    const std::uint64_t start = gAllocations;
+    for (auto _ : pState) {
+        run->tick(ticksPerDay);
+        ++days;
+    }
+    reportDays(pState, days, days * ticksPerDay, gAllocations - start);
+}
+BENCHMARK(BM_GameDayCounted)->Arg(1)->Arg(6)->Arg(12)->Iterations(DAYS_COUNTED)->Unit(benchmark::kMicrosecond);
+
 // The daily steps of the mid-game world's five factions alone, the player answering their offers as they come.
 void BM_FactionsDay(benchmark::State& pState)
 {

@@ -160,33 +160,6 @@ engine::Color TextUtilsPG::HexToColor(std::string_view pHex)
     return {components[0], components[1], components[2], 1};
 }
 
-int TextUtilsPG::getRandomIndex(std::span<const int> pWeights)
-{
-    std::int64_t sum = 0;
-    for (const int weight : pWeights) {
-        sum += std::max(weight, 0);
-    }
-    if (sum <= 0) {
-        return -1;
-    }
-    std::int64_t drawn = 0;
-    if (sum < std::numeric_limits<int>::max()) {
-        drawn = engine::Random::range(1, static_cast<int>(sum) + 1);
-    } else {
-        // Weights past the draw's range: two raw draws make one wide enough.
-        const std::uint64_t wide = (std::uint64_t{engine::Random::next()} << 32) | engine::Random::next();
-        drawn = 1 + static_cast<std::int64_t>(wide % static_cast<std::uint64_t>(sum));
-    }
-    std::int64_t running = 0;
-    for (std::size_t i = 0; i < pWeights.size(); ++i) {
-        running += std::max(pWeights[i], 0);
-        if (running >= drawn) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 std::optional<TextUtilsPG::Table> TextUtilsPG::getDataFromTable(std::string_view pFileName)
 {
     const auto text = engine::TextResources::load(std::string(engine::TextResources::PREFIX) + std::string(pFileName));

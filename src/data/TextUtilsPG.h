@@ -2,9 +2,13 @@
 // The small text tools the whole game uses: numbered placeholders, short quantities, timers, colours in
 // hexadecimal, the weighted random draw, tab-separated tables, binary digits and fixed-width wrapping.
 
+#include "platform/core/Random.h"
 #include "platform/render/Color.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,8 +40,33 @@ public:
     static engine::Color HexToColor(std::string_view pHex);
 
     // Index i with chance weight i / sum, drawn from the engine's generator; -1 when the weights sum to 0.
-    // A weight below 0 counts as 0.
-    static int getRandomIndex(std::span<const int> pWeights);
+    // A weight below 0 counts as 0. Inline: every production draws its resource with it.
+    static int getRandomIndex(std::span<const int> pWeights)
+    {
+        std::int64_t sum = 0;
+        for (const int weight : pWeights) {
+            sum += std::max(weight, 0);
+        }
+        if (sum <= 0) {
+            return -1;
+        }
+        std::int64_t drawn = 0;
+        if (sum < std::numeric_limits<int>::max()) {
+            drawn = engine::Random::range(1, static_cast<int>(sum) + 1);
+        } else {
+            // Weights past the draw's range: two raw draws make one wide enough.
+            const std::uint64_t wide = (std::uint64_t{engine::Random::next()} << 32) | engine::Random::next();
+            drawn = 1 + static_cast<std::int64_t>(wide % static_cast<std::uint64_t>(sum));
+        }
+        std::int64_t running = 0;
+        for (std::size_t i = 0; i < pWeights.size(); ++i) {
+            running += std::max(pWeights[i], 0);
+            if (running >= drawn) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
 
     // The cells of each line of "Data/<file>" by the line's first cell (a later line of the same key wins);
     // empty lines are skipped. A missing file is logged and gives nothing.

@@ -66,7 +66,7 @@ int sumOverColonisedPlanets(int (Planet::*pFigure)() const)
 
 bool onScreen(const Planet* pPlanet)
 {
-    return pPlanet && PlanetScenePort::isDisplayedOnScreen(*pPlanet);
+    return pPlanet && PlanetScenePort::current() && PlanetScenePort::isDisplayedOnScreen(*pPlanet);
 }
 
 bool slotHasCivs(const Structure& pStructure)
@@ -239,7 +239,9 @@ bool GameManager::processBucket(std::uint32_t pTick, std::uint32_t pNow)
             continue;
         }
         reached.push_back(structure);
-        Planet* planet = structure->getPlanet();
+        Planet* planet = structure->parentSlot ? structure->parentSlot->parentPlanet : nullptr;
+        // A structure stands once in its bucket, so it was handled already only if it produced just now.
+        bool producedNow = false;
         if (structure->getNbWorker() > 0) {
             std::vector<Resource>& produced = walk.produced;
             produced.clear();
@@ -250,13 +252,14 @@ bool GameManager::processBucket(std::uint32_t pTick, std::uint32_t pNow)
             }
             structure->setOldProductionTime(pNow);
             handled.push_back(structure);
+            producedNow = true;
         }
         if (!structure->IsConstruct()) {
             const Slot* slot = structure->parentSlot;
             const int builders = slot ? static_cast<int>(slot->listOfAffectedCiv.size()) : 0;
             structure->setNbHitBeforeBuildDone(structure->NbHitBeforeBuildDone() - builders);
             structure->setOldProductionTime(pNow);
-            if (std::find(handled.begin(), handled.end(), structure) == handled.end()) {
+            if (!producedNow) {
                 handled.push_back(structure);
             }
             if (PlanetScenePort* scene = structure->sceneShowingPlanet()) {

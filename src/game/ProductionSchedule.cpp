@@ -36,19 +36,47 @@ void ProductionSchedule::place(Structure& pStructure, std::uint32_t pTick)
     bucketFor(pTick).push_back(&pStructure);
 }
 
+ProductionSchedule::Buckets::iterator ProductionSchedule::findBucket(std::uint32_t pTick)
+{
+    if (mHasLast && mLast->first == pTick) {
+        return mLast;
+    }
+    if (mHasTaken && mTaken == pTick) {
+        return mBuckets.end();
+    }
+    return mBuckets.find(pTick);
+}
+
+void ProductionSchedule::dropBucket(Buckets::iterator pBucket)
+{
+    if (mHasLast && mLast == pBucket) {
+        mHasLast = false;
+    }
+    mSpare.push_back(mBuckets.extract(pBucket));
+}
+
 ProductionSchedule::Bucket& ProductionSchedule::bucketFor(std::uint32_t pTick)
 {
-    const auto found = mBuckets.lower_bound(pTick);
-    if (found != mBuckets.end() && found->first == pTick) {
-        return found->second;
+    if (mHasLast && mLast->first == pTick) {
+        return mLast->second;
     }
-    if (mSpare.empty()) {
-        return mBuckets.emplace_hint(found, pTick, Bucket())->second;
+    auto found = mBuckets.lower_bound(pTick);
+    if (found == mBuckets.end() || found->first != pTick) {
+        if (mSpare.empty()) {
+            found = mBuckets.emplace_hint(found, pTick, Bucket());
+        } else {
+            Buckets::node_type node = std::move(mSpare.back());
+            mSpare.pop_back();
+            node.key() = pTick;
+            found = mBuckets.insert(found, std::move(node));
+        }
+        if (mHasTaken && mTaken == pTick) {
+            mHasTaken = false;
+        }
     }
-    Buckets::node_type node = std::move(mSpare.back());
-    mSpare.pop_back();
-    node.key() = pTick;
-    return mBuckets.insert(found, std::move(node))->second;
+    mLast = found;
+    mHasLast = true;
+    return found->second;
 }
 
 bool ProductionSchedule::removeAt(const Structure& pStructure, std::uint32_t pTick)
@@ -64,13 +92,13 @@ bool ProductionSchedule::removeAt(const Structure& pStructure, std::uint32_t pTi
 
 void ProductionSchedule::leaveBucket(const Structure& pStructure, std::uint32_t pTick)
 {
-    const auto bucket = mBuckets.find(pTick);
+    const auto bucket = findBucket(pTick);
     if (bucket == mBuckets.end()) {
         return;
     }
     std::erase(bucket->second, &pStructure);
     if (bucket->second.empty()) {
-        mSpare.push_back(mBuckets.extract(bucket));
+        dropBucket(bucket);
     }
 }
 
@@ -86,17 +114,21 @@ void ProductionSchedule::clear()
     mSerial = nextSerial();
     mBuckets.clear();
     mSize = 0;
+    mHasLast = false;
+    mHasTaken = false;
 }
 
 bool ProductionSchedule::takeBucket(std::uint32_t pTick, Bucket& pInto)
 {
     pInto.clear();
-    const auto bucket = mBuckets.find(pTick);
+    const auto bucket = findBucket(pTick);
     if (bucket == mBuckets.end()) {
         return false;
     }
     pInto.swap(bucket->second);
-    mSpare.push_back(mBuckets.extract(bucket));
+    dropBucket(bucket);
+    mTaken = pTick;
+    mHasTaken = true;
     return true;
 }
 

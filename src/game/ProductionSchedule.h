@@ -62,6 +62,10 @@ private:
     // Out of the bucket at pTick, which goes when it is left empty; the structure's mark is the caller's.
     void leaveBucket(const Structure& pStructure, std::uint32_t pTick);
     Bucket& bucketFor(std::uint32_t pTick);
+    // The bucket at pTick, or end().
+    Buckets::iterator findBucket(std::uint32_t pTick);
+    // Takes the bucket out of the map, its storage kept for a later tick.
+    void dropBucket(Buckets::iterator pBucket);
 
     // This schedule's mark in the structures it holds: a serial, so that a structure that outlived an earlier
     // schedule, or stood here before a clear(), is never taken for one of this one.
@@ -70,4 +74,11 @@ private:
     // Emptied buckets kept with their storage, to stand for the next new tick without an allocation.
     std::vector<Buckets::node_type> mSpare;
     std::size_t mSize = 0;
+    // The bucket last found or made: the structures of one walk mostly move on to the same next tick.
+    Buckets::iterator mLast;
+    bool mHasLast = false;
+    // The tick whose bucket the walk took, while no new bucket stands there: its structures stand in no bucket,
+    // and moving them on needs no search.
+    std::uint32_t mTaken = 0;
+    bool mHasTaken = false;
 };

@@ -63,7 +63,7 @@ void TaskManager::generateCommerceTaskFromFaction(const Faction& pFaction)
     const int level = std::max(1, pFaction.level);
     const int scoreLimit = level * SCORE_LIMIT_PER_LEVEL;
     std::optional<Resource> offered;
-    const AnimalsSO::AnimalStruct species = pFaction.getAnimalStruct();
+    const AnimalsSO::AnimalStruct& species = pFaction.getAnimalStruct();
     if (engine::Random::range(0, 3) == 0 && !species.prefResoures.empty() &&
         !isAbstract(species.prefResoures.front().PrimaryType())) {
         offered = Resource(species.prefResoures.front().PrimaryType(), 1);

@@ -13,10 +13,17 @@ namespace {
 
 using Id = Constants::ACHIEVEMENTS;
 
+// The owner of the table; Instance() reads it through sCurrent.
+std::unique_ptr<AchievementManager> gTable;
+
 std::unique_ptr<AchievementManager>& table()
 {
-    static std::unique_ptr<AchievementManager> instance;
-    return instance;
+    return gTable;
+}
+
+[[gnu::cold]] [[gnu::noinline]] void logNoAchievement(int pId)
+{
+    engine::Log::warning("There is no achievement " + std::to_string(pId));
 }
 
 int thresholdOf(Id pId)
@@ -59,11 +66,12 @@ Achievements::Achievements(int pId, std::string pIdentifier, int pThreshold, boo
 {
 }
 
-AchievementManager& AchievementManager::Instance()
+AchievementManager& AchievementManager::made()
 {
     auto& instance = table();
     if (!instance) {
         instance = std::make_unique<AchievementManager>();
+        sCurrent = instance.get();
         instance->resynchronise();
     }
     return *instance;
@@ -71,6 +79,7 @@ AchievementManager& AchievementManager::Instance()
 
 void AchievementManager::reset()
 {
+    sCurrent = nullptr;
     table().reset();
 }
 
@@ -120,7 +129,7 @@ Achievements* AchievementManager::record(Constants::ACHIEVEMENTS pAchievement)
 {
     const int id = static_cast<int>(pAchievement);
     if (id < 0 || id >= Constants::ACHIEVEMENTS_NUMBER) {
-        engine::Log::warning("There is no achievement " + std::to_string(id));
+        logNoAchievement(id);
         return nullptr;
     }
     return &achievementsArray[static_cast<std::size_t>(id)];
@@ -132,13 +141,25 @@ void AchievementManager::checkAndReplaceAchievement(Constants::ACHIEVEMENTS pAch
     if (!achievement || pValue < achievement->currentValue) {
         return;
     }
+    // The same progress again, short of completion (so neither clamped nor reported) and already in the profile,
+    // changes nothing: the case of every resource the stock receives.
+    const auto& stored = PlayerInfo::Instance().achievementsValue;
+    const auto index = static_cast<std::size_t>(achievement->id);
+    if (pValue == achievement->currentValue && index < stored.size() && stored[index] >= pValue &&
+        static_cast<float>(pValue) / static_cast<float>(achievement->thresholdValue) * 100.0f < 100.0f) {
+        return;
+    }
     achievement->currentValue = pValue;
     PlayerInfo::Instance().setAchievementValue(achievement->id, pValue);
     if (achievement->currentValue >= achievement->thresholdValue) {
         achievement->currentValue = achievement->thresholdValue;
     }
-    reportAchievement(achievement->id, static_cast<float>(achievement->currentValue) /
-                                           static_cast<float>(achievement->thresholdValue) * 100.0f);
+    const float percent =
+        static_cast<float>(achievement->currentValue) / static_cast<float>(achievement->thresholdValue) * 100.0f;
+    // Checked here first as the report checks it, since most calls are for progress short of completion.
+    if (!(percent < 100.0f)) {
+        reportAchievement(achievement->id, percent);
+    }
 }
 
 void AchievementManager::increaseAndCheckAchievement(Constants::ACHIEVEMENTS pAchievement, int pDelta)

@@ -32,7 +32,8 @@ public:
 class AchievementManager {
 public:
     // The table, made at its first use: the records, then their progress caught up from the profile.
-    static AchievementManager& Instance();
+    // Inline, as every resource the stock receives asks for it.
+    static AchievementManager& Instance() { return sCurrent ? *sCurrent : made(); }
     // A table made again from the profile as it stands now (a test's fresh start).
     static void reset();
 
@@ -56,6 +57,10 @@ public:
     static std::string identifierOf(Constants::ACHIEVEMENTS pAchievement);
 
 private:
+    // The table made and caught up; sCurrent is the table while there is one.
+    static AchievementManager& made();
+    static inline AchievementManager* sCurrent = nullptr;
+
     Achievements* record(Constants::ACHIEVEMENTS pAchievement);
     // The progress of the records caught up from the profile, in the order the game does it.
     void resynchronise();

@@ -33,20 +33,11 @@ AllResources::AllResources()
     resourcesDiscovered[static_cast<std::size_t>(Constants::RESOURCE_TYPES::ASCENSION)] = true;
 }
 
-const Resource* AllResources::entry(int pIndex, const char* pWhat) const
+const Resource* AllResources::refused(int pIndex, const char* pWhat) const
 {
-    if (pIndex < 0 || pIndex >= static_cast<int>(primaryResources.size())) {
-        engine::Log::warning(std::string(pWhat) + ": resource type " + std::to_string(pIndex) +
-                             " is outside this stock of " + std::to_string(primaryResources.size()) +
-                             " types; refused");
-        return nullptr;
-    }
-    return &primaryResources[static_cast<std::size_t>(pIndex)];
-}
-
-Resource* AllResources::entry(int pIndex, const char* pWhat)
-{
-    return const_cast<Resource*>(std::as_const(*this).entry(pIndex, pWhat));
+    engine::Log::warning(std::string(pWhat) + ": resource type " + std::to_string(pIndex) +
+                         " is outside this stock of " + std::to_string(primaryResources.size()) + " types; refused");
+    return nullptr;
 }
 
 void AllResources::addPrimaryResource(int pIndex, int pValue, bool)

@@ -4,6 +4,7 @@
 
 #include "model/Resource.h"
 
+#include <utility>
 #include <vector>
 
 class AllResources {
@@ -59,9 +60,19 @@ public:
     std::vector<int> foodCurrentTurnPerSeconds;
 
 private:
-    // The entry at pIndex, or null with a log naming what was refused.
-    Resource* entry(int pIndex, const char* pWhat);
-    const Resource* entry(int pIndex, const char* pWhat) const;
+    // The entry at pIndex, or null with a log naming what was refused. Asked for every resource produced.
+    Resource* entry(int pIndex, const char* pWhat)
+    {
+        return const_cast<Resource*>(std::as_const(*this).entry(pIndex, pWhat));
+    }
+    const Resource* entry(int pIndex, const char* pWhat) const
+    {
+        if (pIndex < 0 || pIndex >= static_cast<int>(primaryResources.size())) {
+            return refused(pIndex, pWhat);
+        }
+        return &primaryResources[static_cast<std::size_t>(pIndex)];
+    }
+    const Resource* refused(int pIndex, const char* pWhat) const;
 
     std::vector<Resource> primaryResources;
     std::vector<bool> resourcesDiscovered;

@@ -180,6 +180,30 @@ float Civ::getProdTimeModifier() const
     return game ? game->getSpeedOnPrefGroundBonus(prodTimeModifier) : prodTimeModifier;
 }
 
+namespace {
+
+// A species the table cannot give straight away: logged, and an empty row stands for it. Out of line, so that the
+// direct read above it stays short.
+[[gnu::cold]] [[gnu::noinline]] const AnimalsSO::AnimalStruct& rowOutsideTable(Constants::CIV_TYPES pType)
+{
+    static const AnimalsSO::AnimalStruct EMPTY{};
+    const ScriptableObjectManager* hub = ScriptableObjectManager::Instance;
+    if (!hub || !hub->animalsSo) {
+        engine::Log::error("No species table to read " + std::string(Constants::toName(pType)) + " from");
+        return EMPTY;
+    }
+    try {
+        const AnimalsSO::AnimalStruct* found = hub->animalsSo->row(pType);
+        return found ? *found : EMPTY;
+    } catch (const std::out_of_range&) {
+        engine::Log::error("A civ of species " + std::to_string(static_cast<int>(pType)) +
+                           " has no row in the species table; it reads as an empty row");
+        return EMPTY;
+    }
+}
+
+}  // namespace
+
 const AnimalsSO::AnimalStruct& Civ::getAnimalStuct() const
 {
     // Read on every production: a species inside the table goes straight to its row.
@@ -190,20 +214,7 @@ const AnimalsSO::AnimalStruct& Civ::getAnimalStuct() const
             return rows[static_cast<std::size_t>(index)];
         }
     }
-    static const AnimalsSO::AnimalStruct EMPTY{};
-    const ScriptableObjectManager* hub = ScriptableObjectManager::Instance;
-    if (!hub || !hub->animalsSo) {
-        engine::Log::error("No species table to read " + std::string(Constants::toName(civType)) + " from");
-        return EMPTY;
-    }
-    try {
-        const AnimalsSO::AnimalStruct* found = hub->animalsSo->row(civType);
-        return found ? *found : EMPTY;
-    } catch (const std::out_of_range&) {
-        engine::Log::error("A civ of species " + std::to_string(static_cast<int>(civType)) +
-                           " has no row in the species table; it reads as an empty row");
-        return EMPTY;
-    }
+    return rowOutsideTable(civType);
 }
 
 int Civ::getFoodEaten() const

@@ -20,12 +20,17 @@
 #include "ports/ScreensPort.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace {
 
 using ACTION = Constants::FACTION_ACTIONS;
+
+// A faction's planets up to this many are walked, each day, from a copy on the stack.
+constexpr std::size_t DAY_WALK_INLINE = 8;
 
 std::uint32_t nextFactionId()
 {
@@ -173,7 +178,7 @@ Planet* Faction::getClosedPlayerPlanet(const Planet& pPlanet)
 
 void Faction::updateSimulation()
 {
-    const AnimalsSO::AnimalStruct species = getAnimalStruct();
+    const AnimalsSO::AnimalStruct& species = getAnimalStruct();
     xp += population * species.ascensionSpeed;
     if (engine::Random::range(0, 10) == 0) {
         ++population;
@@ -193,8 +198,19 @@ void Faction::updateSimulation()
     }
     bool inSight = false;
     bool gaveUp = false;
-    // The abandon message may take the faction away only once the player confirms it, never during this walk.
-    for (Planet* planet : std::vector<Planet*>(listOfPlanets)) {
+    // The abandon message may take the faction away only once the player confirms it, never during this walk. It
+    // walks a copy all the same; a faction's few planets are copied onto the stack.
+    std::array<Planet*, DAY_WALK_INLINE> inlinePlanets;
+    std::vector<Planet*> heapPlanets;
+    std::span<Planet* const> walked = listOfPlanets;
+    if (listOfPlanets.size() <= inlinePlanets.size()) {
+        std::copy(listOfPlanets.begin(), listOfPlanets.end(), inlinePlanets.begin());
+        walked = std::span<Planet* const>(inlinePlanets.data(), listOfPlanets.size());
+    } else {
+        heapPlanets = listOfPlanets;
+        walked = heapPlanets;
+    }
+    for (Planet* planet : walked) {
         if (planet->isVisibleByPlayer) {
             inSight = true;
             if (PlanetScenePort::controlState() != PlanetScenePort::CONTROL_STATE::DURING_POPUP &&
@@ -240,7 +256,7 @@ void Faction::updateLevel()
             militaryBonus += preset.militaryBonus;
         }
     }
-    const AnimalsSO::AnimalStruct species = getAnimalStruct();
+    const AnimalsSO::AnimalStruct& species = getAnimalStruct();
     const int drawn = engine::Random::range(GROWTH_DRAW_MIN, GROWTH_DRAW_MAX + 1);
     // A species eating less than one a day once its food is reduced still grows by its level, not by a division
     // by zero.
@@ -372,7 +388,7 @@ void Faction::GenerateRandomWantedResource()
         wantedResourceType = Constants::RESOURCE_TYPES::NONE;
         return;
     }
-    const AnimalsSO::AnimalStruct species = getAnimalStruct();
+    const AnimalsSO::AnimalStruct& species = getAnimalStruct();
     const Constants::RESOURCE_TYPES forbidden =
         species.prefResoures.empty() ? Constants::RESOURCE_TYPES::NONE : species.prefResoures.front().PrimaryType();
     const std::optional<Resource> wanted =
@@ -519,13 +535,15 @@ std::string Faction::getStringName() const
     return LocalisationDatabase::Instance().getString(AnimalsSO::nameKey(civType));
 }
 
-AnimalsSO::AnimalStruct Faction::getAnimalStruct() const
+const AnimalsSO::AnimalStruct& Faction::getAnimalStruct() const
 {
+    static const AnimalsSO::AnimalStruct EMPTY{};
     const auto* hub = ScriptableObjectManager::Instance;
     if (!hub || !hub->animalsSo || civType == Constants::CIV_TYPES::NONE) {
-        return {};
+        return EMPTY;
     }
-    return hub->animalsSo->getAnimalStruct(civType);
+    const AnimalsSO::AnimalStruct* found = hub->animalsSo->row(civType);
+    return found ? *found : EMPTY;
 }
 
 void Faction::addLogDebug(const std::string& pText)

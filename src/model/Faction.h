@@ -92,7 +92,8 @@ public:
 
     // Names and diagnostics.
     std::string getStringName() const;
-    AnimalsSO::AnimalStruct getAnimalStruct() const;
+    // The species row, read in place (an empty row without a table or a species).
+    const AnimalsSO::AnimalStruct& getAnimalStruct() const;
     // Only while IS_DEBUG is on.
     void addLogDebug(const std::string& pText);
 

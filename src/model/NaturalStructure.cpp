@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -54,9 +56,25 @@ constexpr Kind KINDS[] = {
     {Name::NAT_REDBALL_DISTRIB, {RES::FOOD, RES::NONE}},
 };
 
-// The kind of that name; a name with no kind of its own behaves as a forest.
+// Names are numbered from 0 up; this bounds the table of kinds by name.
+constexpr std::size_t NAME_SLOTS = 64;
+
+// For each name value, its entry in KINDS; names with no kind of their own point at the forest's.
+constexpr std::array<std::uint8_t, NAME_SLOTS> KIND_BY_NAME = [] {
+    std::array<std::uint8_t, NAME_SLOTS> table{};
+    for (std::size_t index = std::size(KINDS); index-- > 0;) {
+        table[static_cast<std::size_t>(KINDS[index].name)] = static_cast<std::uint8_t>(index);
+    }
+    return table;
+}();
+
+// The kind of that name; a name with no kind of its own behaves as a forest. Asked on every production.
 const Kind& kindOf(Name pName)
 {
+    const auto value = static_cast<std::size_t>(pName);
+    if (value < NAME_SLOTS) {
+        return KINDS[KIND_BY_NAME[value]];
+    }
     const auto found = std::ranges::find(KINDS, pName, &Kind::name);
     return found != std::end(KINDS) ? *found : KINDS[0];
 }

@@ -42,6 +42,7 @@ public:
     // Never under construction.
     bool IsConstruct() const override { return true; }
     bool IsDangerous() const override;
+    bool isNatural() const final { return true; }
 
     // The kinds' own operations.
     // Fills the deposit; the kinds of the table from their resource types, a mountain by its ground.

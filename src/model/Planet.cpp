@@ -35,13 +35,21 @@ using RES = Constants::RESOURCE_TYPES;
 
 PlanetScenePort* sceneShowing(const Planet& pPlanet)
 {
-    return PlanetScenePort::isDisplayedOnScreen(pPlanet) ? PlanetScenePort::current() : nullptr;
+    return PlanetScenePort::current() && PlanetScenePort::isDisplayedOnScreen(pPlanet) ? PlanetScenePort::current()
+                                                                                       : nullptr;
 }
 
 // Anything that stands on a slot and is no deposit is a building of the player.
 bool isBuilding(const Structure& pStructure)
 {
-    return dynamic_cast<const NaturalStructure*>(&pStructure) == nullptr;
+    return !pStructure.isNatural();
+}
+
+// The deposit standing on the slot, or null.
+NaturalStructure* depositOf(const Slot& pSlot)
+{
+    return pSlot.hasStructure() && pSlot.structure->isNatural() ? static_cast<NaturalStructure*>(pSlot.structure.get())
+                                                                : nullptr;
 }
 
 }  // namespace
@@ -672,7 +680,7 @@ void Planet::CheckDiscoverAllSlots()
 
 std::vector<Resource>* Planet::getExternalResources(Slot& pSlot) const
 {
-    auto* deposit = pSlot.hasStructure() ? dynamic_cast<NaturalStructure*>(pSlot.structure.get()) : nullptr;
+    auto* deposit = depositOf(pSlot);
     return deposit ? &deposit->listOfExternalResources : nullptr;
 }
 
@@ -770,7 +778,7 @@ void Planet::updateSimulation(int pFoodEatenPerDay)
         if (IsInDanger() || slot->IsInDanger()) {
             slot->checkCivInDanger(base);
         }
-        auto* deposit = slot->hasStructure() ? dynamic_cast<NaturalStructure*>(slot->structure.get()) : nullptr;
+        NaturalStructure* deposit = depositOf(*slot);
         if (deposit && deposit->canRegen) {
             const int pollution = getNbPollutionWithBonus();
             const int regrowth = nbRegenNatural - (pollution > 0 ? pollution : 0);

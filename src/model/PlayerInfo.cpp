@@ -14,16 +14,23 @@
 #include "platform/services/GameServices.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
+
+[[gnu::cold]] [[gnu::noinline]] void logNoFlag(int pIndex, const char* pWhat)
+{
+    engine::Log::warning(std::string("The profile has no ") + pWhat + " " + std::to_string(pIndex) + " to unlock");
+}
 
 // The flag of pIndex in pFlags, or null with a log naming what has no place there.
 template <std::size_t N>
 bool* flagAt(std::array<bool, N>& pFlags, int pIndex, const char* pWhat)
 {
     if (pIndex < 0 || pIndex >= static_cast<int>(N)) {
-        engine::Log::warning(std::string("The profile has no ") + pWhat + " " + std::to_string(pIndex) + " to unlock");
+        logNoFlag(pIndex, pWhat);
         return nullptr;
     }
     return &pFlags[static_cast<std::size_t>(pIndex)];
@@ -35,13 +42,27 @@ bool flagSet(const std::array<bool, N>& pFlags, int pIndex)
     return pIndex >= 0 && pIndex < static_cast<int>(N) && pFlags[static_cast<std::size_t>(pIndex)];
 }
 
-}  // namespace
-
-PlayerInfo& PlayerInfo::Instance()
+// The flags set, counted on every resource the stock receives: a flag is one byte holding 0 or 1, so eight are
+// added at once, no lane of the sum passing 255, and the lanes are then added by one multiplication.
+template <std::size_t N>
+int countSet(const std::array<bool, N>& pFlags)
 {
-    static PlayerInfo profile;
-    return profile;
+    static_assert(N < 256 && sizeof(bool) == 1);
+    std::uint64_t lanes = 0;
+    std::size_t index = 0;
+    for (; index + sizeof lanes <= N; index += sizeof lanes) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, pFlags.data() + index, sizeof word);
+        lanes += word;
+    }
+    int count = static_cast<int>((lanes * 0x0101010101010101ull) >> 56);
+    for (; index < N; ++index) {
+        count += pFlags[index] ? 1 : 0;
+    }
+    return count;
 }
+
+}  // namespace
 
 PlayerInfo::PlayerInfo()
 {
@@ -203,7 +224,7 @@ bool PlayerInfo::IsStructureUnlocked(Constants::STRUCTURE_NAMES pName) const
 
 int PlayerInfo::getNbResourcesUnlocked() const
 {
-    return static_cast<int>(std::count(resourceUnlocked.begin(), resourceUnlocked.end(), true));
+    return countSet(resourceUnlocked);
 }
 
 int PlayerInfo::getNbStructuresUnlocked() const

@@ -13,7 +13,12 @@
 class PlayerInfo {
 public:
     // The one profile, made at its first use.
-    static PlayerInfo& Instance();
+    // Inline, as every resource the stock receives asks for it.
+    static PlayerInfo& Instance()
+    {
+        static PlayerInfo profile;
+        return profile;
+    }
 
     PlayerInfo();
 

@@ -82,29 +82,6 @@ std::int64_t ownedOf(const std::vector<Resource>& pOwned, int pType)
 
 }  // namespace
 
-Resource::Resource(Constants::RESOURCE_TYPES pType, int pQuantity) : quantity(pQuantity), primaryType(pType) {}
-
-void Resource::Init(Constants::RESOURCE_TYPES pType, int pQuantity)
-{
-    primaryType = pType;
-    quantity = pQuantity;
-}
-
-int Resource::clampQuantity(std::int64_t pValue)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(pValue, 0, Constants::RESSOURCE_QUANTITY_MAX));
-}
-
-void Resource::setQuantity(int pValue)
-{
-    quantity = clampQuantity(pValue);
-}
-
-void Resource::AddQuantity(int pDelta)
-{
-    quantity = clampQuantity(static_cast<std::int64_t>(quantity) + pDelta);
-}
-
 Constants::RESOURCE_STATES Resource::State() const
 {
     const auto* hub = ScriptableObjectManager::Instance;

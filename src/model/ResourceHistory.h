@@ -70,8 +70,14 @@ public:
             count = Capacity;
             return;
         }
-        for (std::size_t time = 0; time < pTimes; ++time) {
-            push_back(pResource);
+        std::size_t left = pTimes;
+        for (; left > 0 && count < Capacity; --left, ++count) {
+            const std::size_t at = first + count;
+            entries[at < Capacity ? at : at - Capacity] = pResource;
+        }
+        for (; left > 0; --left) {
+            entries[first] = pResource;
+            first = first + 1 == Capacity ? 0 : first + 1;
         }
     }
     void clear()

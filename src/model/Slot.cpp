@@ -66,7 +66,7 @@ Slot::Slot(Planet* pPlanet, std::int16_t pIndex, Constants::GROUND_TYPE pGround)
 
 bool Slot::hasArtificialStructure() const
 {
-    return hasStructure() && dynamic_cast<const NaturalStructure*>(structure.get()) == nullptr;
+    return hasStructure() && !structure->isNatural();
 }
 
 const StructureSO::ArtificialStructureStruct* Slot::buildingRow() const
@@ -80,8 +80,7 @@ const StructureSO::ArtificialStructureStruct* Slot::buildingRow() const
 
 bool Slot::isABlocker() const
 {
-    return hasStructure() && structureName == Name::NAT_MOUNTAIN &&
-           dynamic_cast<const NaturalStructure*>(structure.get()) != nullptr;
+    return hasStructure() && structureName == Name::NAT_MOUNTAIN && structure->isNatural();
 }
 
 void Slot::addStructure(std::unique_ptr<Structure> pStructure)
@@ -186,7 +185,7 @@ void Slot::removeStructure(bool pWithAnimation)
 void Slot::DestroySlot()
 {
     ground_type = Constants::GROUND_TYPE::VOLCANIC;
-    if (hasStructure() && dynamic_cast<const NaturalStructure*>(structure.get())) {
+    if (hasStructure() && structure->isNatural()) {
         removeStructure(false);
     } else if (hasArtificialStructure()) {
         const auto* row = buildingRow();

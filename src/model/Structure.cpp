@@ -79,9 +79,9 @@ void Structure::UpdateCivDataModifier(bool pForceRecalculateCivProdTime)
     UpdateProductionTime();
 }
 
-std::uint32_t Structure::oldProductionTime() const
+std::uint32_t Structure::currentGameTime()
 {
-    return lastProductionTime != 0 ? lastProductionTime : GameManager::getGameTime();
+    return GameManager::getGameTime();
 }
 
 std::optional<Resource> Structure::CollectResources(std::vector<Resource>& pListOfResources, int pQuantity)
@@ -179,7 +179,7 @@ Resource& Structure::getResourceWithCivBonusPrefResource(Resource& pResource)
 
 void Structure::UpdateResourceToHistory(const Resource& pResource)
 {
-    Planet* planet = getPlanet();
+    Planet* planet = parentSlot ? parentSlot->parentPlanet : nullptr;
     PlanetScenePort* scene = sceneShowingPlanet();
     if (scene && scene->ControlState() == PlanetScenePort::CONTROL_STATE::SLOT_FOCUS &&
         scene->SelectedSlotView() == slotIndexOf(*parentSlot)) {
@@ -295,7 +295,9 @@ Planet* Structure::getPlanet() const
 
 PlanetScenePort* Structure::sceneShowing(const Slot* pSlot)
 {
-    if (!pSlot || !pSlot->parentPlanet || !PlanetScenePort::isDisplayedOnScreen(*pSlot->parentPlanet)) {
+    // Without a scene (a headless game) nothing is on screen: asked several times a production, told at once.
+    if (!PlanetScenePort::current() || !pSlot || !pSlot->parentPlanet ||
+        !PlanetScenePort::isDisplayedOnScreen(*pSlot->parentPlanet)) {
         return nullptr;
     }
     return PlanetScenePort::current();

@@ -56,6 +56,8 @@ public:
     virtual bool IsConstruct() const { return isConstruct; }
     virtual void setIsConstruct(bool pValue) { isConstruct = pValue; }
     virtual bool IsDangerous() const { return false; }
+    // A deposit of the planet (a NaturalStructure), told without a cast: the daily update asks it of every slot.
+    virtual bool isNatural() const { return false; }
 
     // Workers. The count never goes below 0; the write that takes it from 0 to exactly 1 puts the structure in
     // the production schedule (no other write touches the schedule).
@@ -74,7 +76,7 @@ public:
 
     // The tick of the last production or construction hit; a structure that never produced reads the current
     // tick (and so saves the tick of the save).
-    std::uint32_t oldProductionTime() const;
+    std::uint32_t oldProductionTime() const { return lastProductionTime != 0 ? lastProductionTime : currentGameTime(); }
     void setOldProductionTime(std::uint32_t pTick) { lastProductionTime = pTick; }
 
     int NbHitBeforeBuildDone() const { return nbHitBeforeBuildDone; }
@@ -120,6 +122,8 @@ public:
     // production schedule and anything else that calls an operation able to remove its structure (a deposit
     // emptied by its civs, animals hunted down) opens an Operation around the call.
     static void release(std::unique_ptr<Structure> pStructure);
+    // The game's clock, for a structure that never produced.
+    static std::uint32_t currentGameTime();
     // Opened around every production, so its common case (nothing released) stays inline.
     class Operation {
     public:

@@ -122,4 +122,51 @@ TEST(ProductionScheduleTest, ATakenBucketLeavesItsStructuresDueForTheWalkerToPla
     EXPECT_TRUE(walked.empty());
 }
 
+// After a walk took a tick's bucket, structures that join that tick again stand in a new bucket there, and they
+// leave it as any other: what the schedule remembers of the walk never hides a bucket that exists.
+TEST(ProductionScheduleTest, ABucketMadeAgainAtTheWalkedTickIsFoundForEveryMove)
+{
+    std::array<Structure, 4> structures;
+    ProductionSchedule schedule;
+    schedule.place(structures[0], 4);
+    schedule.place(structures[1], 4);
+    schedule.place(structures[3], 12);
+    ProductionSchedule::Bucket walked;
+    ASSERT_TRUE(schedule.takeBucket(4, walked));
+
+    schedule.place(structures[2], 4);
+    schedule.place(structures[0], 12);
+    EXPECT_TRUE(schedule.removeAt(structures[1], 4)) << "a walked one leaves, the newcomer stays";
+    ASSERT_NE(schedule.bucketAt(4), nullptr);
+    EXPECT_EQ(*schedule.bucketAt(4), (ProductionSchedule::Bucket{&structures[2]}));
+    EXPECT_EQ(*schedule.bucketAt(12), (ProductionSchedule::Bucket{&structures[3], &structures[0]}));
+    EXPECT_TRUE(schedule.removeAt(structures[2], 4));
+    EXPECT_EQ(schedule.bucketAt(4), nullptr) << "emptied, it went";
+    EXPECT_EQ(ticksOf(schedule), (Ticks{12}));
+
+    schedule.place(structures[1], 4);
+    schedule.place(structures[1], 20);
+    EXPECT_EQ(schedule.bucketAt(4), nullptr);
+    EXPECT_TRUE(schedule.remove(structures[3]));
+    EXPECT_TRUE(schedule.remove(structures[0]));
+    EXPECT_EQ(schedule.bucketAt(12), nullptr);
+
+    // The storage of the emptied buckets stands for new ticks, each found under its own tick only.
+    schedule.place(structures[0], 12);
+    schedule.place(structures[2], 30);
+    schedule.place(structures[3], 12);
+    EXPECT_EQ(ticksOf(schedule), (Ticks{12, 20, 30}));
+    EXPECT_EQ(*schedule.bucketAt(12), (ProductionSchedule::Bucket{&structures[0], &structures[3]}));
+    EXPECT_EQ(*schedule.bucketAt(30), (ProductionSchedule::Bucket{&structures[2]}));
+    EXPECT_EQ(schedule.size(), 4u);
+
+    // A bucket emptied right after it was made is made again at its tick, not found among the spares.
+    schedule.place(structures[2], 40);
+    EXPECT_TRUE(schedule.remove(structures[2]));
+    schedule.place(structures[2], 40);
+    ASSERT_NE(schedule.bucketAt(40), nullptr);
+    EXPECT_EQ(*schedule.bucketAt(40), (ProductionSchedule::Bucket{&structures[2]}));
+    EXPECT_EQ(ticksOf(schedule), (Ticks{12, 20, 40}));
+}
+
 }  // namespace

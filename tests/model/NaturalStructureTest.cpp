@@ -44,6 +44,36 @@ TEST(NaturalStructureLevel, TheFirstThresholdReachingTheQuantityGivesTheLevel)
     }
 }
 
+// What each kind gives its planet, read on every production from a table by name: the first and the last kinds,
+// those with figures of their own, and a name with no kind, which behaves as a forest.
+TEST(NaturalStructureKinds, EachNameReadsTheFiguresOfItsOwnKind)
+{
+    struct Case {
+        NAMES name;
+        int pollutionReduce;
+        int pollutionProduce;
+        bool dangerous;
+    } cases[] = {
+        {NAMES::NAT_FOREST, 1, 0, false},
+        {NAMES::NAT_WATER, 1, 0, false},
+        {NAMES::NAT_MOUNTAIN, 0, 0, false},
+        {NAMES::NAT_ANIMALS, 0, 0, true},
+        {NAMES::NAT_CONTAINER, 0, 0, true},
+        {NAMES::NAT_VOLCANO, 0, 5, false},
+        {NAMES::NAT_REDBALL_DISTRIB, 0, 0, false},
+        {NAMES::NAT_ENERGIC_CRISTAL, 0, 0, false},
+        {NAMES::HOUSE, 1, 0, false},
+        {NAMES::NONE, 1, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Constants::toName(c.name));
+        const std::unique_ptr<NaturalStructure> deposit = NaturalStructure::createForSave(c.name);
+        EXPECT_EQ(deposit->getPolutionReduce(), c.pollutionReduce);
+        EXPECT_EQ(deposit->getPolutionProduce(), c.pollutionProduce);
+        EXPECT_EQ(deposit->IsDangerous(), c.dangerous);
+    }
+}
+
 TEST_F(NaturalStructureTest, AForestEmptiedOnItsSecondProductionLeavesItsSlot)
 {
     auto row = depositRow(NAMES::NAT_FOREST, 3, 4, {1, 2});

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <vector>
+
 namespace {
 
 using SCENARIO = Constants::SCENARIO_NAME;
@@ -162,6 +165,35 @@ TEST_F(PlayerInfoTest, AVictoryKeepsTheBestScoreAndTheFewestDaysApart)
     // The builder's victory reports its score to the SCORE achievement.
     profile.UpdateHighscore(4000, 20, CIV::PIG, SCENARIO::BUILDER);
     EXPECT_EQ(profile.getAchievementValue(static_cast<int>(ACH::SCORE)), 4000);
+}
+
+// The resource count is taken eight flags at a time: flags at the edges of each group of eight, in the last
+// partial group, and every flag at once.
+TEST_F(PlayerInfoTest, TheUnlockedResourceCountSeesEveryFlag)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> set;
+    };
+    std::vector<int> every(PlayerInfo::RESOURCE_UNLOCKED_LENGTH);
+    std::iota(every.begin(), every.end(), 0);
+    const Case cases[] = {
+        {"none", {}},
+        {"first", {0}},
+        {"edges of a group", {7, 8, 15, 16}},
+        {"one in each group", {3, 11, 19, 27, 35, 43, 51, 59, 67, 75, 83, 91}},
+        {"last full group", {88, 95}},
+        {"tail", {96, 97, 98}},
+        {"all", every},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        PlayerInfo fresh;
+        for (const int index : entry.set) {
+            fresh.resourceUnlocked[static_cast<std::size_t>(index)] = true;
+        }
+        EXPECT_EQ(fresh.getNbResourcesUnlocked(), static_cast<int>(entry.set.size()));
+    }
 }
 
 TEST_F(PlayerInfoTest, UnlocksReportTheirCountsEachInItsOwnOrder)
