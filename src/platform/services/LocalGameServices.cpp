@@ -48,9 +48,11 @@ void LocalGameServices::reportAchievementProgress(const std::string& pAchievemen
         finish(pDone, false);
         return;
     }
-    double& best = kept.achievements[pAchievementId];
-    best = std::max(best, std::clamp(pPercent, 0.0, 100.0));
-    finish(pDone, writeFile());
+    const auto [entry, added] = kept.achievements.try_emplace(pAchievementId, 0.0);
+    const double best = std::max(entry->second, std::clamp(pPercent, 0.0, 100.0));
+    const bool changed = added || best != entry->second;
+    entry->second = best;
+    finish(pDone, keepInFile(changed));
 }
 
 void LocalGameServices::reportScore(const std::string& pLeaderboardId, std::int64_t pScore, Completion pDone)
@@ -60,10 +62,19 @@ void LocalGameServices::reportScore(const std::string& pLeaderboardId, std::int6
         return;
     }
     const auto [entry, added] = kept.leaderboards.try_emplace(pLeaderboardId, pScore);
-    if (!added) {
-        entry->second = std::max(entry->second, pScore);
+    const bool changed = added || pScore > entry->second;
+    entry->second = std::max(entry->second, pScore);
+    finish(pDone, keepInFile(changed));
+}
+
+bool LocalGameServices::keepInFile(bool pChanged)
+{
+    // The game reports every achievement again on each resource it receives: the file is written only when what
+    // it should hold has changed, or the last write failed.
+    if (pChanged || !fileCurrent) {
+        fileCurrent = writeFile();
     }
-    finish(pDone, writeFile());
+    return fileCurrent;
 }
 
 void LocalGameServices::showAchievements()

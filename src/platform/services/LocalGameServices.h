@@ -44,12 +44,15 @@ private:
     void readFile();
     // True when the file now holds what is kept.
     bool writeFile() const;
+    bool keepInFile(bool pChanged);
     static void finish(const Completion& pDone, bool pSucceeded);
 
     std::string file;
     SaveStorage* storage;
     bool signedIn = false;
     Holdings kept;
+    // False after a write that failed, so that the next report writes again.
+    bool fileCurrent = true;
     Viewer viewer;
 };
 

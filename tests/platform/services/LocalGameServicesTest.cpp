@@ -2,6 +2,7 @@
 #include "platform/services/AnalyticsLog.h"
 
 #include "platform/core/Log.h"
+#include "platform/io/SimulatedDisk.h"
 #include "platform/io/TempFolder.h"
 #include "platform/io/UserDir.h"
 
@@ -96,6 +97,50 @@ TEST_F(LocalGameServicesTest, AFileThatIsNotOursStartsEmptyAndIsReplacedAtTheNex
         const auto stored = nlohmann::json::parse(read(LocalGameServices::DEFAULT_FILE));
         EXPECT_EQ(stored["leaderboards"]["leaderboard_builder"], 12);
     }
+}
+
+TEST_F(LocalGameServicesTest, OnlyAChangeOrAFailedWriteWritesTheFileAgain)
+{
+    test::SimulatedDisk disk;
+    LocalGameServices services(LocalGameServices::DEFAULT_FILE, disk);
+    services.signIn({});
+    std::vector<bool> answers;
+    const auto answer = [&answers](bool pSucceeded) { answers.push_back(pSucceeded); };
+    const struct {
+        const char* what;
+        std::function<void()> report;
+        bool writes;
+    } steps[] = {
+        {"new achievement", [&] { services.reportAchievementProgress("achievement_MAYA", 40, answer); }, true},
+        {"same progress", [&] { services.reportAchievementProgress("achievement_MAYA", 40, answer); }, false},
+        {"lower progress", [&] { services.reportAchievementProgress("achievement_MAYA", 10, answer); }, false},
+        {"new achievement at 0", [&] { services.reportAchievementProgress("achievement_ONE", 0, answer); }, true},
+        {"new score", [&] { services.reportScore("leaderboard_classic", 900, answer); }, true},
+        {"same score", [&] { services.reportScore("leaderboard_classic", 900, answer); }, false},
+        {"better score", [&] { services.reportScore("leaderboard_classic", 901, answer); }, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        const std::size_t before = disk.steps.size();
+        answers.clear();
+        s.report();
+        EXPECT_EQ(disk.steps.size() > before, s.writes);
+        EXPECT_EQ(answers, std::vector<bool>{true});
+    }
+
+    // A write that fails is told, and the same report tries again rather than claiming the file holds it.
+    disk.failAt = disk.steps.size();
+    answers.clear();
+    {
+        engine::LogCapture log;
+        services.reportAchievementProgress("achievement_MAYA", 60, answer);
+    }
+    services.reportAchievementProgress("achievement_MAYA", 60, answer);
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    const auto files = disk.files();
+    const auto stored = files.find(folder.path / LocalGameServices::DEFAULT_FILE);
+    ASSERT_NE(stored, files.end());
+    EXPECT_EQ(nlohmann::json::parse(stored->second)["achievements"]["achievement_MAYA"], 60);
 }
 
 TEST_F(LocalGameServicesTest, TheViewsShowWhatIsHeld)
