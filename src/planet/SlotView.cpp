@@ -17,6 +17,7 @@
 #include "model/Slot.h"
 #include "model/SlotActions.h"
 #include "model/StarshipStructure.h"
+#include "planet/BubbleText.h"
 #include "planet/CivView.h"
 #include "planet/ControleManager.h"
 #include "planet/PlanetBodyTouch.h"
@@ -159,6 +160,7 @@ void SlotView::buildTemplate(engine::GameObject& pObject)
     if (table) {
         view.feedBackColorBuild = table->feedBackColorBuild;
     }
+    view.bubbleText = &BubbleText::create(pObject.transform());
 }
 
 void SlotView::awake()
@@ -218,6 +220,7 @@ void SlotView::init(Slot& pSlot)
     if (scoreText) {
         scoreText->gameObject().setActive(false);
     }
+    hideBubble();
     listOfResourceBlocs.clear();
     DisplayResourceProduct(Constants::RESOURCE_TYPES::NONE);
     updateNaturalStructureResourcesView();
@@ -343,6 +346,7 @@ void SlotView::removeStructure(bool pWithAnimation)
         mStructureView = nullptr;
     }
     updateCivColorInfo();
+    hideBubble();
 }
 
 void SlotView::unbind()
@@ -679,7 +683,10 @@ void SlotView::select()
     selected = true;
     engine::Tweens::killAll(gameObject());
     engine::Tweens::scaleTo(gameObject(), {1.18f, 1.2f, 1}, 0.2f);
-    if (hasStructure()) {
+    if (bubbleShown()) {
+        // The focus changes the form only: the bubble keeps its timing.
+        bubbleText->DisplayDetails(bubbleText->state, bubbleText->resource ? &*bubbleText->resource : nullptr, false);
+    } else if (hasStructure()) {
         const Structure& structure = *slotModel->structure;
         if (!structure.IsConstruct() && slotModel->listOfAffectedCiv.empty()) {
             structure.DisplayBubble(Constants::BUBBLE_INFO_STATES::ADD_A_CIV_TO_CONSTRUCT, nullptr);
@@ -700,7 +707,38 @@ void SlotView::unselect()
         engine::Tweens::killAll(marker);
         marker.setActive(false);
     }
+    if (bubbleShown()) {
+        bubbleText->DisplayIcon(bubbleText->state, bubbleText->resource ? &*bubbleText->resource : nullptr, false);
+    }
     ChangeChildLayers("Planet", gameObject());
+}
+
+void SlotView::displayBubble(Constants::BUBBLE_INFO_STATES pState, const Resource* pResource)
+{
+    if (!bubbleText) {
+        return;
+    }
+    bubbleText->gameObject().setActive(true);
+    const ControleManager* control = ControleManager::Instance;
+    if (control && control->ControlState() == ControleManager::CONTROL_STATE::SLOT_FOCUS &&
+        control->SelectedSlotView() == this) {
+        bubbleText->DisplayDetails(pState, pResource, true);
+    } else {
+        bubbleText->DisplayIcon(pState, pResource, true);
+    }
+}
+
+bool SlotView::bubbleShown() const
+{
+    return bubbleText && bubbleText->gameObject().activeSelf();
+}
+
+void SlotView::hideBubble()
+{
+    if (bubbleText) {
+        engine::Tweens::killAll(bubbleText->gameObject());
+        bubbleText->hide();
+    }
 }
 
 void SlotView::ChangeChildLayers(const std::string& pNewLayer, engine::GameObject& pObject)

@@ -14,6 +14,7 @@
 class CivView;
 class Resource;
 class Slot;
+class BubbleText;
 class StarshipStructure;
 class Structure;
 class StructureView;
@@ -45,6 +46,7 @@ public:
     // Construction blocks piled on the site, oldest first.
     std::vector<engine::GameObject*> listOfResourceBlocs;
     engine::Label* scoreText = nullptr;
+    BubbleText* bubbleText = nullptr;
     static constexpr engine::Color slotNotVisibleColor{0.1f, 0.1f, 0.1f, 1};
     engine::GameObject* resourceProductGroup = nullptr;
     engine::Image* resourceProductImage = nullptr;
@@ -85,8 +87,8 @@ public:
     void HideFeedbackGauge();
     void AddResourceBloc(engine::GameObject& pBloc) { listOfResourceBlocs.push_back(&pBloc); }
 
-    // The slot's bubble comes with its own view.
-    void displayBubble(Constants::BUBBLE_INFO_STATES, const Resource*) {}
+    // Detailed on the focused slot, an icon elsewhere.
+    void displayBubble(Constants::BUBBLE_INFO_STATES pState, const Resource* pResource);
     void DisplayResourceProduct(Constants::RESOURCE_TYPES pType);
     void DisplayNoMoreMinableResources();
     void displayPoint(int pValue);
@@ -122,6 +124,8 @@ protected:
     void awake() override;
 
 private:
+    bool bubbleShown() const;
+    void hideBubble();
     void bindParts();
     void releaseBlocs(std::size_t pCount);
 

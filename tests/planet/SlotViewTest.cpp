@@ -4,8 +4,10 @@
 #include "data/GoogleSheetDatabase.h"
 #include "data/LocalisationDatabase.h"
 #include "data/TextUtilsPG.h"
+#include "hud/AllResourcesText.h"
 #include "model/BoardSignStructure.h"
 #include "model/StarshipStructure.h"
+#include "planet/BubbleText.h"
 #include "planet/SpaceShipView.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
@@ -352,6 +354,39 @@ TEST_F(SlotViewTest, AnUndiscoveredSlotIsDarkAndADiscoveredOneWhite)
     EXPECT_EQ(view.slotSprite->color(), SlotView::slotNotVisibleColor);
     view.setVisibleByPlayer(true);
     EXPECT_EQ(view.slotSprite->color(), engine::Color::white());
+}
+
+TEST_F(SlotViewTest, TheBubbleIsAnIconElsewhereDetailedOnTheFocusedSlotAndGoesWithTheStructure)
+{
+    const int index = build(Constants::STRUCTURE_NAMES::BASIC_MINE, true);
+    SlotView& view = slotView(index);
+    ASSERT_NE(view.bubbleText, nullptr);
+    const auto textShown = [&view] { return view.bubbleText->contentText->gameObject().activeSelf(); };
+
+    view.displayBubble(Constants::BUBBLE_INFO_STATES::NO_MORE_ENERGY, nullptr);
+    EXPECT_TRUE(view.bubbleText->gameObject().activeSelf());
+    EXPECT_FALSE(textShown()) << "an unfocused slot shows the icon alone";
+    frames(25);
+
+    // The focus turns it detailed without starting its time again, and back to the icon.
+    control().setSelectedSlotView(&view);
+    control().setControlState(STATE::SLOT_FOCUS);
+    view.select();
+    EXPECT_TRUE(textShown());
+    EXPECT_EQ(view.bubbleText->state, Constants::BUBBLE_INFO_STATES::NO_MORE_ENERGY);
+    view.unselect();
+    EXPECT_FALSE(textShown());
+    frames(160);
+    EXPECT_FALSE(view.bubbleText->gameObject().activeSelf()) << "3.5 s after it popped in, it is gone";
+
+    view.displayBubble(Constants::BUBBLE_INFO_STATES::NO_MORE_ENERGY, nullptr);
+    EXPECT_TRUE(textShown()) << "on the focused slot it comes detailed";
+    view.removeStructure(false);
+    EXPECT_FALSE(view.bubbleText->gameObject().activeSelf()) << "the bubble goes with the structure";
+
+    view.displayBubble(Constants::BUBBLE_INFO_STATES::NO_MORE_ENERGY, nullptr);
+    view.init(slot(index));
+    EXPECT_FALSE(view.bubbleText->gameObject().activeSelf()) << "a slot bound again starts without a bubble";
 }
 
 }  // namespace
