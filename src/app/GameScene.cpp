@@ -4,6 +4,7 @@
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
 #include "game/GameSceneManagers.h"
+#include "hud/RingMenus.h"
 #include "hud/ScreenManager.h"
 #include "hud/SlotMenu.h"
 #include "hud/UIManager.h"
@@ -106,6 +107,7 @@ void GameScene::build(engine::Scene& pScene)
     view.starEffect = &star;
     view.slotMenu = &menu;
 
+    hud::buildRingMenus(pScene, menu);
     pScene.createObject("ControleManager").addComponent<ControleManager>();
     pScene.createObject("PlanetSceneAdapter").addComponent<PlanetSceneAdapter>();
     pScene.createObject("StartVideoService").addComponent<StartVideoService>();

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class SheetDoubts;
+
 class PrefabSO {
 public:
     using Rows = nlohmann::json;
@@ -40,4 +42,36 @@ public:
     engine::Color atmosphereColorOf(Constants::PLANET_GRAPHICAL_PRESET pPreset) const;
     // The cloud template of that cycle; empty for NONE.
     std::string cloudViewOf(Constants::PLANET_CYCLE pCycle) const;
+
+    // ring menus
+    // By ring button kind (CIRCLE_MENU_BUTTON_TYPES): the icon of a menu button.
+    std::vector<std::string> menuSlotSprites;
+    // The home ring's central icons in pairs, the figure present then absent: humans, energy, pollution, shield,
+    // ascension bonus, regeneration.
+    std::vector<std::string> menuHomeResourceIcon;
+    // By species: the big portrait of the species offered for sale.
+    std::vector<std::string> bigSpriteFaction;
+    // The ring's face, its background circle, the selection cursor and the hold gauge; the slot buttons.
+    std::string ringButton;
+    std::string ringBackgroundCircle;
+    std::string ringCursor;
+    std::string ringHoldRing;
+    std::string scanSprite;
+    std::string terraformSprite;
+    std::string growSprite;
+    std::string addCivSprite;
+
+    static constexpr int MENU_SLOT_SPRITES = Constants::CIRCLE_MENU_BUTTON_TYPES_MEMBER_COUNT;
+    static constexpr int HOME_RESOURCE_ICONS = 12;
+    static constexpr int BIG_FACTION_SPRITES = Constants::NUMBER_OF_CIV_TYPE;
+
+    // Empty for a kind, figure or species the table does not reach.
+    std::string menuSlotSpriteOf(Constants::CIRCLE_MENU_BUTTON_TYPES pType) const;
+    // Icon pIcon (0 .. 5) present or absent.
+    std::string homeResourceIconOf(int pIcon, bool pPresent) const;
+    std::string bigSpriteFactionOf(int pSpecies) const;
+
+private:
+    static void readRingMenus(PrefabSO& pRead, const nlohmann::json& pRow);
+    static void checkRingMenus(SheetDoubts& pDoubts, const nlohmann::json& pRow);
 };

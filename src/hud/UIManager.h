@@ -11,11 +11,14 @@ public:
     void setPlanetUIActive(bool pActive) { planetUIActive = pActive; }
     void setBottomUIActive(bool pActive) { bottomUIActive = pActive; }
     void setCommonUIActive(bool pActive) { commonUIActive = pActive; }
+    // The planet HUD refreshed; the main camera's per-frame call decides what shows.
+    void displayPlanetUI() { ++planetUIRefreshes; }
 
     bool cinematicMode = false;
     bool planetUIActive = false;
     bool bottomUIActive = true;
     bool commonUIActive = true;
+    int planetUIRefreshes = 0;
 
 protected:
     void awake() override { Instance = this; }

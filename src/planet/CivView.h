@@ -16,11 +16,13 @@ public:
     void Select() { selected = true; }
     void Display(bool pDisplay);
     void UpdateTaskDisplay() { ++taskDisplays; }
+    void ActiveShadow(bool pActive) { shadowShown = pActive; }
     // Forgets its civ before going back to the pool.
     void Desaffect();
 
     bool selected = false;
     int taskDisplays = 0;
+    bool shadowShown = false;
 
     static constexpr const char* TEMPLATE = "CivView";
 

@@ -1,8 +1,14 @@
 #include "planet/SlotView.h"
 
+#include "data/GoogleSheetDatabase.h"
+#include "data/LocalisationDatabase.h"
+#include "hud/CircleMessage.h"
+#include "model/ArtificialStructure.h"
 #include "model/Civ.h"
+#include "model/GameInfo.h"
 #include "model/Planet.h"
 #include "model/Slot.h"
+#include "model/SlotActions.h"
 #include "planet/CivView.h"
 #include "planet/PlanetBodyTouch.h"
 #include "platform/core/GameObject.h"
@@ -56,4 +62,34 @@ void SlotView::addACiv(CivView& pCivView, bool)
     pCivView.transform().setParent(mAnchor ? mAnchor : &transform(), false);
     pCivView.transform().setLocalPosition({0, 0, 0});
     pCivView.transform().setLocalRotationZ(0);
+}
+
+bool SlotView::hasStructure() const
+{
+    return mSlot && mSlot->hasStructure();
+}
+
+bool SlotView::construct(Constants::STRUCTURE_NAMES pName, int pLevel)
+{
+    GameInfo* game = GameInfo::Instance();
+    if (!mSlot || !game || !GoogleSheetDatabase::Instance) {
+        return false;
+    }
+    const auto row = GoogleSheetDatabase::Instance->getStructure(pName, pLevel);
+    const auto outcome = SlotActions::payForConstruction(*mSlot, row, game->allResources);
+    if (outcome != SlotActions::ConstructOutcome::PAID) {
+        const std::string_view key = SlotActions::messageKey(outcome);
+        if (!key.empty() && CircleMessage::instance) {
+            CircleMessage::instance->display(LocalisationDatabase::Instance().getString(key), REFUSAL_MESSAGE_SECONDS);
+        }
+        return false;
+    }
+    auto made = std::make_unique<ArtificialStructure>(row, mSlot);
+    ArtificialStructure& building = *made;
+    mSlot->addStructure(std::move(made));
+    building.Appear();
+    if (mSlot->parentPlanet) {
+        game->addAColonizedPlanet(*mSlot->parentPlanet);
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 // where a structure and its workers stand, and the highlight a dragged civ gives it. Structure views, bubbles
 // and the landing come with the full slot view.
 
+#include "data/Constants.h"
 #include "platform/core/Component.h"
 
 class CivView;
@@ -24,6 +25,12 @@ public:
     // No structure views yet.
     bool hasStructureView() const { return false; }
     void removeStructure() {}
+    bool hasStructure() const;
+    // A new building of that row on the slot, paid from the player's stock; false, with the centred message for
+    // the player where there is one, when refused.
+    bool construct(Constants::STRUCTURE_NAMES pName, int pLevel);
+    // Redraws after the ground changed; counted until the ground pictures come with the full view.
+    void UpdateSlotDisplay() { ++displayUpdates; }
 
     void select() { selected = true; }
     void unselect() { selected = false; }
@@ -33,6 +40,8 @@ public:
 
     bool selected = false;
     bool visibleByPlayer = true;
+    int displayUpdates = 0;
+    static constexpr float REFUSAL_MESSAGE_SECONDS = 3;
 
     static constexpr const char* TEMPLATE = "SlotView";
     static constexpr const char* COLLIDER_NAME = "Slot";
