@@ -46,9 +46,12 @@ void playSound(SoundManager::SOUND_ID pSound, float pPitch = 1)
 
 void CivMenuButton::awake()
 {
-    if (buildMoreHousesMessages) {
-        buildMoreHousesMessages->gameObject().setActive(false);
-    }
+    // From creation: the button may stay hidden, and so not started, while the stock changes.
+    mResourceUpdated = DelegatesAndEvents::onResourceUpdated.subscribe([this](Resource& pResource) {
+        if (pResource.PrimaryType() == Constants::RESOURCE_TYPES::ASCENSION) {
+            InitBuyButton();
+        }
+    });
 }
 
 void CivMenuButton::start()
@@ -59,11 +62,6 @@ void CivMenuButton::start()
     if (gaugeButton && gaugeButton->gaugeImage) {
         initGaugeColor = gaugeButton->gaugeImage->color();
     }
-    mResourceUpdated = DelegatesAndEvents::onResourceUpdated.subscribe([this](Resource& pResource) {
-        if (pResource.PrimaryType() == Constants::RESOURCE_TYPES::ASCENSION) {
-            InitBuyButton();
-        }
-    });
 }
 
 void CivMenuButton::onDestroy()
