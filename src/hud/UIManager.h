@@ -1,5 +1,6 @@
 #pragma once
-// The HUD switches the planet scene drives, at their least: it only keeps what it was told to show.
+// The HUD switches the planet scene drives, at their least: it keeps what it was told to show, and shows the home
+// ring of the slot menu only on the planet screen in the NORMAL input state.
 
 #include "platform/core/Component.h"
 
@@ -8,11 +9,12 @@ public:
     static inline UIManager* Instance = nullptr;
 
     bool isInCinematicMode() const { return cinematicMode; }
-    void setPlanetUIActive(bool pActive) { planetUIActive = pActive; }
+    // Acts only when the home ring's visibility differs: shown through displayPlanetUI, or hidden.
+    void setPlanetUIActive(bool pActive);
     void setBottomUIActive(bool pActive) { bottomUIActive = pActive; }
     void setCommonUIActive(bool pActive) { commonUIActive = pActive; }
-    // The planet HUD refreshed; the main camera's per-frame call decides what shows.
-    void displayPlanetUI() { ++planetUIRefreshes; }
+    // The home ring refreshed and shown, or hidden off the planet screen or outside NORMAL.
+    void displayPlanetUI();
 
     bool cinematicMode = false;
     bool planetUIActive = false;

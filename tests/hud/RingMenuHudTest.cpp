@@ -61,7 +61,8 @@ TEST_F(RingMenuHudTest, ARefusedBuildingIsToldInTheCentredMessageForThreeSeconds
     EXPECT_FALSE(slotView(index).construct(Constants::STRUCTURE_NAMES::HOUSE, 1));
     EXPECT_FALSE(slotAt(index).hasStructure());
     ASSERT_TRUE(CircleMessage::instance->gameObject().activeSelf());
-    EXPECT_EQ(CircleMessage::instance->title->text(), LocalisationDatabase::Instance().getString("not_enough_resource"));
+    EXPECT_EQ(CircleMessage::instance->title->text(),
+              LocalisationDatabase::Instance().getString("not_enough_resource"));
     frames(static_cast<int>(3.6f / STEP));
     EXPECT_FALSE(CircleMessage::instance->gameObject().activeSelf());
 }
