@@ -7,6 +7,15 @@ committed; the build never runs this.
 
 Every picture uses the flat palette PAL and only paths, basic shapes and inline attributes, which is what the
 game's SVG rasteriser draws.
+
+Where the views attach things, in each picture's own pixels:
+- buildings (100 x 100) and the building site stand on y = 96, centred on x = 50;
+- the turbine mast of level 1, 2, 3 carries its rotor's hub at (50, 40), (50, 26), (50, 12); the rotor frames
+  (80 x 80) turn about their middle, 30 degrees a frame;
+- hand tools (40 x 40) are held at (20, 38), head up; tool objects (48 x 48) are held at their bottom middle;
+- the transform tool's three icon holders are circles of radius 7 at (12, 16), (24, 10), (36, 16);
+- civ bodies and suits (60 x 60) share one frame, the suit drawn over the body;
+- tiles and the highlight (84 x 52) share one outline; the gauge fill (60 x 12) lies inside the gauge back.
 """
 
 import math
@@ -175,31 +184,31 @@ def write(rel, text):
 # The 13 ground types, each with its surface (top band), its body, a darker tone and its accents.
 GROUNDS = {
     "fertile": dict(bare="brown_l", top="green", body="soil", dark="brown_d", acc="green_l", acc2="brown_l", tree="green",
-                    tree2="green_d", rock="grey", ore=None, hill="green_l"),
+                    tree2="green_d", rock="grey", ore=None),
     "iron": dict(bare="rust", top="rust", body="rust_d", dark="brown_d", acc="grey_l", acc2="orange", tree="rust",
-                 tree2="red_d", rock="rust", ore="grey_l", hill="rust"),
+                 tree2="red_d", rock="rust", ore="grey_l"),
     "sandy": dict(top="sand_l", body="sand", dark="ochre", acc="cream", acc2="ochre", tree="olive",
-                  tree2="green", rock="ochre", ore="sand_l", hill="sand_l"),
+                  tree2="green", rock="ochre", ore="sand_l"),
     "diamond": dict(top="ice", body="blue_l", dark="blue_d", acc="white", acc2="cyan", tree="cyan",
-                    tree2="blue", rock="blue_l", ore="white", hill="ice"),
+                    tree2="blue", rock="blue_l", ore="white"),
     "netherium": dict(bare="purple", top="purple", body="purple_d", dark="black", acc="magenta", acc2="purple_l", tree="magenta",
-                      tree2="purple_l", rock="purple", ore="magenta", hill="purple"),
+                      tree2="purple_l", rock="purple", ore="magenta"),
     "gold": dict(top="gold", body="ochre", dark="gold_d", acc="yellow", acc2="brown", tree="gold",
-                 tree2="orange", rock="ochre", ore="yellow", hill="gold"),
+                 tree2="orange", rock="ochre", ore="yellow"),
     "ice": dict(bare="ice_d", top="snow", body="ice", dark="ice_d", acc="white", acc2="blue_l", tree="teal",
-                tree2="green_d", rock="ice_d", ore="white", hill="snow"),
+                tree2="green_d", rock="ice_d", ore="white"),
     "rock": dict(top="grey_l", body="grey", dark="grey_d", acc="white", acc2="grey_d", tree="moss",
-                 tree2="green_d", rock="grey", ore="grey_l", hill="grey_l"),
+                 tree2="green_d", rock="grey", ore="grey_l"),
     "swamp": dict(top="olive", body="olive_d", dark="char", acc="moss", acc2="teal", tree="moss",
-                  tree2="olive", rock="olive_d", ore=None, hill="olive"),
-    "volcanic": dict(top="char", body="black", dark="black", acc="lava", acc2="orange", tree="char",
-                     tree2="grey_d", rock="char", ore="lava", hill="char"),
+                  tree2="olive", rock="olive_d", ore=None),
+    "volcanic": dict(top="char", body="black", dark="black", acc="lava", acc2="orange", tree="grey_d",
+                     tree2="grey", rock="grey_d", ore="lava"),
     "jungle": dict(bare="moss", top="jungle", body="jungle_d", dark="black", acc="green_l", acc2="yellow", tree="jungle",
-                   tree2="green", rock="moss", ore=None, hill="jungle"),
+                   tree2="green", rock="moss", ore=None),
     "savanna": dict(top="straw", body="brown", dark="brown", acc="yellow", acc2="brown_l", tree="olive",
-                    tree2="moss", rock="brown_l", ore=None, hill="straw"),
+                    tree2="moss", rock="brown_l", ore=None),
     "artificial": dict(bare="grey", top="grey_l", body="grey_d", dark="char", acc="cyan", acc2="grey", tree="grey",
-                       tree2="grey", rock="grey", ore=None, hill="grey_l"),
+                       tree2="grey", rock="grey", ore=None),
 }
 NATURAL = [g for g in GROUNDS if g != "artificial"]
 FOOD_GROUNDS = ["fertile", "iron", "sandy", "gold", "ice", "rock", "swamp", "jungle", "savanna"]
@@ -292,7 +301,25 @@ def trunk(x, y0, y1, w, fill="wood"):
     return rect(x - w / 2, y1, w, y0 - y1, fill, sw=2.5, rx=1.5)
 
 
+# How far up and out each tree style reaches in its 64 x 64 frame (top y, left x), so that it can be drawn as
+# large as the frame allows, growing from the foot of its trunk.
+TREE_REACH = {"round": (8, 14), "autumn": (4, 10), "dry": (10, 10), "cactus": (9, 10), "yucca": (3, 9),
+              "crystal": (10, 10), "twisted": (3, 16), "mushroom_tree": (6, 6), "birch": (3, 16), "snow_pine": (4, 10),
+              "snow_pine_twin": (4, 4), "bush_tree": (12, 8), "willow": (8, 8), "mangrove": (8, 8), "dead": (12, 14),
+              "ember": (8, 18), "broadleaf": (2, 6), "acacia": (12, 4), "baobab": (3, 7), "palm": (2, 4), "pine": (4, 10),
+              "crystal_tall": (2, 20)}
+
+
 def tree(style, g):
+    top, left = TREE_REACH[style]
+    scale = min(61 / (62 - top), 31 / (32 - left), 1.25)
+    picture = tree_body(style, g)
+    if scale <= 1.01:
+        return svg(64, 64, picture)
+    return svg(64, 64, group(f"translate(32 62) scale({scale:.3f}) translate(-32 -62)", picture))
+
+
+def tree_body(style, g):
     p = GROUNDS[g]
     f1, f2 = c(p["tree"]), c(p["tree2"])
     W = H = 64
@@ -381,7 +408,7 @@ def tree(style, g):
                  "none", "grey_l", 5)
     elif style == "ember":
         s = path("M32 62 L32 26 M32 44 L18 32 M32 36 L46 24", "none", "ink", 7) + \
-            path("M32 62 L32 26 M32 44 L18 32 M32 36 L46 24", "none", "char", 4) + \
+            path("M32 62 L32 26 M32 44 L18 32 M32 36 L46 24", "none", "grey_d", 4) + \
             path("M32 56 L32 46 M32 40 L26 35", "none", "lava", 2) + \
             path("M32 26 Q26 18 32 8 Q38 18 32 26 Z", "orange", sw=2) + path("M46 24 Q42 18 46 12 Q50 18 46 24 Z",
                                                                              "lava", sw=2)
@@ -399,7 +426,7 @@ def tree(style, g):
             path("M22 26 L12 14 M28 26 L26 10 M36 26 L40 12 M42 26 L52 16", "none", "ink", 5) + \
             path("M22 26 L12 14 M28 26 L26 10 M36 26 L40 12 M42 26 L52 16", "none", "brown_l", 2.5) + \
             "".join(circle(x, y, 5, f1, sw=2) for x, y in [(12, 12), (26, 8), (40, 10), (52, 14)])
-    return svg(W, H, s)
+    return s
 
 
 def mountain(g, n):
@@ -570,6 +597,11 @@ FOOD_CROP = {"fertile": "red", "iron": "magenta", "sandy": "pink", "gold": "gold
              "volcanic": "orange"}
 
 
+# What fences the far fields of each ground.
+FIELD_FENCE = {"rock": "stone", "sandy": "stone", "volcanic": "stone", "jungle": "bamboo", "swamp": "paddy",
+               "diamond": "crystal", "netherium": "crystal", "ice": "ice"}
+
+
 def backdrop(g, kind):
     """The decor behind a slot's natural deposit: a hazy silhouette row in the ground's palette."""
     p = GROUNDS[g]
@@ -617,9 +649,24 @@ def backdrop(g, kind):
         crop = c(FOOD_CROP.get(g, p["acc"]))
         s += "".join(circle(x, 47 - abs(x - 50) / 10, 2.6, crop, sw=1) for x in range(10, 96, 12))
         s += "".join(circle(x, 53 - abs(x - 50) / 14, 2.6, crop, sw=1) for x in range(16, 92, 12))
-        s += path("M4 40 L4 30 M20 36 L20 27 M36 34 L36 25 M64 34 L64 25 M80 36 L80 27 M96 40 L96 30", "none",
-                  "wood", 2.5)
-        s += path("M4 33 Q50 22 96 33", "none", "wood", 2)
+        posts = [(4, 40), (20, 36), (36, 34), (64, 34), (80, 36), (96, 40)]
+        fence = FIELD_FENCE.get(g, "wood")
+        if fence == "wood":
+            s += path(" ".join(f"M{x} {y} L{x} {y - 10}" for x, y in posts), "none", "wood", 2.5)
+            s += path("M4 33 Q50 22 96 33", "none", "wood", 2)
+        elif fence == "stone":
+            s += "".join(rect(x - 5, y - 8, 10, 7, "grey_l", sw=1.5, rx=2) for x, y in posts)
+            s += "".join(rect(x - 5, y - 8, 10, 7, "grey", sw=1.5, rx=2) for x, y in [(12, 36), (28, 33), (72, 33),
+                                                                                     (88, 36)])
+        elif fence == "bamboo":
+            s += path(" ".join(f"M{x} {y} L{x + 1} {y - 16}" for x, y in posts + [(50, 33)]), "none", "green_l", 3)
+            s += "".join(path(f"M{x + 1} {y - 16} q5 -2 8 2", "none", "green", 2) for x, y in posts)
+        elif fence == "paddy":
+            s += path("M0 40 Q50 30 100 40 L100 46 Q50 36 0 46 Z", "teal", sw=1.5)
+        elif fence == "crystal":
+            s += "".join(poly([(x - 3, y), (x, y - 12), (x + 3, y)], p["acc2"], sw=1.5) for x, y in posts)
+        elif fence == "ice":
+            s += "".join(rect(x - 4, y - 9, 8, 8, "ice", sw=1.5, rx=1) for x, y in posts)
     else:
         col = c(p["rock"])
         shape = MOUNTAIN_RANGE.get(g, "peaks")
@@ -802,11 +849,6 @@ def window(x, y, w=8, h=8, fill="blue_l"):
 
 def pennant(x, y, col="red"):
     return line(x, y, x, y - 16, "ink", 2) + poly([(x, y - 16), (x + 10, y - 12), (x, y - 8)], col, sw=1.5)
-
-
-def level_stars(lvl):
-    """Small gold pips at the foot, one per level, so a level reads at a glance."""
-    return "".join(poly(star_points(50 + (i - (lvl - 1) / 2) * 9, 97, 4, 1.8), "gold", sw=1) for i in range(lvl))
 
 
 def house(lvl, lunar=False):
@@ -992,9 +1034,13 @@ def press(lvl):
         rect(38, GROUND_Y - 26, 24, 6, "grey_d", sw=2)
     s += "".join(rect(38, GROUND_Y - 20 + i * 4, 24, 4, "white", sw=1.2) for i in range(3))
     s += circle(50, top + 4, 6, "none", sw=2.5) + line(42, top + 4, 58, top + 4, "ink", 2)
+    # The paper roll the mill turns out.
+    s += rect(x0 + w - 6, GROUND_Y - 24, 16, 18, "white", sw=2.5) + ellipse(x0 + w + 10, GROUND_Y - 15, 4, 9, "white",
+                                                                            sw=2.5) + \
+        ellipse(x0 + w + 10, GROUND_Y - 15, 1.5, 3, "grey_l", stroke=None)
     if lvl >= 2:
         s += "".join(rect(x0 + 4, GROUND_Y - 10 - i * 4, 12, 4, "white", sw=1.2) for i in range(3))
-        s += "".join(rect(x0 + w - 16, GROUND_Y - 10 - i * 4, 12, 4, "cream", sw=1.2) for i in range(4))
+        s += "".join(rect(x0 + 18, GROUND_Y - 10 - i * 4, 12, 4, "cream", sw=1.2) for i in range(4))
     if lvl >= 3:
         s += rect(x0 + w - 14, top - 24, 8, 18, "brown", sw=2) + circle(x0 + w - 10, top - 28, 4, "grey_l", sw=1.5) + \
             pennant(x0 + w / 2, top - 12, "blue")
@@ -1142,9 +1188,6 @@ def wind_mast(lvl):
     return s
 
 
-WIND_HUB = {1: (50, GROUND_Y - 56), 2: (50, GROUND_Y - 70), 3: (50, GROUND_Y - 84)}
-
-
 def rotor(frame):
     """One frame of the turbine rotor: three blades turned by 30 degrees a frame about the middle."""
     W = H = 80
@@ -1160,26 +1203,35 @@ def rotor(frame):
     return svg(W, H, s)
 
 
+def thermometer(x, y, h):
+    return (rect(x - 3.5, y, 7, h, "white", sw=2, rx=3.5) + circle(x, y + h + 3, 5.5, "red", sw=2) +
+            rect(x - 1.5, y + h * 0.35, 3, h * 0.65 + 2, "red", stroke=None))
+
+
 def heat(lvl):
-    s = base(6, 94)
-    n = lvl
-    for i in range(n):
-        x = [50, 36, 64][i] if n > 1 else 50
-        if n == 2:
-            x = [38, 64][i]
-        if n == 3:
-            x = [26, 50, 74][i]
-        w = 26
-        h = 40 + (lvl - 1) * 6
-        s += path(f"M{x - w / 2} {GROUND_Y - 6} Q{x - w / 2 + 7} {GROUND_Y - 6 - h / 2} {x - w / 2 + 3} "
-                  f"{GROUND_Y - 6 - h} L{x + w / 2 - 3} {GROUND_Y - 6 - h} Q{x + w / 2 - 7} {GROUND_Y - 6 - h / 2} "
-                  f"{x + w / 2} {GROUND_Y - 6} Z", "grey_l", sw=3)
-        s += path(f"M{x - w / 2 + 4} {GROUND_Y - 6 - h * 0.7} L{x + w / 2 - 4} {GROUND_Y - 6 - h * 0.7}", "none",
-                  "red", 3)
-        s += circle(x - 3, GROUND_Y - 12 - h, 5, "white", sw=2) + circle(x + 4, GROUND_Y - 16 - h, 4, "white", sw=2)
-    # Heat waves rising from the ground vent.
-    s += path(f"M12 {GROUND_Y - 10} q3 -5 0 -10 q-3 -5 0 -10 M88 {GROUND_Y - 10} q3 -5 0 -10 q-3 -5 0 -10", "none",
-              "lava", 2.5)
+    """A geothermal plant: steam from a glowing vent in the ground is piped into a turbine hall."""
+    s = base(4, 96)
+    w = [40, 50, 60][lvl - 1]
+    h = [24, 30, 36][lvl - 1]
+    x0 = 96 - w - 4
+    top = GROUND_Y - 6 - h
+    # The vent, its glow and its steam.
+    s += path(f"M6 {GROUND_Y - 6} Q10 {GROUND_Y - 16} 18 {GROUND_Y - 16} Q26 {GROUND_Y - 16} 30 {GROUND_Y - 6} Z",
+              "char", sw=2.5) + ellipse(18, GROUND_Y - 14, 6, 2.5, "lava", sw=1.5)
+    steam = [(18, GROUND_Y - 26, 6), (14, GROUND_Y - 38, 7), (22, GROUND_Y - 50, 8)][:lvl + 1]
+    s += "".join(circle(x, y, r, "white", sw=2) for x, y, r in steam)
+    # The pipe from vent to hall.
+    s += path(f"M24 {GROUND_Y - 14} L24 {top + 8} L{x0} {top + 8}", "none", "ink", 7) + \
+        path(f"M24 {GROUND_Y - 14} L24 {top + 8} L{x0} {top + 8}", "none", "grey_l", 4)
+    s += rect(x0, top, w, h, "red_d", sw=3) + rect(x0 - 2, top - 5, w + 4, 6, "grey_d", sw=2.5)
+    s += thermometer(x0 + w / 2, top + 4, h - 16)
+    s += window(x0 + 5, top + 8, 8, 8, "orange") + window(x0 + w - 13, top + 8, 8, 8, "orange")
+    if lvl >= 2:
+        s += "".join(path(f"M{x} {top - 8} q3 -5 0 -10 q-3 -5 0 -10", "none", "lava", 2.5) for x in (x0 + 8, x0 + w - 8))
+    if lvl >= 3:
+        s += path(f"M34 {GROUND_Y - 6} L34 {top + 20} L{x0} {top + 20}", "none", "ink", 7) + \
+            path(f"M34 {GROUND_Y - 6} L34 {top + 20} L{x0} {top + 20}", "none", "grey_l", 4) + \
+            bolt(x0 + w / 2, top - 16, 7)
     return s
 
 
@@ -1277,6 +1329,11 @@ def jewelery(lvl):
 
 def alchemy(lvl):
     s = base(12, 88, "purple_d")
+    if lvl >= 3:
+        s += path(f"M14 {GROUND_Y - 6} L14 40 Q14 14 50 14 Q86 14 86 40 L86 {GROUND_Y - 6} L76 {GROUND_Y - 6} L76 42 "
+                  f"Q76 24 50 24 Q24 24 24 42 L24 {GROUND_Y - 6} Z", "purple", sw=3)
+        s += "".join(circle(x, y, 2.2, "cyan", stroke=None) for x, y in [(19, 50), (22, 30), (50, 19), (78, 30),
+                                                                            (81, 50)])
     w = [40, 52, 64][lvl - 1]
     s += rect(50 - w / 2, GROUND_Y - 26, w, 20, "grey", sw=3) + \
         path(f"M{50 - w / 2} {GROUND_Y - 20} L{50 + w / 2} {GROUND_Y - 20}", "none", "purple_l", 2)
@@ -1289,8 +1346,7 @@ def alchemy(lvl):
         s += "".join(rect(x - 2, GROUND_Y - 42, 4, 16, "cream", sw=1.5) +
                      path(f"M{x} {GROUND_Y - 42} q-3 -5 0 -9 q3 4 0 9", "orange", sw=1.2) for x in (22, 78))
     if lvl >= 3:
-        s += poly(star_points(50, 16, 10, 4, 6), "purple_l", sw=2) + circle(50, 16, 3, "white", stroke=None)
-        s += "".join(poly(star_points(x, y, 4, 1.6), "yellow", sw=1) for x, y in [(24, 24), (76, 28), (30, 8)])
+        s += poly(star_points(50, 8, 7, 3, 6), "yellow", sw=1.5)
     return s
 
 
@@ -1398,11 +1454,15 @@ def laser(lvl):
     cy = GROUND_Y - 26 - r
     s += circle(50, cy, r, "grey_l", sw=3)
     L = [26, 32, 38][lvl - 1]
+    if lvl >= 3:
+        s += group(f"rotate(-20 50 {cy})", rect(50, cy - 3, L - 6, 6, "char", sw=2.5),
+                   rect(50 + L - 6, cy - 5, 5, 10, "red", sw=2))
     s += group(f"rotate(-35 50 {cy})", rect(50, cy - 4, L, 8, "char", sw=2.5),
                rect(50 + L, cy - 6, 6, 12, "red", sw=2), path(f"M{50 + L + 8} {cy} L{50 + L + 30} {cy}", "none", "red",
                                                               3, 'stroke-opacity="0.8"'))
     s += circle(50, cy, r * 0.45, "red", sw=2)
     if lvl >= 2:
+        s += rect(50 - w / 2 - 4, GROUND_Y - 12, w + 8, 6, "grey", sw=2.5)
         s += path(f"M{50 - r} {cy} L{50 - r - 12} {cy - 14}", "none", "ink", 2) + circle(50 - r - 12, cy - 16, 3.5,
                                                                                           "cyan", sw=1.5)
     if lvl >= 3:
@@ -1518,8 +1578,11 @@ def rec_icon(kind, n):
     s = ""
     if kind == "sculpture":
         s += rect(12, 38, 24, 8, "grey", sw=2.5)
-        if n == 1:  # a bust
-            s += path("M14 38 Q14 28 24 28 Q34 28 34 38 Z", "grey_l", sw=2.5) + circle(24, 18, 9, "grey_l", sw=2.5)
+        if n == 1:  # a marble bust
+            s += path("M10 38 Q10 28 24 28 Q38 28 38 38 Z", "cream", sw=2.5) + rect(20, 22, 8, 8, "cream", sw=2) + \
+                ellipse(24, 15, 8, 10, "cream", sw=2.5) + path("M16 10 Q24 2 32 10 Q28 6 24 7 Q20 6 16 10 Z", "grey_l",
+                                                              sw=1.5) + \
+                path("M24 13 L22 18 L25 18", "none", "ink", 1.5)
         elif n == 2:  # an abstract spiral
             s += path("M24 38 Q10 30 16 18 Q22 8 30 14 Q36 20 28 24 Q22 26 24 20", "none", "ink", 6) + \
                 path("M24 38 Q10 30 16 18 Q22 8 30 14 Q36 20 28 24 Q22 26 24 20", "none", "brown_l", 3.5)
@@ -1688,7 +1751,8 @@ def civ(name):
         s += poly([(18, 14), (16, 4), (24, 11)], "grey_d", sw=2.5) + poly([(42, 14), (44, 4), (36, 11)], "grey_d",
                                                                           sw=2.5)
         s += ellipse(30, 24, 16, 13, "grey_d", sw=2.5) + ellipse(30, 30, 11, 7, "grey", sw=2)
-        s += path("M26 24 Q30 4 36 2 Q34 12 34 24 Z", "cream", sw=2.5) + path("M30 18 Q32 12 36 14 L34 20 Z", "cream",
+        # The big horn rises from the snout, a small one behind it.
+        s += path("M24 29 Q27 8 36 2 Q35 16 36 29 Z", "cream", sw=2.5) + path("M28 20 Q30 14 33 14 L33 21 Z", "grey_l",
                                                                               sw=1.5)
         s += eyes(20, 9, r=2.2) + ellipse(26, 31, 1.4, 2, "ink", stroke=None) + ellipse(34, 31, 1.4, 2, "ink",
                                                                                          stroke=None)

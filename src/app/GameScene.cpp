@@ -172,7 +172,11 @@ void GameScene::startNewGame(Constants::SCENARIO_NAME pScenario)
     const int landing = record.starshipSlotIndex;
     if (landing >= 0 && landing < static_cast<int>(first.slots.size())) {
         Slot& slot = *first.slots[static_cast<std::size_t>(landing)];
-        controller->landPendingShip(slot);
+        if (PlanetView::Instance && controller->starshipStructure) {
+            PlanetView::Instance->LandAShip(*controller->starshipStructure, landing);
+        } else {
+            controller->landPendingShip(slot);
+        }
         slot.DiscoverSlot();
         if (PlanetView::Instance) {
             if (SlotView* view = PlanetView::Instance->slotViewAt(landing)) {

@@ -4,6 +4,7 @@
 
 #include "data/Constants.h"
 #include "platform/render/Color.h"
+#include "platform/render/Material.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +44,84 @@ public:
     // The cloud template of that cycle; empty for NONE.
     std::string cloudViewOf(Constants::PLANET_CYCLE pCycle) const;
 
+    // ---- slots and structures ----
+    // The pictures of one ground: its tile, its tile once nothing is left to mine, the decors behind a forest,
+    // food and a mountain (by SLOT_NATURAL_STRUCTURE_TYPE; none on artificial ground), and the pictures a
+    // deposit of each level-driven kind draws from.
+    struct NaturalStructure {
+        std::string SlotSprite;
+        std::string EmptySlotSprite;
+        std::vector<std::string> bgSlotSprite;
+        std::vector<std::string> mountainSprite;
+        std::vector<std::string> foodSprite;
+        std::vector<std::string> treeSprite;
+    };
+    // By GROUND_TYPE.
+    std::vector<NaturalStructure> naturalStructures;
+    // Templates by STRUCTURE_NAMES, and each structure's pictures: a building's by level, a plain deposit's one.
+    std::vector<std::string> structureViews;
+    std::vector<std::vector<std::string>> structureSprites;
+    // The animals' templates by GROUND_TYPE and the frames of their clip (none where nothing grazes).
+    std::vector<std::string> AnimalsPrefab;
+    std::vector<std::vector<std::string>> animalFrames;
+    // Particle templates by GFX_TYPE and their particles' pictures.
+    std::vector<std::string> GfxParticuleSystem;
+    std::vector<std::string> gfxSprites;
+    // By CIV_TYPES; the suits without and with SURVIVAL; tool pictures by the task table (an empty entry is a
+    // number no task uses); tool object templates and their pictures.
+    std::vector<std::string> npcBodySprites;
+    std::vector<std::string> spaceSuit;
+    std::vector<std::string> spriteTool;
+    std::vector<std::string> prefabTool;
+    std::vector<std::string> toolObjectSprites;
+    std::string structureDuringBuildSprite;
+    // REC_SCULPTURE_1 .. REC_JEWEL_4.
+    std::vector<std::string> recipeSpriteForStructure;
+    std::vector<std::string> windRotor;
+    // By RESOURCE_TYPES, and by type - 1 for a slot's resource group; empty until their art exists.
+    std::vector<std::string> resourcesIcons;
+    std::vector<std::string> slotResourceIcons;
+    std::vector<std::string> concretionSprites;
+    std::string workerMarker;
+    std::string slotHighlight;
+    // Neutral, a place for the dragged civ, no place.
+    std::vector<engine::Color> highlightColors;
+    std::string gaugeBack;
+    std::string gaugeFill;
+    engine::Color feedBackColorBuild;
+    engine::Material defaultSpriteMaterial;
+    engine::Material whiteSpriteMaterial;
+    engine::Material greenSoftSpriteMaterial;
+    engine::Material redSpriteMaterial;
+    engine::Material orangeSpriteMaterial;
+    engine::Material yellowSpriteMaterial;
+    engine::Material greenSpriteMaterial;
+    engine::Material blueSpriteMaterial;
+
+    static constexpr int GROUNDS = Constants::NUMBER_OF_PLANET_TYPES;
+    static constexpr int STRUCTURES = Constants::NUMBER_OF_STRUCTURES;
+    static constexpr int GFX = Constants::GFX_TYPE_MEMBER_COUNT;
+    static constexpr int SPECIES = Constants::NUMBER_OF_CIV_TYPE;
+    static constexpr int TOOL_SPRITES = 13;
+    static constexpr int TOOL_OBJECTS = 6;
+    static constexpr int RECIPE_SPRITES = 8;
+
+    // The block above from the same row; a row without it leaves it empty. Throws on a bad entry.
+    void loadSlotsAndStructures(const Rows& pRow);
+    static void checkSlotsAndStructures(const Rows& pRow, SheetDoubts& pDoubts);
+    // Null or empty for what the table does not reach.
+    const NaturalStructure* groundRow(Constants::GROUND_TYPE pGround) const;
+    std::string structureViewOf(Constants::STRUCTURE_NAMES pName) const;
+    const std::vector<std::string>& structureSpritesOf(Constants::STRUCTURE_NAMES pName) const;
+    std::string animalsPrefabOf(Constants::GROUND_TYPE pGround) const;
+    std::string gfxOf(Constants::GFX_TYPE pType) const;
+    std::string bodyOf(Constants::CIV_TYPES pSpecies) const;
+    std::string resourceIconOf(Constants::RESOURCE_TYPES pType) const;
+    // A material preset by its name ("normal", "solidWhite", ... "softGreen"); throws on another.
+    static engine::Material materialNamed(const std::string& pName);
+
     // ring menus
+    // The ring menus' pictures; a row without "menuSlotSprites" has none of them.
     // By ring button kind (CIRCLE_MENU_BUTTON_TYPES): the icon of a menu button.
     std::vector<std::string> menuSlotSprites;
     // The home ring's central icons in pairs, the figure present then absent: humans, energy, pollution, shield,

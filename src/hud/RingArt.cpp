@@ -3,23 +3,7 @@
 #include "data/PrefabSO.h"
 #include "data/ScriptableObjectManager.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace ringart {
-
-namespace {
-
-std::string lower(std::string_view pName)
-{
-    std::string written(pName);
-    std::ranges::transform(written, written.begin(), [](char pLetter) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(pLetter)));
-    });
-    return written;
-}
-
-}  // namespace
 
 const PrefabSO* prefabs()
 {
@@ -29,18 +13,19 @@ const PrefabSO* prefabs()
 
 std::string structurePicture(Constants::STRUCTURE_NAMES pName, int pLevel)
 {
-    if (static_cast<int>(pName) < 0 || pLevel < 1) {
+    const PrefabSO* table = prefabs();
+    if (!table || static_cast<int>(pName) < 0 || pLevel < 1) {
         return {};
     }
-    return "buildings/" + lower(Constants::toName(pName)) + "_" + std::to_string(pLevel);
+    const auto& levels = table->structureSpritesOf(pName);
+    return static_cast<int>(levels.size()) >= pLevel ? levels[static_cast<std::size_t>(pLevel - 1)] : std::string();
 }
 
 std::string groundPicture(Constants::GROUND_TYPE pGround)
 {
-    if (static_cast<int>(pGround) < 0) {
-        return {};
-    }
-    return "grounds/" + lower(Constants::toName(pGround)) + "_tile";
+    const PrefabSO* table = prefabs();
+    const PrefabSO::NaturalStructure* row = table ? table->groundRow(pGround) : nullptr;
+    return row ? row->SlotSprite : std::string();
 }
 
 std::string menuSlotSprite(Constants::CIRCLE_MENU_BUTTON_TYPES pType)

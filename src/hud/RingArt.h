@@ -1,6 +1,5 @@
 #pragma once
-// The pictures the ring menus take from the views' table. A structure's level picture and a ground's tile are
-// named here by the art's own file names until the structure and ground views carry them.
+// The pictures the ring menus take from the views' table.
 
 #include "data/Constants.h"
 
@@ -12,7 +11,7 @@ namespace ringart {
 
 // The loaded views' table, or null without a data hub.
 const PrefabSO* prefabs();
-// Level pLevel (from 1) of the structure's picture.
+// Level pLevel (from 1) of the structure's picture; empty when the structure has no such level picture.
 std::string structurePicture(Constants::STRUCTURE_NAMES pName, int pLevel);
 // The tile of a ground.
 std::string groundPicture(Constants::GROUND_TYPE pGround);

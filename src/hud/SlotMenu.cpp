@@ -155,6 +155,7 @@ engine::Vec2 SlotMenu::centre() const
 
 void SlotMenu::selectSlot(SlotView* pSlotView)
 {
+    ++tapsTaken;
     ControleManager* control = ControleManager::Instance;
     const bool infoOpen = ScreenUI::Instance && ScreenUI::Instance->displayingInfo;
     if (duringTransistion || infoOpen ||

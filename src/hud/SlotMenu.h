@@ -85,6 +85,8 @@ public:
     int buttonsMade() const { return mButtonsMade; }
     // Lay-outs of the free civs asked for.
     int freeCivRelays = 0;
+    // Taps passed to the menu, whatever it made of them.
+    int tapsTaken = 0;
 
     // A category has a structure the player may build (the slot's ground is not asked); none without an open slot.
     bool HaveOneOrMoreStructureInCategorie(Constants::STRUCTURE_TYPES pType) const;

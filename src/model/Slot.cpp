@@ -163,6 +163,8 @@ void Slot::addCapsule()
 
 void Slot::removeStructure(bool pWithAnimation)
 {
+    // The view plays the structure's removal and prices its refund after the slot has let go of it.
+    const Structure::Operation keepUntilTheViewIsDone;
     GameManager* controller = GameManager::Instance;
     if (controller && structure) {
         controller->RemoveStructureForProduction(*structure);

@@ -18,7 +18,10 @@ SlotActions::ConstructOutcome SlotActions::payForConstruction(const Slot& pSlot,
         engine::Log::info("DEJA UNE STRUCTURE " + std::string(Constants::toName(pSlot.structureName)));
         return ConstructOutcome::SLOT_OCCUPIED;
     }
-    // Checked before the payment, so that a refused slot never costs anything.
+    // The price is looked at first, so a dark slot the player cannot pay says so; neither refusal costs anything.
+    if (!Constants::DEBUG_ALL_STRUCTURES_GRATIS && !pStock.HaveEnoughResourcesFor(pRow.listOfResourcesPrices)) {
+        return ConstructOutcome::NOT_ENOUGH_RESOURCE;
+    }
     if (!pSlot.isVisibleByPlayer) {
         return ConstructOutcome::SLOT_INVISIBLE;
     }
@@ -46,11 +49,13 @@ bool SlotActions::payForUpgrade(const StructureSO::ArtificialStructureStruct& pR
 {
     const std::string name = std::string(Constants::toName(pRow.structureName)) + "_" + std::to_string(pRow.level);
     const GameInfo* game = GameInfo::Instance();
-    if (!game || !game->CanHaveAccessToThisStructure(pRow)) {
+    const bool access = game && game->CanHaveAccessToThisStructure(pRow);
+    if (!access) {
         engine::Log::info(name + " n'est pas accessible");
-        return false;
     }
-    if (!pStock.buyWithPrimaryResources(pRow.listOfResourcesUpgradePrices) && !Constants::DEBUG_ALL_STRUCTURES_GRATIS) {
+    // The price is only ever taken from a player who may build the row.
+    const bool paid = access && pStock.buyWithPrimaryResources(pRow.listOfResourcesUpgradePrices);
+    if (!paid && !Constants::DEBUG_ALL_STRUCTURES_GRATIS) {
         engine::Log::info("PAS ASSEZ DE RESOURCES " + name);
         return false;
     }

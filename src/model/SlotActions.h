@@ -19,17 +19,18 @@ public:
 
     enum class ConstructOutcome { PAID, SLOT_OCCUPIED, SLOT_INVISIBLE, NOT_ENOUGH_RESOURCE };
 
-    // SlotView::construct up to its payment: an occupied slot is refused with a log, an invisible one before
-    // anything is paid, then the row's price is paid from pStock, all or nothing (nothing under
-    // DEBUG_ALL_STRUCTURES_GRATIS). PAID leaves the view to put the building on the slot.
+    // SlotView::construct up to its payment: an occupied slot is refused with a log, then a price pStock cannot
+    // cover, then an invisible slot, each before anything is paid; then the row's price is paid, all or nothing
+    // (nothing is asked under DEBUG_ALL_STRUCTURES_GRATIS). PAID leaves the view to put the building there.
     static ConstructOutcome payForConstruction(const Slot& pSlot, const StructureSO::ArtificialStructureStruct& pRow,
                                                AllResources& pStock);
     // The text key of the message the view shows for a refusal; empty when there is none to show.
     static std::string_view messageKey(ConstructOutcome pOutcome);
 
     // SlotView::upgrade up to ArtificialStructure::upgrade: the row must be open to the player, and its own
-    // price is paid from pStock (an unpaid upgrade still goes ahead under DEBUG_ALL_STRUCTURES_GRATIS). False,
-    // with a log and nothing paid, when refused.
+    // price is paid from pStock. Under DEBUG_ALL_STRUCTURES_GRATIS a closed or unpaid upgrade still goes ahead
+    // (the price taken only when the row is open and the stock covers it). False, with a log and nothing paid,
+    // when refused.
     static bool payForUpgrade(const StructureSO::ArtificialStructureStruct& pRow, AllResources& pStock);
 
     // SlotView::removeStructure with the animation: the destruction price of the deposit, or of the building's

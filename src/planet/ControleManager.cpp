@@ -14,6 +14,7 @@
 #include "planet/MainCamera.h"
 #include "planet/PlanetView.h"
 #include "planet/PointerWorld.h"
+#include "planet/SlotSeletectHelperView.h"
 #include "planet/SlotView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -22,6 +23,8 @@
 #include "platform/input/PanRecognizer.h"
 #include "platform/input/PinchRecognizer.h"
 #include "platform/physics/Physics.h"
+#include "platform/pool/ObjectPool.h"
+#include "platform/pool/Templates.h"
 
 #include <cmath>
 
@@ -84,6 +87,12 @@ void ControleManager::awake()
 
 void ControleManager::start()
 {
+    if (!selectedSlotHelperView && engine::Templates::has(SlotSeletectHelperView::TEMPLATE)) {
+        if (engine::GameObject* marker = engine::ObjectPool::spawn(SlotSeletectHelperView::TEMPLATE)) {
+            selectedSlotHelperView = marker->getComponent<SlotSeletectHelperView>();
+            marker->setActive(false);
+        }
+    }
     Instance = this;
     mPan = std::make_unique<engine::PanRecognizer>(engine::PanRecognizer::DEFAULT_THRESHOLD_CM);
     mPan->onRecognized = [this] { onPanRecognized(); };
@@ -150,8 +159,9 @@ bool ControleManager::SelectSlot(SlotView& pSlotView)
     StarshipStructure* ship = GameManager::Instance ? GameManager::Instance->starshipStructure : nullptr;
     Slot* slot = pSlotView.slot();
     if (ship && slot && ship->DestinationPlanet() == slot->parentPlanet && PlanetView::Instance) {
-        PlanetView::Instance->LandAShip(*ship, slot->indexInPlanet);
+        // Set first: a landing that ends at once gives the state back within the call.
         controlState = STATE::DURING_TRANSITION;
+        PlanetView::Instance->LandAShip(*ship, slot->indexInPlanet);
     }
     return false;
 }
@@ -337,11 +347,34 @@ void ControleManager::OverSlotDuringCivDrag(SlotView& pSlotView)
         }
         selectedCivView->Display(true);
     }
+    if (selectedSlotHelperView && pSlotView.slot()) {
+        selectedSlotHelperView->changeColor(*pSlotView.slot());
+        showHelperAt(pSlotView);
+    }
+}
+
+void ControleManager::displaySelectedSlotHelper(SlotView& pSlotView)
+{
+    if (selectedSlotHelperView) {
+        selectedSlotHelperView->changeToWhiteColor();
+        showHelperAt(pSlotView);
+    }
+}
+
+void ControleManager::showHelperAt(SlotView& pSlotView)
+{
+    engine::GameObject& marker = selectedSlotHelperView->gameObject();
+    marker.setActive(true);
+    marker.transform().setPosition(pSlotView.transform().position());
+    marker.transform().setRotationZ(pSlotView.transform().rotationZ());
 }
 
 void ControleManager::DropCiv()
 {
     controlState = STATE::NORMAL;
+    if (selectedSlotHelperView) {
+        selectedSlotHelperView->gameObject().setActive(false);
+    }
     SlotView* target = selectedSlotView;
     Slot* slot = target ? target->slot() : nullptr;
     bool fits = false;

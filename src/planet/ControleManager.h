@@ -10,6 +10,7 @@
 #include <memory>
 
 class CivView;
+class SlotSeletectHelperView;
 class SlotView;
 
 namespace engine {
@@ -65,7 +66,11 @@ public:
     void DropCiv();
     // One frame of a civ drag with the pointer at that world point: the civ follows, the slot under it lights.
     void dragCivStep(engine::Vec2 pPointer, bool pReleased);
-    void displaySelectedSlotHelper(SlotView&) {}
+    // The highlight on a focused empty slot, in its neutral colour.
+    void displaySelectedSlotHelper(SlotView& pSlotView);
+
+    // The scene's one highlight marker.
+    SlotSeletectHelperView* selectedSlotHelperView = nullptr;
 
     // The pinch and pan reports of the recognisers.
     void onPinchChanged(float pChange);
@@ -86,6 +91,7 @@ protected:
 
 private:
     void waitAndBackToNormal();
+    void showHelperAt(SlotView& pSlotView);
     void relayFreeCivs();
     void showHomeButton(bool pShow);
 

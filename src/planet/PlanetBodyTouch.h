@@ -27,13 +27,7 @@ public:
     void onPointerDrag() override;
     void onPointerUp() override;
     void onPointerUpAsButton() override;
+    void onPointerEnter() override;
 
     SlotView* slotView;
-    // A press held this long is a drag.
-    static constexpr float DRAG_AFTER = 0.1f;
-    // A press released sooner on the slot is a tap.
-    static constexpr float TAP_BEFORE = 0.5f;
-
-private:
-    double mPressedAt = 0;
 };

@@ -4,6 +4,7 @@
 #include "planet/CivView.h"
 #include "planet/ControleManager.h"
 #include "planet/MainCamera.h"
+#include "planet/NaturalStructureView.h"
 #include "planet/PlanetView.h"
 #include "planet/SlotView.h"
 #include "platform/core/GameObject.h"
@@ -126,12 +127,168 @@ void PlanetSceneAdapter::removeACivView(Civ& pCiv)
     }
 }
 
+SlotView* PlanetSceneAdapter::slotView(int pSlotIndex)
+{
+    return PlanetView::Instance ? PlanetView::Instance->slotViewAt(pSlotIndex) : nullptr;
+}
+
+StructureView* PlanetSceneAdapter::structureView(int pSlotIndex)
+{
+    SlotView* view = slotView(pSlotIndex);
+    return view ? view->structureView() : nullptr;
+}
+
+void PlanetSceneAdapter::updateNewProductionPeriod(int pSlotIndex, const std::vector<Resource>& pResources)
+{
+    if (StructureView* view = structureView(pSlotIndex)) {
+        view->displayNewProduction(pResources);
+    }
+}
+
+void PlanetSceneAdapter::updateStructureView(int pSlotIndex)
+{
+    if (StructureView* view = structureView(pSlotIndex)) {
+        view->updateDisplay();
+    }
+}
+
+void PlanetSceneAdapter::UpdateTaskDisplay(Civ& pCiv)
+{
+    if (CivView* view = PlanetView::Instance ? PlanetView::Instance->getCivView(pCiv) : nullptr) {
+        view->UpdateTaskDisplay();
+    }
+}
+
+void PlanetSceneAdapter::displayDeath(Civ& pCiv)
+{
+    if (CivView* view = PlanetView::Instance ? PlanetView::Instance->findCivView(pCiv) : nullptr) {
+        view->displayDeath();
+    }
+}
+
+void PlanetSceneAdapter::affectToSlot(Civ& pCiv, int pSlotIndex, bool pDuringInitialisation)
+{
+    if (CivView* view = PlanetView::Instance ? PlanetView::Instance->getCivView(pCiv) : nullptr) {
+        view->affectToSlot(slotView(pSlotIndex), pDuringInitialisation);
+    }
+}
+
+void PlanetSceneAdapter::removeStructure(int pSlotIndex, bool pWithAnimation)
+{
+    if (SlotView* view = slotView(pSlotIndex)) {
+        view->removeStructure(pWithAnimation);
+    }
+}
+
+void PlanetSceneAdapter::UpdateSlotDisplay(int pSlotIndex)
+{
+    if (SlotView* view = slotView(pSlotIndex)) {
+        view->UpdateSlotDisplay();
+    }
+}
+
 void PlanetSceneAdapter::setVisibleByPlayer(int pSlotIndex, bool pVisible)
 {
-    if (PlanetView::Instance) {
-        if (SlotView* view = PlanetView::Instance->slotViewAt(pSlotIndex)) {
-            view->setVisibleByPlayer(pVisible);
-        }
+    if (SlotView* view = slotView(pSlotIndex)) {
+        view->setVisibleByPlayer(pVisible);
+    }
+}
+
+void PlanetSceneAdapter::displayBubble(int pSlotIndex, Constants::BUBBLE_INFO_STATES pState, const Resource* pResource)
+{
+    if (SlotView* view = slotView(pSlotIndex)) {
+        view->displayBubble(pState, pResource);
+    }
+}
+
+void PlanetSceneAdapter::DisplayNoMoreMinableResources(int pSlotIndex)
+{
+    if (SlotView* view = slotView(pSlotIndex)) {
+        view->DisplayNoMoreMinableResources();
+    }
+}
+
+void PlanetSceneAdapter::HideFeedbackGauge(int pSlotIndex)
+{
+    if (SlotView* view = slotView(pSlotIndex)) {
+        view->HideFeedbackGauge();
+    }
+}
+
+void PlanetSceneAdapter::updateNaturalStructureResourcesView(int pSlotIndex)
+{
+    if (SlotView* view = slotView(pSlotIndex)) {
+        view->updateNaturalStructureResourcesView();
+    }
+}
+
+void PlanetSceneAdapter::updateCivColorInfo(int pSlotIndex)
+{
+    if (SlotView* view = slotView(pSlotIndex)) {
+        view->updateCivColorInfo();
+    }
+}
+
+void PlanetSceneAdapter::UpdateCivViewPosition(int pSlotIndex)
+{
+    if (SlotView* view = slotView(pSlotIndex)) {
+        view->UpdateCivViewPosition();
+    }
+}
+
+void PlanetSceneAdapter::updateBuildStructureView(int pSlotIndex)
+{
+    if (SlotView* view = slotView(pSlotIndex)) {
+        view->updateBuildStructureView();
+    }
+}
+
+void PlanetSceneAdapter::displayPoint(int pSlotIndex, int pPoints)
+{
+    if (SlotView* view = slotView(pSlotIndex)) {
+        view->displayPoint(pPoints);
+    }
+}
+
+void PlanetSceneAdapter::updateDisplay(int pSlotIndex)
+{
+    if (StructureView* view = structureView(pSlotIndex)) {
+        view->updateDisplay();
+    }
+}
+
+void PlanetSceneAdapter::displayRecipe(int pSlotIndex)
+{
+    if (StructureView* view = structureView(pSlotIndex)) {
+        view->displayRecipe();
+    }
+}
+
+void PlanetSceneAdapter::displayRecipe(int pSlotIndex, const Recipe* pRecipe)
+{
+    if (StructureView* view = structureView(pSlotIndex)) {
+        view->displayRecipe(pRecipe);
+    }
+}
+
+void PlanetSceneAdapter::construct(int pSlotIndex)
+{
+    if (StructureView* view = structureView(pSlotIndex)) {
+        view->construct();
+    }
+}
+
+void PlanetSceneAdapter::updateLevelDisplay(int pSlotIndex, bool pShowEffect)
+{
+    if (StructureView* view = structureView(pSlotIndex)) {
+        view->updateLevelDisplay(pShowEffect);
+    }
+}
+
+void PlanetSceneAdapter::DisplayRegenerate(int pSlotIndex)
+{
+    if (auto* view = dynamic_cast<NaturalStructureView*>(structureView(pSlotIndex))) {
+        view->DisplayRegenerate();
     }
 }
 

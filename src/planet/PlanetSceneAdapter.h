@@ -1,9 +1,12 @@
 #pragma once
 // The planet scene's side of PlanetScenePort while the scene lives: the input state, the planet view and the main
-// camera. What the slot, structure and civ views will answer does nothing until they exist.
+// camera, the slot views and the views of their structures and civs.
 
 #include "platform/core/Component.h"
 #include "ports/PlanetScenePort.h"
+
+class SlotView;
+class StructureView;
 
 class PlanetSceneAdapter : public engine::Component, public PlanetScenePort {
 public:
@@ -21,38 +24,38 @@ public:
     Planet* planet() const override;
     bool hasSlotViews() const override;
     void init(Planet& pPlanet) override;
-    void updateNewProductionPeriod(int, const std::vector<Resource>&) override {}
+    void updateNewProductionPeriod(int pSlotIndex, const std::vector<Resource>& pResources) override;
     void DisplayResourceBlocExtract(int, const Resource&) override {}
-    void updateStructureView(int) override {}
+    void updateStructureView(int pSlotIndex) override;
     void AddBonusResourceToCollect(int, const Resource&) override {}
     void LandAShip(StarshipStructure& pShip, int pSlotIndex) override;
     void ReinitRotation() override;
     void checkClouds() override;
     void UpdateCivView() override;
 
-    void UpdateTaskDisplay(Civ&) override {}
-    void displayDeath(Civ&) override {}
-    void affectToSlot(Civ&, int, bool) override {}
+    void UpdateTaskDisplay(Civ& pCiv) override;
+    void displayDeath(Civ& pCiv) override;
+    void affectToSlot(Civ& pCiv, int pSlotIndex, bool pDuringInitialisation) override;
     void removeACivView(Civ& pCiv) override;
 
-    void removeStructure(int, bool) override {}
-    void UpdateSlotDisplay(int) override {}
+    void removeStructure(int pSlotIndex, bool pWithAnimation) override;
+    void UpdateSlotDisplay(int pSlotIndex) override;
     void setVisibleByPlayer(int pSlotIndex, bool pVisible) override;
-    void displayBubble(int, Constants::BUBBLE_INFO_STATES, const Resource*) override {}
-    void DisplayNoMoreMinableResources(int) override {}
-    void HideFeedbackGauge(int) override {}
-    void updateNaturalStructureResourcesView(int) override {}
-    void updateCivColorInfo(int) override {}
-    void UpdateCivViewPosition(int) override {}
-    void updateBuildStructureView(int) override {}
-    void displayPoint(int, int) override {}
+    void displayBubble(int pSlotIndex, Constants::BUBBLE_INFO_STATES pState, const Resource* pResource) override;
+    void DisplayNoMoreMinableResources(int pSlotIndex) override;
+    void HideFeedbackGauge(int pSlotIndex) override;
+    void updateNaturalStructureResourcesView(int pSlotIndex) override;
+    void updateCivColorInfo(int pSlotIndex) override;
+    void UpdateCivViewPosition(int pSlotIndex) override;
+    void updateBuildStructureView(int pSlotIndex) override;
+    void displayPoint(int pSlotIndex, int pPoints) override;
 
-    void updateDisplay(int) override {}
-    void displayRecipe(int) override {}
-    void displayRecipe(int, const Recipe*) override {}
-    void construct(int) override {}
-    void updateLevelDisplay(int, bool) override {}
-    void DisplayRegenerate(int) override {}
+    void updateDisplay(int pSlotIndex) override;
+    void displayRecipe(int pSlotIndex) override;
+    void displayRecipe(int pSlotIndex, const Recipe* pRecipe) override;
+    void construct(int pSlotIndex) override;
+    void updateLevelDisplay(int pSlotIndex, bool pShowEffect) override;
+    void DisplayRegenerate(int pSlotIndex) override;
 
     bool hasMainCamera() const override;
     void zoomAt(float pSize) override;
@@ -69,5 +72,8 @@ protected:
     void onDestroy() override { mRegistration.release(); }
 
 private:
+    static SlotView* slotView(int pSlotIndex);
+    static StructureView* structureView(int pSlotIndex);
+
     Registration mRegistration;
 };

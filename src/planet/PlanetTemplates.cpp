@@ -3,6 +3,7 @@
 #include "planet/CivView.h"
 #include "planet/CloudView.h"
 #include "planet/SlotView.h"
+#include "planet/StructureTemplates.h"
 #include "planet/WindView.h"
 #include "platform/pool/Templates.h"
 
@@ -14,6 +15,7 @@ void addTemplates()
     engine::Templates::add(CivView::TEMPLATE, &CivView::buildTemplate);
     engine::Templates::add(CloudView::TEMPLATE, &CloudView::buildTemplate);
     engine::Templates::add(WindView::TEMPLATE, &WindView::buildTemplate);
+    addStructureTemplates();
 }
 
 }  // namespace planet

@@ -10,6 +10,7 @@
 #include "planet/CloudView.h"
 #include "planet/ControleManager.h"
 #include "planet/MainCamera.h"
+#include "planet/PointerWorld.h"
 #include "planet/SlotView.h"
 #include "planet/WindView.h"
 #include "platform/core/GameObject.h"
@@ -187,7 +188,7 @@ void PlanetView::buildRing()
 void PlanetView::teardown()
 {
     for (SlotView* slot : arrayOfSlots) {
-        slot->removeStructure();
+        slot->unbind();
         despawnView(*slot);
     }
     arrayOfSlots.clear();
@@ -311,18 +312,18 @@ void PlanetView::checkFogWar(SlotView& pSlotView)
     }
 }
 
-void PlanetView::LandAShip(StarshipStructure&, int pSlotIndex)
+void PlanetView::LandAShip(StarshipStructure& pShip, int pSlotIndex)
 {
-    // Without the landing animation the ship stands on its slot at once.
     if (!myPlanet || pSlotIndex < 0 || pSlotIndex >= static_cast<int>(myPlanet->slots.size())) {
         return;
     }
-    Slot& slot = *myPlanet->slots[static_cast<std::size_t>(pSlotIndex)];
-    if (GameManager::Instance) {
-        GameManager::Instance->landPendingShip(slot);
-        GameManager::Instance->starshipStructure = nullptr;
+    SlotView* view = slotViewAt(pSlotIndex);
+    if (view) {
+        view->landSpaceShip(&pShip);
+    } else if (GameManager::Instance) {
+        GameManager::Instance->landPendingShip(*myPlanet->slots[static_cast<std::size_t>(pSlotIndex)]);
     }
-    if (SlotView* view = slotViewAt(pSlotIndex)) {
+    if (view) {
         checkFogWar(*view);
     }
     if (ControleManager::Instance) {
@@ -413,6 +414,11 @@ void PlanetView::press(engine::Vec2 pPointer)
     }
     mouseDown = true;
     baseAngle = pointerAngle(pPointer) - mAngle;
+}
+
+void PlanetView::pressAtPointer()
+{
+    press(planet::pointerWorld());
 }
 
 void PlanetView::followFinger(engine::Vec2 pPointer)

@@ -61,6 +61,8 @@ public:
 
     // Spin by drag, the pointer in world units.
     void press(engine::Vec2 pPointer);
+    // The same with the pointer read through the main camera.
+    void pressAtPointer();
     void OnMouseDragSlotView(SlotView& pSlotView, engine::Vec2 pPointer);
     void dragBody(engine::Vec2 pPointer);
     void releaseBody();

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 
 using engine::LogCapture;
 using json = nlohmann::json;
@@ -100,4 +102,89 @@ TEST_F(PrefabSOTest, TheCheckRefusesArraysSizedUnlikeTheirEnumerationAndSpritesW
     }
 }
 
+// The shipped row with one entry of its slots-and-structures block changed.
+json shippedWith(const std::function<void(json&)>& pChange)
+{
+    std::ifstream in(std::string(std::getenv("ORBOLITH_ASSETS")) + "/data/PrefabSO.json");
+    json rows = json::parse(in);
+    pChange(rows.front());
+    return rows;
+}
+
+TEST_F(PrefabSOTest, TheShippedSlotsAndStructuresReadWithTheirMaterialsAndPassTheCheck)
+{
+    const json rows = shippedWith([](json&) {});
+    PrefabSO table;
+    ASSERT_TRUE(table.loadAuthoredPrefabs(rows));
+    EXPECT_EQ(table.naturalStructures.size(), static_cast<std::size_t>(PrefabSO::GROUNDS));
+    EXPECT_EQ(table.structureViewOf(Constants::STRUCTURE_NAMES::HOUSE), "Structure_HOUSE");
+    EXPECT_EQ(table.structureSpritesOf(Constants::STRUCTURE_NAMES::HOUSE).size(), 3u);
+    EXPECT_EQ(table.groundRow(Constants::GROUND_TYPE::ARTIFICIAL)->bgSlotSprite.size(), 0u);
+    EXPECT_EQ(table.whiteSpriteMaterial, engine::Material::solidWhite());
+    EXPECT_EQ(table.greenSoftSpriteMaterial, engine::Material::softGreen());
+    EXPECT_EQ(table.groundRow(Constants::GROUND_TYPE::NONE), nullptr);
+    EXPECT_EQ(PrefabSO::checkAuthoredRows(rows, "PrefabSO"), 0);
+}
+
+TEST_F(PrefabSOTest, TheCheckRefusesABlockSizedUnlikeItsEnumerationsOrNamingMissingPictures)
+{
+    struct Case {
+        const char* name;
+        std::function<void(json&)> change;
+        const char* doubt;
+    };
+    const Case cases[] = {
+        {"a species short", [](json& pRow) { pRow["npcBodySprites"].erase(0); }, "npcBodySprites has 15 entries"},
+        {"a missing picture", [](json& pRow) { pRow["spaceSuit"][1] = "civs/no_such_suit"; },
+         "has no file sprites/civs/no_such_suit.svg"},
+        {"outside the data", [](json& pRow) { pRow["workerMarker"] = "../../secret"; }, "outside the game's data"},
+        {"a ground without trees", [](json& pRow) { pRow["naturalStructures"][0]["tree"] = json::array(); },
+         "FERTILE has no tree picture"},
+        {"an unknown material", [](json& pRow) { pRow["materials"]["red"] = "glowing"; },
+         "\"glowing\" is not a material preset"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_EQ(PrefabSO::checkAuthoredRows(shippedWith(c.change), "PrefabSO"), 1);
+        EXPECT_TRUE(log.contains(c.doubt)) << c.doubt;
+    }
+    PrefabSO table;
+    ASSERT_TRUE(table.loadAuthoredPrefabs(shippedWith([](json&) {})));
+    LogCapture log;
+    EXPECT_FALSE(table.loadAuthoredPrefabs(shippedWith([](json& pRow) { pRow["materials"]["red"] = "glowing"; })));
+    EXPECT_EQ(table.redSpriteMaterial, engine::Material::solidRed()) << "the row refused whole";
+}
+
 }  // namespace
+
+TEST_F(PrefabSOTest, TheRingMenusPicturesReadInPairsAndTheCheckRefusesAShortOrMissingOne)
+{
+    PrefabSO table;
+    ASSERT_TRUE(table.loadAuthoredPrefabs(shippedWith([](json&) {})));
+    EXPECT_EQ(table.menuSlotSpriteOf(Constants::CIRCLE_MENU_BUTTON_TYPES::CLOSE), "hud/ring/close");
+    EXPECT_EQ(table.menuSlotSpriteOf(Constants::CIRCLE_MENU_BUTTON_TYPES::MENU_WAR), "hud/ring/category_war");
+    EXPECT_EQ(table.homeResourceIconOf(3, true), "hud/home/shield_present");
+    EXPECT_EQ(table.homeResourceIconOf(5, false), "hud/home/regeneration_absent");
+    EXPECT_EQ(table.homeResourceIconOf(6, true), "") << "six figures only";
+    EXPECT_EQ(table.bigSpriteFactionOf(static_cast<int>(Constants::CIV_TYPES::CRODODILE)), "portraits/crododile");
+    EXPECT_EQ(table.bigSpriteFactionOf(-1), "");
+    struct Case {
+        const char* name;
+        std::function<void(json&)> change;
+        const char* doubt;
+    };
+    const Case cases[] = {
+        {"a ring kind short", [](json& pRow) { pRow["menuSlotSprites"].erase(0); }, "menuSlotSprites has 17"},
+        {"an odd home icon", [](json& pRow) { pRow["menuHomeResourceIcon"].erase(11); }, "menuHomeResourceIcon has 11"},
+        {"a portrait with no file", [](json& pRow) { pRow["bigSpriteFaction"][2] = "portraits/no_such_bear"; },
+         "portraits/no_such_bear has no file"},
+        {"no cursor", [](json& pRow) { pRow.erase("ringCursor"); }, "ringCursor is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_EQ(PrefabSO::checkAuthoredRows(shippedWith(c.change), "PrefabSO"), 1);
+        EXPECT_TRUE(log.contains(c.doubt)) << c.doubt;
+    }
+}

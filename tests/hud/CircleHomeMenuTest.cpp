@@ -114,12 +114,13 @@ TEST_F(CircleHomeMenuTest, FreeCivsWinOverTheBuyModeAndTheFirstThreeStandOnTheAn
         const engine::Vec3 anchor = civButton().transformPosition[i]->localPosition();
         EXPECT_NEAR(at.x, anchor.x, 1e-5);
         EXPECT_NEAR(at.y, anchor.y, 1e-5);
-        EXPECT_TRUE(view.shadowShown);
+        ASSERT_NE(view.shadow, nullptr);
+        EXPECT_TRUE(view.shadow->enabled()) << "its shadow under it";
     }
     for (std::size_t i = 3; i < 5; ++i) {
         CivView* hidden = view().findCivView(*planet().listOfFreeCiv[i]);
         ASSERT_NE(hidden, nullptr);
-        EXPECT_FALSE(hidden->gameObject().getComponent<engine::SpriteRenderer>()->enabled()) << "civ " << i;
+        EXPECT_FALSE(hidden->gameObject().activeInHierarchy()) << "civ " << i;
     }
 }
 

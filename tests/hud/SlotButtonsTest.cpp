@@ -158,7 +158,6 @@ TEST_F(SlotButtonsTest, TwoTreeSeedsGrowNothingAndThreePlantAForest)
     GrowTreeButton& grow = *menu().growButton;
     ASSERT_TRUE(grow.gameObject().activeSelf());
     EXPECT_EQ(grow.growPrice->color(), PriceLine::RED) << "coloured when prepared";
-    const int redraws = slotView(index).displayUpdates;
     grow.Grow();
     EXPECT_FALSE(slot().hasStructure());
     EXPECT_EQ(stock().getResourceQuantity(RES::TREE_SEED), 2);
@@ -168,7 +167,7 @@ TEST_F(SlotButtonsTest, TwoTreeSeedsGrowNothingAndThreePlantAForest)
     ASSERT_TRUE(slot().hasStructure());
     EXPECT_EQ(slot().structureName, Constants::STRUCTURE_NAMES::NAT_FOREST);
     EXPECT_EQ(stock().getResourceQuantity(RES::TREE_SEED), 0);
-    EXPECT_EQ(slotView(index).displayUpdates, redraws + 1);
+    EXPECT_TRUE(slotView(index).hasStructureView()) << "the slot's view redrawn with its forest";
     settle();
     EXPECT_FALSE(menu().isDisplayed());
 }

@@ -60,6 +60,8 @@ TEST_F(SlotActionsTest, ABuildingIsPaidOnlyOnAFreeVisibleSlotThatTheStockCovers)
         {"occupied", true, true, 12, Outcome::SLOT_OCCUPIED, 12, ""},
         // Refused before the payment: a hidden slot never costs anything.
         {"hidden", false, false, 12, Outcome::SLOT_INVISIBLE, 12, "slot_invisible"},
+        // The price speaks first.
+        {"hidden and short of wood", false, false, 9, Outcome::NOT_ENOUGH_RESOURCE, 9, "not_enough_resource"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,6 +101,36 @@ TEST_F(SlotActionsTest, AnUpgradeNeedsAccessAndItsOwnPrice)
     EXPECT_FALSE(SlotActions::payForUpgrade(second, playerStock()));
     EXPECT_TRUE(logs.contains("PAS ASSEZ DE RESOURCES BASIC_FARM_2"));
     EXPECT_EQ(stock(RES::WOOD), 4);
+}
+
+TEST_F(SlotActionsTest, UnderTheFreeBuildingSwitchEverythingIsBuiltAndOnlyWhatIsOpenAndCoveredIsPaid)
+{
+    struct Restore {
+        ~Restore() { Constants::DEBUG_ALL_STRUCTURES_GRATIS = false; }
+    } restore;
+    Constants::DEBUG_ALL_STRUCTURES_GRATIS = true;
+    StructureSO::ArtificialStructureStruct second = farm;
+    second.level = 2;
+    second.unlock = 2;
+    second.listOfResourcesUpgradePrices = {Resource(RES::WOOD, 5)};
+    struct Case {
+        const char* name;
+        int ascension;
+        int wood;
+        int woodAfter;
+    };
+    for (const Case c : {Case{"closed", 1, 20, 20}, Case{"open, short", 2, 4, 4}, Case{"open, covered", 2, 20, 15}}) {
+        SCOPED_TRACE(c.name);
+        game->setAscensionLevel(c.ascension);
+        hold(RES::WOOD, c.wood);
+        EXPECT_TRUE(SlotActions::payForUpgrade(second, playerStock()));
+        EXPECT_EQ(stock(RES::WOOD), c.woodAfter);
+    }
+    hold(RES::WOOD, 0);
+    hold(RES::STONE, 0);
+    slot->isVisibleByPlayer = true;
+    EXPECT_EQ(SlotActions::payForConstruction(*slot, farm, playerStock()), Outcome::PAID) << "an empty stock builds";
+    EXPECT_EQ(stock(RES::WOOD), 0);
 }
 
 TEST_F(SlotActionsTest, ARemovedDepositRefundsItsShareAndPoopCountsForItsAchievement)

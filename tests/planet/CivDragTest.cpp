@@ -102,15 +102,20 @@ TEST_F(CivDragTest, ACivLetGoOverThePlanetStaysFreeAndTheHomeButtonShows)
     EXPECT_TRUE(SlotMenu::Instance->homeMenuButtons->gameObject().activeSelf());
 }
 
-TEST_F(CivDragTest, ACivDroppedOnAVisibleEmptySlotWorksThereAndNotOnAHiddenOne)
+TEST_F(CivDragTest, ACivDroppedOnAVisibleSlotIsTakenThereAndNotOnAHiddenOne)
 {
+    // An empty slot takes the drop but has nothing to work, so the civ comes free again; a building site keeps it.
     Civ& civ = *planet().listOfCiv.front();
     struct Case {
         const char* name;
         bool visible;
-        bool placed;
+        bool site;
+        bool taken;
+        bool works;
     };
-    for (const Case c : {Case{"hidden", false, false}, Case{"visible", true, true}}) {
+    for (const Case c :
+         {Case{"hidden", false, false, false, false}, Case{"visible and empty", true, false, true, false},
+          Case{"a visible site", true, true, true, true}}) {
         SCOPED_TRACE(c.name);
         int index = 0;
         while (planet().slots[static_cast<std::size_t>(index)]->hasStructure()) {
@@ -118,9 +123,13 @@ TEST_F(CivDragTest, ACivDroppedOnAVisibleEmptySlotWorksThereAndNotOnAHiddenOne)
         }
         Slot& slot = *planet().slots[static_cast<std::size_t>(index)];
         slot.isVisibleByPlayer = c.visible;
+        if (c.site) {
+            ASSERT_TRUE(slotView(index).construct(Constants::STRUCTURE_NAMES::BASIC_FARM, 1));
+        }
         control().SelectCivView(*view().getCivView(civ));
         control().dragCivStep(at(slotView(index)), true);
-        EXPECT_EQ(civ.ParentSlot() == &slot, c.placed);
+        EXPECT_EQ(control().SelectedCivView() == nullptr, c.taken);
+        EXPECT_EQ(civ.ParentSlot() == &slot, c.works);
     }
 }
 

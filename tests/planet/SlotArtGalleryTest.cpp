@@ -231,6 +231,15 @@ protected:
     engine::SvgTextureCache mCache;
 };
 
+// Beside the test executable, in the build folder, wherever the tests are started from: never in the source tree.
+std::filesystem::path galleryFolder()
+{
+    char* base = SDL_GetBasePath();
+    std::filesystem::path folder = base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
+    SDL_free(base);
+    return folder / "art_gallery";
+}
+
 // One picture's cell of a gallery, as drawn.
 struct Cell {
     std::string name;
@@ -353,7 +362,7 @@ TEST_F(SlotArtGalleryTest, EachFamilyIsDrawnAndNoTwoPicturesOfItLookAlike)
     constexpr int ZOOM = 3;
     // A cell with fewer drawn pixels than this shows nothing a player would see.
     constexpr std::size_t BLANK = 40;
-    const std::filesystem::path folder = std::filesystem::current_path() / "art_gallery";
+    const std::filesystem::path folder = galleryFolder();
     std::filesystem::create_directories(folder);
     SDL_Renderer* renderer = mWindow.renderer();
 

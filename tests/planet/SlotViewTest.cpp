@@ -1,0 +1,360 @@
+// The slot view: building and its payment, removal with its refund, the score text, the gauges, the layout of the
+// civs working a slot, and which taps open the slot menu.
+#include "SlotViewFixture.h"
+#include "data/GoogleSheetDatabase.h"
+#include "data/LocalisationDatabase.h"
+#include "data/TextUtilsPG.h"
+#include "hud/CircleMessage.h"
+#include "model/BoardSignStructure.h"
+#include "model/StarshipStructure.h"
+#include "planet/SpaceShipView.h"
+#include "platform/core/Log.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "support/FakeHud.h"
+
+#include <typeinfo>
+
+namespace planettest {
+namespace {
+
+using SN = Constants::STRUCTURE_NAMES;
+
+class SlotViewTest : public SlotViewFixture {};
+
+TEST_F(SlotViewTest, TheShipAndTheSignBoardAreMadeAsTheirOwnKinds)
+{
+    struct Case {
+        SN name;
+        const std::type_info& structure;
+        bool shipView;
+    };
+    const Case cases[] = {{SN::SHIP, typeid(StarshipStructure), true},
+                          {SN::SIGN_BOARD, typeid(BoardSignStructure), false},
+                          {SN::HOUSE, typeid(ArtificialStructure), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Constants::toName(c.name));
+        const int index = build(c.name, false);
+        const Structure& made = *slot(index).structure;
+        EXPECT_EQ(typeid(made), c.structure);
+        EXPECT_EQ(dynamic_cast<SpaceShipView*>(slotView(index).structureView()) != nullptr, c.shipView);
+    }
+}
+
+TEST_F(SlotViewTest, AnEmptyStockBuildsOnlyUnderTheFreeSwitch)
+{
+    emptyStock();
+    const int index = emptySlot();
+    engine::LogCapture logs;
+    EXPECT_FALSE(slotView(index).construct(SN::HOUSE, 1));
+    EXPECT_FALSE(slot(index).hasStructure());
+    Constants::DEBUG_ALL_STRUCTURES_GRATIS = true;
+    EXPECT_TRUE(slotView(index).construct(SN::HOUSE, 1));
+    EXPECT_EQ(slot(index).structureName, SN::HOUSE);
+    EXPECT_NE(slotView(index).structureView(), nullptr);
+    EXPECT_EQ(stockTotal(), 0);
+}
+
+TEST_F(SlotViewTest, ADarkSlotThePlayerCannotPaySaysSoAndNeitherRefusalCosts)
+{
+    const int before = stockTotal();
+    struct Case {
+        const char* name;
+        SN building;
+        const char* message;
+    };
+    // A row far beyond the stock, or the house the opening can pay.
+    for (const Case c : {Case{"too dear", SN::NUCLEAR_ENERGY, "not_enough_resource"},
+                         Case{"affordable", SN::HOUSE, "slot_invisible"}}) {
+        SCOPED_TRACE(c.name);
+        const int index = emptySlot(false);
+        EXPECT_FALSE(slotView(index).construct(c.building, 1));
+        EXPECT_FALSE(slot(index).hasStructure());
+        EXPECT_EQ(stockTotal(), before);
+        // The centred message says it for three seconds.
+        CircleMessage& message = *CircleMessage::instance;
+        EXPECT_TRUE(message.gameObject().activeSelf());
+        EXPECT_EQ(message.title->text(), LocalisationDatabase::Instance().getString(c.message));
+        frames(static_cast<int>(3.6f / STEP));
+        EXPECT_FALSE(message.gameObject().activeSelf());
+    }
+}
+
+TEST_F(SlotViewTest, TheFirstBuildingColonisesThePlanetOnce)
+{
+    std::erase(game().colonizedPlanets, &planet());
+    planet().isColonized = false;
+    build(SN::HOUSE, false);
+    build(SN::BASIC_FARM, false);
+    EXPECT_TRUE(game().isColonized(planet()));
+    EXPECT_EQ(std::ranges::count(game().colonizedPlanets, &planet()), 1);
+}
+
+TEST_F(SlotViewTest, AnUpgradeOutOfReachPaysNothingAndKeepsTheLevel)
+{
+    const int index = build(SN::HOUSE, true);
+    game().setAscensionLevel(1);
+    const int before = stockTotal();
+    EXPECT_FALSE(slotView(index).upgrade(SN::HOUSE, 3));
+    EXPECT_EQ(slot(index).structure->getLevel(), 1);
+    EXPECT_EQ(stockTotal(), before);
+}
+
+TEST_F(SlotViewTest, AnAnimatedRemovalPoolsItsBlocksAtOnceItsViewFiveSecondsLaterAndCreditsOnce)
+{
+    engine::Templates::add("TestBloc", [](engine::GameObject&) {});
+    game().AcquiredFreeResearch(Constants::RESEARCH_TYPES::RECYCLING);
+    const int index = build(SN::BASIC_FARM, false);
+    SlotView& view = slotView(index);
+    std::vector<engine::GameObject*> blocs;
+    for (int i = 0; i < 3; ++i) {
+        blocs.push_back(engine::ObjectPool::spawn("TestBloc"));
+        view.AddResourceBloc(*blocs.back());
+    }
+    const auto refund =
+        game().getPriceForDestructStructure(GoogleSheetDatabase::Instance->getStructure(SN::BASIC_FARM, 1));
+    ASSERT_FALSE(refund.empty());
+    const int before = stock().getResourceQuantity(refund.front().PrimaryType());
+    engine::GameObject& removed = view.structureView()->gameObject();
+
+    slot(index).removeStructure(true);
+
+    for (engine::GameObject* bloc : blocs) {
+        EXPECT_TRUE(engine::ObjectPool::isPooled(*bloc));
+    }
+    EXPECT_TRUE(view.listOfResourceBlocs.empty());
+    EXPECT_EQ(view.structureView(), nullptr);
+    EXPECT_EQ(stock().getResourceQuantity(refund.front().PrimaryType()), before + refund.front().Quantity());
+    seconds(4.9f);
+    EXPECT_FALSE(engine::ObjectPool::isPooled(removed));
+    seconds(0.2f);
+    EXPECT_TRUE(engine::ObjectPool::isPooled(removed));
+    EXPECT_EQ(stock().getResourceQuantity(refund.front().PrimaryType()), before + refund.front().Quantity());
+}
+
+TEST_F(SlotViewTest, PointsShowInWhiteOrRedAndNoneForZero)
+{
+    struct Case {
+        int points;
+        const char* text;
+    };
+    const std::string white = TextUtilsPG::ColorToHex(engine::Color::white());
+    const std::string red = TextUtilsPG::ColorToHex(engine::Color{1, 0, 0, 1});
+    ASSERT_EQ(white, "FFFFFF");
+    ASSERT_EQ(red, "FF0000");
+    SlotView& view = slotView(0);
+    for (const Case c : {Case{40, "<color=#FFFFFF>+40 pts</color>"}, Case{-7, "<color=#FF0000>-7 pts</color>"}}) {
+        SCOPED_TRACE(c.points);
+        view.displayPoint(c.points);
+        EXPECT_TRUE(view.scoreText->gameObject().activeSelf());
+        EXPECT_EQ(view.scoreText->text(), c.text);
+    }
+    seconds(3.1f);
+    EXPECT_FALSE(view.scoreText->gameObject().activeSelf()) << "it hides itself";
+    view.displayPoint(0);
+    EXPECT_FALSE(view.scoreText->gameObject().activeSelf());
+}
+
+TEST_F(SlotViewTest, ADepositHalfLeftShowsHalfAndWarnsOnlyOnTheChangingCallWhenWorkedFasterThanItRegrows)
+{
+    const int index = depositSlot(SN::NAT_FOREST);
+    ASSERT_GE(index, 0);
+    auto& forest = dynamic_cast<NaturalStructure&>(*slot(index).structure);
+    ASSERT_EQ(forest.getExternalResourceMax(), 60);
+    slot(index).isVisibleByPlayer = true;
+    SlotView& view = slotView(index);
+    struct Case {
+        const char* name;
+        int workers;
+        bool red;
+    };
+    for (const Case c : {Case{"idle", 0, false}, Case{"worked hard", 3, true}}) {
+        SCOPED_TRACE(c.name);
+        forest.setNbAffectedWorker(c.workers);
+        forest.UpdateProductionTime();
+        view.feedbackGauge->setFillAmount(1);
+        forest.listOfExternalResources.front().setQuantity(30);
+        view.updateNaturalStructureResourcesView();
+        EXPECT_FLOAT_EQ(view.feedbackGauge->fillAmount(), 0.5f);
+        EXPECT_TRUE(view.feedbackGauge->transform().parent()->gameObject().activeSelf());
+        EXPECT_EQ(view.feedbackGauge->color(), c.red ? view.feedBackColorRed : view.feedBackColorNormal);
+        view.updateNaturalStructureResourcesView();
+        EXPECT_EQ(view.feedbackGauge->color(), view.feedBackColorNormal) << "the warning lasts one call";
+    }
+    forest.listOfExternalResources.front().setQuantity(60);
+    view.updateNaturalStructureResourcesView();
+    EXPECT_FALSE(view.feedbackGauge->transform().parent()->gameObject().activeSelf()) << "a full deposit";
+}
+
+TEST_F(SlotViewTest, ASiteOfEightHitsWithThreeLeftIsFiveEighthsFullAndEachHitPoolsOneBlock)
+{
+    int& perLevel = ScriptableObjectManager::Instance->constantsSo->CONSTRUCTION_TIME_PER_LEVEL;
+    struct Restore {
+        int& value;
+        int was;
+        ~Restore() { value = was; }
+    } restore{perLevel, perLevel};
+    engine::Templates::add("TestBloc", [](engine::GameObject&) {});
+    const int index = build(SN::BASIC_FARM, false);
+    SlotView& view = slotView(index);
+    Structure& site = *slot(index).structure;
+    // Eight hits after the game's construction bonus.
+    for (perLevel = 8; perLevel < 40 && site.getTimeForConstruction() != 8; ++perLevel) {
+    }
+    ASSERT_EQ(site.getTimeForConstruction(), 8);
+    std::vector<engine::GameObject*> blocs;
+    for (int i = 0; i < 3; ++i) {
+        blocs.push_back(engine::ObjectPool::spawn("TestBloc"));
+        view.AddResourceBloc(*blocs.back());
+    }
+    site.setNbHitBeforeBuildDone(8);
+    view.updateBuildStructureView();
+    EXPECT_FALSE(view.feedbackGauge->transform().parent()->gameObject().activeSelf()) << "no hit yet";
+    site.setNbHitBeforeBuildDone(3);
+    view.updateBuildStructureView();
+    EXPECT_FLOAT_EQ(view.feedbackGauge->fillAmount(), 0.625f);
+    EXPECT_EQ(view.feedbackGauge->color(), view.feedBackColorBuild);
+    EXPECT_TRUE(engine::ObjectPool::isPooled(*blocs[0]));
+    EXPECT_TRUE(engine::ObjectPool::isPooled(*blocs[1]));
+    EXPECT_FALSE(engine::ObjectPool::isPooled(*blocs[2])) << "one block a hit";
+    site.setIsConstruct(true);
+    view.updateBuildStructureView();
+    EXPECT_TRUE(view.listOfResourceBlocs.empty());
+    EXPECT_FALSE(view.feedbackGauge->transform().parent()->gameObject().activeSelf());
+}
+
+TEST_F(SlotViewTest, TheThirdCivStandsByTheAnchorOffsetAndScaledByItsRank)
+{
+    const int index = depositSlot(SN::NAT_FOREST);
+    ASSERT_GE(index, 0);
+    SlotView& view = slotView(index);
+    while (slot(index).listOfAffectedCiv.size() < 3) {
+        seat(index);
+    }
+    ASSERT_EQ(slot(index).listOfAffectedCiv.size(), 3u);
+    const engine::Vec3 anchor = view.transform().inverseTransformPoint(view.structureView()->civPosition->position());
+    engine::Transform& third = civView(*slot(index).listOfAffectedCiv[2]).transform();
+    seconds(0.5f);  // the bounce of its arrival
+    EXPECT_EQ(third.parent(), &view.transform());
+    EXPECT_NEAR(third.localPosition().x, anchor.x - 0.02f, 1e-4f);
+    EXPECT_NEAR(third.localPosition().y, anchor.y + 0.5f, 1e-4f);
+    EXPECT_NEAR(third.localScale().x, 0.55f, 1e-4f);
+}
+
+TEST_F(SlotViewTest, ALevelOneShipSeatsItsFirstCivInSeatOneAndLeavesTheThirdOffTheSeats)
+{
+    const int index = build(SN::SHIP, true);
+    SlotView& view = slotView(index);
+    auto& ship = dynamic_cast<SpaceShipView&>(*view.structureView());
+    ASSERT_EQ(ship.civSprite.size(), 3u);
+    ASSERT_EQ(slot(index).structure->getLevel(), 1);
+    for (int i = 0; i < 3; ++i) {
+        seat(index);
+    }
+    const auto at = [&](int pCiv) {
+        return civView(*slot(index).listOfAffectedCiv[static_cast<std::size_t>(pCiv)]).transform().position();
+    };
+    EXPECT_NEAR(at(0).x, ship.civSprite[1]->position().x, 1e-4f);
+    EXPECT_NEAR(at(0).y, ship.civSprite[1]->position().y, 1e-4f);
+    EXPECT_NEAR(at(1).x, ship.civSprite[2]->position().x, 1e-4f);
+    EXPECT_NEAR(at(2).x, view.transform().position().x, 1e-4f) << "no seat left: the slot's own place";
+    EXPECT_NEAR(at(2).y, view.transform().position().y, 1e-4f);
+}
+
+TEST_F(SlotViewTest, OneCivOfThreePlacesLeavesTwoMarkers)
+{
+    const int index = depositSlot(SN::NAT_FOREST);
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(slot(index).structure->getNbWorkerMax(), 3);
+    while (!slot(index).listOfAffectedCiv.empty()) {
+        slot(index).removeACiv(*slot(index).listOfAffectedCiv.front());
+    }
+    SlotView& view = slotView(index);
+    seat(index);
+    ASSERT_EQ(view.civColorsInfo.size(), 3u);
+    EXPECT_TRUE(view.civColorsInfo[0]->gameObject().activeSelf());
+    EXPECT_TRUE(view.civColorsInfo[1]->gameObject().activeSelf());
+    EXPECT_FALSE(view.civColorsInfo[2]->gameObject().activeSelf());
+    slot(index).removeStructure();
+    for (const engine::SpriteRenderer* marker : view.civColorsInfo) {
+        EXPECT_FALSE(marker->gameObject().activeSelf()) << "no structure, no markers";
+    }
+}
+
+TEST_F(SlotViewTest, TapsOpenTheMenuByStateAndSlot)
+{
+    const int built = build(SN::HOUSE, true);
+    const int dark = emptySlot(false);
+    struct Case {
+        const char* name;
+        STATE state;
+        int slot;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"normal, built", STATE::NORMAL, built, true},          {"normal, dark", STATE::NORMAL, dark, false},
+        {"build menu, built", STATE::BUILD_MENU, built, false}, {"landing, dark", STATE::MUST_LAND_A_SHIP, dark, true},
+        {"popup", STATE::DURING_POPUP, built, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        control().setControlState(c.state);
+        SlotMenu::Instance->tapsTaken = 0;
+        slotView(c.slot).touchBegan();
+        frame();
+        slotView(c.slot).tapped();
+        EXPECT_EQ(SlotMenu::Instance->tapsTaken == 1, c.opens);
+    }
+}
+
+TEST_F(SlotViewTest, AReleaseHalfASecondAfterThePressIsNoTap)
+{
+    const int built = build(SN::HOUSE, true);
+    control().setControlState(STATE::NORMAL);
+    SlotMenu::Instance->tapsTaken = 0;
+    slotView(built).touchBegan();
+    seconds(0.5f);
+    slotView(built).tapped();
+    EXPECT_EQ(SlotMenu::Instance->tapsTaken, 0);
+}
+
+TEST_F(SlotViewTest, ATapOnADarkSlotLandsTheWaitingShipThereAndGivesBackTheControls)
+{
+    const int dark = emptySlot(false);
+    auto ship = std::make_unique<StarshipStructure>(GoogleSheetDatabase::Instance->getStructure(SN::SHIP, 1), nullptr);
+    ship->setDestinationPlanet(&planet());
+    StarshipStructure& flying = *ship;
+    GameManager::Instance->holdShipInFlight(std::move(ship));
+    control().MustLandAShip();
+    slotView(dark).touchBegan();
+    frame();
+    slotView(dark).tapped();
+    EXPECT_EQ(slot(dark).structure.get(), &flying);
+    EXPECT_NE(dynamic_cast<SpaceShipView*>(slotView(dark).structureView()), nullptr);
+    EXPECT_TRUE(slot(dark).isVisibleByPlayer) << "the fog lifts around the ship";
+    EXPECT_EQ(GameManager::Instance->starshipStructure, nullptr);
+    EXPECT_EQ(control().ControlState(), STATE::NORMAL) << "not left in transition";
+}
+
+TEST_F(SlotViewTest, LandingWithoutAShipLogsAndChangesNothing)
+{
+    const int index = emptySlot();
+    engine::LogCapture logs;
+    slotView(index).landSpaceShip(nullptr);
+    EXPECT_TRUE(logs.contains("ATTENTION c'est nul"));
+    EXPECT_FALSE(slot(index).hasStructure());
+    EXPECT_EQ(slotView(index).structureView(), nullptr);
+}
+
+TEST_F(SlotViewTest, AnUndiscoveredSlotIsDarkAndADiscoveredOneWhite)
+{
+    const int index = emptySlot(false);
+    SlotView& view = slotView(index);
+    EXPECT_EQ(view.slotSprite->color(), SlotView::slotNotVisibleColor);
+    view.setVisibleByPlayer(true);
+    EXPECT_EQ(view.slotSprite->color(), engine::Color::white());
+}
+
+}  // namespace
+}  // namespace planettest
