@@ -70,14 +70,6 @@ def star(cx, cy, outer, inner, points=5, turn=-90):
     return "M" + " L".join(pts) + " Z"
 
 
-def regular(cx, cy, r, sides, turn=-90):
-    pts = []
-    for i in range(sides):
-        a = math.radians(turn + i * 360 / sides)
-        pts.append(f"{f(cx + r * math.cos(a))},{f(cy + r * math.sin(a))}")
-    return "M" + " L".join(pts) + " Z"
-
-
 def arc_path(cx, cy, r, start, end):
     """An arc from angle start to end (degrees, clockwise on screen from the right)."""
     a0, a1 = math.radians(start), math.radians(end)
@@ -111,30 +103,33 @@ def ring_frame():
         f'<path d="{arc_path(90, 86, 56, 200, 250)}" fill="none" stroke="{PAPER}" stroke-width="6" '
         f'stroke-linecap="round"/>\n')))
 
-    # The backdrop sits under the whole ring: soft, dark enough for the buttons, with a dotted orbit.
+    # The backdrop sits under the whole ring: soft, dark enough for the buttons, with a dotted orbit. It is 512
+    # pixels, 5.12 world units at the planet's zoom: grown to 1.08 it holds the category ring of radius 2, grown to
+    # 1.25 the structure ring of radius 2.6, buttons included.
     dots = "".join(
-        f'<circle cx="{f(240 + 222 * math.cos(math.radians(a)))}" cy="{f(240 + 222 * math.sin(math.radians(a)))}" '
+        f'<circle cx="{f(256 + 238 * math.cos(math.radians(a)))}" cy="{f(256 + 238 * math.sin(math.radians(a)))}" '
         f'r="3.5"/>' for a in range(0, 360, 10))
-    write("hud/ring/background_circle", svg(480, (
+    write("hud/ring/background_circle", svg(512, (
         '<defs><radialGradient id="b" cx="50%" cy="50%" r="50%">'
         f'<stop offset="0.55" stop-color="#17284A" stop-opacity="0.15"/>'
         f'<stop offset="0.86" stop-color="#17284A" stop-opacity="0.55"/>'
         f'<stop offset="1" stop-color="#17284A" stop-opacity="0.7"/></radialGradient></defs>'
-        f'<circle cx="240" cy="240" r="236" fill="url(#b)"/>'
-        f'<circle cx="240" cy="240" r="236" fill="none" stroke="{SKY}" stroke-opacity="0.8" stroke-width="5"/>'
+        f'<circle cx="256" cy="256" r="252" fill="url(#b)"/>'
+        f'<circle cx="256" cy="256" r="252" fill="none" stroke="{SKY}" stroke-opacity="0.8" stroke-width="5"/>'
         f'<g fill="{SKY}" fill-opacity="0.55">{dots}</g>\n')))
 
-    # The cursor turns for ever: dashes and four pointers make the turn visible.
+    # The cursor turns for ever: dashes and four pointers make the turn visible. White, so that the view can tint
+    # it red when the selected structure cannot be bought.
     dashes = "".join(
-        f'<path d="{arc_path(110, 110, 100, a, a + 22)}"/>' for a in range(0, 360, 30))
+        f'<path d="{arc_path(110, 110, 98, a, a + 22)}"/>' for a in range(0, 360, 30))
     pointers = "".join(
         f'<path d="M{f(110 + 108 * math.cos(math.radians(a)))},{f(110 + 108 * math.sin(math.radians(a)))} '
-        f'L{f(110 + 92 * math.cos(math.radians(a - 7)))},{f(110 + 92 * math.sin(math.radians(a - 7)))} '
-        f'L{f(110 + 92 * math.cos(math.radians(a + 7)))},{f(110 + 92 * math.sin(math.radians(a + 7)))} Z"/>'
+        f'L{f(110 + 88 * math.cos(math.radians(a - 9)))},{f(110 + 88 * math.sin(math.radians(a - 9)))} '
+        f'L{f(110 + 88 * math.cos(math.radians(a + 9)))},{f(110 + 88 * math.sin(math.radians(a + 9)))} Z"/>'
         for a in (-90, 0, 90, 180))
     write("hud/ring/cursor", svg(220, (
-        f'<g fill="none" stroke="{INK}" stroke-opacity="0.5" stroke-width="12" stroke-linecap="round">{dashes}</g>'
-        f'<g fill="none" stroke="{WHITE}" stroke-width="7" stroke-linecap="round">{dashes}</g>'
+        f'<g fill="none" stroke="{INK}" stroke-opacity="0.55" stroke-width="17" stroke-linecap="round">{dashes}</g>'
+        f'<g fill="none" stroke="{WHITE}" stroke-width="11" stroke-linecap="round">{dashes}</g>'
         f'<g fill="{WHITE}" stroke="{INK}" stroke-width="3" stroke-linejoin="round">{pointers}</g>\n')))
 
     # Plain white: the view tints it and fills it round from the top.

@@ -4,6 +4,7 @@
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
 #include "game/GameSceneManagers.h"
+#include "hud/HudScene.h"
 #include "hud/RingMenus.h"
 #include "hud/ScreenManager.h"
 #include "hud/SlotMenu.h"
@@ -56,8 +57,6 @@ void GameScene::build(engine::Scene& pScene)
         GameManager::Instance->atmosphereColors = ScriptableObjectManager::Instance->prefabSo->atmosphereColor;
     }
     planet::addTemplates();
-    pScene.createObject("ScreenManager").addComponent<ScreenManager>();
-    pScene.createObject("UIManager").addComponent<UIManager>();
     SlotMenu& menu = pScene.createObject("SlotMenu").addComponent<SlotMenu>();
 
     engine::GameObject& eye = pScene.createObject("Main Camera");
@@ -111,35 +110,7 @@ void GameScene::build(engine::Scene& pScene)
     pScene.createObject("ControleManager").addComponent<ControleManager>();
     pScene.createObject("PlanetSceneAdapter").addComponent<PlanetSceneAdapter>();
     pScene.createObject("StartVideoService").addComponent<StartVideoService>();
-    pScene.createObject("GameSceneStart").addComponent<GameSceneStart>();
-}
-
-void GameSceneStart::start()
-{
-    GameInfo* game = GameInfo::Instance();
-    GameManager* controller = GameManager::Instance;
-    SolarSystem* system = game ? game->CurrentSolarSystem() : nullptr;
-    // --new-game starts its own game after the first frame.
-    if (!controller || !system || system->planets.empty()) {
-        return;
-    }
-    const bool isNew = game->time == 0;
-    Planet* planet =
-        !isNew && !game->colonizedPlanets.empty() ? game->colonizedPlanets.front() : system->planets.front().get();
-    if (isNew) {
-        // The planet view draws the ground on its first visit.
-        if (!planet->isInitialised) {
-            planet->init();
-        }
-        controller->StartNewGame();
-        controller->InitFirstPlanet(*planet);
-    }
-    controller->zoomOnAPlanet(false, *planet);
-    const int landing = game->starshipSlotIndex;
-    if (isNew && landing >= 0 && landing < static_cast<int>(planet->slots.size())) {
-        // The planet view lifts the fog around the ship when it first shows the planet.
-        planet->slots[static_cast<std::size_t>(landing)]->DiscoverSlot();
-    }
+    HudScene::build(pScene, menu);
 }
 
 void GameScene::startNewGame(Constants::SCENARIO_NAME pScenario)
@@ -185,6 +156,13 @@ void GameScene::startNewGame(Constants::SCENARIO_NAME pScenario)
         }
     }
     controller->gameState = GameManager::GAME_STATE::PLAY;
+    // Landed at once: the HUD comes back and the planet screen is the current one.
+    if (UIManager::Instance) {
+        UIManager::Instance->setCinematicMode(false);
+    }
+    if (ScreenManager::Instance) {
+        ScreenManager::Instance->displayPlanet();
+    }
 }
 
 }  // namespace app

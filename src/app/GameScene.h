@@ -1,9 +1,8 @@
 #pragma once
 // The scene of a game in play: the game's managers, the main camera with its fade, mask camera and parallax
-// layers, the planet view with its star effect, and the input gate. It holds no game until one is started.
+// layers, the planet view with its star effect, the input gate and the HUD. It holds no game until one is started.
 
 #include "data/Constants.h"
-#include "platform/core/Component.h"
 
 #include <string_view>
 
@@ -12,14 +11,6 @@ class Scene;
 }
 
 namespace app {
-
-// Until the screens bring the game's start sequence: a new game made by the title gets its starting ship on its
-// first planet, and the camera's first arrival is played, which lands the ship on the record's landing slot; a
-// loaded game arrives on its first colonised planet.
-class GameSceneStart : public engine::Component {
-protected:
-    void start() override;
-};
 
 struct GameScene {
     static constexpr std::string_view NAME = "GameScene";

@@ -50,9 +50,29 @@ std::string LocalisationKeys::planetNameSuffix(int pFamily, int pNumber)
     return "PLANET_NAME_SUFFIX_" + std::to_string(pFamily) + "_" + std::to_string(pNumber);
 }
 
+std::string LocalisationKeys::tutoText(Constants::TUTO_TYPES pType)
+{
+    return "TUTO_" + std::string(Constants::toName(pType));
+}
+
+std::string LocalisationKeys::tutoWelcome(Constants::CIV_TYPES pSpecies)
+{
+    return "TUTO_WELCOME_FACTION_" + std::to_string(static_cast<int>(pSpecies));
+}
+
 std::vector<LocalisationKeys::Use> LocalisationKeys::inUse(const GameDataAssets& pAssets)
 {
     std::vector<Use> uses;
+    for (const auto& tuto : Constants::members<Constants::TUTO_TYPES>()) {
+        if (tuto.value != Constants::TUTO_TYPES::NONE && tuto.value != Constants::TUTO_TYPES::START) {
+            uses.push_back({tutoText(tuto.value), "the tutorial hint " + std::string(tuto.name)});
+        }
+    }
+    for (const auto& species : Constants::members<Constants::CIV_TYPES>()) {
+        if (species.value != Constants::CIV_TYPES::NONE) {
+            uses.push_back({tutoWelcome(species.value), "the welcome of " + std::string(species.name)});
+        }
+    }
     for (const auto& resource : Constants::members<Constants::RESOURCE_TYPES>()) {
         if (resource.value != Constants::RESOURCE_TYPES::NONE) {
             uses.push_back({resourceName(resource.value), "the resource " + std::string(resource.name)});
@@ -91,5 +111,40 @@ std::vector<LocalisationKeys::Use> LocalisationKeys::inUse(const GameDataAssets&
     for (const auto& task : pAssets.taskAdminSo->listOfTaskAdminsStruct) {
         uses.push_back({task.text, "a task template"});
     }
+    for (const auto& resource : Constants::members<Constants::RESOURCE_TYPES>()) {
+        if (resource.value != Constants::RESOURCE_TYPES::NONE) {
+            uses.push_back({resourceDiscovered(resource.value), "the bubble of a new " + std::string(resource.name)});
+        }
+    }
+    for (const auto& state : Constants::members<Constants::BUBBLE_INFO_STATES>()) {
+        if (state.value != Constants::BUBBLE_INFO_STATES::NEW_RESOURCE) {
+            uses.push_back({bubbleText(state.value), "the bubble " + std::string(state.name)});
+        }
+    }
     return uses;
+}
+
+std::string LocalisationKeys::resourceDiscovered(Constants::RESOURCE_TYPES pType)
+{
+    return "RESOURCE_DISCOVER_" + std::to_string(static_cast<int>(pType));
+}
+
+std::string LocalisationKeys::bubbleText(Constants::BUBBLE_INFO_STATES pState)
+{
+    using State = Constants::BUBBLE_INFO_STATES;
+    switch (pState) {
+    case State::NO_MORE_ENERGY:
+        return "not_enough_power";
+    case State::NO_RESOURCE_FOR_RECIPE:
+        return "not_enough_resource_for_recipe";
+    case State::EMPTY_SLOT_LIQUID:
+        return "no_more_resources_in_slot_liquid";
+    case State::ADD_A_CIV_TO_CONSTRUCT:
+        return "add_a_civ_to_build";
+    case State::EMPTY_SLOT_SOLID:
+        return "no_more_resources_in_slot_solid";
+    case State::NEW_RESOURCE:
+        break;
+    }
+    return {};
 }

@@ -34,6 +34,16 @@ public:
     static constexpr int PLANET_NAME_SUFFIXES = Constants::NUMBER_OF_PLANET_MAX;
     static std::string planetNameSuffix(int pFamily, int pNumber);
 
+    // A tutorial hint: "TUTO_" and the type's member name; the START hint greets the player's species with
+    // "TUTO_WELCOME_FACTION_" and its number.
+    static std::string tutoText(Constants::TUTO_TYPES pType);
+    static std::string tutoWelcome(Constants::CIV_TYPES pSpecies);
+
     // Every key built from an enumeration, then every key the loaded tables' rows name.
     static std::vector<Use> inUse(const GameDataAssets& pAssets);
+
+    // "RESOURCE_DISCOVER_" and the type's number: a slot's bubble over a resource produced for the first time.
+    static std::string resourceDiscovered(Constants::RESOURCE_TYPES pType);
+    // The text of a slot bubble's reason; NEW_RESOURCE's is the resource's own (resourceDiscovered).
+    static std::string bubbleText(Constants::BUBBLE_INFO_STATES pState);
 };

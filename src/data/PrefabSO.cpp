@@ -5,6 +5,7 @@
 #include "platform/io/Assets.h"
 #include "platform/io/ContainedPath.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/SpriteSheets.h"
 
 #include <algorithm>
 #include <cctype>
@@ -85,9 +86,12 @@ bool PrefabSO::loadAuthoredPrefabs(const Rows& pTable, std::string_view pSource)
         for (const auto& name : texts(pRows, "atmosphereColor")) {
             read.atmosphereColor.push_back(color(name));
         }
+        readResourcesAndBubbles(read, pRows);
+        readPopupsAndScreens(pRows, read);
         read.loadSlotsAndStructures(pRows);
         readRingMenus(read, pRows);
         *this = std::move(read);
+        defineIconSheet();
         return true;
     } catch (const std::exception& pError) {
         engine::Log::error(std::string(pSource) + ": " + pError.what() + "; the view templates stay as they were");
@@ -107,8 +111,6 @@ int PrefabSO::checkAuthoredRows(const Rows& pTable, std::string_view pSource)
     expectSize(doubts, pRows, "cloudView", CLOUD_VIEWS, "planet cycle with clouds");
     expectSize(doubts, pRows, "atmosphere", ATMOSPHERES, "graphical preset");
     expectSize(doubts, pRows, "atmosphereColor", ATMOSPHERES, "graphical preset");
-    checkSlotsAndStructures(pRows, doubts);
-    checkRingMenus(doubts, pRows);
     const auto sprites = pRows.find("atmosphere");
     if (sprites != pRows.end() && sprites->is_array()) {
         for (const auto& sprite : *sprites) {
@@ -125,6 +127,10 @@ int PrefabSO::checkAuthoredRows(const Rows& pTable, std::string_view pSource)
             }
         }
     }
+    checkResourcesAndBubbles(doubts, pRows);
+    checkPopupsAndScreens(pRows, doubts);
+    checkSlotsAndStructures(pRows, doubts);
+    checkRingMenus(doubts, pRows);
     return doubts.count();
 }
 
@@ -145,6 +151,125 @@ std::string PrefabSO::cloudViewOf(Constants::PLANET_CYCLE pCycle) const
     const int index = static_cast<int>(pCycle) - 1;
     return index >= 0 && index < static_cast<int>(cloudView.size()) ? cloudView[static_cast<std::size_t>(index)]
                                                                     : std::string();
+}
+
+// resources and bubbles
+
+namespace {
+
+void expectSprites(SheetDoubts& pDoubts, const nlohmann::json& pRow, const char* pField)
+{
+    const auto sprites = pRow.find(pField);
+    if (sprites == pRow.end() || !sprites->is_array()) {
+        return;
+    }
+    for (const auto& sprite : *sprites) {
+        if (!sprite.is_string()) {
+            continue;
+        }
+        const std::string path = engine::Sprite{.name = sprite.get<std::string>()}.assetPath();
+        const auto file = engine::ContainedPath::resolve(engine::Assets::root(), path);
+        std::error_code error;
+        if (!file) {
+            pDoubts.doubt("the sprite " + sprite.get<std::string>() + " names a file outside the game's data");
+        } else if (!std::filesystem::is_regular_file(*file, error)) {
+            pDoubts.doubt("the sprite " + sprite.get<std::string>() + " has no file " + path);
+        }
+    }
+}
+
+std::string at(const std::vector<std::string>& pList, int pIndex)
+{
+    return pIndex >= 0 && pIndex < static_cast<int>(pList.size()) ? pList[static_cast<std::size_t>(pIndex)]
+                                                                  : std::string();
+}
+
+}  // namespace
+
+void PrefabSO::readResourcesAndBubbles(PrefabSO& pRead, const nlohmann::json& pRow)
+{
+    pRead.resourcesIcons = texts(pRow, "resourcesIcons");
+    pRead.feedBackResource = text(pRow, "feedBackResource");
+    pRead.bubbleStateIcons = texts(pRow, "bubbleStateIcons");
+    pRead.npcBodySprites = texts(pRow, "npcBodySprites");
+}
+
+void PrefabSO::checkResourcesAndBubbles(SheetDoubts& pDoubts, const nlohmann::json& pRow)
+{
+    expectSize(pDoubts, pRow, "resourcesIcons", RESOURCE_ICONS, "resource type");
+    expectSize(pDoubts, pRow, "bubbleStateIcons", BUBBLE_STATE_ICONS, "bubble state from 0");
+    for (const char* field : {"resourcesIcons", "bubbleStateIcons"}) {
+        expectSprites(pDoubts, pRow, field);
+    }
+}
+
+std::string PrefabSO::resourceIconOf(Constants::RESOURCE_TYPES pType) const
+{
+    return at(resourcesIcons, static_cast<int>(pType));
+}
+
+std::string PrefabSO::bubbleStateIconOf(Constants::BUBBLE_INFO_STATES pState) const
+{
+    return at(bubbleStateIcons, static_cast<int>(pState));
+}
+
+std::string PrefabSO::npcBodySpriteOf(Constants::CIV_TYPES pSpecies) const
+{
+    return at(npcBodySprites, static_cast<int>(pSpecies));
+}
+
+void PrefabSO::defineIconSheet() const
+{
+    std::vector<engine::Sprite> pictures;
+    pictures.reserve(resourcesIcons.size());
+    for (const auto& name : resourcesIcons) {
+        pictures.push_back(engine::Sprite{.name = name});
+    }
+    engine::SpriteSheets::define(std::string(ICON_SHEET), std::move(pictures));
+}
+
+// popups and screens
+
+void PrefabSO::readPopupsAndScreens(const Rows& pRow, PrefabSO& pRead)
+{
+    if (pRow.contains("tutoSprite")) {
+        pRead.tutoSprite = texts(pRow, "tutoSprite");
+    }
+}
+
+void PrefabSO::checkPopupsAndScreens(const Rows& pRow, SheetDoubts& pDoubts)
+{
+    const auto sprites = pRow.find("tutoSprite");
+    if (sprites == pRow.end()) {
+        return;
+    }
+    expectSize(pDoubts, pRow, "tutoSprite", TUTO_SPRITES, "tutorial type");
+    if (!sprites->is_array()) {
+        return;
+    }
+    for (const auto& sprite : *sprites) {
+        if (!sprite.is_string()) {
+            pDoubts.doubt("tutoSprite holds something that is not a name");
+            continue;
+        }
+        const std::string path = engine::Sprite{.name = sprite.get<std::string>()}.assetPath();
+        const auto file = engine::ContainedPath::resolve(engine::Assets::root(), path);
+        std::error_code error;
+        if (!file) {
+            pDoubts.doubt("the sprite " + sprite.get<std::string>() + " names a file outside the game's data");
+        } else if (!std::filesystem::is_regular_file(*file, error)) {
+            pDoubts.doubt("the sprite " + sprite.get<std::string>() + " has no file " + path);
+        }
+    }
+}
+
+engine::Sprite PrefabSO::tutoSpriteOf(Constants::TUTO_TYPES pTutoType) const
+{
+    const int index = static_cast<int>(pTutoType);
+    if (index < 0 || index >= static_cast<int>(tutoSprite.size())) {
+        return {};
+    }
+    return engine::Sprite{.name = tutoSprite[static_cast<std::size_t>(index)]};
 }
 
 // ---- slots and structures ----
@@ -444,16 +569,6 @@ std::string PrefabSO::animalsPrefabOf(Constants::GROUND_TYPE pGround) const
 std::string PrefabSO::gfxOf(Constants::GFX_TYPE pType) const
 {
     return nameAt(GfxParticuleSystem, static_cast<int>(pType));
-}
-
-std::string PrefabSO::bodyOf(Constants::CIV_TYPES pSpecies) const
-{
-    return nameAt(npcBodySprites, static_cast<int>(pSpecies));
-}
-
-std::string PrefabSO::resourceIconOf(Constants::RESOURCE_TYPES pType) const
-{
-    return nameAt(resourcesIcons, static_cast<int>(pType));
 }
 
 // ring menus

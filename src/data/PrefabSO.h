@@ -5,6 +5,7 @@
 #include "data/Constants.h"
 #include "platform/render/Color.h"
 #include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
 
 #include <nlohmann/json.hpp>
 
@@ -115,11 +116,48 @@ public:
     const std::vector<std::string>& structureSpritesOf(Constants::STRUCTURE_NAMES pName) const;
     std::string animalsPrefabOf(Constants::GROUND_TYPE pGround) const;
     std::string gfxOf(Constants::GFX_TYPE pType) const;
-    std::string bodyOf(Constants::CIV_TYPES pSpecies) const;
     std::string resourceIconOf(Constants::RESOURCE_TYPES pType) const;
     // A material preset by its name ("normal", "solidWhite", ... "softGreen"); throws on another.
     static engine::Material materialNamed(const std::string& pName);
 
+    // resources and bubbles
+    // resourcesIcons, read above, are also the pictures of the sheet "icons_ressources", which rich text shows
+    // inline.
+    // The flying resource label's template in the object pool.
+    std::string feedBackResource;
+    // A slot bubble's icon by its reason (BUBBLE_INFO_STATES 0 .. 4).
+    std::vector<std::string> bubbleStateIcons;
+    // npcBodySprites, read above, are also the bodies a bubble shows when a building site waits for a worker.
+
+    static constexpr std::string_view ICON_SHEET = "icons_ressources";
+    static constexpr int RESOURCE_ICONS = Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES;
+    static constexpr int BUBBLE_STATE_ICONS = 5;
+    static constexpr int NPC_BODIES = Constants::CIV_TYPES_MEMBER_COUNT - 1;
+
+    // Empty for a type, state or species the table does not reach.
+    std::string bubbleStateIconOf(Constants::BUBBLE_INFO_STATES pState) const;
+    std::string npcBodySpriteOf(Constants::CIV_TYPES pSpecies) const;
+    // Hands the resource icons to the UI as the sheet "icons_ressources" (each loaded table does it again).
+    void defineIconSheet() const;
+
+private:
+    static void readResourcesAndBubbles(PrefabSO& pRead, const nlohmann::json& pRow);
+    static void checkResourcesAndBubbles(SheetDoubts& pDoubts, const nlohmann::json& pRow);
+
+public:
+    // popups and screens
+    // The tutorial pictures by TUTO_TYPES number (START last). A row may leave them out; given, the check wants
+    // all five, each with its file.
+    std::vector<std::string> tutoSprite;
+    static constexpr int TUTO_SPRITES = Constants::TUTO_TYPES_MEMBER_COUNT - 1;
+    engine::Sprite tutoSpriteOf(Constants::TUTO_TYPES pTutoType) const;
+
+private:
+    // Reads the block's fields into pRead (throws on a wrong kind), and the check's doubts about them.
+    static void readPopupsAndScreens(const Rows& pRow, PrefabSO& pRead);
+    static void checkPopupsAndScreens(const Rows& pRow, SheetDoubts& pDoubts);
+
+public:
     // ring menus
     // The ring menus' pictures; a row without "menuSlotSprites" has none of them.
     // By ring button kind (CIRCLE_MENU_BUTTON_TYPES): the icon of a menu button.

@@ -1195,8 +1195,11 @@ void GameManager::displayEncyclopedia(bool pValue)
 
 void GameManager::displayEncyclopedia(const std::string& pLink)
 {
-    displayEncyclopedia(true);
-    if (ScreensPort* screens = ScreensPort::current()) {
-        screens->OpenEncyclopedia(pLink);
+    // Without a panel to open, the encyclopedia state would stop the game with nothing on screen to close it.
+    ScreensPort* screens = ScreensPort::current();
+    if (!screens) {
+        return;
     }
+    displayEncyclopedia(true);
+    screens->OpenEncyclopedia(pLink);
 }

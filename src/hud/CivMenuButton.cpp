@@ -108,7 +108,8 @@ void CivMenuButton::ChangeCivViews(const std::vector<Civ*>& pCivs, bool)
 {
     laidOut.clear();
     PlanetView* view = PlanetView::Instance;
-    if (view) {
+    // A planet view put away keeps no civ views.
+    if (view && view->isActiveAndEnabled()) {
         int index = 0;
         for (Civ* civ : pCivs) {
             CivView* civView = civ ? view->getCivView(*civ) : nullptr;

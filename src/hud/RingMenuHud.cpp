@@ -3,7 +3,6 @@
 #include "hud/CircleHomeMenu.h"
 #include "hud/CircleMessage.h"
 #include "hud/CivMenuButton.h"
-#include "hud/ScreenManager.h"
 #include "hud/SlotMenu.h"
 #include "planet/PlanetView.h"
 #include "planet/SlotView.h"
@@ -77,12 +76,4 @@ void RingMenuHud::displayCircleMessage(const std::string& pText)
     if (CircleMessage::instance) {
         CircleMessage::instance->display(pText);
     }
-}
-
-Constants::SCREEN_TYPES RingMenuHudPort::CurrentScreen() const
-{
-    const ScreenManager* screens = ScreenManager::Instance;
-    return screens && screens->CurrentScreen == ScreenManager::SCREEN::SOLAR_SYSTEM_SCREEN
-               ? Constants::SCREEN_TYPES::SOLAR_SYSTEM_SCREEN
-               : Constants::SCREEN_TYPES::PLANET_SCREEN;
 }

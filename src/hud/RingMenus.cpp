@@ -10,9 +10,7 @@
 #include "hud/GrowTreeButton.h"
 #include "hud/PriceLine.h"
 #include "hud/RingArt.h"
-#include "hud/RingMenuHud.h"
 #include "hud/ScanGauge.h"
-#include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
 #include "hud/StructureInfo.h"
 #include "hud/TerraformButton.h"
@@ -279,9 +277,6 @@ void buildRingMenus(engine::Scene& pScene, SlotMenu& pMenu)
     engine::GameObject& message = title.gameObject();
     CircleMessage& centred = message.addComponent<CircleMessage>();
     centred.title = &title;
-
-    pScene.createObject("ScreenUI").addComponent<ScreenUI>();
-    pScene.createObject("RingMenuHud").addComponent<RingMenuHudPort>();
 }
 
 }  // namespace hud

@@ -121,6 +121,7 @@ void SlotMenu::start()
     hideSlotButtons();
     show(ScanResourceTransform, false);
     show(homeMenuButtons, false);
+    homeButtonShown = false;
     if (buyButton) {
         buyButton->setActive(false);
     }
@@ -157,7 +158,7 @@ void SlotMenu::selectSlot(SlotView* pSlotView)
 {
     ++tapsTaken;
     ControleManager* control = ControleManager::Instance;
-    const bool infoOpen = ScreenUI::Instance && ScreenUI::Instance->displayingInfo;
+    const bool infoOpen = ScreenUI::Instance && ScreenUI::Instance->isDisplayingInfo();
     if (duringTransistion || infoOpen ||
         (control && control->ControlState() == ControleManager::CONTROL_STATE::LAUNCH_SHIP)) {
         return;
@@ -500,20 +501,35 @@ void SlotMenu::displayHomeMenuButton(bool pDisplay, float pDelay)
     if (!pDisplay) {
         cancelInvoke("showHomeMenu");
         show(homeMenuButtons, false);
+        homeButtonShown = false;
         return;
     }
-    if (!gameObject().activeInHierarchy()) {
+    // The HUD's refresh asks again while it shows it: one pending display is enough.
+    if (homeButtonShown || !gameObject().activeInHierarchy() || isInvoking("showHomeMenu")) {
         return;
     }
     invoke("showHomeMenu", pDelay, [this] {
         if (!gameObject().activeInHierarchy()) {
             return;
         }
-        show(homeMenuButtons, true);
+        showHomeMenu();
         if (UIManager::Instance) {
             UIManager::Instance->displayPlanetUI();
         }
     });
+}
+
+void SlotMenu::showHomeMenu()
+{
+    show(homeMenuButtons, true);
+    homeButtonShown = homeMenuButtons != nullptr;
+}
+
+void SlotMenu::refreshHomeMenu()
+{
+    if (homeMenuButtons) {
+        homeMenuButtons->updateInfos();
+    }
 }
 
 void SlotMenu::toggleActivationStructure(bool pValue)

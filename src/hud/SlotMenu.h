@@ -60,7 +60,12 @@ public:
     void selectButton(CircleMenuButton& pButton);
     void setCanBuyStructure(CircleMenuButton& pSelectedButton, bool pValue);
     void displayHomeMenuButton(bool pDisplay) { displayHomeMenuButton(pDisplay, 0); }
+    // true: shows the home ring after pDelay (nothing while it shows already); false: hides it at once.
     void displayHomeMenuButton(bool pDisplay, float pDelay);
+    // The home ring's figures and free-civ button refreshed.
+    void refreshHomeMenu();
+    // The home ring shown at once (the planet HUD's refresh).
+    void showHomeMenu();
     void toggleActivationStructure(bool pValue);
     void DisplaySlotResourcesPieChart(bool pValue);
     void displayHomeMenu();
@@ -85,6 +90,8 @@ public:
     int buttonsMade() const { return mButtonsMade; }
     // Lay-outs of the free civs asked for.
     int freeCivRelays = 0;
+    // The home ring is shown.
+    bool homeButtonShown = false;
     // Taps passed to the menu, whatever it made of them.
     int tapsTaken = 0;
 

@@ -83,6 +83,10 @@ bool PlayerInfo::isValidResourceBarOrder(const std::array<int, RESOURCE_BAR_LENG
             return false;
         }
         shown[static_cast<std::size_t>(cell)] = true;
+        // The bar has a cell for each type and no more: a type sent past them would never be shown.
+        if (type < Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES && cell >= Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES) {
+            return false;
+        }
     }
     return true;
 }

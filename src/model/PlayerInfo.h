@@ -29,7 +29,8 @@ public:
 
     // The built-in order of the resource bar: type -> cell, -1 for the cell whose number is the type.
     void initResourceTypeDisplayedIndex();
-    // Each entry -1 or a cell of the bar, and no cell shown twice (-1 standing for the type itself).
+    // Each entry -1 or a cell of the bar, and no cell shown twice (-1 standing for the type itself): each resource
+    // type in one of the bar's cells, the entries past the types in none of them.
     static bool isValidResourceBarOrder(const std::array<int, RESOURCE_BAR_LENGTH>& pOrder);
 
     // Flags only go from false to true. A type outside the array is logged and ignored.

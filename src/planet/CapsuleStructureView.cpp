@@ -19,6 +19,6 @@ void CapsuleStructureView::display(Constants::CIV_TYPES pSpecies)
         return;
     }
     engine::Sprite body = factionSpriteRenderer->sprite();
-    body.name = hub->prefabSo->bodyOf(pSpecies);
+    body.name = hub->prefabSo->npcBodySpriteOf(pSpecies);
     factionSpriteRenderer->setSprite(body);
 }

@@ -133,7 +133,7 @@ void CivView::initDisplay(Civ* pCiv)
         engine::Log::info("Civ est nul");
     } else if (bodySpriteRenderer) {
         engine::Sprite body = bodySpriteRenderer->sprite();
-        body.name = table->bodyOf(pCiv->getCivType());
+        body.name = table->npcBodySpriteOf(pCiv->getCivType());
         bodySpriteRenderer->setSprite(body);
         if (shadow) {
             shadow->setSprite(body);

@@ -1,6 +1,7 @@
 #include "planet/ControleManager.h"
 
 #include "game/GameManager.h"
+#include "game/SoundManager.h"
 #include "hud/ScreenManager.h"
 #include "hud/SlotMenu.h"
 #include "hud/UIManager.h"
@@ -25,7 +26,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/pool/Templates.h"
+#include "screens/PopupBackgroundImage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -197,9 +200,18 @@ void ControleManager::hideFocusMenu()
     showHomeButton(true);
 }
 
-bool ControleManager::displayPopup(bool)
+bool ControleManager::displayPopup(bool pDisplayBackground, const void* pHolder)
 {
+    if (PopupBackgroundImage* backdrop = PopupBackgroundImage::Instance()) {
+        backdrop->SetDisplayed(pDisplayBackground);
+    }
     reinitRotation();
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->changeVolumeDuringMap();
+    }
+    if (!holdsPopupLock(pHolder)) {
+        popupHolders.push_back(pHolder);
+    }
     if (controlState == STATE::DURING_POPUP) {
         return false;
     }
@@ -207,8 +219,35 @@ bool ControleManager::displayPopup(bool)
     return true;
 }
 
-void ControleManager::hidePopup()
+bool ControleManager::holdsPopupLock(const void* pHolder) const
 {
+    return std::ranges::find(popupHolders, pHolder) != popupHolders.end();
+}
+
+void ControleManager::hidePopup(const void* pHolder)
+{
+    const auto held = std::ranges::find(popupHolders, pHolder);
+    if (held != popupHolders.end()) {
+        popupHolders.erase(held);
+    } else if (!popupHolders.empty() || controlState != STATE::DURING_POPUP) {
+        // A popup whose hold was freed already (the pause released early) must not unlock another's, nor undo
+        // what the player started since.
+        return;
+    }
+    if (!popupHolders.empty()) {
+        return;
+    }
+    if (PopupBackgroundImage* backdrop = PopupBackgroundImage::Instance()) {
+        backdrop->SetDisplayed(false);
+    }
+    // The map keeps its low music; the map's view is shown exactly when it is the current screen.
+    if (SoundManager* sound = SoundManager::Instance) {
+        if (onMapScreen()) {
+            sound->changeVolumeDuringMap();
+        } else {
+            sound->changeToDefaultVolume();
+        }
+    }
     controlState = STATE::NORMAL;
     engine::Time::setTimeScale(1);
 }

@@ -7,7 +7,9 @@
 #include "platform/core/Math.h"
 #include "ports/PlanetScenePort.h"
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 class CivView;
 class SlotSeletectHelperView;
@@ -48,8 +50,12 @@ public:
     void DeSelectSlot(float pDelay);
     void DeSelectDirect() { selectedSlotView = nullptr; }
     void hideFocusMenu();
-    bool displayPopup(bool pDisplayBackground);
-    void hidePopup();
+    // The popup lock is held by its popups (pHolder, once each; null for a caller that is no popup): the state
+    // is DURING_POPUP while any holds it and goes back to NORMAL at time scale 1 only once none does.
+    bool displayPopup(bool pDisplayBackground, const void* pHolder = nullptr);
+    void hidePopup(const void* pHolder = nullptr);
+    bool holdsPopupLock(const void* pHolder) const;
+    std::size_t popupHolds() const { return popupHolders.size(); }
     void displayEncyclopedia();
     void hideEncyclopedia();
     bool displayBuildMenu();
@@ -100,6 +106,7 @@ private:
     CONTROL_STATE controlState = CONTROL_STATE::NORMAL;
     CONTROL_STATE oldState = CONTROL_STATE::NORMAL;
     bool isZooming = false;
+    std::vector<const void*> popupHolders;
     std::unique_ptr<engine::PanRecognizer> mPan;
     std::unique_ptr<engine::PinchRecognizer> mPinch;
 };

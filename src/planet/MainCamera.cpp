@@ -134,9 +134,14 @@ void MainCamera::unFollow()
 
 void MainCamera::MoveTo(engine::Vec3 pPosition, float pTime)
 {
+    MoveTo(pPosition, pTime, engine::Tweens::DEFAULT_EASE);
+}
+
+void MainCamera::MoveTo(engine::Vec3 pPosition, float pTime, engine::Ease pEase)
+{
     engine::Tweens::killAll(gameObject());
     isMoving = true;
-    engine::Tweens::moveTo(gameObject(), pPosition, pTime).onComplete([this] { stopMoving(); });
+    engine::Tweens::moveTo(gameObject(), pPosition, pTime).setEase(pEase).onComplete([this] { stopMoving(); });
 }
 
 void MainCamera::MoveToWithSpeed(engine::Vec3 pPosition, float pSpeed)

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/Color.h"
+#include "platform/tween/Ease.h"
 
 #include <vector>
 
@@ -69,6 +70,7 @@ public:
     void Follow(SlotView& pSlotView);
     void unFollow();
     void MoveTo(engine::Vec3 pPosition, float pTime);
+    void MoveTo(engine::Vec3 pPosition, float pTime, engine::Ease pEase);
     void MoveToWithTime(engine::Vec3 pPosition, float pTime) { MoveTo(pPosition, pTime); }
     void MoveToWithSpeed(engine::Vec3 pPosition, float pSpeed);
     void stopMoving();

@@ -2,6 +2,7 @@
 
 #include "planet/CivView.h"
 #include "planet/CloudView.h"
+#include "planet/FeedbackResource.h"
 #include "planet/SlotView.h"
 #include "planet/StructureTemplates.h"
 #include "planet/WindView.h"
@@ -16,6 +17,7 @@ void addTemplates()
     engine::Templates::add(CloudView::TEMPLATE, &CloudView::buildTemplate);
     engine::Templates::add(WindView::TEMPLATE, &WindView::buildTemplate);
     addStructureTemplates();
+    engine::Templates::add(FeedbackResource::TEMPLATE, &FeedbackResource::buildTemplate);
 }
 
 }  // namespace planet

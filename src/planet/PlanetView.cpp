@@ -3,6 +3,7 @@
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
 #include "hud/SlotMenu.h"
+#include "hud/UIManager.h"
 #include "model/Civ.h"
 #include "model/Planet.h"
 #include "model/Slot.h"
@@ -322,6 +323,9 @@ void PlanetView::LandAShip(StarshipStructure& pShip, int pSlotIndex)
         view->landSpaceShip(&pShip);
     } else if (GameManager::Instance) {
         GameManager::Instance->landPendingShip(*myPlanet->slots[static_cast<std::size_t>(pSlotIndex)]);
+    }
+    if (UIManager::Instance) {
+        UIManager::Instance->setCinematicMode(false);
     }
     if (view) {
         checkFogWar(*view);

@@ -1,6 +1,7 @@
 // The art of the slot ring, the home ring and the species portraits, drawn by the SDL backend at the size a phone
 // shows it (720 x 1280): one gallery picture per family, where every picture must load, draw something and come out
 // unlike the others of its family. ORBOLITH_SHOTS names a folder where the galleries are kept to be looked at.
+#include "AppTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
 #include "platform/sdl/SdlImageFile.h"
@@ -153,28 +154,47 @@ void addButton(std::vector<Placement>& pScreen, const std::string& pIcon, SDL_FP
 }
 
 // The category ring of an empty slot: the backdrop grown to 1.08, nine categories and close on ten positions of
-// radius 2, the cursor on the first, a hold gauge tinted green on the second, and the three slot buttons below.
+// radius 2, and the three slot buttons below.
 std::vector<Placement> categoryRing()
 {
     std::vector<Placement> screen{{"planet/atmosphere_temperate", PLANET_X, PLANET_Y, 640},
-                                  {"hud/ring/background_circle", PLANET_X, PLANET_Y, 480 * 1.08f},
+                                  {"hud/ring/background_circle", PLANET_X, PLANET_Y, 512 * 1.08f},
                                   {"planet/core", PLANET_X, PLANET_Y, 370}};
     const char* icons[] = {
         "category_habitation", "category_energy",  "category_food",   "category_extraction", "category_transformation",
         "category_ascendance", "category_science", "category_wonder", "category_war",        "close"};
     for (std::size_t i = 0; i < std::size(icons); ++i) {
-        const SDL_FPoint at = onRing(i, std::size(icons), 2);
+        addButton(screen, icons[i], onRing(i, std::size(icons), 2));
+    }
+    const char* slotButtons[] = {"hud/ring/scan", "hud/ring/terraform", "hud/ring/grow"};
+    for (std::size_t i = 0; i < std::size(slotButtons); ++i) {
+        screen.push_back({slotButtons[i], PLANET_X + (static_cast<float>(i) - 1) * 120, PLANET_Y + 420, BUTTON});
+    }
+    return screen;
+}
+
+// A structure ring of twelve on thirteen positions of radius 2.6 around the planet grown to 1.2, the backdrop at
+// 1.25, back last: the cursor tinted red on the first (it cannot be bought) and the hold gauge, tinted green, on the
+// second. The faces stand empty where the structures' pictures go.
+std::vector<Placement> structureRing()
+{
+    std::vector<Placement> screen{{"planet/atmosphere_temperate", PLANET_X, PLANET_Y, 640 * 1.2f},
+                                  {"hud/ring/background_circle", PLANET_X, PLANET_Y, 512 * 1.25f},
+                                  {"planet/core", PLANET_X, PLANET_Y, 370 * 1.2f}};
+    constexpr std::size_t POSITIONS = 13;
+    for (std::size_t i = 0; i < POSITIONS; ++i) {
+        const SDL_FPoint at = onRing(i, POSITIONS, 2.6f);
         if (i == 1) {
             screen.push_back({"hud/ring/hold_ring", at.x, at.y, 100, {90, 220, 90, 255}});
         }
-        addButton(screen, icons[i], at);
-        if (i == 0) {
-            screen.push_back({"hud/ring/cursor", at.x, at.y, 110});
+        if (i + 1 == POSITIONS) {
+            addButton(screen, "back", at);
+        } else {
+            screen.push_back({"hud/ring/button", at.x, at.y, BUTTON});
         }
-    }
-    for (int i = 0; i < 3; ++i) {
-        const char* button[] = {"hud/ring/scan", "hud/ring/terraform", "hud/ring/grow"};
-        screen.push_back({button[i], PLANET_X + (i - 1) * 120.f, PLANET_Y + 420, BUTTON});
+        if (i == 0) {
+            screen.push_back({"hud/ring/cursor", at.x, at.y, 110, {224, 72, 62, 255}});
+        }
     }
     return screen;
 }
@@ -280,7 +300,13 @@ TEST_F(RingArtGalleryTest, EveryPictureLoadsDrawsAndDiffersFromTheRestOfItsFamil
         for (std::size_t i = 0; i < family.pictures.size(); ++i) {
             const Picture& picture = family.pictures[i];
             SCOPED_TRACE(picture.sprite);
-            EXPECT_TRUE(fs::is_regular_file(engine::Assets::path(assetOf(picture.sprite))));
+            const fs::path file = engine::Assets::path(assetOf(picture.sprite));
+            EXPECT_TRUE(fs::is_regular_file(file));
+            // The rasteriser skips these silently, and the picture would lose its words, copies or cut-outs.
+            const std::string text = apptest::readAll(file);
+            for (const char* skipped : {"<text", "<use", "<style", "clip-path", "<mask", "filter"}) {
+                EXPECT_EQ(text.find(skipped), std::string::npos) << "uses " << skipped;
+            }
             const SDL_Point at = corner(i, family.cell);
             const float x = at.x + family.cell / 2.f;
             const float y = at.y + family.cell / 2.f;
@@ -315,7 +341,7 @@ TEST_F(RingArtGalleryTest, TheRingsReadOnAPhoneScreen)
     const struct {
         const char* name;
         std::vector<Placement> screen;
-    } screens[] = {{"category_ring", categoryRing()}, {"home_ring", homeRing()}};
+    } screens[] = {{"category_ring", categoryRing()}, {"structure_ring", structureRing()}, {"home_ring", homeRing()}};
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.name);
         open(static_cast<int>(PHONE_WIDTH), static_cast<int>(PHONE_HEIGHT));

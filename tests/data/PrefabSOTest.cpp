@@ -2,9 +2,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
+#include "platform/ui/SpriteSheets.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -14,11 +17,16 @@ using json = nlohmann::json;
 
 namespace {
 
+// The shipped row with those three lists in place of its own, so the fields this test does not name are good ones.
 json row(const char* pClouds, const char* pAtmospheres, const char* pColours)
 {
-    return json::parse(std::string(R"([{"slotsView": "SlotView", "civView": "CivView", "windView": "WindView",
-        "cloudView": )") +
-                       pClouds + R"(, "atmosphere": )" + pAtmospheres + R"(, "atmosphereColor": )" + pColours + "}]");
+    std::ifstream shipped(engine::Assets::path("data/PrefabSO.json"));
+    json rows = json::parse(shipped);
+    json& one = rows.front();
+    one["cloudView"] = json::parse(pClouds);
+    one["atmosphere"] = json::parse(pAtmospheres);
+    one["atmosphereColor"] = json::parse(pColours);
+    return rows;
 }
 
 constexpr const char* FIVE_HALOS = R"(["planet/atmosphere_frozen", "planet/atmosphere_cold",
@@ -28,6 +36,7 @@ constexpr const char* FIVE_COLOURS = R"(["000001", "000002", "000003", "000004",
 class PrefabSOTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Assets::setRoot(std::getenv("ORBOLITH_ASSETS")); }
+    void TearDown() override { engine::SpriteSheets::clear(); }
 };
 
 TEST_F(PrefabSOTest, ARowGivesTheTemplatesAndEachPresetsHaloAndSky)
@@ -154,6 +163,61 @@ TEST_F(PrefabSOTest, TheCheckRefusesABlockSizedUnlikeItsEnumerationsOrNamingMiss
     LogCapture log;
     EXPECT_FALSE(table.loadAuthoredPrefabs(shippedWith([](json& pRow) { pRow["materials"]["red"] = "glowing"; })));
     EXPECT_EQ(table.redSpriteMaterial, engine::Material::solidRed()) << "the row refused whole";
+}
+
+// resources and bubbles
+
+TEST_F(PrefabSOTest, TheResourceIconsBecomeTheInlineSheetByTypeNumber)
+{
+    PrefabSO table;
+    ASSERT_TRUE(table.loadAuthoredPrefabs(row(R"(["CloudView"])", FIVE_HALOS, FIVE_COLOURS)));
+    EXPECT_EQ(table.resourceIconOf(Constants::RESOURCE_TYPES::COPPER), "resources/copper");
+    EXPECT_EQ(table.resourceIconOf(Constants::RESOURCE_TYPES::NONE), "");
+    EXPECT_EQ(table.bubbleStateIconOf(Constants::BUBBLE_INFO_STATES::EMPTY_SLOT_SOLID), "hud/bubble_solid_exhausted");
+    EXPECT_EQ(table.feedBackResource, "FeedbackResource");
+    for (const auto& type : Constants::members<Constants::RESOURCE_TYPES>()) {
+        if (type.value == Constants::RESOURCE_TYPES::NONE) {
+            continue;
+        }
+        SCOPED_TRACE(type.name);
+        const engine::Sprite* picture = engine::SpriteSheets::sprite("icons_ressources", static_cast<int>(type.value));
+        ASSERT_NE(picture, nullptr);
+        std::string lower(type.name);
+        std::ranges::transform(lower, lower.begin(),
+                               [](char pLetter) { return static_cast<char>(std::tolower(pLetter)); });
+        EXPECT_EQ(picture->name, "resources/" + lower) << "each icon file is named after its type";
+    }
+}
+
+TEST_F(PrefabSOTest, TheCheckWantsAnIconPerTypeAStateIconPerReasonAndABodyPerSpecies)
+{
+    const auto with = [](const char* pField, json pValue) {
+        json rows = row(R"(["CloudView"])", FIVE_HALOS, FIVE_COLOURS);
+        rows.front()[pField] = std::move(pValue);
+        return rows;
+    };
+    json icons = row(R"(["CloudView"])", FIVE_HALOS, FIVE_COLOURS).front()["resourcesIcons"];
+    json fewer = icons;
+    fewer.erase(fewer.size() - 1);
+    json missing = icons;
+    missing[3] = "resources/no_such_icon";
+    const struct {
+        const char* name;
+        json rows;
+        const char* doubt;
+    } cases[] = {
+        {"32 icons", with("resourcesIcons", fewer), "resourcesIcons has 32"},
+        {"an icon with no file", with("resourcesIcons", missing), "resources/no_such_icon has no file"},
+        {"four state icons", with("bubbleStateIcons", json::parse(R"(["a", "b", "c", "d"])")),
+         "bubbleStateIcons has 4"},
+        {"no bodies", with("npcBodySprites", json::array()), "npcBodySprites has 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_GE(PrefabSO::checkAuthoredRows(c.rows, "PrefabSO"), 1);
+        EXPECT_TRUE(log.contains(c.doubt)) << c.doubt;
+    }
 }
 
 }  // namespace

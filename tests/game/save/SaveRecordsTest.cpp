@@ -497,6 +497,12 @@ TEST_F(SaveRecordsTest, AResourceBarOrderThatIsNotOneIsReplacedByTheBuiltInOrder
         {"a cell below -1", [](auto& o) { o[2] = -2; }, false},
         {"one cell twice", [](auto& o) { o[0] = o[1]; }, false},
         {"-1 on a type whose cell another shows", [](auto& o) { o[26] = -1; }, false},
+        {"iron in a cell past the bar's, its own cell given to what lies past the types",
+         [](auto& o) {
+             o[2] = Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES;
+             o[Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES] = 2;
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);

@@ -1,0 +1,192 @@
+#include "hud/HudScene.h"
+
+#include "hud/BottomPlanetUI.h"
+#include "hud/CommonBottomUI.h"
+#include "hud/HudAdapter.h"
+#include "hud/ListOfTasksUI.h"
+#include "hud/LogUI.h"
+#include "hud/ResourceView.h"
+#include "hud/ScreenManager.h"
+#include "hud/ScreenUI.h"
+#include "hud/SlotMenu.h"
+#include "hud/UIManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Color.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
+#include "screens/GameOverUI.h"
+#include "screens/InfoUI.h"
+#include "screens/MissionUI.h"
+#include "screens/Popup.h"
+#include "screens/PopupBackgroundImage.h"
+#include "screens/PopupTuto.h"
+#include "screens/ResearchUI.h"
+#include "screens/VictoryUI.h"
+
+namespace {
+
+using engine::UiFactory;
+
+constexpr float PANEL_BORDER = 24;
+constexpr engine::Vec2 PAUSE_SIZE{560, 420};
+constexpr engine::Vec2 TUTO_SIZE{620, 280};
+constexpr engine::Vec2 TUTO_PICTURE{240, 180};
+constexpr engine::Vec2 CLOSE_SIZE{64, 64};
+constexpr float CINEMATIC_BAR_HEIGHT = 110;
+constexpr float TEXT_SIZE = 27;
+constexpr float TITLE_SIZE = 40;
+
+engine::RectTransform& stretched(const char* pName, engine::Transform& pParent)
+{
+    engine::RectTransform& node = UiFactory::node(pName, pParent);
+    node.stretch();
+    return node;
+}
+
+engine::Image& panel(const char* pName, engine::Transform& pParent, engine::Vec2 pSize)
+{
+    engine::Sprite sprite{.name = "hud/popup_panel"};
+    sprite.border = {PANEL_BORDER, PANEL_BORDER, PANEL_BORDER, PANEL_BORDER};
+    engine::Image& image = UiFactory::image(pName, pParent, pSize, sprite);
+    image.setType(engine::Image::Type::SLICED);
+    return image;
+}
+
+// A round × in the top right corner of a panel.
+engine::Button& closeButton(engine::Transform& pPanel)
+{
+    engine::Button& close = UiFactory::button("Close", pPanel, CLOSE_SIZE, "\u00D7", TITLE_SIZE);
+    auto& rect = *close.gameObject().getComponent<engine::RectTransform>();
+    rect.setAnchors({1, 1}, {1, 1});
+    rect.setAnchoredPosition({-CLOSE_SIZE.x * 0.75f, -CLOSE_SIZE.y * 0.75f});
+    return close;
+}
+
+engine::GameObject& cinematicBorders(engine::Transform& pParent)
+{
+    engine::RectTransform& borders = stretched("CinematicBorder", pParent);
+    for (int edge = 0; edge < 2; ++edge) {
+        engine::Image& bar = UiFactory::image(edge == 0 ? "Top" : "Bottom", borders.transform(),
+                                              {0, CINEMATIC_BAR_HEIGHT}, {.name = "hud/cinematic_border"});
+        auto& rect = bar.rectTransform();
+        const float y = edge == 0 ? 1.f : 0.f;
+        rect.setAnchors({0, y}, {1, y});
+        rect.setPivot({0.5f, y});
+        rect.setSizeDelta({0, CINEMATIC_BAR_HEIGHT});
+        rect.setAnchoredPosition({0, 0});
+        if (edge == 1) {
+            bar.transform().setLocalScale({1, -1, 1});
+        }
+    }
+    return borders.gameObject();
+}
+
+template <class T>
+T& hiddenPanel(const char* pName, engine::Transform& pParent)
+{
+    T& panel = stretched(pName, pParent).gameObject().template addComponent<T>();
+    panel.gameObject().setActive(false);
+    return panel;
+}
+
+}  // namespace
+
+void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
+{
+    engine::Canvas& canvas = UiFactory::canvas("ScreenUI");
+    canvas.setSortingOrder(OVERLAY_ORDER);
+    engine::Transform& overlay = canvas.transform();
+
+    // The game HUD, which cinematic mode hides whole.
+    engine::RectTransform& gameUI = stretched("GameUI", overlay);
+    engine::RectTransform& gameScreen = stretched("GameScreen", gameUI.transform());
+    engine::GameObject& topUI = stretched("TopUI", gameScreen.transform()).gameObject();
+    engine::GameObject& communUI = stretched("CommunUI", gameScreen.transform()).gameObject();
+    CommonBottomUI& commonBottom =
+        stretched("CommonBottomUI", communUI.transform()).gameObject().addComponent<CommonBottomUI>();
+    BottomPlanetUI& bottomPlanet =
+        stretched("BottomPlanetUI", gameScreen.transform()).gameObject().addComponent<BottomPlanetUI>();
+    engine::GameObject& simulationTimer = stretched("SimulationTimer", gameScreen.transform()).gameObject();
+    ResourceView& resourceBar = ResourceView::build(gameScreen.transform());
+    pSlotMenu.displayHomeMenuButton(false);
+    ListOfTasksUI& tasks = hiddenPanel<ListOfTasksUI>("ListOfTasksUI", gameScreen.transform());
+    ResearchUI& research = hiddenPanel<ResearchUI>("ResearchUI", overlay);
+    engine::GameObject& solarSystemUI = stretched("SolarSystemUI", gameScreen.transform()).gameObject();
+    solarSystemUI.setActive(false);
+    engine::GameObject& borders = cinematicBorders(overlay);
+
+    InfoUI& info = hiddenPanel<InfoUI>("InfoUI", overlay);
+    VictoryUI& victory = hiddenPanel<VictoryUI>("VictoryUI", overlay);
+    GameOverUI& gameOver = hiddenPanel<GameOverUI>("GameOverUI", overlay);
+    stretched("LogUI", overlay).gameObject().addComponent<LogUI>();
+
+    // The backdrop lies under the popups and over everything else.
+    engine::GameObject& backdropRoot = stretched("PopupBackgroundImage", overlay).gameObject();
+    engine::Image& dim = UiFactory::image("Backdrop", backdropRoot.transform(), {}, {.name = "hud/popup_backdrop"});
+    dim.rectTransform().stretch();
+    PopupBackgroundImage& backdrop = backdropRoot.addComponent<PopupBackgroundImage>(&dim);
+    dim.setColor(backdrop.unActiveColor);
+    dim.setRaycastTarget(false);
+
+    engine::Image& pauseImage = panel("PopupPause", overlay, PAUSE_SIZE);
+    Popup& pause = pauseImage.gameObject().addComponent<Popup>();
+    MissionUI& mission = stretched("MissionUI", pauseImage.transform()).gameObject().addComponent<MissionUI>();
+    mission.title =
+        &UiFactory::label("Title", mission.transform(), {PAUSE_SIZE.x - 2 * CLOSE_SIZE.x, 80}, "", TITLE_SIZE);
+    mission.title->setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::MIDDLE);
+    mission.title->rectTransform().setAnchors({0.5f, 1}, {0.5f, 1});
+    mission.title->rectTransform().setAnchoredPosition({0, -70});
+    closeButton(pauseImage.transform()).onClick.add([&pause] { pause.hide(); });
+    pauseImage.gameObject().setActive(false);
+
+    engine::Image& tutoImage = panel("PopupTuto", overlay, TUTO_SIZE);
+    tutoImage.rectTransform().setAnchors({0.5f, 1}, {0.5f, 1});
+    tutoImage.rectTransform().setAnchoredPosition({0, -TUTO_SIZE.y * 0.5f - CINEMATIC_BAR_HEIGHT * 1.5f});
+    PopupTuto& tuto = tutoImage.gameObject().addComponent<PopupTuto>();
+    tuto.image = &UiFactory::image("Image", tutoImage.transform(), TUTO_PICTURE);
+    tuto.image->setPreserveAspect(true);
+    tuto.image->rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
+    tuto.image->rectTransform().setAnchoredPosition({TUTO_PICTURE.x * 0.5f + PANEL_BORDER, 0});
+    const engine::Vec2 textSize{TUTO_SIZE.x - TUTO_PICTURE.x - 3 * PANEL_BORDER - CLOSE_SIZE.x,
+                                TUTO_SIZE.y - 2 * PANEL_BORDER};
+    tuto.descriptionTxt = &UiFactory::label("Text", tutoImage.transform(), textSize, "", TEXT_SIZE);
+    tuto.descriptionTxt->setAlignment(engine::HorizontalAlignment::LEFT, engine::VerticalAlignment::MIDDLE);
+    // Right of the picture, clear of the close button.
+    tuto.descriptionTxt->rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
+    tuto.descriptionTxt->rectTransform().setAnchoredPosition(
+        {TUTO_PICTURE.x + 2 * PANEL_BORDER + textSize.x * 0.5f, 0});
+    closeButton(tutoImage.transform()).onClick.add([&tuto] { tuto.hide(); });
+
+    UIManager& hud = pScene.createObject("UIManager").addComponent<UIManager>();
+    hud.bottomPlanetUI = &bottomPlanet;
+    hud.topUI = &topUI;
+    hud.communUI = &communUI;
+    hud.simulationTimer = &simulationTimer;
+    hud.circleUI = &pSlotMenu;
+    hud.ressourceUI = &resourceBar.gameObject();
+    hud.cinematicBorder = &borders;
+    hud.gameUI = &gameUI.gameObject();
+
+    ScreenUI& screen = canvas.gameObject().addComponent<ScreenUI>();
+    screen.resourceView = &resourceBar;
+    screen.infoUI = &info;
+    screen.gameOverUI = &gameOver;
+    screen.victoryUI = &victory;
+    screen.popupPause = &pause;
+    screen.currentMissionUI = &mission;
+    screen.popupTuto = &tuto;
+
+    pScene.createObject("HudAdapter").addComponent<HudAdapter>();
+
+    ScreenManager& screens = pScene.createObject("ScreenManager").addComponent<ScreenManager>();
+    screens.GameScreen = &gameScreen.gameObject();
+    screens.listOfTasksUI = &tasks;
+    screens.researchUI = &research;
+    screens.SolarSystemUI = &solarSystemUI;
+    screens.commonBottomUI = &commonBottom;
+}

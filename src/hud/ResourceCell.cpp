@@ -1,0 +1,152 @@
+#include "hud/ResourceCell.h"
+
+#include "data/LocalisationDatabase.h"
+#include "data/LocalisationKeys.h"
+#include "data/TextUtilsPG.h"
+#include "hud/ResourceCellManager.h"
+#include "model/GameInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
+
+namespace {
+
+constexpr float FONT_SIZE = 22;
+constexpr float CORNER = 8;
+const engine::Color CORNER_COLOR = engine::Color::hex(0x8FD3FF, 0.8f);
+
+}  // namespace
+
+ResourceCell& ResourceCell::create(engine::Transform& pParent, ResourceCellManager* pManager, const char* pName)
+{
+    engine::Image& background =
+        engine::UiFactory::image(pName, pParent, {WIDTH, HEIGHT}, engine::Sprite{.name = "hud/resource_cell"});
+    background.setColor(defaultColor);
+    engine::Image& corner = engine::UiFactory::image("Corner", background.transform(), {CORNER, CORNER});
+    corner.setColor(CORNER_COLOR);
+    corner.setRaycastTarget(false);
+    corner.rectTransform().setAnchors({0, 1}, {0, 1});
+    corner.rectTransform().setPivot({0, 1});
+    corner.rectTransform().setAnchoredPosition({0, 0});
+    engine::Label& text = engine::UiFactory::label("Text", background.transform(), {WIDTH, HEIGHT}, "", FONT_SIZE);
+    text.rectTransform().stretch({2, 0}, {2, 0});
+    text.setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::MIDDLE);
+    text.setWrap(false);
+    text.setRaycastTarget(false);
+    text.gameObject().setActive(false);
+
+    ResourceCell& cell = background.gameObject().addComponent<ResourceCell>();
+    cell.cellText = &text;
+    cell.bgImage = &background;
+    cell.cornerImage = &corner;
+    cell.ressourceCellManager = pManager;
+    return cell;
+}
+
+bool ResourceCell::labelShown() const
+{
+    return cellText && cellText->gameObject().activeSelf();
+}
+
+void ResourceCell::Display(const Resource& pResource)
+{
+    const GameInfo* game = GameInfo::Instance();
+    const auto type = pResource.PrimaryType();
+    const int number = static_cast<int>(type);
+    if (!game || number < 0 || number >= static_cast<int>(game->allResources.ResourcesDiscovered().size())) {
+        return;
+    }
+    resource = pResource;
+    hasResource = true;
+    if (!cellText) {
+        return;
+    }
+    if (pResource.Quantity() <= 0 && !game->allResources.isDiscovered(type)) {
+        cellText->gameObject().setActive(false);
+        return;
+    }
+    if (nameView) {
+        cellText->setText("<size=20>" +
+                          LocalisationDatabase::Instance().getString(LocalisationKeys::resourceName(type)) +
+                          " </size>");
+    } else {
+        cellText->setText(TextUtilsPG::FormatNumber(pResource.Quantity()) +
+                          "<sprite=\"icons_ressources\" index=" + std::to_string(number) + ">");
+    }
+    if (bgImage) {
+        bgImage->setColor(LIT);
+    }
+    cellText->gameObject().setActive(true);
+}
+
+void ResourceCell::toggleNameView()
+{
+    if (!hasResource || resource.Quantity() <= 0) {
+        return;
+    }
+    nameView = !nameView;
+    Display(resource);
+    cancelInvoke(NAME_TOGGLE);
+    if (nameView) {
+        invoke(NAME_TOGGLE, NAME_SECONDS, [this] { toggleNameView(); });
+    }
+    if (bgImage) {
+        bgImage->setColor(LIT);
+    }
+}
+
+void ResourceCell::update()
+{
+    if (bgImage) {
+        bgImage->setColor(engine::lerp(bgImage->color(), defaultColor, FADE_PER_FRAME));
+    }
+}
+
+std::uint16_t ResourceCell::uiEventMask() const
+{
+    using T = engine::UiEventType;
+    // The press is taken so that its release comes back here.
+    return T::DOWN | T::UP | T::BEGIN_DRAG | T::DRAG | T::ENTER | T::EXIT;
+}
+
+void ResourceCell::onUiEvent(engine::UiEventType pType, engine::UiPointerEvent& pEvent)
+{
+    ResourceCellManager* manager = ressourceCellManager;
+    if (!manager) {
+        return;
+    }
+    switch (pType) {
+    case engine::UiEventType::DRAG:
+        if (labelShown()) {
+            manager->DragCurrentCell(*this, pEvent.position);
+        }
+        break;
+    case engine::UiEventType::ENTER:
+        if (manager->duringDrag) {
+            manager->SetTargetCell(*this);
+            if (bgImage) {
+                bgImage->setColor({0.5f, 0.5f, 0.5f, 1});
+            }
+        }
+        break;
+    case engine::UiEventType::EXIT:
+        // A finger that left the cell drops nothing on it.
+        if (manager->duringDrag) {
+            manager->LeaveTargetCell(*this);
+        }
+        break;
+    case engine::UiEventType::UP:
+        // The release reaches the cell the press began on, wherever the finger is.
+        if (manager->duringDrag) {
+            manager->PointerUp();
+        } else if (!pEvent.dragging) {
+            toggleNameView();
+        }
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+// One cell of the resource bar: a resource's quantity and icon (or, for 3 s after a tap, its name), lit at each
+// change and fading back; a drag carries it onto another cell to swap the two.
+
+#include "model/Resource.h"
+#include "platform/core/Component.h"
+#include "platform/render/Color.h"
+#include "platform/ui/UiEventHandler.h"
+
+namespace engine {
+class Image;
+class Label;
+class Transform;
+}  // namespace engine
+
+class ResourceCellManager;
+
+class ResourceCell : public engine::Component, public engine::UiEventHandler {
+public:
+    engine::Label* cellText = nullptr;
+    ResourceCellManager* ressourceCellManager = nullptr;
+    engine::Image* bgImage = nullptr;
+    engine::Image* cornerImage = nullptr;
+    // A copy of the stock's entry as last shown; each change of the stock shows it again.
+    Resource resource;
+    bool hasResource = false;
+    bool nameView = false;
+
+    // Every cell's background at rest: transparent white.
+    static constexpr engine::Color defaultColor{1, 1, 1, 0};
+    static constexpr engine::Color LIT{1, 1, 1, 0.6f};
+    // How far the light fades towards rest each frame.
+    static constexpr float FADE_PER_FRAME = 0.01f;
+    static constexpr float NAME_SECONDS = 3;
+    static constexpr const char* NAME_TOGGLE = "toggleNameView";
+
+    // A cell of the bar's look (background, corner, label) under pParent.
+    static ResourceCell& create(engine::Transform& pParent, ResourceCellManager* pManager, const char* pName);
+
+    void Display(const Resource& pResource);
+    // A tap: the name for 3 s, or back to the quantity at once.
+    void toggleNameView();
+    bool labelShown() const;
+    void forget() { hasResource = false; }
+
+    std::uint16_t uiEventMask() const override;
+    void onUiEvent(engine::UiEventType pType, engine::UiPointerEvent& pEvent) override;
+
+    static constexpr float WIDTH = 72;
+    static constexpr float HEIGHT = 36;
+
+protected:
+    void update() override;
+};
