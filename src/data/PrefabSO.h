@@ -68,9 +68,8 @@ public:
     // Particle templates by GFX_TYPE and their particles' pictures.
     std::vector<std::string> GfxParticuleSystem;
     std::vector<std::string> gfxSprites;
-    // By CIV_TYPES; the suits without and with SURVIVAL; tool pictures by the task table (an empty entry is a
-    // number no task uses); tool object templates and their pictures.
-    std::vector<std::string> npcBodySprites;
+    // The suits without and with SURVIVAL; tool pictures by the task table (an empty entry is a number no task
+    // uses); tool object templates and their pictures.
     std::vector<std::string> spaceSuit;
     std::vector<std::string> spriteTool;
     std::vector<std::string> prefabTool;
@@ -79,8 +78,7 @@ public:
     // REC_SCULPTURE_1 .. REC_JEWEL_4.
     std::vector<std::string> recipeSpriteForStructure;
     std::vector<std::string> windRotor;
-    // By RESOURCE_TYPES, and by type - 1 for a slot's resource group; empty until their art exists.
-    std::vector<std::string> resourcesIcons;
+    // By type - 1 for a slot's resource group; empty until its art exists.
     std::vector<std::string> slotResourceIcons;
     std::vector<std::string> concretionSprites;
     std::string workerMarker;
@@ -121,13 +119,15 @@ public:
     static engine::Material materialNamed(const std::string& pName);
 
     // resources and bubbles
-    // resourcesIcons, read above, are also the pictures of the sheet "icons_ressources", which rich text shows
-    // inline.
+    // By resource type: the pictures of the sheet "icons_ressources", which rich text shows inline; the slot
+    // views read them too.
+    std::vector<std::string> resourcesIcons;
     // The flying resource label's template in the object pool.
     std::string feedBackResource;
     // A slot bubble's icon by its reason (BUBBLE_INFO_STATES 0 .. 4).
     std::vector<std::string> bubbleStateIcons;
-    // npcBodySprites, read above, are also the bodies a bubble shows when a building site waits for a worker.
+    // By species: the civs' bodies, which a bubble also shows when a building site waits for a worker.
+    std::vector<std::string> npcBodySprites;
 
     static constexpr std::string_view ICON_SHEET = "icons_ressources";
     static constexpr int RESOURCE_ICONS = Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES;

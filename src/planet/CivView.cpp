@@ -267,6 +267,7 @@ void CivView::releaseTool()
 {
     if (currentSpecialTool) {
         engine::Tweens::killAll(currentSpecialTool->gameObject());
+        currentSpecialTool->setParent(nullptr, false);
         engine::ObjectPool::despawn(&currentSpecialTool->gameObject());
         currentSpecialTool = nullptr;
     }

@@ -70,6 +70,8 @@ View* spawnView(const std::string& pTemplate, engine::Transform* pParent)
 void despawnView(engine::Component& pView)
 {
     engine::Tweens::killAll(pView.gameObject());
+    // A pooled view must not come back inside another (a civ inside the slot it worked).
+    pView.transform().setParent(nullptr, false);
     engine::ObjectPool::despawn(&pView.gameObject());
 }
 

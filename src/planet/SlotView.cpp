@@ -279,13 +279,13 @@ void SlotView::addStructure(Structure& pStructure, bool pUpdateModel)
     if (!slotModel) {
         return;
     }
-    // The model owns the structure; a new one is handed over by its maker.
     const PrefabSO* table = prefabs();
     std::string name;
     if (table) {
         name = dynamic_cast<const AnimalsStructure*>(&pStructure) ? table->animalsPrefabOf(slotModel->ground_type)
                                                                   : table->structureViewOf(pStructure.getName());
     }
+    // The slot owns its structure: construct hands a new building to it before showing it.
     (void)pUpdateModel;
     engine::GameObject* object = name.empty() ? nullptr : engine::ObjectPool::spawn(name);
     StructureView* view = object ? object->getComponent<StructureView>() : nullptr;
@@ -344,6 +344,7 @@ void SlotView::removeStructure(bool pWithAnimation)
         } else {
             view.release();
             engine::Tweens::killAllInTree(view.gameObject());
+            view.transform().setParent(nullptr, false);
             engine::ObjectPool::despawn(&view.gameObject());
         }
         mStructureView = nullptr;
@@ -356,6 +357,7 @@ void SlotView::unbind()
     if (mStructureView) {
         mStructureView->release();
         engine::Tweens::killAllInTree(mStructureView->gameObject());
+        mStructureView->transform().setParent(nullptr, false);
         engine::ObjectPool::despawn(&mStructureView->gameObject());
         mStructureView = nullptr;
     }
