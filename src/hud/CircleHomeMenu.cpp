@@ -176,7 +176,14 @@ void CircleHomeMenu::generateRandomCivType()
 
 void CircleHomeMenu::UpdateCivView(bool pAnimate)
 {
-    if (freeCivMenuButton) {
-        freeCivMenuButton->UpdateCivView(pAnimate);
+    if (!freeCivMenuButton) {
+        return;
     }
+    // Laying out no civ would hide the buy panel the last civ's drop has just shown: the mode decides instead.
+    const Planet* planet = shownPlanet();
+    if (planet && planet->listOfFreeCiv.empty()) {
+        updateFreeCivView();
+        return;
+    }
+    freeCivMenuButton->UpdateCivView(pAnimate);
 }

@@ -166,6 +166,8 @@ void CivMenuButton::placeAtAnchor(CivView& pView, int pAnchor)
         pView.transform().setLocalRotationZ(0);
     }
     pView.ActiveShadow(true);
+    // Lifted onto the button, it waits there for a finger to drag it to a slot.
+    pView.setPickable(true);
 }
 
 void CivMenuButton::displayCivAvailable()
