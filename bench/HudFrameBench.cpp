@@ -65,7 +65,7 @@ void run(benchmark::State& pState, bool pWithBar)
         }
         ++frames;
     }
-    pState.counters["cell rewrites/frame"] = static_cast<double>(made->rewrites) / static_cast<double>(frames);
+    pState.counters["resource events/frame"] = static_cast<double>(made->rewrites) / static_cast<double>(frames);
     pState.counters["ticks/frame"] = static_cast<double>(made->play->game().time) / static_cast<double>(frames + 1);
     made.reset();
 }

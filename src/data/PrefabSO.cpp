@@ -153,127 +153,6 @@ std::string PrefabSO::cloudViewOf(Constants::PLANET_CYCLE pCycle) const
                                                                     : std::string();
 }
 
-// resources and bubbles
-
-namespace {
-
-void expectSprites(SheetDoubts& pDoubts, const nlohmann::json& pRow, const char* pField)
-{
-    const auto sprites = pRow.find(pField);
-    if (sprites == pRow.end() || !sprites->is_array()) {
-        return;
-    }
-    for (const auto& sprite : *sprites) {
-        if (!sprite.is_string()) {
-            continue;
-        }
-        const std::string path = engine::Sprite{.name = sprite.get<std::string>()}.assetPath();
-        const auto file = engine::ContainedPath::resolve(engine::Assets::root(), path);
-        std::error_code error;
-        if (!file) {
-            pDoubts.doubt("the sprite " + sprite.get<std::string>() + " names a file outside the game's data");
-        } else if (!std::filesystem::is_regular_file(*file, error)) {
-            pDoubts.doubt("the sprite " + sprite.get<std::string>() + " has no file " + path);
-        }
-    }
-}
-
-std::string at(const std::vector<std::string>& pList, int pIndex)
-{
-    return pIndex >= 0 && pIndex < static_cast<int>(pList.size()) ? pList[static_cast<std::size_t>(pIndex)]
-                                                                  : std::string();
-}
-
-}  // namespace
-
-void PrefabSO::readResourcesAndBubbles(PrefabSO& pRead, const nlohmann::json& pRow)
-{
-    pRead.resourcesIcons = texts(pRow, "resourcesIcons");
-    pRead.feedBackResource = text(pRow, "feedBackResource");
-    pRead.bubbleStateIcons = texts(pRow, "bubbleStateIcons");
-    pRead.npcBodySprites = texts(pRow, "npcBodySprites");
-}
-
-void PrefabSO::checkResourcesAndBubbles(SheetDoubts& pDoubts, const nlohmann::json& pRow)
-{
-    expectSize(pDoubts, pRow, "resourcesIcons", RESOURCE_ICONS, "resource type");
-    expectSize(pDoubts, pRow, "bubbleStateIcons", BUBBLE_STATE_ICONS, "bubble state from 0");
-    for (const char* field : {"resourcesIcons", "bubbleStateIcons"}) {
-        expectSprites(pDoubts, pRow, field);
-    }
-}
-
-std::string PrefabSO::resourceIconOf(Constants::RESOURCE_TYPES pType) const
-{
-    return at(resourcesIcons, static_cast<int>(pType));
-}
-
-std::string PrefabSO::bubbleStateIconOf(Constants::BUBBLE_INFO_STATES pState) const
-{
-    return at(bubbleStateIcons, static_cast<int>(pState));
-}
-
-std::string PrefabSO::npcBodySpriteOf(Constants::CIV_TYPES pSpecies) const
-{
-    return at(npcBodySprites, static_cast<int>(pSpecies));
-}
-
-void PrefabSO::defineIconSheet() const
-{
-    std::vector<engine::Sprite> pictures;
-    pictures.reserve(resourcesIcons.size());
-    for (const auto& name : resourcesIcons) {
-        pictures.push_back(engine::Sprite{.name = name});
-    }
-    engine::SpriteSheets::define(std::string(ICON_SHEET), std::move(pictures));
-}
-
-// popups and screens
-
-void PrefabSO::readPopupsAndScreens(const Rows& pRow, PrefabSO& pRead)
-{
-    if (pRow.contains("tutoSprite")) {
-        pRead.tutoSprite = texts(pRow, "tutoSprite");
-    }
-}
-
-void PrefabSO::checkPopupsAndScreens(const Rows& pRow, SheetDoubts& pDoubts)
-{
-    const auto sprites = pRow.find("tutoSprite");
-    if (sprites == pRow.end()) {
-        return;
-    }
-    expectSize(pDoubts, pRow, "tutoSprite", TUTO_SPRITES, "tutorial type");
-    if (!sprites->is_array()) {
-        return;
-    }
-    for (const auto& sprite : *sprites) {
-        if (!sprite.is_string()) {
-            pDoubts.doubt("tutoSprite holds something that is not a name");
-            continue;
-        }
-        const std::string path = engine::Sprite{.name = sprite.get<std::string>()}.assetPath();
-        const auto file = engine::ContainedPath::resolve(engine::Assets::root(), path);
-        std::error_code error;
-        if (!file) {
-            pDoubts.doubt("the sprite " + sprite.get<std::string>() + " names a file outside the game's data");
-        } else if (!std::filesystem::is_regular_file(*file, error)) {
-            pDoubts.doubt("the sprite " + sprite.get<std::string>() + " has no file " + path);
-        }
-    }
-}
-
-engine::Sprite PrefabSO::tutoSpriteOf(Constants::TUTO_TYPES pTutoType) const
-{
-    const int index = static_cast<int>(pTutoType);
-    if (index < 0 || index >= static_cast<int>(tutoSprite.size())) {
-        return {};
-    }
-    return engine::Sprite{.name = tutoSprite[static_cast<std::size_t>(index)]};
-}
-
-// ---- slots and structures ----
-
 namespace {
 
 // An entry that may be empty (a tool number no task uses, a ground with no decor).
@@ -371,7 +250,104 @@ void checkCount(SheetDoubts& pDoubts, const std::string& pWhat, std::size_t pHas
     }
 }
 
+void expectSprites(SheetDoubts& pDoubts, const nlohmann::json& pRow, const char* pField)
+{
+    const auto sprites = pRow.find(pField);
+    if (sprites == pRow.end() || !sprites->is_array()) {
+        return;
+    }
+    for (const auto& sprite : *sprites) {
+        if (sprite.is_string()) {
+            checkSprite(pDoubts, sprite.get<std::string>());
+        }
+    }
+}
+
 }  // namespace
+
+// resources and bubbles
+
+void PrefabSO::readResourcesAndBubbles(PrefabSO& pRead, const nlohmann::json& pRow)
+{
+    pRead.resourcesIcons = texts(pRow, "resourcesIcons");
+    pRead.feedBackResource = text(pRow, "feedBackResource");
+    pRead.bubbleStateIcons = texts(pRow, "bubbleStateIcons");
+    pRead.npcBodySprites = texts(pRow, "npcBodySprites");
+}
+
+void PrefabSO::checkResourcesAndBubbles(SheetDoubts& pDoubts, const nlohmann::json& pRow)
+{
+    expectSize(pDoubts, pRow, "resourcesIcons", RESOURCE_ICONS, "resource type");
+    expectSize(pDoubts, pRow, "bubbleStateIcons", BUBBLE_STATE_ICONS, "bubble state from 0");
+    expectSize(pDoubts, pRow, "npcBodySprites", NPC_BODIES, "species");
+    for (const char* field : {"resourcesIcons", "bubbleStateIcons", "npcBodySprites"}) {
+        expectSprites(pDoubts, pRow, field);
+    }
+}
+
+std::string PrefabSO::resourceIconOf(Constants::RESOURCE_TYPES pType) const
+{
+    return nameAt(resourcesIcons, static_cast<int>(pType));
+}
+
+std::string PrefabSO::bubbleStateIconOf(Constants::BUBBLE_INFO_STATES pState) const
+{
+    return nameAt(bubbleStateIcons, static_cast<int>(pState));
+}
+
+std::string PrefabSO::npcBodySpriteOf(Constants::CIV_TYPES pSpecies) const
+{
+    return nameAt(npcBodySprites, static_cast<int>(pSpecies));
+}
+
+void PrefabSO::defineIconSheet() const
+{
+    std::vector<engine::Sprite> pictures;
+    pictures.reserve(resourcesIcons.size());
+    for (const auto& name : resourcesIcons) {
+        pictures.push_back(engine::Sprite{.name = name});
+    }
+    engine::SpriteSheets::define(std::string(ICON_SHEET), std::move(pictures));
+}
+
+// popups and screens
+
+void PrefabSO::readPopupsAndScreens(const Rows& pRow, PrefabSO& pRead)
+{
+    if (pRow.contains("tutoSprite")) {
+        pRead.tutoSprite = texts(pRow, "tutoSprite");
+    }
+}
+
+void PrefabSO::checkPopupsAndScreens(const Rows& pRow, SheetDoubts& pDoubts)
+{
+    const auto sprites = pRow.find("tutoSprite");
+    if (sprites == pRow.end()) {
+        return;
+    }
+    expectSize(pDoubts, pRow, "tutoSprite", TUTO_SPRITES, "tutorial type");
+    if (!sprites->is_array()) {
+        return;
+    }
+    for (const auto& sprite : *sprites) {
+        if (!sprite.is_string()) {
+            pDoubts.doubt("tutoSprite holds something that is not a name");
+            continue;
+        }
+        checkSprite(pDoubts, sprite.get<std::string>());
+    }
+}
+
+engine::Sprite PrefabSO::tutoSpriteOf(Constants::TUTO_TYPES pTutoType) const
+{
+    const int index = static_cast<int>(pTutoType);
+    if (index < 0 || index >= static_cast<int>(tutoSprite.size())) {
+        return {};
+    }
+    return engine::Sprite{.name = tutoSprite[static_cast<std::size_t>(index)]};
+}
+
+// ---- slots and structures ----
 
 engine::Material PrefabSO::materialNamed(const std::string& pName)
 {
@@ -414,7 +390,6 @@ void PrefabSO::loadSlotsAndStructures(const Rows& pRow)
     animalFrames = optionalLists(pRow, "animalFrames");
     GfxParticuleSystem = optionalNames(pRow, "GfxParticuleSystem");
     gfxSprites = optionalNames(pRow, "gfxSprites");
-    npcBodySprites = optionalNames(pRow, "npcBodySprites");
     spaceSuit = optionalNames(pRow, "spaceSuit");
     spriteTool = optionalNames(pRow, "spriteTool");
     prefabTool = optionalNames(pRow, "prefabTool");
@@ -422,7 +397,6 @@ void PrefabSO::loadSlotsAndStructures(const Rows& pRow)
     structureDuringBuildSprite = optionalName(pRow, "structureDuringBuildSprite");
     recipeSpriteForStructure = optionalNames(pRow, "recipeSpriteForStructure");
     windRotor = optionalNames(pRow, "windRotor");
-    resourcesIcons = optionalNames(pRow, "resourcesIcons");
     slotResourceIcons = optionalNames(pRow, "slotResourceIcons");
     concretionSprites = optionalNames(pRow, "concretionSprites");
     workerMarker = optionalName(pRow, "workerMarker");
@@ -470,20 +444,15 @@ void PrefabSO::checkSlotsAndStructures(const Rows& pRow, SheetDoubts& pDoubts)
     sized("animalFrames", s(GROUNDS));
     sized("GfxParticuleSystem", s(GFX));
     sized("gfxSprites", s(GFX));
-    sized("npcBodySprites", s(SPECIES));
     sized("spaceSuit", 2);
     sized("spriteTool", s(TOOL_SPRITES));
     sized("prefabTool", s(TOOL_OBJECTS));
     sized("toolObjectSprites", s(TOOL_OBJECTS));
     sized("recipeSpriteForStructure", s(RECIPE_SPRITES));
     sized("highlightColors", 3);
-    for (const char* optional : {"resourcesIcons", "slotResourceIcons"}) {
-        const auto found = pRow.find(optional);
-        if (found != pRow.end() && found->is_array() && !found->empty()) {
-            sized(optional,
-                  s(std::string_view(optional) == "resourcesIcons" ? Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES
-                                                                   : Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES - 1));
-        }
+    if (const auto found = pRow.find("slotResourceIcons");
+        found != pRow.end() && found->is_array() && !found->empty()) {
+        sized("slotResourceIcons", s(Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES - 1));
     }
     const auto grounds = pRow.find("naturalStructures");
     if (grounds->is_array()) {
@@ -515,9 +484,9 @@ void PrefabSO::checkSlotsAndStructures(const Rows& pRow, SheetDoubts& pDoubts)
         }
     }
     for (const char* field :
-         {"structureSprites", "animalFrames", "gfxSprites", "npcBodySprites", "spaceSuit", "spriteTool",
-          "toolObjectSprites", "structureDuringBuildSprite", "recipeSpriteForStructure", "windRotor", "resourcesIcons",
-          "slotResourceIcons", "concretionSprites", "workerMarker", "slotHighlight", "gaugeBack", "gaugeFill"}) {
+         {"structureSprites", "animalFrames", "gfxSprites", "spaceSuit", "spriteTool", "toolObjectSprites",
+          "structureDuringBuildSprite", "recipeSpriteForStructure", "windRotor", "slotResourceIcons",
+          "concretionSprites", "workerMarker", "slotHighlight", "gaugeBack", "gaugeFill"}) {
         if (const auto found = pRow.find(field); found != pRow.end()) {
             checkSprites(pDoubts, *found);
         }

@@ -45,6 +45,46 @@ public:
     // The cloud template of that cycle; empty for NONE.
     std::string cloudViewOf(Constants::PLANET_CYCLE pCycle) const;
 
+    // resources and bubbles
+    // By resource type: the pictures of the sheet "icons_ressources", which rich text shows inline.
+    std::vector<std::string> resourcesIcons;
+    // The flying resource label's template in the object pool.
+    std::string feedBackResource;
+    // A slot bubble's icon by its reason (BUBBLE_INFO_STATES 0 .. 4).
+    std::vector<std::string> bubbleStateIcons;
+    // By species: the body a bubble shows when a building site waits for a worker.
+    std::vector<std::string> npcBodySprites;
+
+    static constexpr std::string_view ICON_SHEET = "icons_ressources";
+    static constexpr int RESOURCE_ICONS = Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES;
+    static constexpr int BUBBLE_STATE_ICONS = 5;
+    static constexpr int NPC_BODIES = Constants::CIV_TYPES_MEMBER_COUNT - 1;
+
+    // Empty for a type, state or species the table does not reach.
+    std::string resourceIconOf(Constants::RESOURCE_TYPES pType) const;
+    std::string bubbleStateIconOf(Constants::BUBBLE_INFO_STATES pState) const;
+    std::string npcBodySpriteOf(Constants::CIV_TYPES pSpecies) const;
+    // Hands the resource icons to the UI as the sheet "icons_ressources" (each loaded table does it again).
+    void defineIconSheet() const;
+
+private:
+    static void readResourcesAndBubbles(PrefabSO& pRead, const nlohmann::json& pRow);
+    static void checkResourcesAndBubbles(SheetDoubts& pDoubts, const nlohmann::json& pRow);
+
+public:
+    // popups and screens
+    // The tutorial pictures by TUTO_TYPES number (START last). A row may leave them out; given, the check wants
+    // all five, each with its file.
+    std::vector<std::string> tutoSprite;
+    static constexpr int TUTO_SPRITES = Constants::TUTO_TYPES_MEMBER_COUNT - 1;
+    engine::Sprite tutoSpriteOf(Constants::TUTO_TYPES pTutoType) const;
+
+private:
+    // Reads the block's fields into pRead (throws on a wrong kind), and the check's doubts about them.
+    static void readPopupsAndScreens(const Rows& pRow, PrefabSO& pRead);
+    static void checkPopupsAndScreens(const Rows& pRow, SheetDoubts& pDoubts);
+
+public:
     // ---- slots and structures ----
     // The pictures of one ground: its tile, its tile once nothing is left to mine, the decors behind a forest,
     // food and a mountain (by SLOT_NATURAL_STRUCTURE_TYPE; none on artificial ground), and the pictures a
@@ -114,48 +154,8 @@ public:
     const std::vector<std::string>& structureSpritesOf(Constants::STRUCTURE_NAMES pName) const;
     std::string animalsPrefabOf(Constants::GROUND_TYPE pGround) const;
     std::string gfxOf(Constants::GFX_TYPE pType) const;
-    std::string resourceIconOf(Constants::RESOURCE_TYPES pType) const;
     // A material preset by its name ("normal", "solidWhite", ... "softGreen"); throws on another.
     static engine::Material materialNamed(const std::string& pName);
-
-    // resources and bubbles
-    // By resource type: the pictures of the sheet "icons_ressources", which rich text shows inline; the slot
-    // views read them too.
-    std::vector<std::string> resourcesIcons;
-    // The flying resource label's template in the object pool.
-    std::string feedBackResource;
-    // A slot bubble's icon by its reason (BUBBLE_INFO_STATES 0 .. 4).
-    std::vector<std::string> bubbleStateIcons;
-    // By species: the civs' bodies, which a bubble also shows when a building site waits for a worker.
-    std::vector<std::string> npcBodySprites;
-
-    static constexpr std::string_view ICON_SHEET = "icons_ressources";
-    static constexpr int RESOURCE_ICONS = Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES;
-    static constexpr int BUBBLE_STATE_ICONS = 5;
-    static constexpr int NPC_BODIES = Constants::CIV_TYPES_MEMBER_COUNT - 1;
-
-    // Empty for a type, state or species the table does not reach.
-    std::string bubbleStateIconOf(Constants::BUBBLE_INFO_STATES pState) const;
-    std::string npcBodySpriteOf(Constants::CIV_TYPES pSpecies) const;
-    // Hands the resource icons to the UI as the sheet "icons_ressources" (each loaded table does it again).
-    void defineIconSheet() const;
-
-private:
-    static void readResourcesAndBubbles(PrefabSO& pRead, const nlohmann::json& pRow);
-    static void checkResourcesAndBubbles(SheetDoubts& pDoubts, const nlohmann::json& pRow);
-
-public:
-    // popups and screens
-    // The tutorial pictures by TUTO_TYPES number (START last). A row may leave them out; given, the check wants
-    // all five, each with its file.
-    std::vector<std::string> tutoSprite;
-    static constexpr int TUTO_SPRITES = Constants::TUTO_TYPES_MEMBER_COUNT - 1;
-    engine::Sprite tutoSpriteOf(Constants::TUTO_TYPES pTutoType) const;
-
-private:
-    // Reads the block's fields into pRead (throws on a wrong kind), and the check's doubts about them.
-    static void readPopupsAndScreens(const Rows& pRow, PrefabSO& pRead);
-    static void checkPopupsAndScreens(const Rows& pRow, SheetDoubts& pDoubts);
 
 public:
     // ring menus

@@ -76,11 +76,11 @@ engine::GameObject& cinematicBorders(engine::Transform& pParent)
         auto& rect = bar.rectTransform();
         const float y = edge == 0 ? 1.f : 0.f;
         rect.setAnchors({0, y}, {1, y});
-        rect.setPivot({0.5f, y});
         rect.setSizeDelta({0, CINEMATIC_BAR_HEIGHT});
-        rect.setAnchoredPosition({0, 0});
+        // Centred on its pivot, so that the bottom one turns round in place, its lit edge inwards.
+        rect.setAnchoredPosition({0, (0.5f - y) * CINEMATIC_BAR_HEIGHT});
         if (edge == 1) {
-            bar.transform().setLocalScale({1, -1, 1});
+            bar.transform().setLocalRotationZ(180);
         }
     }
     return borders.gameObject();

@@ -7,6 +7,7 @@
 #include "model/GameInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -89,9 +90,13 @@ void ResourceCell::toggleNameView()
     }
     nameView = !nameView;
     Display(resource);
-    cancelInvoke(NAME_TOGGLE);
+    mNameTimer.kill();
     if (nameView) {
-        invoke(NAME_TOGGLE, NAME_SECONDS, [this] { toggleNameView(); });
+        // Seconds the player reads in, whatever the game's speed: at x100 game time would take the name back
+        // within a frame or two.
+        mNameTimer = engine::Tweens::delayedCall(
+            NAME_SECONDS, [this] { toggleNameView(); }, &gameObject());
+        mNameTimer.setUnscaled();
     }
     if (bgImage) {
         bgImage->setColor(LIT);

@@ -5,6 +5,7 @@
 #include "model/Resource.h"
 #include "platform/core/Component.h"
 #include "platform/render/Color.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/UiEventHandler.h"
 
 namespace engine {
@@ -31,8 +32,8 @@ public:
     static constexpr engine::Color LIT{1, 1, 1, 0.6f};
     // How far the light fades towards rest each frame.
     static constexpr float FADE_PER_FRAME = 0.01f;
+    // Real seconds.
     static constexpr float NAME_SECONDS = 3;
-    static constexpr const char* NAME_TOGGLE = "toggleNameView";
 
     // A cell of the bar's look (background, corner, label) under pParent.
     static ResourceCell& create(engine::Transform& pParent, ResourceCellManager* pManager, const char* pName);
@@ -51,4 +52,7 @@ public:
 
 protected:
     void update() override;
+
+private:
+    engine::Tween mNameTimer;
 };

@@ -27,7 +27,8 @@ namespace {
 
 constexpr int COLUMNS = 11;
 constexpr float SPACING = 2;
-constexpr float MARGIN = 4;
+// The bar fits the overlay of a portrait phone (819 canvas units wide at its scale).
+constexpr float MARGIN = 3;
 constexpr float FOOD_HEIGHT = 34;
 constexpr float FOOD_FONT = 22;
 constexpr float ARROW = 24;

@@ -16,8 +16,8 @@ void addTemplates()
     engine::Templates::add(CivView::TEMPLATE, &CivView::buildTemplate);
     engine::Templates::add(CloudView::TEMPLATE, &CloudView::buildTemplate);
     engine::Templates::add(WindView::TEMPLATE, &WindView::buildTemplate);
-    addStructureTemplates();
     engine::Templates::add(FeedbackResource::TEMPLATE, &FeedbackResource::buildTemplate);
+    addStructureTemplates();
 }
 
 }  // namespace planet

@@ -1,47 +1,29 @@
 // The game scene drawn by the SDL backend: a new game's first planet, a flick that spins it and speeds the game
 // up, replayed to the very same frames, and a fade to black half-way.
-#include "AppTestSupport.h"
 #include "app/GameScene.h"
-#include "data/ListExtension.h"
 #include "game/GameManager.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
-#include "model/PlayerInfo.h"
 #include "planet/MainCamera.h"
 #include "planet/PlanetView.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
-#include "platform/input/InputRecorder.h"
-#include "platform/input/InputReplayer.h"
 #include "platform/io/Assets.h"
-#include "platform/physics/Physics.h"
-#include "platform/pool/ObjectPool.h"
-#include "platform/pool/Templates.h"
 #include "platform/render/FadeOverlay.h"
-#include "platform/sdl/SdlBackend.h"
-#include "platform/tween/Tweens.h"
+#include "support/SdlGameSession.h"
 
 #include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <numbers>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace fs = std::filesystem;
-
-using apptest::readAll;
 
 namespace {
 
@@ -52,21 +34,6 @@ constexpr std::uint64_t FLICK_UP = 16;
 constexpr int FLICK_RADIUS = 120;
 constexpr double FLICK_DEGREES_PER_FRAME = 12;
 
-void pushMouse(Uint32 pType, int pX, int pY)
-{
-    SDL_Event event{};
-    event.type = pType;
-    if (pType == SDL_MOUSEMOTION) {
-        event.motion.x = pX;
-        event.motion.y = pY;
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = pX;
-        event.button.y = pY;
-    }
-    SDL_PushEvent(&event);
-}
-
 void pushFlick(std::uint64_t pFrame)
 {
     if (pFrame < FLICK_DOWN || pFrame > FLICK_UP) {
@@ -76,66 +43,25 @@ void pushFlick(std::uint64_t pFrame)
     const double angle = static_cast<double>(pFrame - FLICK_DOWN) * FLICK_DEGREES_PER_FRAME * std::numbers::pi / 180;
     const int x = 360 + static_cast<int>(std::lround(FLICK_RADIUS * std::cos(angle)));
     const int y = 640 + static_cast<int>(std::lround(FLICK_RADIUS * std::sin(angle)));
-    pushMouse(pFrame == FLICK_DOWN ? SDL_MOUSEBUTTONDOWN
-              : pFrame == FLICK_UP ? SDL_MOUSEBUTTONUP
-                                   : SDL_MOUSEMOTION,
-              x, y);
+    scenerun::pushMouse(pFrame == FLICK_DOWN ? SDL_MOUSEBUTTONDOWN
+                        : pFrame == FLICK_UP ? SDL_MOUSEBUTTONUP
+                                             : SDL_MOUSEMOTION,
+                        {static_cast<float>(x), static_cast<float>(y)});
 }
 
-class GameSceneRunTest : public ::testing::Test {
+class GameSceneRunTest : public scenerun::SdlSceneTest {
 protected:
-    enum class Mode { Live, Record, Replay };
-
-    void SetUp() override
-    {
-        mFolder = fs::temp_directory_path() / ("orbolith-game-scene-" + std::to_string(::getpid()));
-        fs::create_directories(mFolder);
-    }
-    void TearDown() override
-    {
-        engine::SdlBackend::stop();
-        reset();
-        fs::remove_all(mFolder);
-    }
-
-    static void reset()
-    {
-        GameInfo::setInstance(nullptr);
-        engine::Engine::reset();
-        engine::ObjectPool::reset();
-        engine::Templates::reset();
-        engine::Tweens::reset();
-        engine::Physics::reset();
-        engine::Input::reset();
-    }
+    using Mode = scenerun::Input;
 
     // A seeded new game drawn for pFrames fixed frames, pEachFrame run after each; the last frame's bytes.
     std::string session(Mode pMode, const std::string& pName, std::uint64_t pFrames,
                         const std::function<void(std::uint64_t)>& pEachFrame = {})
     {
-        reset();
-        engine::Random::seed(3);
-        ListExtension::seed(3);
-        PlayerInfo::Instance() = PlayerInfo();
-        engine::Tweens::install();
-        engine::Physics::install();
-        if (!engine::SdlBackend::start({.fixedFrame = true, .userDir = mFolder / "user"})) {
+        scenerun::SdlGameSession run(mFolder, 3, pMode, mFolder / "flick.txt");
+        if (!run.started()) {
             ADD_FAILURE() << "no backend";
             return {};
         }
-        engine::SdlBackend::keepFrames(true);
-        const fs::path recording = mFolder / "flick.txt";
-        std::optional<engine::InputRecorder> recorder;
-        std::optional<engine::InputReplayer> replayer;
-        if (pMode == Mode::Record) {
-            recorder.emplace(recording);
-        } else if (pMode == Mode::Replay) {
-            replayer.emplace(recording);
-        }
-        engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
-        engine::SceneManager::loadScene(app::GameScene::NAME);
-        engine::Engine::frame(0);
-        app::GameScene::startNewGame(Constants::SCENARIO_NAME::BUILDER);
         for (std::uint64_t frame = 1; frame <= pFrames; ++frame) {
             if (pMode == Mode::Record) {
                 pushFlick(frame);
@@ -146,24 +72,9 @@ protected:
             }
         }
         const fs::path shot = mFolder / (pName + ".png");
-        EXPECT_TRUE(engine::SdlBackend::writeScreenshot(shot));
-        keep(shot);
-        recorder.reset();
-        replayer.reset();
-        engine::SdlBackend::stop();
-        return readAll(shot);
+        EXPECT_TRUE(run.screenshot(shot));
+        return scenerun::readAll(shot);
     }
-
-    // ORBOLITH_SHOTS names a folder where the frames are kept to be looked at.
-    static void keep(const fs::path& pShot)
-    {
-        if (const char* folder = std::getenv("ORBOLITH_SHOTS")) {
-            std::error_code error;
-            fs::copy_file(pShot, fs::path(folder) / pShot.filename(), fs::copy_options::overwrite_existing, error);
-        }
-    }
-
-    fs::path mFolder;
 };
 
 }  // namespace

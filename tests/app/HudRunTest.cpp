@@ -1,34 +1,21 @@
 // The game scene's overlay drawn by the SDL backend: the pause popup over the dimming backdrop and a tutorial
 // hint over the planet, each on real frames of a seeded new game, repeated to the very same bytes.
-#include "AppTestSupport.h"
 #include "app/GameScene.h"
-#include "data/ListExtension.h"
 #include "hud/ScreenUI.h"
+#include "hud/UIManager.h"
 #include "model/GameInfo.h"
-#include "model/PlayerInfo.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Physics.h"
-#include "platform/pool/ObjectPool.h"
-#include "platform/pool/Templates.h"
-#include "platform/sdl/SdlBackend.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/UiEventSystem.h"
+#include "support/SdlGameSession.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -67,50 +54,16 @@ private:
     std::unique_ptr<SDL_Surface, Free> mSurface;
 };
 
-class HudRunTest : public ::testing::Test {
+class HudRunTest : public scenerun::SdlSceneTest {
 protected:
-    void SetUp() override
-    {
-        mFolder = fs::temp_directory_path() / ("orbolith-hud-run-" + std::to_string(::getpid()));
-        fs::create_directories(mFolder);
-    }
-    void TearDown() override
-    {
-        engine::SdlBackend::stop();
-        reset();
-        fs::remove_all(mFolder);
-    }
-
-    static void reset()
-    {
-        GameInfo::setInstance(nullptr);
-        engine::Engine::reset();
-        engine::ObjectPool::reset();
-        engine::Templates::reset();
-        engine::Tweens::reset();
-        engine::Physics::reset();
-        engine::Input::reset();
-        engine::UiEventSystem::reset();
-    }
-
     // A seeded new game drawn for pFrames fixed frames, pAct run after frame ACT_AT; the last frame's file.
     fs::path session(const std::string& pName, std::uint64_t pFrames, const std::function<void()>& pAct = {})
     {
-        reset();
-        engine::Random::seed(3);
-        ListExtension::seed(3);
-        PlayerInfo::Instance() = PlayerInfo();
-        engine::Tweens::install();
-        engine::Physics::install();
-        if (!engine::SdlBackend::start({.fixedFrame = true, .userDir = mFolder / "user"})) {
+        scenerun::SdlGameSession run(mFolder, 3);
+        if (!run.started()) {
             ADD_FAILURE() << "no backend";
             return {};
         }
-        engine::SdlBackend::keepFrames(true);
-        engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
-        engine::SceneManager::loadScene(app::GameScene::NAME);
-        engine::Engine::frame(0);
-        app::GameScene::startNewGame(Constants::SCENARIO_NAME::BUILDER);
         GameInfo::Instance()->playerFaction = Constants::CIV_TYPES::PENGUIN;
         for (std::uint64_t frame = 1; frame <= pFrames; ++frame) {
             engine::Engine::frame(FRAME);
@@ -119,22 +72,9 @@ protected:
             }
         }
         const fs::path shot = mFolder / (pName + ".png");
-        EXPECT_TRUE(engine::SdlBackend::writeScreenshot(shot));
-        keep(shot);
-        engine::SdlBackend::stop();
+        EXPECT_TRUE(run.screenshot(shot));
         return shot;
     }
-
-    // ORBOLITH_SHOTS names a folder where the frames are kept to be looked at.
-    static void keep(const fs::path& pShot)
-    {
-        if (const char* folder = std::getenv("ORBOLITH_SHOTS")) {
-            std::error_code error;
-            fs::copy_file(pShot, fs::path(folder) / pShot.filename(), fs::copy_options::overwrite_existing, error);
-        }
-    }
-
-    fs::path mFolder;
 };
 
 // Far from the planet, the popup and the bar: the starfield at the bottom left.
@@ -145,7 +85,7 @@ TEST_F(HudRunTest, ThePausePopupStandsFullSizeOverTheDimmedGame)
 {
     const auto pause = [] { ScreenUI::Instance->displayPausePopup(); };
     const fs::path paused = session("pause_popup", 50, pause);
-    const std::string pausedBytes = apptest::readAll(paused);
+    const std::string pausedBytes = scenerun::readAll(paused);
     const Shot shot(paused);
     const Shot plain(session("no_popup", 50));
     ASSERT_TRUE(shot.valid());
@@ -158,7 +98,7 @@ TEST_F(HudRunTest, ThePausePopupStandsFullSizeOverTheDimmedGame)
     EXPECT_NEAR(middle.g, 0x37, 12);
     EXPECT_NEAR(middle.b, 0x60, 12);
     EXPECT_NE(plain.at(360, 700).brightness(), middle.brightness());
-    EXPECT_TRUE(pausedBytes == apptest::readAll(session("pause_popup_again", 50, pause)))
+    EXPECT_TRUE(pausedBytes == scenerun::readAll(session("pause_popup_again", 50, pause)))
         << "the same pause twice draws the same frame";
 }
 
@@ -177,6 +117,21 @@ TEST_F(HudRunTest, ATutorialHintShowsOverThePlanetWithoutDimmingIt)
     EXPECT_NEAR(panel.r, 0x24, 12);
     EXPECT_NEAR(panel.g, 0x37, 12);
     EXPECT_NEAR(panel.b, 0x60, 12);
+}
+
+TEST_F(HudRunTest, CinematicModeTradesTheHudForBordersAtTheTopAndBottom)
+{
+    const Shot shot(session("cinematic_mode", 20, [] { UIManager::Instance->setCinematicMode(true); }));
+    const Shot plain(session("no_cinematic_mode", 20));
+    ASSERT_TRUE(shot.valid());
+    ASSERT_TRUE(plain.valid());
+    // Where the resource bar's first cell stands, and at the foot of the screen.
+    EXPECT_GT(plain.at(30, 18).brightness(), 60) << "the bar's cell";
+    for (const int y : {18, 1270}) {
+        SCOPED_TRACE(y);
+        EXPECT_LT(shot.at(30, y).brightness(), 30) << "a black border";
+    }
+    EXPECT_EQ(shot.at(360, 640).brightness(), plain.at(360, 640).brightness()) << "the planet is left clear";
 }
 
 }  // namespace

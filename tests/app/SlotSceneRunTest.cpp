@@ -1,12 +1,9 @@
 // The slots drawn by the SDL backend: a worker carried from the forest over the farm, which offers it a place, and
 // the whole move recorded and replayed to the very same frames.
-#include "AppTestSupport.h"
 #include "app/GameScene.h"
-#include "data/ListExtension.h"
 #include "model/ArtificialStructure.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
-#include "model/PlayerInfo.h"
 #include "model/Slot.h"
 #include "planet/ControleManager.h"
 #include "planet/MainCamera.h"
@@ -15,31 +12,19 @@
 #include "planet/SlotView.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputRecorder.h"
-#include "platform/input/InputReplayer.h"
-#include "platform/physics/Physics.h"
-#include "platform/pool/ObjectPool.h"
-#include "platform/pool/Templates.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/sdl/SdlBackend.h"
-#include "platform/tween/Tweens.h"
+#include "support/SdlGameSession.h"
 
 #include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -58,23 +43,6 @@ constexpr std::uint64_t RELEASE = 36;
 constexpr std::uint64_t HELD_FRAMES = 32;
 constexpr std::uint64_t MOVE_FRAMES = 48;
 
-void pushMouse(Uint32 pType, engine::Vec2 pAt)
-{
-    SDL_Event event{};
-    event.type = pType;
-    const int x = static_cast<int>(std::lround(pAt.x));
-    const int y = static_cast<int>(std::lround(pAt.y));
-    if (pType == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    SDL_PushEvent(&event);
-}
-
 Slot& slotAt(int pIndex)
 {
     return *PlanetView::Instance->planet()->slots[static_cast<std::size_t>(pIndex)];
@@ -88,32 +56,14 @@ engine::Vec2 onScreen(int pIndex)
     return MainCamera::Instance->camera->worldToScreenPoint(at);
 }
 
-class SlotSceneRunTest : public ::testing::Test {
+class SlotSceneRunTest : public scenerun::SdlSceneTest {
 protected:
     enum class Mode { Record, Replay };
 
-    void SetUp() override
-    {
-        mFolder = fs::temp_directory_path() / ("orbolith-slot-scene-" + std::to_string(::getpid()));
-        fs::create_directories(mFolder);
-    }
     void TearDown() override
     {
-        engine::SdlBackend::stop();
-        reset();
         Constants::DEBUG_ALL_STRUCTURES_GRATIS = false;
-        fs::remove_all(mFolder);
-    }
-
-    static void reset()
-    {
-        GameInfo::setInstance(nullptr);
-        engine::Engine::reset();
-        engine::ObjectPool::reset();
-        engine::Templates::reset();
-        engine::Tweens::reset();
-        engine::Physics::reset();
-        engine::Input::reset();
+        SdlSceneTest::TearDown();
     }
 
     // The first planet with two workers on its forest and a finished farm with room for them nearby.
@@ -153,15 +103,16 @@ protected:
     {
         if (pFrame == PRESS) {
             mFrom = onScreen(mForest);
-            pushMouse(SDL_MOUSEBUTTONDOWN, mFrom);
+            scenerun::pushMouse(SDL_MOUSEBUTTONDOWN, mFrom);
         } else if (pFrame > PRESS && pFrame < CARRY_FROM) {
-            pushMouse(SDL_MOUSEMOTION, mFrom);
+            scenerun::pushMouse(SDL_MOUSEMOTION, mFrom);
         } else if (pFrame >= CARRY_FROM && pFrame <= CARRY_TO) {
             const float share = static_cast<float>(pFrame - CARRY_FROM) / static_cast<float>(CARRY_TO - CARRY_FROM);
             const engine::Vec2 to = onScreen(mFarm);
-            pushMouse(SDL_MOUSEMOTION, {mFrom.x + (to.x - mFrom.x) * share, mFrom.y + (to.y - mFrom.y) * share});
+            scenerun::pushMouse(SDL_MOUSEMOTION,
+                                {mFrom.x + (to.x - mFrom.x) * share, mFrom.y + (to.y - mFrom.y) * share});
         } else if (pFrame == RELEASE) {
-            pushMouse(SDL_MOUSEBUTTONUP, onScreen(mFarm));
+            scenerun::pushMouse(SDL_MOUSEBUTTONUP, onScreen(mFarm));
         }
     }
 
@@ -170,31 +121,15 @@ protected:
     std::string session(Mode pMode, const std::string& pName, std::uint64_t pFrames,
                         const std::function<void(std::uint64_t)>& pEachFrame = {})
     {
-        reset();
         mForest = -1;
         mFarm = -1;
-        engine::Random::seed(5);
-        ListExtension::seed(5);
-        PlayerInfo::Instance() = PlayerInfo();
-        engine::Tweens::install();
-        engine::Physics::install();
-        if (!engine::SdlBackend::start({.fixedFrame = true, .userDir = mFolder / "user"})) {
+        scenerun::SdlGameSession run(mFolder, 5,
+                                     pMode == Mode::Record ? scenerun::Input::Record : scenerun::Input::Replay,
+                                     mFolder / (pName.substr(0, pName.find('_')) + ".txt"));
+        if (!run.started()) {
             ADD_FAILURE() << "no backend";
             return {};
         }
-        engine::SdlBackend::keepFrames(true);
-        const fs::path recording = mFolder / (pName.substr(0, pName.find('_')) + ".txt");
-        std::optional<engine::InputRecorder> recorder;
-        std::optional<engine::InputReplayer> replayer;
-        if (pMode == Mode::Record) {
-            recorder.emplace(recording);
-        } else {
-            replayer.emplace(recording);
-        }
-        engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
-        engine::SceneManager::loadScene(app::GameScene::NAME);
-        engine::Engine::frame(0);
-        app::GameScene::startNewGame(Constants::SCENARIO_NAME::BUILDER);
         prepare();
         for (std::uint64_t frame = 1; frame <= pFrames; ++frame) {
             if (pMode == Mode::Record && (frame != RELEASE || pFrames >= MOVE_FRAMES)) {
@@ -206,18 +141,10 @@ protected:
             }
         }
         const fs::path shot = mFolder / (pName + ".png");
-        EXPECT_TRUE(engine::SdlBackend::writeScreenshot(shot));
-        if (const char* folder = std::getenv("ORBOLITH_SHOTS")) {
-            std::error_code error;
-            fs::copy_file(shot, fs::path(folder) / shot.filename(), fs::copy_options::overwrite_existing, error);
-        }
-        recorder.reset();
-        replayer.reset();
-        engine::SdlBackend::stop();
-        return apptest::readAll(shot);
+        EXPECT_TRUE(run.screenshot(shot));
+        return scenerun::readAll(shot);
     }
 
-    fs::path mFolder;
     int mForest = -1;
     int mFarm = -1;
     engine::Vec2 mFrom;

@@ -111,60 +111,6 @@ TEST_F(PrefabSOTest, TheCheckRefusesArraysSizedUnlikeTheirEnumerationAndSpritesW
     }
 }
 
-// The shipped row with one entry of its slots-and-structures block changed.
-json shippedWith(const std::function<void(json&)>& pChange)
-{
-    std::ifstream in(std::string(std::getenv("ORBOLITH_ASSETS")) + "/data/PrefabSO.json");
-    json rows = json::parse(in);
-    pChange(rows.front());
-    return rows;
-}
-
-TEST_F(PrefabSOTest, TheShippedSlotsAndStructuresReadWithTheirMaterialsAndPassTheCheck)
-{
-    const json rows = shippedWith([](json&) {});
-    PrefabSO table;
-    ASSERT_TRUE(table.loadAuthoredPrefabs(rows));
-    EXPECT_EQ(table.naturalStructures.size(), static_cast<std::size_t>(PrefabSO::GROUNDS));
-    EXPECT_EQ(table.structureViewOf(Constants::STRUCTURE_NAMES::HOUSE), "Structure_HOUSE");
-    EXPECT_EQ(table.structureSpritesOf(Constants::STRUCTURE_NAMES::HOUSE).size(), 3u);
-    EXPECT_EQ(table.groundRow(Constants::GROUND_TYPE::ARTIFICIAL)->bgSlotSprite.size(), 0u);
-    EXPECT_EQ(table.whiteSpriteMaterial, engine::Material::solidWhite());
-    EXPECT_EQ(table.greenSoftSpriteMaterial, engine::Material::softGreen());
-    EXPECT_EQ(table.groundRow(Constants::GROUND_TYPE::NONE), nullptr);
-    EXPECT_EQ(PrefabSO::checkAuthoredRows(rows, "PrefabSO"), 0);
-}
-
-TEST_F(PrefabSOTest, TheCheckRefusesABlockSizedUnlikeItsEnumerationsOrNamingMissingPictures)
-{
-    struct Case {
-        const char* name;
-        std::function<void(json&)> change;
-        const char* doubt;
-    };
-    const Case cases[] = {
-        {"a species short", [](json& pRow) { pRow["npcBodySprites"].erase(0); }, "npcBodySprites has 15 entries"},
-        {"a missing picture", [](json& pRow) { pRow["spaceSuit"][1] = "civs/no_such_suit"; },
-         "has no file sprites/civs/no_such_suit.svg"},
-        {"outside the data", [](json& pRow) { pRow["workerMarker"] = "../../secret"; }, "outside the game's data"},
-        {"a ground without trees", [](json& pRow) { pRow["naturalStructures"][0]["tree"] = json::array(); },
-         "FERTILE has no tree picture"},
-        {"an unknown material", [](json& pRow) { pRow["materials"]["red"] = "glowing"; },
-         "\"glowing\" is not a material preset"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LogCapture log;
-        EXPECT_EQ(PrefabSO::checkAuthoredRows(shippedWith(c.change), "PrefabSO"), 1);
-        EXPECT_TRUE(log.contains(c.doubt)) << c.doubt;
-    }
-    PrefabSO table;
-    ASSERT_TRUE(table.loadAuthoredPrefabs(shippedWith([](json&) {})));
-    LogCapture log;
-    EXPECT_FALSE(table.loadAuthoredPrefabs(shippedWith([](json& pRow) { pRow["materials"]["red"] = "glowing"; })));
-    EXPECT_EQ(table.redSpriteMaterial, engine::Material::solidRed()) << "the row refused whole";
-}
-
 // resources and bubbles
 
 TEST_F(PrefabSOTest, TheResourceIconsBecomeTheInlineSheetByTypeNumber)
@@ -218,6 +164,60 @@ TEST_F(PrefabSOTest, TheCheckWantsAnIconPerTypeAStateIconPerReasonAndABodyPerSpe
         EXPECT_GE(PrefabSO::checkAuthoredRows(c.rows, "PrefabSO"), 1);
         EXPECT_TRUE(log.contains(c.doubt)) << c.doubt;
     }
+}
+
+// The shipped row with one entry of its slots-and-structures block changed.
+json shippedWith(const std::function<void(json&)>& pChange)
+{
+    std::ifstream in(std::string(std::getenv("ORBOLITH_ASSETS")) + "/data/PrefabSO.json");
+    json rows = json::parse(in);
+    pChange(rows.front());
+    return rows;
+}
+
+TEST_F(PrefabSOTest, TheShippedSlotsAndStructuresReadWithTheirMaterialsAndPassTheCheck)
+{
+    const json rows = shippedWith([](json&) {});
+    PrefabSO table;
+    ASSERT_TRUE(table.loadAuthoredPrefabs(rows));
+    EXPECT_EQ(table.naturalStructures.size(), static_cast<std::size_t>(PrefabSO::GROUNDS));
+    EXPECT_EQ(table.structureViewOf(Constants::STRUCTURE_NAMES::HOUSE), "Structure_HOUSE");
+    EXPECT_EQ(table.structureSpritesOf(Constants::STRUCTURE_NAMES::HOUSE).size(), 3u);
+    EXPECT_EQ(table.groundRow(Constants::GROUND_TYPE::ARTIFICIAL)->bgSlotSprite.size(), 0u);
+    EXPECT_EQ(table.whiteSpriteMaterial, engine::Material::solidWhite());
+    EXPECT_EQ(table.greenSoftSpriteMaterial, engine::Material::softGreen());
+    EXPECT_EQ(table.groundRow(Constants::GROUND_TYPE::NONE), nullptr);
+    EXPECT_EQ(PrefabSO::checkAuthoredRows(rows, "PrefabSO"), 0);
+}
+
+TEST_F(PrefabSOTest, TheCheckRefusesABlockSizedUnlikeItsEnumerationsOrNamingMissingPictures)
+{
+    struct Case {
+        const char* name;
+        std::function<void(json&)> change;
+        const char* doubt;
+    };
+    const Case cases[] = {
+        {"a species short", [](json& pRow) { pRow["npcBodySprites"].erase(0); }, "npcBodySprites has 15 entries"},
+        {"a missing picture", [](json& pRow) { pRow["spaceSuit"][1] = "civs/no_such_suit"; },
+         "has no file sprites/civs/no_such_suit.svg"},
+        {"outside the data", [](json& pRow) { pRow["workerMarker"] = "../../secret"; }, "outside the game's data"},
+        {"a ground without trees", [](json& pRow) { pRow["naturalStructures"][0]["tree"] = json::array(); },
+         "FERTILE has no tree picture"},
+        {"an unknown material", [](json& pRow) { pRow["materials"]["red"] = "glowing"; },
+         "\"glowing\" is not a material preset"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_EQ(PrefabSO::checkAuthoredRows(shippedWith(c.change), "PrefabSO"), 1);
+        EXPECT_TRUE(log.contains(c.doubt)) << c.doubt;
+    }
+    PrefabSO table;
+    ASSERT_TRUE(table.loadAuthoredPrefabs(shippedWith([](json&) {})));
+    LogCapture log;
+    EXPECT_FALSE(table.loadAuthoredPrefabs(shippedWith([](json& pRow) { pRow["materials"]["red"] = "glowing"; })));
+    EXPECT_EQ(table.redSpriteMaterial, engine::Material::solidRed()) << "the row refused whole";
 }
 
 }  // namespace

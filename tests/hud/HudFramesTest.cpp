@@ -3,7 +3,6 @@
 // the very same frames. The frames are kept in the temporary folder as orbolith-hud-*.png to be looked at.
 
 #include "app/GameScene.h"
-#include "data/ListExtension.h"
 #include "hud/HudScene.h"
 #include "hud/ResourceCell.h"
 #include "hud/ResourceCellManager.h"
@@ -16,18 +15,13 @@
 #include "planet/SlotView.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
-#include "platform/core/SceneManager.h"
-#include "platform/input/InputRecorder.h"
-#include "platform/input/InputReplayer.h"
-#include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiFactory.h"
 #include "support/SceneDriver.h"
+#include "support/SdlGameSession.h"
 
 #include <SDL2/SDL.h>
 
@@ -35,13 +29,8 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <optional>
-#include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -52,79 +41,20 @@ using RES = Constants::RESOURCE_TYPES;
 constexpr float FRAME = 1.f / 60;
 constexpr float SCALE = 1280 * 0.65f / 947;
 
-std::string readAll(const fs::path& pFile)
-{
-    std::ifstream in(pFile, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void pushMouse(Uint32 pType, engine::Vec2 pAt)
-{
-    SDL_Event event{};
-    event.type = pType;
-    const int x = static_cast<int>(std::lround(pAt.x));
-    const int y = static_cast<int>(std::lround(pAt.y));
-    if (pType == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    SDL_PushEvent(&event);
-}
-
-class HudFramesTest : public ::testing::Test {
+class HudFramesTest : public scenerun::SdlSceneTest {
 protected:
-    enum class Mode { Live, Record, Replay };
+    using Mode = scenerun::Input;
     using EachFrame = std::function<void(std::uint64_t)>;
 
-    void SetUp() override
-    {
-        mFolder = fs::temp_directory_path() / ("orbolith-hud-frames-" + std::to_string(::getpid()));
-        fs::create_directories(mFolder);
-    }
-    void TearDown() override
-    {
-        engine::SdlBackend::stop();
-        GameInfo::setInstance(nullptr);
-        driver::SceneDriver::resetViews();
-        engine::UiEventSystem::reset();
-        fs::remove_all(mFolder);
-    }
-
     // A seeded new game with the HUD over it drawn for pFrames fixed frames, pEachFrame after each; the last
-    // frame's bytes, kept as orbolith-hud-<name>.png.
+    // frame's bytes, named orbolith-hud-<name>.png.
     std::string session(Mode pMode, const std::string& pName, std::uint64_t pFrames, const EachFrame& pEachFrame)
     {
-        GameInfo::setInstance(nullptr);
-        driver::SceneDriver::resetViews();
-        engine::UiEventSystem::reset();
-        engine::Random::seed(5);
-        ListExtension::seed(5);
-        PlayerInfo::Instance() = PlayerInfo();
-        engine::Tweens::install();
-        engine::Physics::install();
-        if (!engine::SdlBackend::start({.fixedFrame = true, .userDir = mFolder / "user"})) {
+        scenerun::SdlGameSession run(mFolder, 5, pMode, mFolder / "drag.txt");
+        if (!run.started()) {
             ADD_FAILURE() << "no backend";
             return {};
         }
-        engine::SdlBackend::keepFrames(true);
-        const fs::path recording = mFolder / "drag.txt";
-        std::optional<engine::InputRecorder> recorder;
-        std::optional<engine::InputReplayer> replayer;
-        if (pMode == Mode::Record) {
-            recorder.emplace(recording);
-        } else if (pMode == Mode::Replay) {
-            replayer.emplace(recording);
-        }
-        engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
-        engine::SceneManager::loadScene(app::GameScene::NAME);
-        engine::Engine::frame(0);
-        app::GameScene::startNewGame(Constants::SCENARIO_NAME::BUILDER);
         buildHud();
         for (std::uint64_t frame = 1; frame <= pFrames; ++frame) {
             engine::Engine::frame(FRAME);
@@ -133,13 +63,8 @@ protected:
             }
         }
         const fs::path shot = mFolder / ("orbolith-hud-" + pName + ".png");
-        EXPECT_TRUE(engine::SdlBackend::writeScreenshot(shot));
-        std::error_code error;
-        fs::copy_file(shot, fs::temp_directory_path() / shot.filename(), fs::copy_options::overwrite_existing, error);
-        recorder.reset();
-        replayer.reset();
-        engine::SdlBackend::stop();
-        return readAll(shot);
+        EXPECT_TRUE(run.screenshot(shot));
+        return scenerun::readAll(shot);
     }
 
     // Every resource held, so every icon shows, in amounts of every length.
@@ -164,7 +89,6 @@ protected:
         return {(corners[0].x + corners[2].x) / 2, 1280 - (corners[0].y + corners[2].y) / 2};
     }
 
-    fs::path mFolder;
     engine::Canvas* mCanvas = nullptr;
     ResourceView* mBar = nullptr;
 };
@@ -205,10 +129,10 @@ TEST_F(HudFramesTest, ATappedCellShowsItsName)
     const std::string shot = session(Mode::Live, "name-view", 40, [&](std::uint64_t pFrame) {
         if (pFrame == 5) {
             at = cellCentre(3);
-            pushMouse(SDL_MOUSEBUTTONDOWN, at);
+            scenerun::pushMouse(SDL_MOUSEBUTTONDOWN, at);
         }
         if (pFrame == 6) {
-            pushMouse(SDL_MOUSEBUTTONUP, at);
+            scenerun::pushMouse(SDL_MOUSEBUTTONUP, at);
         }
     });
     ASSERT_FALSE(shot.empty());
@@ -229,10 +153,10 @@ TEST_F(HudFramesTest, ARecordedDragSwapsTwoCellsAndReplaysToTheSameFrames)
             return;
         }
         const float t = static_cast<float>(pFrame - DOWN) / static_cast<float>(UP - DOWN);
-        pushMouse(pFrame == DOWN ? SDL_MOUSEBUTTONDOWN
-                  : pFrame == UP ? SDL_MOUSEBUTTONUP
-                                 : SDL_MOUSEMOTION,
-                  from + (to - from) * t);
+        scenerun::pushMouse(pFrame == DOWN ? SDL_MOUSEBUTTONDOWN
+                            : pFrame == UP ? SDL_MOUSEBUTTONUP
+                                           : SDL_MOUSEMOTION,
+                            from + (to - from) * t);
     };
     std::array<int, PlayerInfo::RESOURCE_BAR_LENGTH> swapped{};
     const auto order = [&](std::uint64_t pFrame) {

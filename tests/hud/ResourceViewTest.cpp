@@ -136,6 +136,23 @@ TEST_F(ResourceViewTest, ATapShowsTheNameForThreeSecondsOrUntilTheNextTap)
     EXPECT_EQ(cell(emptyCell).cellText->text(), before) << "a cell of nothing does not turn";
 }
 
+TEST_F(ResourceViewTest, TheNameStaysThreeSecondsOfThePlayersTimeAtAnySpeed)
+{
+    ResourceCell& wood = cell(0);
+    stock().getResource(RES::WOOD)->setQuantity(40);
+    mBar->UpdateAllResources(stock());
+    for (const float speed : {1.f, 20.f, 100.f}) {
+        SCOPED_TRACE(speed);
+        engine::Time::setTimeScale(speed);
+        tap(centre(0));
+        ASSERT_TRUE(wood.nameView);
+        frames(145);
+        EXPECT_TRUE(wood.nameView) << "2.9 s after the tap";
+        frames(10);
+        EXPECT_FALSE(wood.nameView) << "3.1 s after the tap";
+    }
+}
+
 TEST_F(ResourceViewTest, DraggingACellOntoAnotherSwapsThemForEveryLaterGame)
 {
     stock().getResource(RES::IRON)->setQuantity(30);

@@ -1,0 +1,154 @@
+#pragma once
+// The game scene drawn by the SDL backend under its offscreen driver with fixed frames: a seeded new game, its input
+// live, recorded to a file or replayed from one, and its last frame written as a PNG. For tests and benchmarks that
+// need real frames; the scene's own start runs, so what they add comes after construction.
+
+#include "app/GameScene.h"
+#include "data/ListExtension.h"
+#include "model/GameInfo.h"
+#include "model/PlayerInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Math.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/InputReplayer.h"
+#include "platform/physics/Physics.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/UiEventSystem.h"
+#include "support/SceneDriver.h"
+
+#include <SDL2/SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace scenerun {
+
+namespace fs = std::filesystem;
+
+enum class Input { Live, Record, Replay };
+
+// A left-button press, move or release at a screen point, as the window would send it.
+inline void pushMouse(Uint32 pType, engine::Vec2 pAt)
+{
+    SDL_Event event{};
+    event.type = pType;
+    const int x = static_cast<int>(std::lround(pAt.x));
+    const int y = static_cast<int>(std::lround(pAt.y));
+    if (pType == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+}
+
+// The whole file as bytes ("" when it cannot be read), for comparing frames.
+inline std::string readAll(const fs::path& pFile)
+{
+    std::ifstream in(pFile, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Everything a drawn game scene leaves behind.
+inline void resetScene()
+{
+    GameInfo::setInstance(nullptr);
+    driver::SceneDriver::resetViews();
+    engine::UiEventSystem::reset();
+}
+
+class SdlGameSession {
+public:
+    // The player's files go under pFolder; pRecording is written or read by the Record and Replay modes.
+    SdlGameSession(const fs::path& pFolder, std::uint32_t pSeed, Input pInput = Input::Live,
+                   const fs::path& pRecording = {})
+    {
+        resetScene();
+        engine::Random::seed(pSeed);
+        ListExtension::seed(static_cast<int>(pSeed));
+        PlayerInfo::Instance() = PlayerInfo();
+        engine::Tweens::install();
+        engine::Physics::install();
+        if (!engine::SdlBackend::start({.fixedFrame = true, .userDir = pFolder / "user"})) {
+            return;
+        }
+        mStarted = true;
+        engine::SdlBackend::keepFrames(true);
+        if (pInput == Input::Record) {
+            mRecorder.emplace(pRecording);
+        } else if (pInput == Input::Replay) {
+            mReplayer.emplace(pRecording);
+        }
+        engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
+        engine::SceneManager::loadScene(app::GameScene::NAME);
+        engine::Engine::frame(0);
+        app::GameScene::startNewGame(Constants::SCENARIO_NAME::BUILDER);
+    }
+    ~SdlGameSession()
+    {
+        mRecorder.reset();
+        mReplayer.reset();
+        engine::SdlBackend::stop();
+    }
+    SdlGameSession(const SdlGameSession&) = delete;
+    SdlGameSession& operator=(const SdlGameSession&) = delete;
+
+    bool started() const { return mStarted; }
+
+    // The last frame as pFile; a copy goes to the folder ORBOLITH_SHOTS names, to be looked at.
+    static bool screenshot(const fs::path& pFile)
+    {
+        const bool written = engine::SdlBackend::writeScreenshot(pFile);
+        if (const char* folder = std::getenv("ORBOLITH_SHOTS"); written && folder) {
+            std::error_code error;
+            fs::copy_file(pFile, fs::path(folder) / pFile.filename(), fs::copy_options::overwrite_existing, error);
+        }
+        return written;
+    }
+
+private:
+    bool mStarted = false;
+    std::optional<engine::InputRecorder> mRecorder;
+    std::optional<engine::InputReplayer> mReplayer;
+};
+
+// A test whose sessions share a scratch folder, removed with the scene after each test.
+class SdlSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mFolder = fs::temp_directory_path() /
+                  ("orbolith-" + std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) + "-" +
+                   std::to_string(::getpid()));
+        fs::create_directories(mFolder);
+    }
+    void TearDown() override
+    {
+        engine::SdlBackend::stop();
+        resetScene();
+        fs::remove_all(mFolder);
+    }
+
+    fs::path mFolder;
+};
+
+}  // namespace scenerun
