@@ -62,6 +62,9 @@ void CivMenuButton::start()
     if (gaugeButton && gaugeButton->gaugeImage) {
         initGaugeColor = gaugeButton->gaugeImage->color();
     }
+    if (bgFreeCiv) {
+        mBackgroundScale = bgFreeCiv->transform().localScale();
+    }
 }
 
 void CivMenuButton::onDestroy()
@@ -304,9 +307,10 @@ void CivMenuButton::BuyACiv()
     if (bgFreeCiv) {
         engine::GameObject& background = bgFreeCiv->gameObject();
         background.setActive(true);
-        const engine::Vec3 scale = background.transform().localScale();
+        engine::Tweens::killAll(background);
+        const engine::Vec3 scale = mBackgroundScale;
         background.transform().setLocalScale({scale.x, 0, scale.z});
-        engine::Tweens::scaleTo(background, {scale.x, 1, scale.z}, PUNCH_SECONDS).setEase(engine::Ease::InOutElastic);
+        engine::Tweens::scaleTo(background, scale, PUNCH_SECONDS).setEase(engine::Ease::InOutElastic);
     }
     playSound(SoundManager::SOUND_ID::CIV_CREATED);
 }

@@ -6,6 +6,7 @@
 #include "model/Resource.h"
 #include "model/Subscription.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/render/Color.h"
 #include "platform/ui/UiEventHandler.h"
 
@@ -79,6 +80,8 @@ private:
 
     Subscription mResourceUpdated;
     bool mBoughtThisTouch = false;
+    // The background's size at rest, which a purchase's bounce comes back to.
+    engine::Vec3 mBackgroundScale{1, 1, 1};
 };
 
 // The buy panel's UI node: it hears the touch for the button and its gauge, the gauge first, so that a hold that
