@@ -5,6 +5,7 @@
 #include "game/GameManager.h"
 #include "game/GameSceneManagers.h"
 #include "hud/HudScene.h"
+#include "hud/RingMenus.h"
 #include "hud/ScreenManager.h"
 #include "hud/SlotMenu.h"
 #include "hud/UIManager.h"
@@ -105,6 +106,7 @@ void GameScene::build(engine::Scene& pScene)
     view.starEffect = &star;
     view.slotMenu = &menu;
 
+    hud::buildRingMenus(pScene, menu);
     pScene.createObject("ControleManager").addComponent<ControleManager>();
     pScene.createObject("PlanetSceneAdapter").addComponent<PlanetSceneAdapter>();
     pScene.createObject("StartVideoService").addComponent<StartVideoService>();

@@ -89,6 +89,7 @@ bool PrefabSO::loadAuthoredPrefabs(const Rows& pTable, std::string_view pSource)
         readResourcesAndBubbles(read, pRows);
         readPopupsAndScreens(pRows, read);
         read.loadSlotsAndStructures(pRows);
+        readRingMenus(read, pRows);
         *this = std::move(read);
         defineIconSheet();
         return true;
@@ -129,6 +130,7 @@ int PrefabSO::checkAuthoredRows(const Rows& pTable, std::string_view pSource)
     checkResourcesAndBubbles(doubts, pRows);
     checkPopupsAndScreens(pRows, doubts);
     checkSlotsAndStructures(pRows, doubts);
+    checkRingMenus(doubts, pRows);
     return doubts.count();
 }
 
@@ -536,4 +538,95 @@ std::string PrefabSO::animalsPrefabOf(Constants::GROUND_TYPE pGround) const
 std::string PrefabSO::gfxOf(Constants::GFX_TYPE pType) const
 {
     return nameAt(GfxParticuleSystem, static_cast<int>(pType));
+}
+
+// ring menus
+
+namespace {
+
+const char* const RING_SPRITE_NAMES[] = {"ringButton", "ringBackgroundCircle", "ringCursor", "ringHoldRing",
+                                         "scanSprite", "terraformSprite",      "growSprite", "addCivSprite"};
+const char* const RING_SPRITE_LISTS[] = {"menuSlotSprites", "menuHomeResourceIcon", "bigSpriteFaction"};
+
+void expectRingSprite(SheetDoubts& pDoubts, const nlohmann::json& pSprite)
+{
+    if (!pSprite.is_string()) {
+        return;
+    }
+    const std::string path = engine::Sprite{.name = pSprite.get<std::string>()}.assetPath();
+    const auto file = engine::ContainedPath::resolve(engine::Assets::root(), path);
+    std::error_code error;
+    if (!file) {
+        pDoubts.doubt("the sprite " + pSprite.get<std::string>() + " names a file outside the game's data");
+    } else if (!std::filesystem::is_regular_file(*file, error)) {
+        pDoubts.doubt("the sprite " + pSprite.get<std::string>() + " has no file " + path);
+    }
+}
+
+std::string ringEntry(const std::vector<std::string>& pList, int pIndex)
+{
+    return pIndex >= 0 && pIndex < static_cast<int>(pList.size()) ? pList[static_cast<std::size_t>(pIndex)]
+                                                                  : std::string();
+}
+
+}  // namespace
+
+void PrefabSO::readRingMenus(PrefabSO& pRead, const nlohmann::json& pRow)
+{
+    // A row without the block leaves it empty, and the menus fall back to their plain faces.
+    if (!pRow.contains("menuSlotSprites")) {
+        return;
+    }
+    pRead.menuSlotSprites = texts(pRow, "menuSlotSprites");
+    pRead.menuHomeResourceIcon = texts(pRow, "menuHomeResourceIcon");
+    pRead.bigSpriteFaction = texts(pRow, "bigSpriteFaction");
+    pRead.ringButton = text(pRow, "ringButton");
+    pRead.ringBackgroundCircle = text(pRow, "ringBackgroundCircle");
+    pRead.ringCursor = text(pRow, "ringCursor");
+    pRead.ringHoldRing = text(pRow, "ringHoldRing");
+    pRead.scanSprite = text(pRow, "scanSprite");
+    pRead.terraformSprite = text(pRow, "terraformSprite");
+    pRead.growSprite = text(pRow, "growSprite");
+    pRead.addCivSprite = text(pRow, "addCivSprite");
+}
+
+void PrefabSO::checkRingMenus(SheetDoubts& pDoubts, const nlohmann::json& pRow)
+{
+    if (!pRow.contains("menuSlotSprites")) {
+        return;
+    }
+    expectSize(pDoubts, pRow, "menuSlotSprites", MENU_SLOT_SPRITES, "ring button kind");
+    expectSize(pDoubts, pRow, "menuHomeResourceIcon", HOME_RESOURCE_ICONS, "home figure, present and absent,");
+    expectSize(pDoubts, pRow, "bigSpriteFaction", BIG_FACTION_SPRITES, "species");
+    for (const char* field : RING_SPRITE_LISTS) {
+        const auto sprites = pRow.find(field);
+        if (sprites != pRow.end() && sprites->is_array()) {
+            for (const auto& sprite : *sprites) {
+                expectRingSprite(pDoubts, sprite);
+            }
+        }
+    }
+    for (const char* field : RING_SPRITE_NAMES) {
+        const auto sprite = pRow.find(field);
+        if (sprite == pRow.end()) {
+            pDoubts.doubt(std::string(field) + " is missing from the ring menus");
+        } else {
+            expectRingSprite(pDoubts, *sprite);
+        }
+    }
+}
+
+std::string PrefabSO::menuSlotSpriteOf(Constants::CIRCLE_MENU_BUTTON_TYPES pType) const
+{
+    return ringEntry(menuSlotSprites, static_cast<int>(pType));
+}
+
+std::string PrefabSO::homeResourceIconOf(int pIcon, bool pPresent) const
+{
+    return pIcon < 0 ? std::string() : ringEntry(menuHomeResourceIcon, pIcon * 2 + (pPresent ? 0 : 1));
+}
+
+std::string PrefabSO::bigSpriteFactionOf(int pSpecies) const
+{
+    return ringEntry(bigSpriteFaction, pSpecies);
 }

@@ -156,4 +156,38 @@ public:
     std::string gfxOf(Constants::GFX_TYPE pType) const;
     // A material preset by its name ("normal", "solidWhite", ... "softGreen"); throws on another.
     static engine::Material materialNamed(const std::string& pName);
+
+public:
+    // ring menus
+    // The ring menus' pictures; a row without "menuSlotSprites" has none of them.
+    // By ring button kind (CIRCLE_MENU_BUTTON_TYPES): the icon of a menu button.
+    std::vector<std::string> menuSlotSprites;
+    // The home ring's central icons in pairs, the figure present then absent: humans, energy, pollution, shield,
+    // ascension bonus, regeneration.
+    std::vector<std::string> menuHomeResourceIcon;
+    // By species: the big portrait of the species offered for sale.
+    std::vector<std::string> bigSpriteFaction;
+    // The ring's face, its background circle, the selection cursor and the hold gauge; the slot buttons.
+    std::string ringButton;
+    std::string ringBackgroundCircle;
+    std::string ringCursor;
+    std::string ringHoldRing;
+    std::string scanSprite;
+    std::string terraformSprite;
+    std::string growSprite;
+    std::string addCivSprite;
+
+    static constexpr int MENU_SLOT_SPRITES = Constants::CIRCLE_MENU_BUTTON_TYPES_MEMBER_COUNT;
+    static constexpr int HOME_RESOURCE_ICONS = 12;
+    static constexpr int BIG_FACTION_SPRITES = Constants::NUMBER_OF_CIV_TYPE;
+
+    // Empty for a kind, figure or species the table does not reach.
+    std::string menuSlotSpriteOf(Constants::CIRCLE_MENU_BUTTON_TYPES pType) const;
+    // Icon pIcon (0 .. 5) present or absent.
+    std::string homeResourceIconOf(int pIcon, bool pPresent) const;
+    std::string bigSpriteFactionOf(int pSpecies) const;
+
+private:
+    static void readRingMenus(PrefabSO& pRead, const nlohmann::json& pRow);
+    static void checkRingMenus(SheetDoubts& pDoubts, const nlohmann::json& pRow);
 };

@@ -86,10 +86,3 @@ void HudAdapter::UpdateTags()
         UIManager::Instance->UpdateTags();
     }
 }
-
-void HudAdapter::displayHomeMenuButton(bool pShow)
-{
-    if (SlotMenu::Instance) {
-        SlotMenu::Instance->displayHomeMenuButton(pShow);
-    }
-}

@@ -1,8 +1,9 @@
 #pragma once
-// The game scene's side of HudPort while the scene lives: the screen manager, the overlay and the HUD switches.
-// The bottom bar, the centred message, the day clock, the slot menu and the event log answer that they are
-// absent until they exist.
+// The game scene's side of HudPort while the scene lives: the screen manager, the overlay and the HUD switches;
+// the slot menu, its home ring and the centred message through RingMenuHud. The bottom bar, the day clock and the
+// event log answer that they are absent until they exist.
 
+#include "hud/RingMenuHud.h"
 #include "platform/core/Component.h"
 #include "ports/HudPort.h"
 
@@ -22,21 +23,21 @@ public:
     void hidePausePopup() override;
     void setCinematicMode(bool pValue) override;
     void UpdateTags() override;
-    void displayCircleMessage(const std::string&) override {}
+    void displayCircleMessage(const std::string& pText) override { RingMenuHud::displayCircleMessage(pText); }
 
     bool hasSimulationTimer() const override { return false; }
     void updateDay(int) override {}
     void updateDay(int, int) override {}
     void ReinitTime() override {}
 
-    bool hasSlotMenu() const override { return false; }
-    void selectSlot(int) override {}
-    void displayHomeMenuButton(bool pShow) override;
-    void InitMenu() override {}
-    void updateInfos() override {}
-    void updateResourcesInfo() override {}
-    void updateFreeCivView() override {}
-    void UpdateCivView(bool) override {}
+    bool hasSlotMenu() const override { return RingMenuHud::hasSlotMenu(); }
+    void selectSlot(int pSlotIndex) override { RingMenuHud::selectSlot(pSlotIndex); }
+    void displayHomeMenuButton(bool pShow) override { RingMenuHud::displayHomeMenuButton(pShow); }
+    void InitMenu() override { RingMenuHud::InitMenu(); }
+    void updateInfos() override { RingMenuHud::updateInfos(); }
+    void updateResourcesInfo() override { RingMenuHud::updateResourcesInfo(); }
+    void updateFreeCivView() override { RingMenuHud::updateFreeCivView(); }
+    void UpdateCivView(bool pAnimate) override { RingMenuHud::UpdateCivView(pAnimate); }
 
     bool hasLogUI() const override { return false; }
     void displayEvent(EventManager::EVENT_TYPE, int, const std::string&, const Resource*, bool, Constants::CIV_TYPES,

@@ -1,7 +1,6 @@
 #include "hud/HudScene.h"
 
 #include "hud/BottomPlanetUI.h"
-#include "hud/CircleHomeMenu.h"
 #include "hud/CommonBottomUI.h"
 #include "hud/HudAdapter.h"
 #include "hud/ListOfTasksUI.h"
@@ -114,9 +113,6 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
         stretched("BottomPlanetUI", gameScreen.transform()).gameObject().addComponent<BottomPlanetUI>();
     engine::GameObject& simulationTimer = stretched("SimulationTimer", gameScreen.transform()).gameObject();
     ResourceView& resourceBar = ResourceView::build(gameScreen.transform());
-    CircleHomeMenu& homeMenu =
-        stretched("CircleHomeMenu", gameScreen.transform()).gameObject().addComponent<CircleHomeMenu>();
-    pSlotMenu.homeMenuButtons = &homeMenu;
     pSlotMenu.displayHomeMenuButton(false);
     ListOfTasksUI& tasks = hiddenPanel<ListOfTasksUI>("ListOfTasksUI", gameScreen.transform());
     ResearchUI& research = hiddenPanel<ResearchUI>("ResearchUI", overlay);

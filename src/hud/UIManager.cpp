@@ -125,7 +125,7 @@ void UIManager::displayPlanetUI()
     }
     if (circleUI) {
         circleUI->refreshHomeMenu();
-        circleUI->displayHomeMenuButton(true);
+        circleUI->showHomeMenu();
     }
     if (screens->commonBottomUI) {
         screens->commonBottomUI->gameObject().setActive(true);

@@ -71,13 +71,14 @@ public:
     static constexpr const char* TEMPLATE = "CivView";
 
     void onPointerDown() override;
+    // Whether a touch can pick the view up: not while carried, again once it waits on the free-civ button.
+    void setPickable(bool pPickable);
 
 protected:
     void onDisable() override;
 
 private:
     void releaseTool();
-    void setPickable(bool pPickable);
     bool inDanger() const;
 
     Civ* mCiv = nullptr;

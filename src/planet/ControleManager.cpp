@@ -23,6 +23,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/PanRecognizer.h"
 #include "platform/input/PinchRecognizer.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/pool/Templates.h"
@@ -441,7 +442,12 @@ void ControleManager::dragCivStep(engine::Vec2 pPointer, bool pReleased)
     engine::Transform& civ = selectedCivView->transform();
     civ.setParent(nullptr, true);
     civ.setPosition({pPointer.x, pPointer.y, 3});
-    if (engine::GameObject* hit = engine::Physics::objectAt(pPointer)) {
+    // Only slots and the planet's body count under a carried civ: the civs waiting on the home ring do not.
+    const auto ground = [](const engine::BoxCollider2D& pCollider) {
+        const std::string& name = pCollider.gameObject().name();
+        return name == SlotView::COLLIDER_NAME || name == PlanetView::BODY_NAME;
+    };
+    if (engine::GameObject* hit = engine::Physics::objectAt(pPointer, ground)) {
         if (hit->name() == SlotView::COLLIDER_NAME) {
             if (auto* collider = hit->getComponent<SlotViewCollider>()) {
                 OverSlotDuringCivDrag(*collider->owner);

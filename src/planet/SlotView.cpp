@@ -5,6 +5,7 @@
 #include "data/ScriptableObjectManager.h"
 #include "data/TextUtilsPG.h"
 #include "game/GameManager.h"
+#include "hud/CircleMessage.h"
 #include "hud/SlotMenu.h"
 #include "model/AllResources.h"
 #include "model/AnimalsStructure.h"
@@ -93,13 +94,19 @@ std::string spriteName(const PrefabSO::NaturalStructure* pRow, bool pEmpty)
     return pEmpty ? pRow->EmptySlotSprite : pRow->SlotSprite;
 }
 
+// A refusal is shown for a few seconds, not until the next landing hides the message.
+constexpr float REFUSAL_SECONDS = 3;
+
 void showCentredMessage(std::string_view pKey)
 {
     if (pKey.empty()) {
         return;
     }
-    if (HudPort* hud = HudPort::current()) {
-        hud->displayCircleMessage(LocalisationDatabase::Instance().getString(std::string(pKey)));
+    const std::string text = LocalisationDatabase::Instance().getString(std::string(pKey));
+    if (CircleMessage::instance) {
+        CircleMessage::instance->display(text, REFUSAL_SECONDS);
+    } else if (HudPort* hud = HudPort::current()) {
+        hud->displayCircleMessage(text);
     }
 }
 
@@ -791,7 +798,7 @@ void SlotView::touchBegan()
         return;
     }
     const STATE state = control->ControlState();
-    const bool menuSettled = !SlotMenu::Instance || !SlotMenu::Instance->duringTransistion;
+    const bool menuSettled = !SlotMenu::Instance || !SlotMenu::Instance->DuringTransistion();
     const bool accepted = (canInteract() && state == STATE::NORMAL) || state == STATE::SLOT_FOCUS ||
                           state == STATE::MUST_LAND_A_SHIP || (state == STATE::BUILD_MENU && menuSettled);
     if (!accepted) {
@@ -842,7 +849,7 @@ void SlotView::tapped()
     if (state == STATE::NORMAL || state == STATE::MUST_LAND_A_SHIP) {
         open = (slotModel->isVisibleByPlayer || state == STATE::MUST_LAND_A_SHIP) && menu;
     } else if (state == STATE::BUILD_MENU) {
-        open = menu && !menu->duringTransistion && slotModel->isVisibleByPlayer && !hasStructure();
+        open = menu && !menu->DuringTransistion() && slotModel->isVisibleByPlayer && !hasStructure();
         engine::Log::info("Tap on a slot during the build menu");
     }
     if (open) {

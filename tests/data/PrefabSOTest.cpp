@@ -221,3 +221,34 @@ TEST_F(PrefabSOTest, TheCheckRefusesABlockSizedUnlikeItsEnumerationsOrNamingMiss
 }
 
 }  // namespace
+
+TEST_F(PrefabSOTest, TheRingMenusPicturesReadInPairsAndTheCheckRefusesAShortOrMissingOne)
+{
+    PrefabSO table;
+    ASSERT_TRUE(table.loadAuthoredPrefabs(shippedWith([](json&) {})));
+    EXPECT_EQ(table.menuSlotSpriteOf(Constants::CIRCLE_MENU_BUTTON_TYPES::CLOSE), "hud/ring/close");
+    EXPECT_EQ(table.menuSlotSpriteOf(Constants::CIRCLE_MENU_BUTTON_TYPES::MENU_WAR), "hud/ring/category_war");
+    EXPECT_EQ(table.homeResourceIconOf(3, true), "hud/home/shield_present");
+    EXPECT_EQ(table.homeResourceIconOf(5, false), "hud/home/regeneration_absent");
+    EXPECT_EQ(table.homeResourceIconOf(6, true), "") << "six figures only";
+    EXPECT_EQ(table.bigSpriteFactionOf(static_cast<int>(Constants::CIV_TYPES::CRODODILE)), "portraits/crododile");
+    EXPECT_EQ(table.bigSpriteFactionOf(-1), "");
+    struct Case {
+        const char* name;
+        std::function<void(json&)> change;
+        const char* doubt;
+    };
+    const Case cases[] = {
+        {"a ring kind short", [](json& pRow) { pRow["menuSlotSprites"].erase(0); }, "menuSlotSprites has 17"},
+        {"an odd home icon", [](json& pRow) { pRow["menuHomeResourceIcon"].erase(11); }, "menuHomeResourceIcon has 11"},
+        {"a portrait with no file", [](json& pRow) { pRow["bigSpriteFaction"][2] = "portraits/no_such_bear"; },
+         "portraits/no_such_bear has no file"},
+        {"no cursor", [](json& pRow) { pRow.erase("ringCursor"); }, "ringCursor is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_EQ(PrefabSO::checkAuthoredRows(shippedWith(c.change), "PrefabSO"), 1);
+        EXPECT_TRUE(log.contains(c.doubt)) << c.doubt;
+    }
+}

@@ -145,6 +145,8 @@ TEST_F(ScreenManagerTest, TheResearchScreenSwapsTheBottomBarAndHidesThePlanetsBa
     screens().hideResearchMenu();
     EXPECT_FALSE(screens().researchUI->gameObject().activeSelf());
     EXPECT_TRUE(hud().bottomPlanetUI->gameObject().activeSelf());
+    // The home ring's display is a timed routine: it shows on the next frame.
+    frame();
     EXPECT_TRUE(SlotMenu::Instance->homeButtonShown);
 }
 
@@ -304,7 +306,7 @@ TEST_F(ScreenManagerTest, TheCoreReachesTheOverlayThroughTheHudsPort)
     EXPECT_TRUE(port->isDuringGame());
     EXPECT_FALSE(port->hasLogUI()) << "absent until the log panel is built";
     EXPECT_FALSE(port->hasSimulationTimer());
-    EXPECT_FALSE(port->hasSlotMenu());
+    EXPECT_TRUE(port->hasSlotMenu());
 
     port->DisplayTuto(Constants::TUTO_TYPES::BUILD);
     EXPECT_TRUE(ScreenUI::Instance->popupTuto->gameObject().activeSelf());

@@ -1,3 +1,4 @@
+#include "hud/CircleHomeMenu.h"
 #include "model/Civ.h"
 #include "planet/CivView.h"
 #include "planet/PlanetSceneTest.h"
@@ -96,8 +97,9 @@ TEST_F(CivDragTest, ACivLetGoOverThePlanetStaysFreeAndTheHomeButtonShows)
     EXPECT_EQ(control().SelectedSlotView(), nullptr);
     EXPECT_EQ(civ.ParentSlot(), before);
     EXPECT_EQ(control().SelectedCivView(), &civView) << "not placed";
-    EXPECT_TRUE(SlotMenu::Instance->homeButtonShown);
     EXPECT_EQ(SlotMenu::Instance->freeCivRelays, relays + 1);
+    frame();
+    EXPECT_TRUE(SlotMenu::Instance->homeMenuButtons->gameObject().activeSelf());
 }
 
 TEST_F(CivDragTest, ACivDroppedOnAVisibleSlotIsTakenThereAndNotOnAHiddenOne)

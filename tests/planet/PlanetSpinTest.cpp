@@ -223,6 +223,9 @@ TEST_F(PlanetSpinTest, TeardownPoolsEveryViewAndInitRebuilds)
     // The first planet's own clouds and gusts may wait in the pool already.
     const std::size_t clouds = engine::ObjectPool::pooledCount(CloudView::TEMPLATE);
     const std::size_t gusts = engine::ObjectPool::pooledCount(WindView::TEMPLATE);
+    // The civ made here, and those the home ring lays out.
+    const std::size_t civViews = view().civViewCount();
+    ASSERT_GE(civViews, 1u);
     view().gameObject().setActive(false);
     frame();
     EXPECT_FALSE(view().hasRing());
@@ -230,7 +233,7 @@ TEST_F(PlanetSpinTest, TeardownPoolsEveryViewAndInitRebuilds)
     EXPECT_EQ(engine::ObjectPool::pooledCount(SlotView::TEMPLATE), slots);
     EXPECT_EQ(engine::ObjectPool::pooledCount(CloudView::TEMPLATE), clouds + 2);
     EXPECT_EQ(engine::ObjectPool::pooledCount(WindView::TEMPLATE), gusts + 3);
-    EXPECT_EQ(engine::ObjectPool::pooledCount("CivView"), 1u);
+    EXPECT_EQ(engine::ObjectPool::pooledCount("CivView"), civViews);
     for (engine::GameObject* object : objects) {
         EXPECT_FALSE(object->isDestroyed());
     }

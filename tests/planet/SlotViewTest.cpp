@@ -5,6 +5,7 @@
 #include "data/LocalisationDatabase.h"
 #include "data/TextUtilsPG.h"
 #include "hud/AllResourcesText.h"
+#include "hud/CircleMessage.h"
 #include "model/BoardSignStructure.h"
 #include "model/StarshipStructure.h"
 #include "planet/BubbleText.h"
@@ -59,7 +60,6 @@ TEST_F(SlotViewTest, AnEmptyStockBuildsOnlyUnderTheFreeSwitch)
 
 TEST_F(SlotViewTest, ADarkSlotThePlayerCannotPaySaysSoAndNeitherRefusalCosts)
 {
-    const fakes::FakeHud hud;
     const int before = stockTotal();
     struct Case {
         const char* name;
@@ -74,10 +74,13 @@ TEST_F(SlotViewTest, ADarkSlotThePlayerCannotPaySaysSoAndNeitherRefusalCosts)
         EXPECT_FALSE(slotView(index).construct(c.building, 1));
         EXPECT_FALSE(slot(index).hasStructure());
         EXPECT_EQ(stockTotal(), before);
-        EXPECT_TRUE(
-            hud.log.contains("displayCircleMessage \"" + LocalisationDatabase::Instance().getString(c.message) + "\""));
+        // The centred message says it for three seconds.
+        CircleMessage& message = *CircleMessage::instance;
+        EXPECT_TRUE(message.gameObject().activeSelf());
+        EXPECT_EQ(message.title->text(), LocalisationDatabase::Instance().getString(c.message));
+        frames(static_cast<int>(3.6f / STEP));
+        EXPECT_FALSE(message.gameObject().activeSelf());
     }
-    EXPECT_EQ(hud.log.count("displayCircleMessage"), 2u);
 }
 
 TEST_F(SlotViewTest, TheFirstBuildingColonisesThePlanetOnce)
@@ -299,7 +302,6 @@ TEST_F(SlotViewTest, TapsOpenTheMenuByStateAndSlot)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         control().setControlState(c.state);
-        SlotMenu::Instance->openOn = nullptr;
         SlotMenu::Instance->tapsTaken = 0;
         slotView(c.slot).touchBegan();
         frame();

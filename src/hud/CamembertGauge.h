@@ -1,0 +1,21 @@
+#pragma once
+// A pie of several parts with a count on each, as far as the slot menu's ground split uses it.
+
+#include "platform/core/Component.h"
+
+#include <vector>
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+class CamembertGauge : public engine::Component {
+public:
+    std::vector<engine::Image*> pieParts;
+    std::vector<engine::Label*> quantitiesText;
+
+    // One value per part, each part filled to its share of pMax; a count of values unlike the parts changes
+    // nothing.
+    void UpdateChart(const std::vector<int>& pValues, int pMax);
+};

@@ -1,0 +1,196 @@
+// The slot ring: which categories it offers, where its buttons stand, its transitions, its pool and the selection
+// of a structure.
+#include "RingMenuTest.h"
+#include "data/GoogleSheetDatabase.h"
+#include "hud/StructureInfo.h"
+#include "platform/ui/Image.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace ringtest {
+namespace {
+
+class SlotMenuTest : public RingMenuTest {};
+
+TEST_F(SlotMenuTest, RingsKeepEightPositionsAtLeastClockwiseFromTheTopWithBackAndCloseLast)
+{
+    struct Case {
+        const char* name;
+        std::vector<BUTTON> buttons;
+        float radius;
+        std::vector<double> degrees;
+    };
+    const std::vector<BUTTON> twelve(12, BUTTON::BUILD_STRUCTURE);
+    std::vector<BUTTON> structures = twelve;
+    structures.push_back(BUTTON::BACK);
+    std::vector<double> thirteenths;
+    for (int p = 0; p < 13; ++p) {
+        thirteenths.push_back(360.0 / 13 * p);
+    }
+    const Case cases[] = {
+        {"three categories and close",
+         {BUTTON::MENU_HABITATION, BUTTON::MENU_ENERGIE, BUTTON::MENU_FOOD, BUTTON::CLOSE},
+         SlotMenu::CATEGORY_RADIUS,
+         {0, 45, 90, 315}},
+        {"back first still goes last", {BUTTON::BACK, BUTTON::BUILD_STRUCTURE}, SlotMenu::STRUCTURE_RADIUS, {315, 45}},
+        {"twelve structures and back", structures, SlotMenu::STRUCTURE_RADIUS, thirteenths},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto offsets = SlotMenu::layout(c.buttons, c.radius);
+        ASSERT_EQ(offsets.size(), c.degrees.size());
+        for (std::size_t i = 0; i < offsets.size(); ++i) {
+            const double angle = c.degrees[i] * std::numbers::pi / 180;
+            EXPECT_NEAR(offsets[i].x, std::sin(angle) * c.radius, 1e-5) << "button " << i;
+            EXPECT_NEAR(offsets[i].y, std::cos(angle) * c.radius, 1e-5) << "button " << i;
+        }
+    }
+}
+
+TEST_F(SlotMenuTest, TheCategoryRingOffersWhatCanBeBuiltInTableOrderWithCloseOnTheLastPosition)
+{
+    const int index = emptySlot();
+    ASSERT_GE(index, 0);
+    openCategories(index);
+    ASSERT_EQ(control().ControlState(), STATE::BUILD_MENU);
+    const auto list = kinds();
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.back(), BUTTON::CLOSE);
+    EXPECT_NE(std::ranges::find(list, BUTTON::MENU_FOOD), list.end()) << "a planet with air offers the farm";
+    const auto offsets = SlotMenu::layout(list, SlotMenu::CATEGORY_RADIUS);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const engine::Vec3 at = menu().buttons()[i]->transform().localPosition();
+        EXPECT_NEAR(at.x, offsets[i].x, 1e-5);
+        EXPECT_NEAR(at.y, offsets[i].y, 1e-5);
+        EXPECT_NEAR(menu().buttons()[i]->transform().localScale().x, 1, 1e-4) << "scaled in";
+    }
+}
+
+TEST_F(SlotMenuTest, AnAirlessPlanetAtLevelOneHasNoFoodButtonAndTheNextCategoriesMoveUp)
+{
+    ASSERT_EQ(game().AscensionLevel(), 1);
+    planet().planetCycle = Constants::PLANET_CYCLE::NONE;
+    openCategories(emptySlot());
+    const auto list = kinds();
+    EXPECT_EQ(std::ranges::find(list, BUTTON::MENU_FOOD), list.end()) << "the farm needs air";
+    // What is offered follows the table's order with no gap.
+    std::vector<BUTTON> expected;
+    for (const SlotMenu::Category& category : SlotMenu::categories()) {
+        if (menu().HaveOneOrMoreStructureInCategorie(category.type)) {
+            expected.push_back(category.button);
+        }
+    }
+    expected.push_back(BUTTON::CLOSE);
+    EXPECT_EQ(list, expected);
+    const auto offsets = SlotMenu::layout(list, SlotMenu::CATEGORY_RADIUS);
+    for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+        EXPECT_NEAR(menu().buttons()[i]->transform().localPosition().x, SlotMenu::ringOffset(int(i), 8, 2).x, 1e-5);
+        EXPECT_NEAR(offsets[i].y, SlotMenu::ringOffset(int(i), 8, 2).y, 1e-5);
+    }
+}
+
+TEST_F(SlotMenuTest, ATapDuringARingChangeIsIgnoredAndOneAfterTheLayOutIsTaken)
+{
+    const int first = emptySlot();
+    const int second = emptySlot(first + 1);
+    ASSERT_NE(first, second);
+    openCategories(first);
+    tap(*button(BUTTON::MENU_HABITATION));
+    frames(static_cast<int>(0.2f / STEP));
+    ASSERT_TRUE(menu().DuringTransistion());
+    menu().selectSlot(slotView(second));
+    EXPECT_EQ(menu().CurrentSlotView(), &slotView(first)) << "ignored 0.2 s into the change";
+    settle();
+    ASSERT_FALSE(menu().DuringTransistion());
+    ASSERT_EQ(menu().currentBuildStructureType(), TYPES::HABITATION);
+    menu().selectSlot(slotView(second));
+    EXPECT_EQ(menu().CurrentSlotView(), &slotView(second));
+    settle();
+    EXPECT_EQ(menu().currentBuildStructureType(), TYPES::HABITATION) << "the category is kept for the new slot";
+    EXPECT_EQ(kinds().back(), BUTTON::BACK);
+}
+
+TEST_F(SlotMenuTest, TappingTheOpenSlotAgainClosesTheMenuAndTheHomeRingComesBack)
+{
+    const int index = emptySlot();
+    openCategories(index);
+    ASSERT_FALSE(menu().homeMenuButtons->gameObject().activeSelf());
+    menu().selectSlot(slotView(index));
+    settle();
+    EXPECT_FALSE(menu().isDisplayed());
+    EXPECT_TRUE(menu().buttons().empty());
+    EXPECT_EQ(control().ControlState(), STATE::NORMAL);
+    EXPECT_TRUE(menu().homeMenuButtons->gameObject().activeSelf());
+}
+
+TEST_F(SlotMenuTest, TenOpenCloseCyclesMakeNoMoreButtonsThanTheLargestRing)
+{
+    const int index = emptySlot();
+    std::size_t largest = 0;
+    for (int cycle = 0; cycle < 10; ++cycle) {
+        openCategories(index);
+        largest = std::max(largest, menu().buttons().size());
+        tap(*button(BUTTON::MENU_HABITATION));
+        settle();
+        largest = std::max(largest, menu().buttons().size());
+        tap(*button(BUTTON::BACK));
+        settle();
+        largest = std::max(largest, menu().buttons().size());
+        menu().hideMenu();
+        settle();
+        ASSERT_TRUE(menu().buttons().empty());
+    }
+    EXPECT_LE(menu().buttonsMade(), static_cast<int>(largest));
+    EXPECT_EQ(menu().pooledButtons().size(), static_cast<std::size_t>(menu().buttonsMade()));
+}
+
+TEST_F(SlotMenuTest, APooledButtonReusedFirstInANewRingShowsItsDescriptionAndCursor)
+{
+    // A structure ring at least as large as the category ring takes every button made so far, so a tap on
+    // another slot hands the ring's own buttons out again in order: the selected one comes first.
+    game().setAscensionLevel(10);
+    const int first = emptySlot();
+    const int second = emptySlot(first + 1);
+    openCategories(first);
+    const std::size_t categoryRing = menu().buttons().size();
+    BUTTON large = BUTTON::BACK;
+    for (const SlotMenu::Category& category : SlotMenu::categories()) {
+        const auto& rows = GoogleSheetDatabase::Instance->getStructures(category.type);
+        const auto open =
+            std::ranges::count_if(rows, [](const auto& pRow) { return game().CanHaveAccessToThisStructure(pRow); });
+        if (static_cast<std::size_t>(open) + 1 >= categoryRing) {
+            large = category.button;
+            break;
+        }
+    }
+    ASSERT_NE(large, BUTTON::BACK) << "a category with a ring as large as the categories'";
+    tap(*button(large));
+    settle();
+    CircleMenuButton* selected = menu().buttons().front();
+    ASSERT_EQ(menu().selectedButton(), selected);
+    ASSERT_TRUE(menu().pooledButtons().empty());
+
+    menu().selectSlot(slotView(second));
+    settle();
+    ASSERT_EQ(menu().buttons().front(), selected) << "reused first from the pool";
+    EXPECT_EQ(menu().selectedButton(), selected);
+    EXPECT_TRUE(menu().descriptionInfo->gameObject().activeSelf());
+    EXPECT_TRUE(menu().selectedButtonCursor->gameObject().activeSelf());
+    EXPECT_FALSE(menu().descriptionInfo->nameText->text().empty());
+}
+
+TEST_F(SlotMenuTest, EscapeGoesBackFromAFocusedSlotAndClosesTheBuildMenu)
+{
+    const int index = emptySlot();
+    openCategories(index);
+    key(engine::InputEvent::Type::KeyDown, engine::Key::Back);
+    frame();
+    key(engine::InputEvent::Type::KeyUp, engine::Key::Back);
+    settle();
+    EXPECT_FALSE(menu().isDisplayed());
+    EXPECT_EQ(control().ControlState(), STATE::NORMAL);
+}
+
+}  // namespace
+}  // namespace ringtest
