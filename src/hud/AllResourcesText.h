@@ -30,6 +30,9 @@ public:
     engine::Color initColor = engine::Color::white();
     engine::Color notEnoughResourceColor{1, 0, 0, 1};
 
+    // What the player cannot pay or lacks, where a whole line or figure is coloured.
+    static constexpr engine::Color RED = engine::Color::hex(0xFF0000);
+
     // "ENCYCLOPEDIA-RESOURCES-" and the type's member name.
     static std::string getEncyclopediaLink(Constants::RESOURCE_TYPES pType);
     // One resource's piece by the four flags; empty for null or, with the quantity shown, for 0.

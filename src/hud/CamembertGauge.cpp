@@ -1,6 +1,6 @@
 #include "hud/CamembertGauge.h"
 
-#include "hud/PriceLine.h"
+#include "hud/AllResourcesText.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -17,7 +17,7 @@ void CamembertGauge::UpdateChart(const std::vector<int>& pValues, int pMax)
         const int value = pValues[i];
         if (i < quantitiesText.size() && quantitiesText[i]) {
             quantitiesText[i]->setText(value >= 999 ? std::string("+999") : std::to_string(value));
-            quantitiesText[i]->setColor(value <= 0 ? PriceLine::RED : engine::Color::white());
+            quantitiesText[i]->setColor(value <= 0 ? AllResourcesText::RED : engine::Color::white());
         }
         if (pieParts[i]) {
             const float share = pMax > 0 ? static_cast<float>(value) / static_cast<float>(pMax) : 0.f;

@@ -1,8 +1,8 @@
 #include "hud/CircleHomeMenu.h"
 
 #include "data/PrefabSO.h"
+#include "hud/AllResourcesText.h"
 #include "hud/CivMenuButton.h"
-#include "hud/PriceLine.h"
 #include "hud/RingArt.h"
 #include "model/Civ.h"
 #include "model/DelegatesAndEvents.h"
@@ -109,7 +109,7 @@ void CircleHomeMenu::updateResourcesInfo()
     write(humanText, std::to_string(humans) + "/" + std::to_string(humanCapacity));
     write(energieText, std::to_string(energyCapacity - energyUsed) + "/" + std::to_string(energyCapacity));
     if (energieText) {
-        energieText->setColor(energyUsed > energyCapacity ? PriceLine::RED : engine::Color::white());
+        energieText->setColor(energyUsed > energyCapacity ? AllResourcesText::RED : engine::Color::white());
     }
     write(pollutionText, std::to_string(pollution));
     write(shieldText,

@@ -3,7 +3,7 @@
 #include "data/LocalisationDatabase.h"
 #include "data/PrefabSO.h"
 #include "game/SoundManager.h"
-#include "hud/PriceLine.h"
+#include "hud/AllResourcesText.h"
 #include "hud/RingArt.h"
 #include "hud/SlotMenu.h"
 #include "model/DelegatesAndEvents.h"
@@ -71,8 +71,8 @@ void CircleMenuButton::buildTemplate(engine::GameObject& pObject)
     button.buttonName->setRaycastTarget(false);
     engine::Label& price = engine::UiFactory::label("Price", labels.transform(), {160, 30}, "", 16);
     price.setRaycastTarget(false);
-    button.resourcePrices = &price.gameObject().addComponent<PriceLine>();
-    button.resourcePrices->label = &price;
+    button.resourcePrices = &price.gameObject().addComponent<AllResourcesText>();
+    button.resourcePrices->resourceText = &price;
 }
 
 void CircleMenuButton::init(TYPE pButtonType, Constants::STRUCTURE_NAMES pStructureName, int pLevel,
@@ -110,7 +110,7 @@ void CircleMenuButton::init(TYPE pButtonType, Constants::STRUCTURE_NAMES pStruct
         pressDurationForAction = STRUCTURE_HOLD;
     }
     if (resourcePrices) {
-        resourcePrices->displayResources(resourcesPricesList ? *resourcesPricesList : std::vector<Resource>{});
+        resourcePrices->displayResources(resourcesPricesList ? &*resourcesPricesList : nullptr);
         resourcePrices->gameObject().setActive(false);
     }
     checkPrice(SlotMenu::Instance ? SlotMenu::Instance->selectedButton() : nullptr);

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-class PriceLine;
+class AllResourcesText;
 
 namespace engine {
 class Image;
@@ -50,7 +50,7 @@ public:
 
     engine::Image* iconSprite = nullptr;
     engine::Image* structureSprite = nullptr;
-    PriceLine* resourcePrices = nullptr;
+    AllResourcesText* resourcePrices = nullptr;
     engine::Label* buttonName = nullptr;
     engine::Image* gaugeImage = nullptr;
     float pressDurationForAction = 2;

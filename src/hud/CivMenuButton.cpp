@@ -4,9 +4,9 @@
 #include "data/LocalisationDatabase.h"
 #include "data/PrefabSO.h"
 #include "game/SoundManager.h"
+#include "hud/AllResourcesText.h"
 #include "hud/CircleHomeMenu.h"
 #include "hud/GaugeButton.h"
-#include "hud/PriceLine.h"
 #include "hud/RingArt.h"
 #include "hud/SlotMenu.h"
 #include "model/Civ.h"
@@ -192,7 +192,7 @@ void CivMenuButton::InitBuyButton()
     }
     price = Resource(Constants::RESOURCE_TYPES::ASCENSION, game->getCivCostInAscention());
     if (civPriceText) {
-        civPriceText->displayResource(*price);
+        civPriceText->displayResource(&*price);
     }
     checkPriceColor(game->allResources.getResourceQuantity(Constants::RESOURCE_TYPES::ASCENSION));
 }
@@ -202,7 +202,7 @@ void CivMenuButton::checkPriceColor(int pStock)
     if (!price || !civPriceText) {
         return;
     }
-    civPriceText->SetColor(pStock < price->Quantity() ? PriceLine::RED : engine::Color::white());
+    civPriceText->resourceText->setColor(pStock < price->Quantity() ? AllResourcesText::RED : engine::Color::white());
 }
 
 void CivMenuButton::UpdateCivView(bool pAnimate)
@@ -257,7 +257,7 @@ void CivMenuButton::fixedUpdate()
         static_cast<float>(game->allResources.getResourceQuantity(Constants::RESOURCE_TYPES::ASCENSION)) /
         static_cast<float>(price->Quantity());
     if (gauge->fillAmount() > ratio) {
-        gauge->setColor(PriceLine::RED);
+        gauge->setColor(AllResourcesText::RED);
         gaugeButton->canbeFilled = false;
         return;
     }

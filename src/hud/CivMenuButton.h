@@ -17,7 +17,7 @@
 class Civ;
 class CivView;
 class GaugeButton;
-class PriceLine;
+class AllResourcesText;
 
 namespace engine {
 class GameObject;
@@ -31,7 +31,7 @@ class CivMenuButton : public engine::Component {
 public:
     // The scene's parts.
     engine::GameObject* buyInfoGO = nullptr;
-    PriceLine* civPriceText = nullptr;
+    AllResourcesText* civPriceText = nullptr;
     std::array<engine::Transform*, 3> transformPosition{};
     engine::SpriteRenderer* bgFreeCiv = nullptr;
     engine::Label* buildMoreHousesMessages = nullptr;

@@ -1,6 +1,6 @@
 #include "hud/GrowTreeButton.h"
 
-#include "hud/PriceLine.h"
+#include "hud/AllResourcesText.h"
 #include "hud/SlotMenu.h"
 #include "model/DelegatesAndEvents.h"
 #include "model/GameInfo.h"
@@ -9,6 +9,7 @@
 #include "planet/PlanetView.h"
 #include "planet/SlotView.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 void GrowTreeButton::awake()
 {
@@ -29,7 +30,7 @@ void GrowTreeButton::init(Slot& pSlot)
 {
     currentSlot = &pSlot;
     if (growPrice) {
-        growPrice->displayResource(resourcePrice);
+        growPrice->displayResource(&resourcePrice);
     }
     checkPrice();
 }
@@ -41,11 +42,11 @@ void GrowTreeButton::checkPrice()
         return;
     }
     const engine::Color color =
-        game->allResources.HaveEnoughResourcesFor(resourcePrice) ? engine::Color::white() : PriceLine::RED;
+        game->allResources.HaveEnoughResourcesFor(resourcePrice) ? engine::Color::white() : AllResourcesText::RED;
     if (gaugeImage) {
         gaugeImage->setColor(color);
     }
-    growPrice->SetColor(color);
+    growPrice->resourceText->setColor(color);
 }
 
 void GrowTreeButton::Grow()

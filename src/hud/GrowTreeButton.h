@@ -5,7 +5,7 @@
 #include "model/Subscription.h"
 #include "platform/core/Component.h"
 
-class PriceLine;
+class AllResourcesText;
 class Slot;
 
 namespace engine {
@@ -14,7 +14,7 @@ class Image;
 
 class GrowTreeButton : public engine::Component {
 public:
-    PriceLine* growPrice = nullptr;
+    AllResourcesText* growPrice = nullptr;
     Resource resourcePrice{Constants::RESOURCE_TYPES::TREE_SEED, SEEDS};
     engine::Image* gaugeImage = nullptr;
     Slot* currentSlot = nullptr;

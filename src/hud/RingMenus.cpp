@@ -2,13 +2,13 @@
 
 #include "data/LinkText.h"
 #include "data/PrefabSO.h"
+#include "hud/AllResourcesText.h"
 #include "hud/CamembertGauge.h"
 #include "hud/CircleHomeMenu.h"
 #include "hud/CircleMessage.h"
 #include "hud/CivMenuButton.h"
 #include "hud/GaugeButton.h"
 #include "hud/GrowTreeButton.h"
-#include "hud/PriceLine.h"
 #include "hud/RingArt.h"
 #include "hud/ScanGauge.h"
 #include "hud/SlotMenu.h"
@@ -69,11 +69,11 @@ engine::Image& picture(const char* pName, engine::Transform& pParent, Vec2 pAt, 
     return image;
 }
 
-PriceLine& priceLine(const char* pName, engine::Transform& pParent, Vec2 pAt, Vec2 pSize, float pFont)
+AllResourcesText& priceLine(const char* pName, engine::Transform& pParent, Vec2 pAt, Vec2 pSize, float pFont)
 {
     engine::Label& label = text(pName, pParent, pAt, pSize, pFont);
-    PriceLine& line = label.gameObject().addComponent<PriceLine>();
-    line.label = &label;
+    AllResourcesText& line = label.gameObject().addComponent<AllResourcesText>();
+    line.resourceText = &label;
     return line;
 }
 
@@ -176,7 +176,7 @@ void buildSlotParts(SlotMenu& pMenu, engine::Transform& pCanvas, const PrefabSO*
     engine::Image& result = picture("ScanResult", pCanvas, {0, 0}, {3.2f, 1}, "");
     result.setColor(engine::Color::hex(0x0B1530, 0.85f));
     pMenu.allScanResourcesText = &priceLine("ScanResources", result.transform(), {0, 0}, {300, 80}, 22);
-    pMenu.allScanResourcesText->label->setWrap(true);
+    pMenu.allScanResourcesText->resourceText->setWrap(true);
     onTap(result.gameObject(), [&pMenu] { pMenu.hideScan(); });
     pMenu.ScanResourceTransform = &result.transform();
 }

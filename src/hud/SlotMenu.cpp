@@ -5,11 +5,11 @@
 #include "data/LocalisationDatabase.h"
 #include "game/GameManager.h"
 #include "game/SoundManager.h"
+#include "hud/AllResourcesText.h"
 #include "hud/CamembertGauge.h"
 #include "hud/CircleHomeMenu.h"
 #include "hud/CircleMenuButton.h"
 #include "hud/GrowTreeButton.h"
-#include "hud/PriceLine.h"
 #include "hud/ScanGauge.h"
 #include "hud/ScreenUI.h"
 #include "hud/StructureInfo.h"
@@ -489,7 +489,7 @@ void SlotMenu::setCanBuyStructure(CircleMenuButton& pSelectedButton, bool pValue
         }
     }
     if (selectedButtonCursor) {
-        selectedButtonCursor->setColor(mCanBuyStructure ? engine::Color::white() : PriceLine::RED);
+        selectedButtonCursor->setColor(mCanBuyStructure ? engine::Color::white() : AllResourcesText::RED);
     }
     if (buyButton) {
         buyButton->setActive(mCanBuyStructure);
@@ -630,7 +630,7 @@ void SlotMenu::DisplayScanResult()
         std::vector<Resource> found = slot->listOfMinableRessources;
         std::ranges::stable_sort(found,
                                  [](const Resource& pA, const Resource& pB) { return pA.Quantity() > pB.Quantity(); });
-        allScanResourcesText->displayResources(found);
+        allScanResourcesText->displayResources(&found);
     }
     hideMenuItems();
 }
@@ -640,7 +640,7 @@ void SlotMenu::hideScan()
     hideMenu();
     show(ScanResourceTransform, false);
     if (allScanResourcesText) {
-        allScanResourcesText->displayResources({});
+        allScanResourcesText->setText("");
     }
 }
 

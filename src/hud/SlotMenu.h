@@ -14,7 +14,7 @@ class CamembertGauge;
 class CircleHomeMenu;
 class CircleMenuButton;
 class GrowTreeButton;
-class PriceLine;
+class AllResourcesText;
 class ScanGauge;
 class SlotView;
 class StructureInfo;
@@ -43,7 +43,7 @@ public:
     engine::Image* selectedButtonCursor = nullptr;
     ScanGauge* scanButton = nullptr;
     engine::Transform* ScanResourceTransform = nullptr;
-    PriceLine* allScanResourcesText = nullptr;
+    AllResourcesText* allScanResourcesText = nullptr;
     TerraformButton* terraformButton = nullptr;
     GrowTreeButton* growButton = nullptr;
     engine::Transform* slotInfo = nullptr;

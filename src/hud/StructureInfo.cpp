@@ -2,7 +2,7 @@
 
 #include "data/GoogleSheetDatabase.h"
 #include "data/LocalisationDatabase.h"
-#include "hud/PriceLine.h"
+#include "hud/AllResourcesText.h"
 #include "hud/SlotMenu.h"
 #include "platform/ui/Label.h"
 
@@ -14,7 +14,7 @@ void StructureInfo::Display(Constants::STRUCTURE_NAMES pStructureName, int pLeve
     }
     currentStruture = GoogleSheetDatabase::Instance->getStructure(pStructureName, pLevel);
     if (priceText) {
-        priceText->displayResources(currentStruture.listOfResourcesPrices);
+        priceText->displayResources(&currentStruture.listOfResourcesPrices);
     }
     if (nameText) {
         nameText->setText(LocalisationDatabase::Instance().getString(std::string(Constants::toName(pStructureName)) +
@@ -25,8 +25,8 @@ void StructureInfo::Display(Constants::STRUCTURE_NAMES pStructureName, int pLeve
 void StructureInfo::setPriceToWhite()
 {
     if (priceText) {
-        priceText->displayResources(currentStruture.listOfResourcesPrices);
-        priceText->SetColor(engine::Color::white());
+        priceText->displayResources(&currentStruture.listOfResourcesPrices);
+        priceText->resourceText->setColor(engine::Color::white());
     }
 }
 
@@ -36,9 +36,9 @@ void StructureInfo::setPriceToRed(bool pOnCompatibleGround)
         return;
     }
     if (pOnCompatibleGround) {
-        priceText->displayResources(currentStruture.listOfResourcesPrices);
+        priceText->displayResources(&currentStruture.listOfResourcesPrices);
     } else {
-        priceText->displayText(LocalisationDatabase::Instance().getString(NOT_COMPATIBLE_KEY));
+        priceText->setText(LocalisationDatabase::Instance().getString(NOT_COMPATIBLE_KEY));
     }
-    priceText->SetColor(PriceLine::RED);
+    priceText->resourceText->setColor(AllResourcesText::RED);
 }

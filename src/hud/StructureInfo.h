@@ -6,7 +6,7 @@
 #include "data/StructureSO.h"
 #include "platform/core/Component.h"
 
-class PriceLine;
+class AllResourcesText;
 
 namespace engine {
 class Label;
@@ -14,7 +14,7 @@ class Label;
 
 class StructureInfo : public engine::Component {
 public:
-    PriceLine* priceText = nullptr;
+    AllResourcesText* priceText = nullptr;
     engine::Label* nameText = nullptr;
     StructureSO::ArtificialStructureStruct currentStruture;
 

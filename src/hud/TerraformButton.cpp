@@ -1,6 +1,6 @@
 #include "hud/TerraformButton.h"
 
-#include "hud/PriceLine.h"
+#include "hud/AllResourcesText.h"
 #include "hud/RingArt.h"
 #include "hud/SlotMenu.h"
 #include "model/DelegatesAndEvents.h"
@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 #include <algorithm>
 
@@ -50,7 +51,7 @@ void TerraformButton::init(Slot& pSlot)
         groundTypeTransformed = found->to;
         resourcePrice = Resource(found->price, PRICE);
         if (terraformPrice) {
-            terraformPrice->displayResource(resourcePrice);
+            terraformPrice->displayResource(&resourcePrice);
         }
         // Coloured now, not only at the next change of the stock.
         checkPrice();
@@ -80,11 +81,11 @@ void TerraformButton::checkPrice()
         return;
     }
     const engine::Color color =
-        game->allResources.HaveEnoughResourcesFor(resourcePrice) ? engine::Color::white() : PriceLine::RED;
+        game->allResources.HaveEnoughResourcesFor(resourcePrice) ? engine::Color::white() : AllResourcesText::RED;
     if (gaugeImage) {
         gaugeImage->setColor(color);
     }
-    terraformPrice->SetColor(color);
+    terraformPrice->resourceText->setColor(color);
 }
 
 void TerraformButton::update()

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-class PriceLine;
+class AllResourcesText;
 class Slot;
 
 namespace engine {
@@ -17,7 +17,7 @@ class Image;
 
 class TerraformButton : public engine::Component {
 public:
-    PriceLine* terraformPrice = nullptr;
+    AllResourcesText* terraformPrice = nullptr;
     engine::Image* slotImageIn = nullptr;
     engine::Image* slotImageOut = nullptr;
     engine::Image* gaugeImage = nullptr;

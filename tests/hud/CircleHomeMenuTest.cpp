@@ -4,13 +4,14 @@
 #include "data/LocalisationDatabase.h"
 #include "data/PrefabSO.h"
 #include "data/ScriptableObjectManager.h"
+#include "hud/AllResourcesText.h"
 #include "hud/CircleMessage.h"
 #include "hud/GaugeButton.h"
-#include "hud/PriceLine.h"
 #include "model/Civ.h"
 #include "planet/CivView.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 namespace ringtest {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(CircleHomeMenuTest, TheFiguresReadThePlanetOnScreen)
         planet().nbEnergie = c.energyUsed;
         home().updateResourcesInfo();
         EXPECT_EQ(home().energieText->text(), c.energy);
-        EXPECT_EQ(home().energieText->color(), c.red ? PriceLine::RED : engine::Color::white());
+        EXPECT_EQ(home().energieText->color(), c.red ? AllResourcesText::RED : engine::Color::white());
     }
     planet().nbAscentionBonusPerTurn = 2.5f;
     home().updateResourcesInfo();
@@ -147,13 +148,13 @@ TEST_F(CircleHomeMenuTest, AHoldWithAThirdOfThePriceFreezesRedAndBuysNothing)
     ASSERT_EQ(civButton().price->Quantity(), price);
     emptyStock();
     give(RES::ASCENSION, price * 3 / 10);
-    EXPECT_EQ(civButton().civPriceText->color(), PriceLine::RED);
+    EXPECT_EQ(civButton().civPriceText->resourceText->color(), AllResourcesText::RED);
     const int civs = static_cast<int>(planet().listOfCiv.size());
     touch(engine::UiEventType::DOWN);
     frames(static_cast<int>(2 / STEP));
     EXPECT_FALSE(gauge().canbeFilled);
     EXPECT_NEAR(gauge().fill(), 0.3f, 0.05f) << "frozen at the affordable share";
-    EXPECT_EQ(gauge().gaugeImage->color(), PriceLine::RED);
+    EXPECT_EQ(gauge().gaugeImage->color(), AllResourcesText::RED);
     touch(engine::UiEventType::UP);
     frames(5);
     EXPECT_EQ(static_cast<int>(planet().listOfCiv.size()), civs);
@@ -166,7 +167,7 @@ TEST_F(CircleHomeMenuTest, AFullHoldBuysOneCivForItsPriceAndDrawsTheNextSpecies)
     const int price = game().getCivCostInAscention();
     emptyStock();
     give(RES::ASCENSION, price * 3);
-    EXPECT_EQ(civButton().civPriceText->color(), engine::Color::white());
+    EXPECT_EQ(civButton().civPriceText->resourceText->color(), engine::Color::white());
     const int civs = static_cast<int>(planet().listOfCiv.size());
     touch(engine::UiEventType::DOWN);
     frames(static_cast<int>(1 / STEP));

@@ -2,9 +2,10 @@
 // that follows the stock.
 #include "RingMenuTest.h"
 #include "data/LocalisationDatabase.h"
-#include "hud/PriceLine.h"
+#include "hud/AllResourcesText.h"
 #include "hud/StructureInfo.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 namespace ringtest {
 namespace {
@@ -54,25 +55,25 @@ TEST_F(CircleMenuButtonTest, TheBuyStateOfTheSelectedStructureFollowsItsPriceAnd
         {"unaffordable on its ground", false, true, false, "unchanged", true},
     };
     CircleMenuButton& hut = openHouses();
-    PriceLine& price = *menu().descriptionInfo->priceText;
-    const std::string list = PriceLine::write(*hut.resourcesPricesList);
+    AllResourcesText& price = *menu().descriptionInfo->priceText;
+    const std::string list = price.getStringFromResource(&*hut.resourcesPricesList);
     const std::string incompatible = LocalisationDatabase::Instance().getString(StructureInfo::NOT_COMPATIBLE_KEY);
     ASSERT_NE(incompatible, StructureInfo::NOT_COMPATIBLE_KEY) << "the text exists";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        price.displayText("before");
-        price.SetColor(engine::Color::white());
+        price.setText("before");
+        price.resourceText->setColor(engine::Color::white());
         hut.onCompatibleGround = c.compatible;
         menu().setCanBuyStructure(hut, c.affordable);
         EXPECT_EQ(menu().canBuyStructure(), c.canBuy);
         const std::string expected = std::string(c.priceLine) == "price"          ? list
                                      : std::string(c.priceLine) == "incompatible" ? incompatible
                                                                                   : std::string("before");
-        EXPECT_EQ(price.text(), expected);
+        EXPECT_EQ(price.getText(), expected);
         if (std::string(c.priceLine) != "unchanged") {
-            EXPECT_EQ(price.color(), c.red ? PriceLine::RED : engine::Color::white());
+            EXPECT_EQ(price.resourceText->color(), c.red ? AllResourcesText::RED : engine::Color::white());
         }
-        EXPECT_EQ(menu().selectedButtonCursor->color(), c.red ? PriceLine::RED : engine::Color::white());
+        EXPECT_EQ(menu().selectedButtonCursor->color(), c.red ? AllResourcesText::RED : engine::Color::white());
         EXPECT_EQ(menu().buyButton->activeSelf(), c.canBuy);
     }
 }

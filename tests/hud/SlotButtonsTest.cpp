@@ -2,14 +2,15 @@
 // terraform table and its price, and a forest planted for three tree seeds.
 #include "RingMenuTest.h"
 #include "game/save/SaveType_Slot.h"
+#include "hud/AllResourcesText.h"
 #include "hud/GrowTreeButton.h"
-#include "hud/PriceLine.h"
 #include "hud/ScanGauge.h"
 #include "hud/TerraformButton.h"
 #include "model/NaturalStructure.h"
 #include "platform/io/SaveReader.h"
 #include "platform/io/SaveWriter.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 namespace ringtest {
 namespace {
@@ -53,7 +54,10 @@ TEST_F(SlotButtonsTest, TheScanTakesAHundredFramesAtAnySpeedAndListsTheGroundLar
         frame();
         EXPECT_FALSE(menu().scanButton->scaning);
         EXPECT_TRUE(menu().ScanResourceTransform->gameObject().activeSelf());
-        EXPECT_EQ(menu().allScanResourcesText->text(), "12 SAND 5 IRON 5 WATER")
+        const std::vector<Resource> found{Resource(Constants::RESOURCE_TYPES::SAND, 12),
+                                          Resource(Constants::RESOURCE_TYPES::IRON, 5),
+                                          Resource(Constants::RESOURCE_TYPES::WATER, 5)};
+        EXPECT_EQ(menu().allScanResourcesText->getText(), menu().allScanResourcesText->getStringFromResource(&found))
             << "equal amounts keep the slot's order";
         view().rotationSpeed = base();
         view().setDuringDragPlanet(false);
@@ -123,13 +127,13 @@ TEST_F(SlotButtonsTest, RockUnderAirBecomesFertileForExactlyAThousandFertilizer)
     give(RES::FERTILIZER, 999);
     openCategories(index);
     TerraformButton& terraform = *menu().terraformButton;
-    EXPECT_EQ(terraform.terraformPrice->color(), PriceLine::RED) << "coloured when prepared";
+    EXPECT_EQ(terraform.terraformPrice->resourceText->color(), AllResourcesText::RED) << "coloured when prepared";
     terraform.Terraform();
     EXPECT_EQ(slot().ground_type, GROUND::ROCK) << "999 is not enough";
     EXPECT_EQ(stock().getResourceQuantity(RES::FERTILIZER), 999);
     EXPECT_TRUE(menu().isDisplayed());
     give(RES::FERTILIZER, 1);
-    EXPECT_EQ(terraform.terraformPrice->color(), engine::Color::white());
+    EXPECT_EQ(terraform.terraformPrice->resourceText->color(), engine::Color::white());
     terraform.Terraform();
     EXPECT_EQ(slot().ground_type, GROUND::FERTILE);
     EXPECT_EQ(stock().getResourceQuantity(RES::FERTILIZER), 0);
@@ -143,9 +147,9 @@ TEST_F(SlotButtonsTest, TheTerraformPriceIsColouredWhenPreparedWithoutAnyChangeO
     slot().ground_type = GROUND::ROCK;
     emptyStock();
     give(RES::FERTILIZER, TerraformButton::PRICE);
-    menu().terraformButton->terraformPrice->SetColor(PriceLine::RED);
+    menu().terraformButton->terraformPrice->resourceText->setColor(AllResourcesText::RED);
     openCategories(index);
-    EXPECT_EQ(menu().terraformButton->terraformPrice->color(), engine::Color::white());
+    EXPECT_EQ(menu().terraformButton->terraformPrice->resourceText->color(), engine::Color::white());
     EXPECT_EQ(menu().terraformButton->gaugeImage->color(), engine::Color::white());
 }
 
@@ -157,12 +161,12 @@ TEST_F(SlotButtonsTest, TwoTreeSeedsGrowNothingAndThreePlantAForest)
     openCategories(index);
     GrowTreeButton& grow = *menu().growButton;
     ASSERT_TRUE(grow.gameObject().activeSelf());
-    EXPECT_EQ(grow.growPrice->color(), PriceLine::RED) << "coloured when prepared";
+    EXPECT_EQ(grow.growPrice->resourceText->color(), AllResourcesText::RED) << "coloured when prepared";
     grow.Grow();
     EXPECT_FALSE(slot().hasStructure());
     EXPECT_EQ(stock().getResourceQuantity(RES::TREE_SEED), 2);
     give(RES::TREE_SEED, 1);
-    EXPECT_EQ(grow.growPrice->color(), engine::Color::white());
+    EXPECT_EQ(grow.growPrice->resourceText->color(), engine::Color::white());
     grow.Grow();
     ASSERT_TRUE(slot().hasStructure());
     EXPECT_EQ(slot().structureName, Constants::STRUCTURE_NAMES::NAT_FOREST);
