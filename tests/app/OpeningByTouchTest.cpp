@@ -1,10 +1,8 @@
 // The opening played by touch from a new game, through the SDL backend's mouse: a civ dragged onto the forest, a
 // farm and a house built by holding their ring buttons, the last free civ dragged onto the farm, a civ bought by
 // holding once the planet has room, and the new civ dragged onto the house. Recorded, then replayed twice.
-#include "AppTestSupport.h"
 #include "app/GameScene.h"
 #include "data/GoogleSheetDatabase.h"
-#include "data/ListExtension.h"
 #include "hud/CircleHomeMenu.h"
 #include "hud/CircleMenuButton.h"
 #include "hud/CivMenuButton.h"
@@ -12,7 +10,6 @@
 #include "model/Civ.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
-#include "model/PlayerInfo.h"
 #include "model/Slot.h"
 #include "model/Structure.h"
 #include "planet/CivView.h"
@@ -20,33 +17,21 @@
 #include "planet/SlotView.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputRecorder.h"
-#include "platform/input/InputReplayer.h"
-#include "platform/physics/Physics.h"
-#include "platform/pool/ObjectPool.h"
-#include "platform/pool/Templates.h"
 #include "platform/render/Camera.h"
-#include "platform/sdl/SdlBackend.h"
-#include "platform/tween/Tweens.h"
+#include "support/SdlGameSession.h"
 
 #include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -58,23 +43,6 @@ using RES = Constants::RESOURCE_TYPES;
 
 constexpr float FRAME = 1.f / 60;
 constexpr std::uint64_t FRAMES = 1000;
-
-void pushMouse(Uint32 pType, engine::Vec2 pAt)
-{
-    SDL_Event event{};
-    event.type = pType;
-    const int x = static_cast<int>(std::lround(pAt.x));
-    const int y = static_cast<int>(std::lround(pAt.y));
-    if (pType == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    SDL_PushEvent(&event);
-}
 
 engine::Vec2 onScreen(engine::Vec3 pWorld)
 {
@@ -116,31 +84,9 @@ struct Gesture {
     std::function<engine::Vec3()> to;
 };
 
-class OpeningByTouchTest : public ::testing::Test {
+class OpeningByTouchTest : public scenerun::SdlSceneTest {
 protected:
     enum class Mode { Record, Replay };
-
-    void SetUp() override
-    {
-        mFolder = fs::temp_directory_path() / ("orbolith-opening-" + std::to_string(::getpid()));
-        fs::create_directories(mFolder);
-    }
-    void TearDown() override
-    {
-        engine::SdlBackend::stop();
-        reset();
-        fs::remove_all(mFolder);
-    }
-    static void reset()
-    {
-        GameInfo::setInstance(nullptr);
-        engine::Engine::reset();
-        engine::ObjectPool::reset();
-        engine::Templates::reset();
-        engine::Tweens::reset();
-        engine::Physics::reset();
-        engine::Input::reset();
-    }
 
     // The slots the opening uses, chosen from the new game's ring: the forest, and two visible empty slots where
     // a farm can stand.
@@ -179,29 +125,13 @@ protected:
 
     Outcome session(Mode pMode)
     {
-        reset();
-        engine::Random::seed(5);
-        ListExtension::seed(5);
-        PlayerInfo::Instance() = PlayerInfo();
-        engine::Tweens::install();
-        engine::Physics::install();
-        if (!engine::SdlBackend::start({.fixedFrame = true, .userDir = mFolder / "user"})) {
+        scenerun::SdlGameSession run(mFolder, 5,
+                                     pMode == Mode::Record ? scenerun::Input::Record : scenerun::Input::Replay,
+                                     mFolder / "opening.txt");
+        if (!run.started()) {
             ADD_FAILURE() << "no backend";
             return {};
         }
-        engine::SdlBackend::keepFrames(true);
-        const fs::path recording = mFolder / "opening.txt";
-        std::optional<engine::InputRecorder> recorder;
-        std::optional<engine::InputReplayer> replayer;
-        if (pMode == Mode::Record) {
-            recorder.emplace(recording);
-        } else {
-            replayer.emplace(recording);
-        }
-        engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
-        engine::SceneManager::loadScene(app::GameScene::NAME);
-        engine::Engine::frame(0);
-        app::GameScene::startNewGame(Constants::SCENARIO_NAME::BUILDER);
         GameInfo& game = *GameInfo::Instance();
         // Enough to pay the farm, the house and one civ; what is spent is checked against the prices.
         game.allResources.addResource(Resource(RES::WOOD, 100));
@@ -250,30 +180,24 @@ protected:
                     if (frame == gesture.start) {
                         from = onScreen(gesture.from());
                         to = gesture.to ? onScreen(gesture.to()) : from;
-                        pushMouse(SDL_MOUSEMOTION, from);
-                        pushMouse(SDL_MOUSEBUTTONDOWN, from);
+                        scenerun::pushMouse(SDL_MOUSEMOTION, from);
+                        scenerun::pushMouse(SDL_MOUSEBUTTONDOWN, from);
                     } else if (frame > gesture.start && frame < gesture.start + gesture.frames) {
                         const float t = static_cast<float>(frame - gesture.start) / static_cast<float>(gesture.frames);
-                        pushMouse(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+                        scenerun::pushMouse(SDL_MOUSEMOTION,
+                                            {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
                     } else if (frame == gesture.start + gesture.frames) {
-                        pushMouse(SDL_MOUSEMOTION, to);
-                        pushMouse(SDL_MOUSEBUTTONUP, to);
+                        scenerun::pushMouse(SDL_MOUSEMOTION, to);
+                        scenerun::pushMouse(SDL_MOUSEBUTTONUP, to);
                     }
                 }
             }
             engine::Engine::frame(FRAME);
         }
         const fs::path shot = mFolder / "opening.png";
-        EXPECT_TRUE(engine::SdlBackend::writeScreenshot(shot));
-        if (const char* folder = std::getenv("ORBOLITH_SHOTS")) {
-            std::error_code error;
-            fs::copy_file(shot, fs::path(folder) / "opening.png", fs::copy_options::overwrite_existing, error);
-        }
-        Outcome outcome{apptest::readAll(shot), describe()};
+        EXPECT_TRUE(run.screenshot(shot));
+        Outcome outcome{scenerun::readAll(shot), describe()};
         checkModel();
-        recorder.reset();
-        replayer.reset();
-        engine::SdlBackend::stop();
         return outcome;
     }
 
@@ -323,7 +247,6 @@ protected:
         return out.str();
     }
 
-    fs::path mFolder;
     Places mPlaces;
     std::vector<int> mStart;
 };

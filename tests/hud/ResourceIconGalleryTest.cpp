@@ -8,6 +8,7 @@
 #include "platform/io/Assets.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SvgTextureCache.h"
+#include "support/ArtGallery.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -38,49 +39,6 @@ constexpr SDL_Color BACKGROUND{0x2A, 0x33, 0x48, 0xFF};
 std::uint32_t argb(SDL_Color pColor)
 {
     return 0xFF000000u | (std::uint32_t{pColor.r} << 16) | (std::uint32_t{pColor.g} << 8) | pColor.b;
-}
-
-// The share of what two cells draw where their colours differ by more than a faint shade in some channel.
-double visibleDifference(const std::vector<std::uint32_t>& pA, const std::vector<std::uint32_t>& pB)
-{
-    constexpr int SHADE = 24;
-    const std::uint32_t background = argb(BACKGROUND);
-    std::size_t drawn = 0;
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < pA.size(); ++i) {
-        if (pA[i] == background && pB[i] == background) {
-            continue;
-        }
-        ++drawn;
-        for (int shift : {0, 8, 16}) {
-            if (std::abs(static_cast<int>((pA[i] >> shift) & 0xFF) - static_cast<int>((pB[i] >> shift) & 0xFF)) >
-                SHADE) {
-                ++differing;
-                break;
-            }
-        }
-    }
-    return drawn == 0 ? 0.0 : static_cast<double>(differing) / static_cast<double>(drawn);
-}
-
-bool savePng(const std::vector<std::uint32_t>& pPixels, int pWidth, int pHeight, const std::filesystem::path& pFile)
-{
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pPixels.data()), pWidth, pHeight,
-                                                            32, pWidth * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!image) {
-        return false;
-    }
-    const bool saved = IMG_SavePNG(image, pFile.string().c_str()) == 0;
-    SDL_FreeSurface(image);
-    return saved;
-}
-
-std::filesystem::path galleryFolder()
-{
-    char* base = SDL_GetBasePath();
-    std::filesystem::path folder = base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
-    SDL_free(base);
-    return folder / "art_gallery";
 }
 
 class ResourceIconGalleryTest : public ::testing::Test {
@@ -142,17 +100,11 @@ protected:
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_DestroyTexture(canvas);
 
-        const std::filesystem::path folder = galleryFolder();
+        const std::filesystem::path folder = gallery::folder();
         std::filesystem::create_directories(folder);
-        EXPECT_TRUE(savePng(pixels, width, height, folder / "resource_icons.png"));
-        std::vector<std::uint32_t> big(pixels.size() * ZOOM * ZOOM);
-        for (int y = 0; y < height * ZOOM; ++y) {
-            for (int x = 0; x < width * ZOOM; ++x) {
-                big[static_cast<std::size_t>(y * width * ZOOM + x)] =
-                    pixels[static_cast<std::size_t>((y / ZOOM) * width + x / ZOOM)];
-            }
-        }
-        EXPECT_TRUE(savePng(big, width * ZOOM, height * ZOOM, folder / "resource_icons_x4.png"));
+        EXPECT_TRUE(gallery::savePng(pixels, width, height, folder / "resource_icons.png"));
+        EXPECT_TRUE(gallery::savePng(gallery::magnified(pixels, width, height, ZOOM), width * ZOOM, height * ZOOM,
+                                     folder / "resource_icons_x4.png"));
 
         std::vector<std::vector<std::uint32_t>> cells;
         for (int i = 0; i < count; ++i) {
@@ -183,7 +135,8 @@ TEST_F(ResourceIconGalleryTest, EveryIconReadsAtItsInlineSizeAndTheFamiliesStand
         EXPECT_GT(drawn, ICON * ICON / 5) << mTable.resourcesIcons[static_cast<std::size_t>(i)] << " draws too little";
     }
     const auto differenceOf = [&](RES pA, RES pB) {
-        return visibleDifference(cells[static_cast<std::size_t>(pA)], cells[static_cast<std::size_t>(pB)]);
+        return gallery::visibleDifference(cells[static_cast<std::size_t>(pA)], cells[static_cast<std::size_t>(pB)],
+                                          argb(BACKGROUND));
     };
     // Any two icons of the bar.
     constexpr double ALIKE = 0.05;

@@ -8,6 +8,7 @@
 #include "platform/sdl/SdlTestSupport.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SvgTextureCache.h"
+#include "support/ArtGallery.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -231,71 +232,11 @@ protected:
     engine::SvgTextureCache mCache;
 };
 
-// Beside the test executable, in the build folder, wherever the tests are started from: never in the source tree.
-std::filesystem::path galleryFolder()
-{
-    char* base = SDL_GetBasePath();
-    std::filesystem::path folder = base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
-    SDL_free(base);
-    return folder / "art_gallery";
-}
-
 // One picture's cell of a gallery, as drawn.
 struct Cell {
     std::string name;
     std::vector<std::uint32_t> pixels;
 };
-
-// How much of what two cells of one size draw differs to the eye: the share of the pixels where either shows
-// something whose colour differs by more than a faint shade in some channel. Small pictures in a large cell are
-// compared by what they draw, not by the empty space around them.
-double visibleDifference(const std::vector<std::uint32_t>& pA, const std::vector<std::uint32_t>& pB,
-                         std::uint32_t pBackground)
-{
-    constexpr int SHADE = 24;
-    std::size_t drawn = 0;
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < pA.size(); ++i) {
-        if (pA[i] == pBackground && pB[i] == pBackground) {
-            continue;
-        }
-        ++drawn;
-        for (int shift : {0, 8, 16}) {
-            if (std::abs(static_cast<int>((pA[i] >> shift) & 0xFF) - static_cast<int>((pB[i] >> shift) & 0xFF)) >
-                SHADE) {
-                ++differing;
-                break;
-            }
-        }
-    }
-    return drawn == 0 ? 0.0 : static_cast<double>(differing) / static_cast<double>(drawn);
-}
-
-// The same cells magnified pZoom times, pixel for pixel, to look at what the phone shows up close.
-std::vector<std::uint32_t> magnified(const std::vector<std::uint32_t>& pPixels, int pWidth, int pHeight, int pZoom)
-{
-    std::vector<std::uint32_t> out(pPixels.size() * static_cast<std::size_t>(pZoom * pZoom));
-    const int width = pWidth * pZoom;
-    for (int y = 0; y < pHeight * pZoom; ++y) {
-        for (int x = 0; x < width; ++x) {
-            out[static_cast<std::size_t>(y * width + x)] =
-                pPixels[static_cast<std::size_t>((y / pZoom) * pWidth + x / pZoom)];
-        }
-    }
-    return out;
-}
-
-bool savePng(const std::vector<std::uint32_t>& pPixels, int pWidth, int pHeight, const std::string& pFile)
-{
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pPixels.data()), pWidth, pHeight,
-                                                            32, pWidth * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!image) {
-        return false;
-    }
-    const bool saved = IMG_SavePNG(image, pFile.c_str()) == 0;
-    SDL_FreeSurface(image);
-    return saved;
-}
 
 }  // namespace
 
@@ -362,7 +303,7 @@ TEST_F(SlotArtGalleryTest, EachFamilyIsDrawnAndNoTwoPicturesOfItLookAlike)
     constexpr int ZOOM = 3;
     // A cell with fewer drawn pixels than this shows nothing a player would see.
     constexpr std::size_t BLANK = 40;
-    const std::filesystem::path folder = galleryFolder();
+    const std::filesystem::path folder = gallery::folder();
     std::filesystem::create_directories(folder);
     SDL_Renderer* renderer = mWindow.renderer();
 
@@ -402,9 +343,9 @@ TEST_F(SlotArtGalleryTest, EachFamilyIsDrawnAndNoTwoPicturesOfItLookAlike)
         const std::vector<std::uint32_t> pixels = readPixels(width, height);
 
         const std::string file = (folder / (family.name + ".png")).string();
-        EXPECT_TRUE(savePng(pixels, width, height, file)) << IMG_GetError();
-        EXPECT_TRUE(savePng(magnified(pixels, width, height, ZOOM), width * ZOOM, height * ZOOM,
-                            (folder / (family.name + "_x3.png")).string()))
+        EXPECT_TRUE(gallery::savePng(pixels, width, height, file)) << IMG_GetError();
+        EXPECT_TRUE(gallery::savePng(gallery::magnified(pixels, width, height, ZOOM), width * ZOOM, height * ZOOM,
+                                     (folder / (family.name + "_x3.png")).string()))
             << IMG_GetError();
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_DestroyTexture(canvas);
@@ -431,7 +372,7 @@ TEST_F(SlotArtGalleryTest, EachFamilyIsDrawnAndNoTwoPicturesOfItLookAlike)
         std::string closestPair;
         for (std::size_t a = 0; a < cells.size(); ++a) {
             for (std::size_t b = a + 1; b < cells.size(); ++b) {
-                const double difference = visibleDifference(cells[a].pixels, cells[b].pixels, background);
+                const double difference = gallery::visibleDifference(cells[a].pixels, cells[b].pixels, background);
                 EXPECT_GT(difference, ALIKE) << cells[a].name << " and " << cells[b].name << " look alike";
                 if (difference < closest) {
                     closest = difference;
