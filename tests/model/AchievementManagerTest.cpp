@@ -188,6 +188,19 @@ TEST_F(AchievementManagerTest, AtSignInEveryCompletedAchievementIsReportedAgain)
     EXPECT_EQ(reported, expected);
 }
 
+// A services record lost or set aside gets the profile's best scores back at the next sign-in.
+TEST_F(AchievementManagerTest, AtSignInEveryBestScoreIsReportedAgain)
+{
+    profile.UpdateHighscore(900, Constants::CIV_TYPES::BEAR, SCENARIO::CLASSIC);
+    profile.UpdateHighscore(40, Constants::CIV_TYPES::OWL, SCENARIO::RAPID);
+    test::FakeGameServices services(false);
+    AchievementManager::signIn(services);
+    EXPECT_EQ(services.scores, (std::vector<std::pair<std::string, std::int64_t>>{
+                                   {PlayerInfo::leaderboardId(SCENARIO::RAPID), 40},
+                                   {PlayerInfo::leaderboardId(SCENARIO::CLASSIC), 900},
+                               }));
+}
+
 TEST(AchievementManagerWithoutTables, AllStructuresNeverGetsAThresholdOfZero)
 {
     // No structure lookups: no building row to count.
