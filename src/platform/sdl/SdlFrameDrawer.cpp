@@ -6,10 +6,12 @@
 #include "platform/sdl/SdlUi.h"
 #include "platform/sdl/SdlUiDrawer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SoftwareTriangles.h"
 #include "platform/sdl/SvgTextureCache.h"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -41,6 +43,12 @@ void clearTo(SDL_Renderer* pRenderer, Color pColor, bool pOpaque)
     SDL_SetRenderDrawColor(pRenderer, channel(pColor.r), channel(pColor.g), channel(pColor.b),
                            pOpaque ? 255 : channel(pColor.a));
     SDL_RenderClear(pRenderer);
+}
+
+bool software(SDL_Renderer* pRenderer)
+{
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(pRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 }  // namespace
@@ -161,8 +169,17 @@ void SdlFrameDrawer::drawList(const DrawList& pList)
                 {channel(from.color.r), channel(from.color.g), channel(from.color.b), channel(from.color.a)},
                 {from.uv.x, from.uv.y}};
         }
-        SDL_RenderGeometry(renderer, texture, mVertices.data(), static_cast<int>(mVertices.size()),
-                           batch.indices.data(), static_cast<int>(batch.indices.size()));
+        const std::vector<int>* indices = &batch.indices;
+        if (texture && software(renderer)) {
+            int width = 0;
+            int height = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+            if (SoftwareTriangles::fit(mVertices, batch.indices, std::max(width, height), mIndices)) {
+                indices = &mIndices;
+            }
+        }
+        SDL_RenderGeometry(renderer, texture, mVertices.data(), static_cast<int>(mVertices.size()), indices->data(),
+                           static_cast<int>(indices->size()));
         ++mDrawCalls;
     }
 }
