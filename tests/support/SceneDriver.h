@@ -18,16 +18,17 @@ class SceneDriver : public GameDriver {
 public:
     static constexpr float STEP = 0.02f;
 
-    explicit SceneDriver(std::uint32_t pSeed = 1)
-        : GameDriver(pSeed, [](engine::Scene& pScene) {
-              // The views' services come up with the scene they serve.
-              engine::Tweens::install();
-              engine::Physics::install();
-              engine::Input::install();
-              engine::Screen::setSize({720, 1280});
-              app::GameScene::build(pScene);
-          })
+    explicit SceneDriver(std::uint32_t pSeed = 1) : GameDriver(pSeed, &buildScene) {}
+
+    // The game scene with its views over a 720 x 1280 screen.
+    static void buildScene(engine::Scene& pScene)
     {
+        // The views' services come up with the scene they serve.
+        engine::Tweens::install();
+        engine::Physics::install();
+        engine::Input::install();
+        engine::Screen::setSize({720, 1280});
+        app::GameScene::build(pScene);
     }
     ~SceneDriver()
     {

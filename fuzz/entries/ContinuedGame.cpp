@@ -1,0 +1,105 @@
+#include "entries/ContinuedGame.h"
+
+#include "app/GameScene.h"
+#include "game/GameSceneManagers.h"
+#include "game/save/SavedGame.h"
+#include "planet/PlanetView.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/io/SaveFile.h"
+#include "platform/io/SimulatedDisk.h"
+#include "support/SceneDriver.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* FILE_NAME = "Save/SavedGalaxy.txt";
+constexpr std::string_view TITLE = "FuzzTitle";
+
+// One run of the game for every input, as a player continues one save after another: the data hub, made once
+// by the first scene, outlives every game scene, and each game starts from the title.
+void startFromTheTitle()
+{
+    static const bool fresh = [] {
+        driver::SceneDriver::resetViews();
+        return true;
+    }();
+    (void)fresh;
+    // Named again each time: a test's driver may have named others since.
+    engine::SceneManager::registerScene(std::string(TITLE), [](engine::Scene& pScene) {
+        GameSceneManagers::addTo(pScene, GameSceneManagers::DATA_HUB_ONLY);
+    });
+    engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &driver::SceneDriver::buildScene);
+    if (!engine::HeadlessBackend::running()) {
+        engine::HeadlessBackend::start();
+    }
+    GameInfo::setInstance(nullptr);
+    engine::SceneManager::loadScene(TITLE);
+    driver::SceneDriver::frame(0.f);
+    engine::Random::seed(engine::Random::DEFAULT_SEED);
+    ListExtension::seed(static_cast<int>(engine::Random::DEFAULT_SEED));
+    PlayerInfo::Instance() = PlayerInfo();
+    AchievementManager::reset();
+}
+
+Planet* shownPlanet(GameInfo& pGame)
+{
+    if (!pGame.colonizedPlanets.empty()) {
+        return pGame.colonizedPlanets.front();
+    }
+    const SolarSystem* system = pGame.CurrentSolarSystem();
+    return system && !system->planets.empty() ? system->planets.front().get() : nullptr;
+}
+
+}  // namespace
+
+ContinuedGame::Outcome ContinuedGame::play(std::string_view pBytes)
+{
+    Outcome outcome;
+    FuzzTargets::userDir();
+    startFromTheTitle();
+    test::SimulatedDisk disk;
+    engine::SaveFile file(FILE_NAME, disk);
+    disk.putSynced(file.path(), pBytes);
+    using Status = engine::SaveFile::LoadStatus;
+    if (file.exists("PlayerInfo") && SavedGame::loadPlayerInfo(file) != Status::LOADED) {
+        return outcome;
+    }
+    if (SavedGame::loadGame(file) != Status::LOADED) {
+        return outcome;
+    }
+    GameInfo* game = GameInfo::Instance();
+    if (!game || game->gameover || !game->CurrentSolarSystem()) {
+        return outcome;
+    }
+    outcome.continued = true;
+    // The game scene loaded over the read game: its controller schedules what is worked, its views wake.
+    engine::SceneManager::loadScene(app::GameScene::NAME);
+    driver::SceneDriver::frame(0.f);
+    if (Planet* planet = shownPlanet(*game); planet && PlanetView::Instance) {
+        PlanetView::Instance->init(*planet);
+    }
+    GameManager& controller = *GameManager::Instance;
+    controller.gameState = GameManager::GAME_STATE::PLAY;
+    // The clock's ticks as its repeating call gives them, with a frame of the views between every few: a day
+    // of frames would be a thousand physics steps.
+    const auto firstDay = game->nbDaysElapsed;
+    const int ticks = controller.PeriodTime() + 1;
+    for (int tick = 0; tick < ticks && GameInfo::Instance() == game && game->nbDaysElapsed == firstDay; ++tick) {
+        if (tick % TICKS_PER_FRAME == 0) {
+            driver::SceneDriver::frame(GameManager::TICK_SECONDS);
+        } else {
+            controller.AddTime();
+        }
+    }
+    outcome.daysPlayed = GameInfo::Instance() == game ? static_cast<int>(game->nbDaysElapsed - firstDay) : 0;
+    // The last game goes before the statics its views made do.
+    static const bool leftAtExit = [] {
+        return std::atexit([] {
+                   engine::HeadlessBackend::stop();
+                   driver::SceneDriver::resetViews();
+               }) == 0;
+    }();
+    (void)leftAtExit;
+    return outcome;
+}
