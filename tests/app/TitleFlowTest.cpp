@@ -237,7 +237,7 @@ TEST_F(TitleFlowTest, AGameLeftAndLoadedFromTheTitlePlaysOnAsAnUninterruptedRun)
     }
     ASSERT_TRUE(controller.canSave());
     controller.Save();
-    const std::filesystem::path save = engine::SaveFile(GameManager::SAVE_FILENAME).path();
+    const std::filesystem::path save = engine::SaveFile(Constants::SAVE_FILENAME).path();
     const std::string saved = bytesOf(save);
     const std::string atSave = stateOf(*GameInfo::Instance());
     reseed();
@@ -311,7 +311,7 @@ TEST_F(TitleFlowTest, AnOldSaveIsMigratedOnceAndEveryOtherValueKept)
                                                Constants::CIV_TYPES::OWL};
         }
         old.setVersion(app::ProfileVersion::OLD_LAYOUT);
-        engine::SaveFile file(GameManager::SAVE_FILENAME);
+        engine::SaveFile file(Constants::SAVE_FILENAME);
         ASSERT_TRUE(file.transaction()
                         .put("SolarSystem", *game.CurrentSolarSystem())
                         .put("PlayerInfo", old)
@@ -382,7 +382,7 @@ TEST_F(TitleFlowTest, AProfileSavedAloneIsReadWithoutAGame)
 {
     PlayerInfo options;
     options.scenarioVictoryStats[2].score = 4321;
-    ASSERT_TRUE(engine::SaveFile(GameManager::SAVE_FILENAME).save("PlayerInfo", options));
+    ASSERT_TRUE(engine::SaveFile(Constants::SAVE_FILENAME).save("PlayerInfo", options));
     startAgain();
     EXPECT_FALSE(title().canLoadAGame);
     EXPECT_EQ(PlayerInfo::Instance().getScenarioScore(SCENARIO::CLASSIC), 4321);
@@ -392,7 +392,7 @@ TEST_F(TitleFlowTest, ASaveThatFailsToReadIsSetAsideAndTheTitleStartsFresh)
 {
     // An intact file whose game record holds a profile's values: its codec fails outside its guards.
     PlayerInfo profile;
-    engine::SaveFile file(GameManager::SAVE_FILENAME);
+    engine::SaveFile file(Constants::SAVE_FILENAME);
     ASSERT_TRUE(
         file.transaction().put("SolarSystem", profile).put("PlayerInfo", profile).put("GameInfo", profile).commit());
     const std::filesystem::path save = file.path();
