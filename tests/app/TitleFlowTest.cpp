@@ -16,6 +16,7 @@
 #include "game/save/SaveType_GameInfo.h"
 #include "game/save/SaveType_PlayerInfo.h"
 #include "game/save/SaveType_SolarSystem.h"
+#include "hud/ScreenManager.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
 #include "model/PlayerInfo.h"
@@ -31,7 +32,6 @@
 #include "platform/io/UserDir.h"
 #include "platform/render/Camera.h"
 #include "support/FakeGameServices.h"
-#include "support/FakeHud.h"
 #include "support/FakeTitle.h"
 
 #include <gtest/gtest.h>
@@ -180,9 +180,10 @@ TEST_F(TitleFlowTest, ANewGameOfEachScenarioReachesItsFirstDayInTheGameScene)
         }
         EXPECT_GT(game.nbCiv, 0);
         ASSERT_NE(app::StartVideoService::Instance, nullptr);
-        fakes::FakeHud hud;
+        ASSERT_NE(ScreenManager::Instance, nullptr);
+        ScreenManager::Instance->CurrentScreen = Constants::SCREEN_TYPES::TASK_SCREEN;
         app::StartVideoService::Instance->ShowStartVideo();
-        EXPECT_EQ(hud.log.calls, std::vector<std::string>{"displayGameScreen"});
+        EXPECT_EQ(ScreenManager::Instance->CurrentScreen, Constants::SCREEN_TYPES::PLANET_SCREEN);
     }
 }
 

@@ -1,5 +1,5 @@
-// What each layer of the core may include: the data layer nothing of the game layer above it, and no core layer
-// a view. A wrong include builds (one library), so only the sources can tell.
+// What each layer may reach: the data layer includes nothing of the game layer above it, no core layer includes a
+// view, and no view calls the core's ports. A wrong include or call builds (one library), so only the sources tell.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +40,24 @@ std::string includedFolder(std::string_view pLine)
     return std::string(pLine.substr(open + 1, slash - open - 1));
 }
 
+// The C++ sources under a folder of src/.
+std::vector<fs::path> sourcesOf(const std::string& pFolder)
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(sources() / pFolder)) {
+        const std::string extension = entry.path().extension().string();
+        if (entry.is_regular_file() && (extension == ".cpp" || extension == ".h")) {
+            files.push_back(entry.path());
+        }
+    }
+    return files;
+}
+
+std::string where(const fs::path& pFile, int pLine, const std::string& pText)
+{
+    return fs::relative(pFile, sources()).string() + ":" + std::to_string(pLine) + ": " + pText;
+}
+
 struct Scan {
     int files = 0;
     int includes = 0;
@@ -50,13 +68,9 @@ struct Scan {
 Scan scan(const std::string& pLayer, const std::vector<std::string>& pBanned)
 {
     Scan result;
-    for (const auto& entry : fs::recursive_directory_iterator(sources() / pLayer)) {
-        const std::string extension = entry.path().extension().string();
-        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
-            continue;
-        }
+    for (const fs::path& file : sourcesOf(pLayer)) {
         ++result.files;
-        std::ifstream in(entry.path());
+        std::ifstream in(file);
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
             const std::string folder = includedFolder(line);
@@ -65,8 +79,7 @@ Scan scan(const std::string& pLayer, const std::vector<std::string>& pBanned)
             }
             ++result.includes;
             if (std::find(pBanned.begin(), pBanned.end(), folder) != pBanned.end()) {
-                result.banned.push_back(fs::relative(entry.path(), sources()).string() + ":" + std::to_string(number) +
-                                        ": " + line);
+                result.banned.push_back(where(file, number, line));
             }
         }
     }
@@ -113,6 +126,33 @@ TEST(LayerIncludesTest, NoLayerIncludesWhatLiesAboveIt)
         EXPECT_GT(found.files, 0);
         EXPECT_GT(found.includes, 0);
         EXPECT_EQ(found.banned, std::vector<std::string>{});
+    }
+}
+
+TEST(LayerIncludesTest, NoViewCallsThePortsOfTheCore)
+{
+    // The operations through which the core finds its views; a view finds another by its scene Instance.
+    const std::vector<std::string> calls = {
+        "HudPort::current(",     "PlanetScenePort::current(",      "MapPort::current(",
+        "ScreensPort::current(", "PlanetScenePort::controlState(", "PlanetScenePort::isDisplayedOnScreen("};
+    for (const std::string folder : {"planet", "hud", "screens", "map", "app"}) {
+        SCOPED_TRACE(folder);
+        if (!fs::exists(sources() / folder)) {
+            continue;
+        }
+        std::vector<std::string> found;
+        for (const fs::path& file : sourcesOf(folder)) {
+            std::ifstream in(file);
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number) {
+                for (const std::string& call : calls) {
+                    if (line.find(call) != std::string::npos) {
+                        found.push_back(where(file, number, line));
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(found, std::vector<std::string>{});
     }
 }
 
