@@ -271,7 +271,8 @@ def control_icons():
 
 
 # ---------------------------------------------------------------------------------------------------------------
-# The home ring's six figures, each with a picture for a planet that has it and a grey one for a planet without.
+# The home ring's six figures, each with a picture for a planet that has it and a grey one for a planet without,
+# and the score's cup.
 
 def halo(body, outline, color, opacity):
     """The same shapes again, under them, with a wide light outline: the figures sit on the night sky."""
@@ -332,6 +333,21 @@ def home_figures():
                 f'stroke-width="5" stroke-linejoin="round"{extra}/>'
                 f'<path d="M48,72 Q52,50 58,30" fill="none" stroke="{outline}" stroke-width="3"/>')
     figure("regeneration", regen(GREEN, LEAF, INK), regen(ABSENT, ABSENT, ABSENT_DARK, dash))
+
+    # The score, which every planet has: a cup with a star on it.
+    cup = (f'<path d="M30,80 L66,80 L66,90 L30,90 Z" fill="{BROWN}" stroke="{INK}" stroke-width="5" '
+           f'stroke-linejoin="round"/>'
+           f'<path d="M42,64 L54,64 L56,80 L40,80 Z" fill="{GOLD}" stroke="{INK}" stroke-width="5" '
+           f'stroke-linejoin="round"/>'
+           f'<path d="M24,20 Q8,20 10,34 Q12,48 28,48 M72,20 Q88,20 86,34 Q84,48 68,48" fill="none" '
+           f'stroke="{INK}" stroke-width="13" stroke-linecap="round"/>'
+           f'<path d="M24,20 Q8,20 10,34 Q12,48 28,48 M72,20 Q88,20 86,34 Q84,48 68,48" fill="none" '
+           f'stroke="{GOLD}" stroke-width="5" stroke-linecap="round"/>'
+           f'<path d="M20,10 L76,10 Q78,54 48,66 Q18,54 20,10 Z" fill="{GOLD}" stroke="{INK}" stroke-width="5" '
+           f'stroke-linejoin="round"/>'
+           f'<path d="{star(48, 34, 14, 6)}" fill="{YELLOW}" stroke="{INK}" stroke-width="3" '
+           f'stroke-linejoin="round"/>')
+    write("hud/home/score", svg(96, halo(cup, INK, PAPER, 0.9) + cup + "\n"))
 
 
 # ---------------------------------------------------------------------------------------------------------------

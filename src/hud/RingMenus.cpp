@@ -202,10 +202,16 @@ void buildHomeRing(engine::Scene& pScene, SlotMenu& pMenu, engine::Transform& pC
     for (int i = 0; i < count; ++i) {
         const engine::Vec2 at = SlotMenu::ringOffset(i, count, FIGURES_RADIUS);
         *figures[i].label = &text("Figure", root.transform(), {at.x, at.y - 0.28f}, {140, 30}, 24);
-        if (figures[i].icon >= 0) {
-            engine::Image& icon = picture("Icon", root.transform(), at, {0.42f, 0.42f},
-                                          pTable ? pTable->homeResourceIconOf(figures[i].icon, true) : std::string());
-            icon.setRaycastTarget(false);
+        const bool score = figures[i].icon < 0;
+        std::string sprite;
+        if (pTable) {
+            sprite = score ? pTable->homeScoreIcon : pTable->homeResourceIconOf(figures[i].icon, true);
+        }
+        engine::Image& icon = picture("Icon", root.transform(), at, {0.42f, 0.42f}, std::move(sprite));
+        icon.setRaycastTarget(false);
+        if (score) {
+            home.scoreIcon = &icon;
+        } else {
             home.centralRessourceIcon[static_cast<std::size_t>(figures[i].icon)] = &icon;
         }
     }
