@@ -101,8 +101,10 @@ void buildSlotParts(SlotMenu& pMenu, engine::Transform& pCanvas, const PrefabSO*
     info.nameText = &text("Name", description.transform(), {0, 0.22f}, {400, 40}, 30);
     info.priceText = &priceLine("Price", description.transform(), {0, -0.18f}, {420, 36}, 22);
     pMenu.descriptionInfo = &info;
-    engine::Image& buy = picture("Buy", description.transform(), {1.9f, 0.22f}, {0.4f, 0.4f},
-                                 spriteOf(pTable ? pTable->ringHoldRing : "", "hud/ring/hold_ring"));
+    // Beside the name while the structure can be built here and paid: the build icon, which says so.
+    engine::Image& buy =
+        picture("Buy", description.transform(), {1.9f, 0.22f}, {0.5f, 0.5f},
+                pTable ? pTable->menuSlotSpriteOf(Constants::CIRCLE_MENU_BUTTON_TYPES::MENU_BUILD) : std::string());
     buy.setRaycastTarget(false);
     pMenu.buyButton = &buy.gameObject();
 
