@@ -2,7 +2,8 @@
 """Draws the planet's slot art: grounds, deposits, buildings, civs and slot decorations.
 
 Run by hand from anywhere (python3 assets/sprites/generate_slot_art.py [--out DIR]); it rewrites the SVG files of
-assets/sprites/{grounds,deposits,buildings,civs,slots}/ (or of DIR) and leaves any other file there alone. The output
+assets/sprites/{grounds,deposits,buildings,civs,slots}/ and the tutorial's first picture hud/tuto_1 (or those of DIR)
+and leaves any other file there alone. The output
 is committed and must be what this writes, byte for byte (a test runs it again); the build never runs this.
 
 Every picture uses the flat palette of palette.py and only paths, basic shapes and inline attributes, which is what
@@ -1892,6 +1893,25 @@ def slots():
     return out
 
 
+# ---------------------------------------------------------------- the tutorial's first hint
+
+
+def inner(picture):
+    """A picture's shapes without their <svg> wrapper, to be placed in another picture."""
+    return picture[picture.index(">\n") + 2:picture.rindex("</svg>")]
+
+
+def tuto_affect_civ():
+    """A settler carried onto a forest: the planet's own tile, tree and settler, on the hint panel's night."""
+    s = rect(0, 0, 160, 120, "night_d", stroke=None, rx=14)
+    s += group("translate(8 62) scale(1.05)", inner(ground_tile("fertile", False)))
+    s += group("translate(18 14) scale(0.85)", inner(tree("round", "fertile")))
+    s += path("M112 52 Q94 56 80 64", "none", "white", 4, 'stroke-dasharray="7 6"')
+    s += poly([(70, 70), (80, 57), (84, 70)], "white", stroke=None)
+    s += group("translate(100 6) scale(0.95)", inner(civ("bear")))
+    return svg(160, 120, s)
+
+
 # ---------------------------------------------------------------- main
 
 
@@ -1940,6 +1960,7 @@ def main():
         write(f"civs/tool_object_{n}", tool_object(n))
     for name, text in slots().items():
         write(f"slots/{name}", text)
+    write("hud/tuto_1", tuto_affect_civ())
     print(f"wrote {len(WRITTEN)} pictures")
 
 

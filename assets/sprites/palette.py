@@ -65,6 +65,7 @@ PAL = {
     "rim_l": "#4C73B0",
     "smoke": "#B7AAA0",
     "night": "#17284A",
+    "night_d": "#10203A",
     # the species' own shades
     "tan": "#E0B486",
     "pink_d": "#D9728E",
