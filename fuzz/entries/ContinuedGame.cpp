@@ -16,6 +16,20 @@ namespace {
 constexpr const char* FILE_NAME = "Save/SavedGalaxy.txt";
 constexpr std::string_view TITLE = "FuzzTitle";
 
+// The game left as the player leaves it for the title: the scene and the record go, the data hub stays, and the
+// next game starts from a fresh profile and seed. What a game made is freed before the next input, so that the
+// fuzzer sees no growth to take for a leak.
+void backToTheTitle()
+{
+    GameInfo::setInstance(nullptr);
+    engine::SceneManager::loadScene(TITLE);
+    driver::SceneDriver::frame(0.f);
+    engine::Random::seed(engine::Random::DEFAULT_SEED);
+    ListExtension::seed(static_cast<int>(engine::Random::DEFAULT_SEED));
+    PlayerInfo::Instance() = PlayerInfo();
+    AchievementManager::reset();
+}
+
 // One run of the game for every input, as a player continues one save after another: the data hub, made once
 // by the first scene, outlives every game scene, and each game starts from the title.
 void startFromTheTitle()
@@ -33,13 +47,10 @@ void startFromTheTitle()
     if (!engine::HeadlessBackend::running()) {
         engine::HeadlessBackend::start();
     }
-    GameInfo::setInstance(nullptr);
-    engine::SceneManager::loadScene(TITLE);
-    driver::SceneDriver::frame(0.f);
-    engine::Random::seed(engine::Random::DEFAULT_SEED);
-    ListExtension::seed(static_cast<int>(engine::Random::DEFAULT_SEED));
-    PlayerInfo::Instance() = PlayerInfo();
-    AchievementManager::reset();
+    // Once, and after any test that reset the engine since: the title's data hub.
+    if (!ScriptableObjectManager::Instance) {
+        backToTheTitle();
+    }
 }
 
 Planet* shownPlanet(GameInfo& pGame)
@@ -51,13 +62,9 @@ Planet* shownPlanet(GameInfo& pGame)
     return system && !system->planets.empty() ? system->planets.front().get() : nullptr;
 }
 
-}  // namespace
-
-ContinuedGame::Outcome ContinuedGame::play(std::string_view pBytes)
+ContinuedGame::Outcome continueForADay(std::string_view pBytes)
 {
-    Outcome outcome;
-    FuzzTargets::userDir();
-    startFromTheTitle();
+    ContinuedGame::Outcome outcome;
     test::SimulatedDisk disk;
     engine::SaveFile file(FILE_NAME, disk);
     disk.putSynced(file.path(), pBytes);
@@ -86,13 +93,24 @@ ContinuedGame::Outcome ContinuedGame::play(std::string_view pBytes)
     const auto firstDay = game->nbDaysElapsed;
     const int ticks = controller.PeriodTime() + 1;
     for (int tick = 0; tick < ticks && GameInfo::Instance() == game && game->nbDaysElapsed == firstDay; ++tick) {
-        if (tick % TICKS_PER_FRAME == 0) {
-            driver::SceneDriver::frame(GameManager::TICK_SECONDS);
+        if (tick % ContinuedGame::TICKS_PER_FRAME == 0) {
+            driver::SceneDriver::frame(Constants::TICK_SECONDS);
         } else {
             controller.AddTime();
         }
     }
     outcome.daysPlayed = GameInfo::Instance() == game ? static_cast<int>(game->nbDaysElapsed - firstDay) : 0;
+    return outcome;
+}
+
+}  // namespace
+
+ContinuedGame::Outcome ContinuedGame::play(std::string_view pBytes)
+{
+    FuzzTargets::userDir();
+    startFromTheTitle();
+    const Outcome outcome = continueForADay(pBytes);
+    backToTheTitle();
     // The last game goes before the statics its views made do.
     static const bool leftAtExit = [] {
         return std::atexit([] {

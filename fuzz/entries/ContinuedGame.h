@@ -19,5 +19,5 @@ public:
     static Outcome play(std::string_view pBytes);
 
     // A frame of one tick's length after every so many ticks of the clock.
-    static constexpr int TICKS_PER_FRAME = 50;
+    static constexpr int TICKS_PER_FRAME = 100;
 };

@@ -48,6 +48,21 @@ struct Canvas {
     Canvas& operator=(const Canvas&) = delete;
 };
 
+// The game's assets root moved to the sprite's folder while the sprite is read, and back after.
+class AssetsIn {
+public:
+    explicit AssetsIn(const std::filesystem::path& pFolder) : mPrevious(engine::Assets::root())
+    {
+        engine::Assets::setRoot(pFolder);
+    }
+    ~AssetsIn() { engine::Assets::setRoot(mPrevious); }
+    AssetsIn(const AssetsIn&) = delete;
+    AssetsIn& operator=(const AssetsIn&) = delete;
+
+private:
+    std::filesystem::path mPrevious;
+};
+
 // The texture as a sprite of pSide pixels turned a third of a right angle about the canvas's centre.
 void drawTurned(SDL_Renderer* pRenderer, SDL_Texture* pTexture, float pSide)
 {
@@ -82,7 +97,7 @@ FuzzTargets::Finding SvgSpriteFuzz::run(std::span<const std::uint8_t> pBytes)
     }
     const std::string_view text(reinterpret_cast<const char*>(pBytes.data()), pBytes.size());
     std::ofstream(canvas.folder / ASSET, std::ios::binary | std::ios::trunc) << text;
-    engine::Assets::setRoot(canvas.folder);
+    const AssetsIn assets(canvas.folder);
     engine::LogCapture quiet;
 
     const auto header = engine::SvgHeader::read(text);

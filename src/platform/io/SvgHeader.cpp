@@ -2,6 +2,7 @@
 
 #include "platform/io/Xml.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -75,14 +76,14 @@ Length lengthOf(const pugi::xml_attribute& pAttribute)
     return {std::nullopt, std::string(pAttribute.name()) + " \"" + pAttribute.value() + "\" has a unit with no size"};
 }
 
-// The viewBox's width and height, or nullopt.
-std::optional<std::pair<double, double>> viewBoxOf(const pugi::xml_attribute& pAttribute)
+// The viewBox's four numbers, or nullopt.
+std::optional<std::array<double, 4>> viewBoxOf(const pugi::xml_attribute& pAttribute)
 {
     if (!pAttribute) {
         return std::nullopt;
     }
     std::string_view text = pAttribute.value();
-    double values[4] = {};
+    std::array<double, 4> values{};
     for (double& value : values) {
         text = trimmed(text);
         if (!text.empty() && text.front() == ',') {
@@ -97,7 +98,20 @@ std::optional<std::pair<double, double>> viewBoxOf(const pugi::xml_attribute& pA
     if (!trimmed(text).empty()) {
         return std::nullopt;
     }
-    return std::pair(values[2], values[3]);
+    return values;
+}
+
+std::string written(double pValue)
+{
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, pValue);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+void removeAll(pugi::xml_node& pNode, const char* pName)
+{
+    while (pNode.remove_attribute(pName)) {
+    }
 }
 
 std::optional<SvgHeader::Size> refused(std::string* pWhy, std::string pReason)
@@ -110,15 +124,33 @@ std::optional<SvgHeader::Size> refused(std::string* pWhy, std::string pReason)
 
 }  // namespace
 
-std::optional<SvgHeader::Size> SvgHeader::read(std::string_view pText, std::string* pWhy)
+std::optional<SvgHeader::Size> SvgHeader::read(std::string_view pText, std::string* pWhy, std::string* pDocument)
 {
     pugi::xml_document document;
-    if (!Xml::parse(pText, document)) {
+    const std::string_view text = Xml::withoutByteOrderMark(pText);
+    // Comments, CDATA and instructions are left out, so that nothing written back holds an unescaped "<".
+    constexpr unsigned int OPTIONS = pugi::parse_escapes | pugi::parse_wconv_attribute | pugi::parse_eol;
+    if (!document.load_buffer(text.data(), text.size(), OPTIONS, pugi::encoding_utf8)) {
         return refused(pWhy, "it is not a well-formed XML document");
     }
-    const pugi::xml_node root = document.document_element();
+    pugi::xml_node root = document.document_element();
     if (std::strcmp(root.name(), "svg") != 0) {
         return refused(pWhy, "its root element is not <svg>");
+    }
+    if (root.find_node([](const pugi::xml_node& pNode) { return std::strcmp(pNode.name(), "svg") == 0; })) {
+        return refused(pWhy, "it holds a picture within the picture (a nested <svg>)");
+    }
+    // The rasteriser ends an element at the first ">", even one within quotes.
+    const auto closesEarly = [](const pugi::xml_node& pNode) {
+        for (const pugi::xml_attribute& attribute : pNode.attributes()) {
+            if (std::strchr(attribute.value(), '>')) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (closesEarly(root) || root.find_node(closesEarly)) {
+        return refused(pWhy, "an attribute holds a \">\"");
     }
     const Length width = lengthOf(root.attribute("width"));
     const Length height = lengthOf(root.attribute("height"));
@@ -129,10 +161,10 @@ std::optional<SvgHeader::Size> SvgHeader::read(std::string_view pText, std::stri
     }
     const auto box = viewBoxOf(root.attribute("viewBox"));
     const std::optional<double> sides[] = {width.pixels ? width.pixels
-                                           : box        ? std::optional(box->first)
+                                           : box        ? std::optional((*box)[2])
                                                         : std::nullopt,
                                            height.pixels ? height.pixels
-                                           : box         ? std::optional(box->second)
+                                           : box         ? std::optional((*box)[3])
                                                          : std::nullopt};
     for (const auto& side : sides) {
         if (!side) {
@@ -142,7 +174,33 @@ std::optional<SvgHeader::Size> SvgHeader::read(std::string_view pText, std::stri
             return refused(pWhy, "it declares a side of " + std::to_string(*side) + " pixels");
         }
     }
-    return Size{static_cast<int>(*sides[0]), static_cast<int>(*sides[1])};
+    const Size size{static_cast<int>(*sides[0]), static_cast<int>(*sides[1])};
+    if (pDocument) {
+        // A name given twice counts first for the XML reader and last for the rasteriser, and the rasteriser
+        // loses a picture whose viewBox it reads as empty: the size and the viewBox are written once, as read.
+        for (const char* name : {"width", "height", "viewBox"}) {
+            removeAll(root, name);
+        }
+        // First, as the rasteriser reads only so many attributes of an element.
+        if (box && (*box)[2] > 0 && (*box)[3] > 0) {
+            const std::string values =
+                written((*box)[0]) + " " + written((*box)[1]) + " " + written((*box)[2]) + " " + written((*box)[3]);
+            root.prepend_attribute("viewBox") = values.c_str();
+        }
+        root.prepend_attribute("height") = size.height;
+        root.prepend_attribute("width") = size.width;
+        struct Writer : pugi::xml_writer {
+            std::string* out;
+            void write(const void* pData, std::size_t pSize) override
+            {
+                out->append(static_cast<const char*>(pData), pSize);
+            }
+        } writer;
+        writer.out = pDocument;
+        pDocument->clear();
+        document.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    }
+    return size;
 }
 
 }  // namespace engine

@@ -167,19 +167,22 @@ const SvgTextureCache::Entry& SvgTextureCache::load(std::string_view pAsset, int
         Log::error("cannot read the sprite " + file + ": " + std::strerror(errno));
         return entry;
     }
+    // The size comes from the header, so that no texture is ever made at a size the file merely claims, and the
+    // rasteriser reads the document as the header was read: it finds no other size (it loses a picture without
+    // one).
+    std::string why;
+    std::string document;
+    const auto declared = SvgHeader::read(bytes, &why, &document);
+    if (!declared) {
+        Log::error("cannot read the sprite " + file + ": " + why);
+        return entry;
+    }
     if (isNatural) {
-        // The size comes from the header, so that no texture is ever made at a size the file merely claims.
-        std::string why;
-        const auto declared = SvgHeader::read(bytes, &why);
-        if (!declared) {
-            Log::error("cannot read the sprite " + file + ": " + why);
-            return entry;
-        }
         entry.naturalWidth = declared->width;
         entry.naturalHeight = declared->height;
     }
     const auto [width, height] = rasterSize(entry.naturalWidth, entry.naturalHeight, pStep, mMaxTextureSize);
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
     if (!source || !IMG_isSVG(source)) {
         if (source) {
             SDL_RWclose(source);

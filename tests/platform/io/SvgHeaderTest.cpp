@@ -56,6 +56,11 @@ TEST(SvgHeaderTest, RefusesWhatDeclaresNoDrawableSize)
         {svg(R"(width="10em" height="10")"), "has a unit with no size"},
         {svg(R"(viewBox="0 0 10")"), "declares no size"},
         {svg(R"(viewBox="0 0 -10 10")"), "declares a side of -10"},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><g><svg width="0"/></g></svg>)",
+         "a nested <svg>"},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" id="a>b" width="10" height="10"/>)", "an attribute holds a \">\""},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><g id="a&gt;b"/></svg>)",
+         "an attribute holds a \">\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -63,6 +68,22 @@ TEST(SvgHeaderTest, RefusesWhatDeclaresNoDrawableSize)
         EXPECT_FALSE(SvgHeader::read(c.text, &why));
         EXPECT_NE(why.find(c.why), std::string::npos) << why;
     }
+}
+
+// What the rasteriser reads: one size, the header's, and nothing it could take for an element.
+TEST(SvgHeaderTest, WritesTheDocumentBackWithTheSizeItRead)
+{
+    const std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1in\" height=\"40\" viewBox=\"0 0\" "
+                             "height=\"0\"><!-- <svg width=\"0\"> --><title><![CDATA[<svg width=\"0\">]]></title>"
+                             "<rect id=\"a&lt;b\" width=\"5\" height=\"5\"/></svg>";
+    std::string document;
+    const auto size = SvgHeader::read(text, nullptr, &document);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(*size, (SvgHeader::Size{96, 40}));
+    EXPECT_EQ(document.find("<svg", 1), std::string::npos) << document;
+    EXPECT_EQ(document.find("height=\"0\""), std::string::npos) << document;
+    EXPECT_EQ(document.find("<svg width=\"96\" height=\"40\""), 0u) << document;
+    EXPECT_NE(document.find("a&lt;b"), std::string::npos) << document;
 }
 
 }  // namespace
