@@ -2,6 +2,7 @@
 #include "app/DataCheck.h"
 #include "app/NewGameStart.h"
 #include "data/ListExtension.h"
+#include "game/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -154,6 +155,11 @@ int main(int argc, char** argv)
     }
     if (line.screenshot && !engine::SdlBackend::writeScreenshot(*line.screenshot)) {
         status = 1;
+    }
+    // The game in play is saved while its screens still stand: the scenes' teardown takes the HUD down before
+    // the controller.
+    if (GameManager* controller = GameManager::Instance) {
+        controller->saveDuringGame();
     }
     // The scenes go while the physics world their colliders are listed in still stands, not among the statics
     // at exit.
