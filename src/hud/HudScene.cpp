@@ -34,8 +34,8 @@ using engine::UiFactory;
 
 constexpr float PANEL_BORDER = 24;
 constexpr engine::Vec2 PAUSE_SIZE{560, 420};
-constexpr engine::Vec2 TUTO_SIZE{620, 280};
-constexpr engine::Vec2 TUTO_PICTURE{240, 180};
+constexpr engine::Vec2 TUTO_SIZE{640, 320};
+constexpr engine::Vec2 TUTO_PICTURE{200, 150};
 constexpr engine::Vec2 CLOSE_SIZE{64, 64};
 constexpr float CINEMATIC_BAR_HEIGHT = 110;
 constexpr float TEXT_SIZE = 27;
@@ -105,6 +105,8 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     // The game HUD, which cinematic mode hides whole.
     engine::RectTransform& gameUI = stretched("GameUI", overlay);
     engine::RectTransform& gameScreen = stretched("GameScreen", gameUI.transform());
+    // The top bar, the day clock and the map's panels, at its least: nothing is drawn in them yet; they are the
+    // empty objects the HUD switches show and hide.
     engine::GameObject& topUI = stretched("TopUI", gameScreen.transform()).gameObject();
     engine::GameObject& communUI = stretched("CommunUI", gameScreen.transform()).gameObject();
     CommonBottomUI& commonBottom =
