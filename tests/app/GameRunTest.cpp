@@ -191,7 +191,7 @@ TEST_F(GameRunTest, ANewGameFromTheCommandLineKeepsTheStoredProfile)
     const RunResult result = run({"--seed", "1", "--new-game", "BUILDER", "--fixed-dt", "0.5", "--frames", "60",
                                   "--user-dir", (mFolder / "user").string()});
     ASSERT_EQ(result.status, 0) << result.err;
-    engine::SaveFile file(GameManager::SAVE_FILENAME);
+    engine::SaveFile file(Constants::SAVE_FILENAME);
     ASSERT_TRUE(file.exists("GameInfo")) << "the run saved no game";
     ASSERT_EQ(SavedGame::loadPlayerInfo(file), engine::SaveFile::LoadStatus::LOADED);
     const PlayerInfo& kept = PlayerInfo::Instance();
