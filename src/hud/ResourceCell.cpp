@@ -2,6 +2,7 @@
 
 #include "data/LocalisationDatabase.h"
 #include "data/LocalisationKeys.h"
+#include "data/PrefabSO.h"
 #include "data/TextUtilsPG.h"
 #include "hud/ResourceCellManager.h"
 #include "model/GameInfo.h"
@@ -23,8 +24,8 @@ const engine::Color CORNER_COLOR = engine::Color::hex(0x8FD3FF, 0.8f);
 
 ResourceCell& ResourceCell::create(engine::Transform& pParent, ResourceCellManager* pManager, const char* pName)
 {
-    engine::Image& background =
-        engine::UiFactory::image(pName, pParent, {WIDTH, HEIGHT}, engine::Sprite{.name = "hud/resource_cell"});
+    engine::Image& background = engine::UiFactory::image(
+        pName, pParent, {WIDTH, HEIGHT}, engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::resourceCell)});
     background.setColor(defaultColor);
     engine::Image& corner = engine::UiFactory::image("Corner", background.transform(), {CORNER, CORNER});
     corner.setColor(CORNER_COLOR);
