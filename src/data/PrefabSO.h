@@ -26,14 +26,16 @@ public:
     // The picture that field of the current record names; empty before the hub is made.
     static std::string currentPicture(std::string PrefabSO::*pField);
 
-    // A picture field of a block: one name, or a list of names (of count entries where count is not 0). Read and
-    // checked alike in every block; a block's other fields have its own reader and check.
+    // A picture field of a block: one name, or a list of names (of count entries where count is not 0), read and
+    // checked alike in every block. A new picture is its member below and one Picture in its block's list.
     struct Picture {
         const char* key;
         std::string PrefabSO::*one = nullptr;
         std::vector<std::string> PrefabSO::*list = nullptr;
         int count = 0;
     };
+    // One block of the row: its pictures, and the reader and check of its other fields (templates, colours, lists
+    // with gaps). A new block (the map's, a panel's) is one entry of blocks() with its fields.
     struct Block {
         std::string_view name;
         std::span<const Picture> pictures;
