@@ -1,9 +1,8 @@
 #include "entries/ContinuedGame.h"
 
 #include "app/GameScene.h"
-#include "game/GameSceneManagers.h"
+#include "app/NewGameStart.h"
 #include "game/save/SavedGame.h"
-#include "planet/PlanetView.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/io/SaveFile.h"
 #include "platform/io/SimulatedDisk.h"
@@ -14,15 +13,21 @@
 namespace {
 
 constexpr const char* FILE_NAME = "Save/SavedGalaxy.txt";
-constexpr std::string_view TITLE = "FuzzTitle";
 
-// The game left as the player leaves it for the title: the scene and the record go, the data hub stays, and the
-// next game starts from a fresh profile and seed. What a game made is freed before the next input, so that the
-// fuzzer sees no growth to take for a leak.
+// The game left for the title as the player leaves it: the game scene and the record go, the kept managers
+// (the data hub among them) stay, and the next game starts from a fresh profile and seed. What a game made is
+// freed before the next input, so that the fuzzer sees no growth to take for a leak.
 void backToTheTitle()
 {
+    // Nothing is saved on the way: the file under test is in memory, and the title must find none on disk.
+    if (GameManager* controller = GameManager::Instance) {
+        controller->gameState = GameManager::GAME_STATE::MENU;
+    }
     GameInfo::setInstance(nullptr);
-    engine::SceneManager::loadScene(TITLE);
+    app::NewGameStart::loadTitle();
+    if (SoundManager::Instance) {
+        SoundManager::Instance->useBank(driver::SceneDriver::quickBank());
+    }
     driver::SceneDriver::frame(0.f);
     engine::Random::seed(engine::Random::DEFAULT_SEED);
     ListExtension::seed(static_cast<int>(engine::Random::DEFAULT_SEED));
@@ -30,8 +35,8 @@ void backToTheTitle()
     AchievementManager::reset();
 }
 
-// One run of the game for every input, as a player continues one save after another: the data hub, made once
-// by the first scene, outlives every game scene, and each game starts from the title.
+// One run of the game for every input, as a player continues one save after another from the title: the kept
+// managers are made once, by the first title.
 void startFromTheTitle()
 {
     static const bool fresh = [] {
@@ -40,26 +45,18 @@ void startFromTheTitle()
     }();
     (void)fresh;
     // Named again each time: a test's driver may have named others since.
-    engine::SceneManager::registerScene(std::string(TITLE), [](engine::Scene& pScene) {
-        GameSceneManagers::addTo(pScene, GameSceneManagers::DATA_HUB_ONLY);
-    });
-    engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &driver::SceneDriver::buildScene);
+    app::NewGameStart::registerScenes();
     if (!engine::HeadlessBackend::running()) {
         engine::HeadlessBackend::start();
     }
-    // Once, and after any test that reset the engine since: the title's data hub.
+    // Once, and after any test that reset the engine since.
     if (!ScriptableObjectManager::Instance) {
+        engine::Tweens::install();
+        engine::Physics::install();
+        engine::Input::install();
+        engine::Screen::setSize({720, 1280});
         backToTheTitle();
     }
-}
-
-Planet* shownPlanet(GameInfo& pGame)
-{
-    if (!pGame.colonizedPlanets.empty()) {
-        return pGame.colonizedPlanets.front();
-    }
-    const SolarSystem* system = pGame.CurrentSolarSystem();
-    return system && !system->planets.empty() ? system->planets.front().get() : nullptr;
 }
 
 ContinuedGame::Outcome continueForADay(std::string_view pBytes)
@@ -80,12 +77,10 @@ ContinuedGame::Outcome continueForADay(std::string_view pBytes)
         return outcome;
     }
     outcome.continued = true;
-    // The game scene loaded over the read game: its controller schedules what is worked, its views wake.
+    // The game scene loaded over the read game, as the title's continue loads it: its controller schedules
+    // what is worked, its views wake and show the colonised planet.
     engine::SceneManager::loadScene(app::GameScene::NAME);
     driver::SceneDriver::frame(0.f);
-    if (Planet* planet = shownPlanet(*game); planet && PlanetView::Instance) {
-        PlanetView::Instance->init(*planet);
-    }
     GameManager& controller = *GameManager::Instance;
     controller.gameState = GameManager::GAME_STATE::PLAY;
     // The clock's ticks as its repeating call gives them, with a frame of the views between every few: a day

@@ -1,8 +1,8 @@
 #pragma once
 // A save file's bytes continued as the player continues a saved game: read as the title reads it (profile, game
-// record, solar system relinked), the game scene loaded over it with its views on the headless backend, the
-// colonised planet shown, and the clock run for one game day. The run goes on from one call to the next as a
-// player's does from one game to the next: the data hub is read once.
+// record, solar system relinked), the game scene loaded over it with its views on the headless backend, showing
+// the colonised planet, and the clock run for one game day, then back to the title. The run goes on from one call
+// to the next as a player's does from one game to the next: the title's kept managers are made once.
 
 #include "entries/FuzzTargets.h"
 

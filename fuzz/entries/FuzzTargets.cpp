@@ -10,6 +10,8 @@
 
 #include <array>
 
+#include <unistd.h>
+
 namespace {
 
 // A new target joins here and in fuzz/CMakeLists.txt.
@@ -28,7 +30,9 @@ const std::filesystem::path& FuzzTargets::userDir()
 {
     static const std::filesystem::path folder = [] {
         // The disks under test are in memory; the folder only gives their files a name.
-        engine::UserDir::configure(std::filesystem::temp_directory_path() / "orbolith-fuzz-user", {});
+        // One folder a process: campaigns and the suite run side by side.
+        engine::UserDir::configure(
+            std::filesystem::temp_directory_path() / ("orbolith-fuzz-user-" + std::to_string(::getpid())), {});
         return engine::UserDir::root();
     }();
     return folder;

@@ -14,6 +14,8 @@
 #include <fstream>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using Finding = FuzzTargets::Finding;
@@ -30,7 +32,7 @@ struct Canvas {
 
     Canvas()
     {
-        folder = std::filesystem::temp_directory_path() / "orbolith-fuzz-assets";
+        folder = std::filesystem::temp_directory_path() / ("orbolith-fuzz-assets-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "sprites");
         surface = SDL_CreateRGBSurfaceWithFormat(0, CANVAS_SIDE, CANVAS_SIDE, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
