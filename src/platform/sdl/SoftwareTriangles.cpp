@@ -7,8 +7,9 @@ namespace engine {
 
 namespace {
 
-// Deep enough for any sprite on any screen: each cut quarters the area.
-constexpr int MAX_CUTS = 12;
+// Each cut quarters the area: seven take a sprite of 40 000 pixels a side, far past any screen, within the bound.
+// A piece still past it then is dropped rather than handed to the filler.
+constexpr int MAX_CUTS = 7;
 
 Uint8 halfway(Uint8 pA, Uint8 pB)
 {
@@ -36,7 +37,13 @@ bool halfOfARectangle(const SDL_Vertex& pA, const SDL_Vertex& pB, const SDL_Vert
 void cut(const SDL_Vertex& pA, const SDL_Vertex& pB, const SDL_Vertex& pC, int pTextureSide, int pDepth,
          std::vector<SDL_Vertex>& pVertices, std::vector<int>& pIndices)
 {
-    if (pDepth >= MAX_CUTS || SoftwareTriangles::product(pA, pB, pC, pTextureSide) <= SoftwareTriangles::MAX_PRODUCT) {
+    const double product = SoftwareTriangles::product(pA, pB, pC, pTextureSide);
+    const bool within = product <= SoftwareTriangles::MAX_PRODUCT;
+    // A corner at no place (not a number, infinitely far) draws nothing either way.
+    if (!within && (pDepth >= MAX_CUTS || !std::isfinite(product))) {
+        return;
+    }
+    if (within) {
         const int first = static_cast<int>(pVertices.size());
         pVertices.insert(pVertices.end(), {pA, pB, pC});
         pIndices.insert(pIndices.end(), {first, first + 1, first + 2});
@@ -53,7 +60,8 @@ void cut(const SDL_Vertex& pA, const SDL_Vertex& pB, const SDL_Vertex& pC, int p
 
 bool tooLarge(const SDL_Vertex& pA, const SDL_Vertex& pB, const SDL_Vertex& pC, int pTextureSide)
 {
-    return SoftwareTriangles::product(pA, pB, pC, pTextureSide) > SoftwareTriangles::MAX_PRODUCT &&
+    // Not a number is too large too: it is dropped rather than handed over.
+    return !(SoftwareTriangles::product(pA, pB, pC, pTextureSide) <= SoftwareTriangles::MAX_PRODUCT) &&
            !halfOfARectangle(pA, pB, pC);
 }
 
