@@ -146,6 +146,7 @@ int main(int argc, char** argv)
         engine::SceneManager::loadScene(app::TitleScene::NAME);
     }
     runLoop(line);
+    engine::Log::summariseRepeats();
 
     int status = 0;
     if (line.screenshot && !engine::SdlBackend::writeScreenshot(*line.screenshot)) {

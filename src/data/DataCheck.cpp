@@ -62,6 +62,7 @@ int DataCheck::run()
     GameDataAssets assets;
     assets.loadShippedTables(true);
     checkCrossReferences(assets);
+    engine::Log::summariseRepeats();
     const auto reports = static_cast<int>(engine::Log::reportCount() - before);
     const auto where = engine::Assets::path("data").string();
     if (reports == 0) {
