@@ -22,8 +22,14 @@ std::string shown(double pValue)
     return text.str();
 }
 
+std::optional<int> wholeNumberIn(std::string_view pText);
+
+// Whole numbers exactly, where a float would round INT_MAX up.
 std::optional<double> numberIn(std::string_view pText)
 {
+    if (const auto whole = wholeNumberIn(pText)) {
+        return *whole;
+    }
     try {
         return SheetCell::toFloat(pText);
     } catch (const CellError&) {
