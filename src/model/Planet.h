@@ -4,6 +4,7 @@
 // tags and score, its range on the map, the last resources produced on it, and its daily update.
 
 #include "data/Constants.h"
+#include "data/NumberCast.h"
 #include "data/StructureSO.h"
 #include "model/Civ.h"
 #include "model/Resource.h"
@@ -126,11 +127,11 @@ public:
     bool checkStructuresWithEnergie();
     // Tells the event hub when pValue is not 0.
     void addHumainCapacity(int pValue);
-    void addEnergieCapacity(int pValue) { nbEnergieCapacity += pValue; }
-    void addEnergie(int pValue) { nbEnergie += pValue; }
-    void addPollution(int pValue) { nbPollution += pValue; }
-    void AddFoodEatenPerCycle(int pValue) { foodEatenPerPeriod += pValue; }
-    void AddAscentionPerPeriod(int pValue) { ascentionPerPeriod += pValue; }
+    void addEnergieCapacity(int pValue) { nbEnergieCapacity = NumberCast::add(nbEnergieCapacity, pValue); }
+    void addEnergie(int pValue) { nbEnergie = NumberCast::add(nbEnergie, pValue); }
+    void addPollution(int pValue) { nbPollution = NumberCast::add(nbPollution, pValue); }
+    void AddFoodEatenPerCycle(int pValue) { foodEatenPerPeriod = NumberCast::add(foodEatenPerPeriod, pValue); }
+    void AddAscentionPerPeriod(int pValue) { ascentionPerPeriod = NumberCast::add(ascentionPerPeriod, pValue); }
     void UpdateAllProductionTime();
 
     // Life, destruction and danger.
