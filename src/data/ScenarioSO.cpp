@@ -221,7 +221,12 @@ std::shared_ptr<Scenario> ScenarioSO::getScenario(Constants::SCENARIO_NAME pName
         blank->name = pName;
         return blank;
     }
-    return listOfScenarioStruct.front();
+    const auto& fallback = listOfScenarioStruct.front();
+    engine::Log::once(engine::LogLevel::Warning, "No row of the scenario table gives " +
+                                                     std::string(Constants::toName(pName)) + " (" +
+                                                     std::to_string(static_cast<int>(pName)) + "); it plays under " +
+                                                     std::string(Constants::toName(fallback->name)) + "'s rules");
+    return fallback;
 }
 
 std::vector<std::shared_ptr<Scenario>> ScenarioSO::getListOfScenario(Constants::PACKID pPackId) const

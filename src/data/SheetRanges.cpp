@@ -6,6 +6,7 @@
 #include "data/SheetRows.h"
 #include "platform/core/Log.h"
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -14,10 +15,14 @@
 
 namespace {
 
+// Whole numbers in full, others to the float precision the cells are read with.
 std::string shown(double pValue)
 {
+    if (std::floor(pValue) == pValue && std::fabs(pValue) < 1e15) {
+        return std::to_string(static_cast<long long>(pValue));
+    }
     std::ostringstream text;
-    text.precision(10);
+    text.precision(7);
     text << pValue;
     return text.str();
 }
@@ -30,12 +35,18 @@ std::optional<double> numberIn(std::string_view pText)
     if (const auto whole = wholeNumberIn(pText)) {
         return *whole;
     }
-    try {
-        return SheetCell::toFloat(pText);
-    } catch (const CellError&) {
+    auto digits = SheetCell::trim(pText);
+    if (digits.starts_with('+')) {
+        digits.remove_prefix(1);
+    }
+    double value = 0;
+    const auto* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, std::chars_format::general);
+    if (digits.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
         // Not a number: the reader reports the cell.
         return std::nullopt;
     }
+    return value;
 }
 
 std::optional<int> wholeNumberIn(std::string_view pText)

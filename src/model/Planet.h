@@ -49,6 +49,8 @@ public:
     static constexpr float GROUND_CHANGE_GROWTH = 1.5f;
     // Wind draws above this make a planet windy.
     static constexpr int WINDY_SPEED = 50;
+    // The strongest wind a preset can give a planet (half as much again as the table's strongest).
+    static constexpr int WIND_SPEED_MAX = 300;
     static constexpr int MAX_FIRST_CLOUDS = 4;
     // 1 AU from a yellow dwarf, in kelvin; the ideal temperature falls with the distance.
     static constexpr float TEMPERATURE_AT_1_AU = 288.0f;
