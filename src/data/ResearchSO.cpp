@@ -21,7 +21,7 @@ namespace {
 struct Column {
     static constexpr SheetColumn NAME{"Name"};
     static constexpr SheetColumn UNLOCK = SheetColumn::number("Unlock", 0, 1000);
-    static constexpr SheetColumn PARAM_ONE = SheetColumn::number("ParamOne", 0, 1000);
+    static constexpr SheetColumn PARAM_ONE = SheetColumn::number("ParamOne", -1000, 1000);
     static constexpr SheetColumn UNLOCK_STRUCTURE{"UnlockStructure"};
     static constexpr SheetColumn ALL[] = {NAME, UNLOCK, PARAM_ONE, UNLOCK_STRUCTURE};
 };
