@@ -3,6 +3,7 @@
 #include "app/GameScene.h"
 #include "app/TitleScene.h"
 #include "data/ListExtension.h"
+#include "game/ServicesPanels.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -71,8 +72,9 @@ void runLoop(const app::CommandLine& pLine)
         // Web answers arrive between frames, on this thread.
         engine::Http::poll();
         engine::Engine::frame(step);
+        // The last frame ends the run as the player's quitting would.
         if (pLine.frames && ++frame >= *pLine.frames) {
-            break;
+            engine::Engine::requestQuit();
         }
     }
 }
@@ -137,6 +139,7 @@ int main(int argc, char** argv)
     engine::SdlBackend::keepFrames(line.screenshot.has_value());
     // The game services and analytics of this build live in the player's folder, which the backend has set.
     engine::LocalGameServices services;
+    services.setViewer(&ServicesPanels::show);
     engine::GameServices::install(&services);
     engine::AnalyticsLog analytics;
     engine::AnalyticsLog::install(&analytics);

@@ -30,6 +30,7 @@
 #include "platform/core/Time.h"
 #include "platform/io/SaveFile.h"
 #include "platform/services/AnalyticsLog.h"
+#include "platform/services/GameServices.h"
 #include "ports/HudPort.h"
 #include "ports/MapPort.h"
 #include "ports/PlanetScenePort.h"
@@ -120,7 +121,24 @@ void GameManager::start()
 
 void GameManager::onDisable()
 {
-    // The controller disabled during a game (the application leaving, the scene going) keeps what was played.
+    // The controller disabled during a game (the scene going) keeps what was played.
+    saveDuringGame();
+}
+
+void GameManager::onApplicationQuit()
+{
+    saveDuringGame();
+}
+
+void GameManager::onApplicationPause(bool pPaused)
+{
+    if (pPaused) {
+        saveDuringGame();
+    }
+}
+
+void GameManager::saveDuringGame()
+{
     if (const HudPort* hud = HudPort::current(); hud && hud->isDuringGame()) {
         Save();
     }
@@ -850,6 +868,37 @@ void GameManager::restart()
 void GameManager::quit()
 {
     engine::Engine::requestQuit();
+}
+
+void GameManager::DisplayAchievements()
+{
+    engine::GameServices* services = engine::GameServices::current();
+    if (!services) {
+        return;
+    }
+    if (services->isSignedIn()) {
+        services->showAchievements();
+        return;
+    }
+    services->signIn([](bool pSignedIn) {
+        if (engine::GameServices* signedIn = engine::GameServices::current(); pSignedIn && signedIn) {
+            signedIn->showAchievements();
+        }
+    });
+}
+
+void GameManager::DisplayHighscore(Constants::SCENARIO_NAME)
+{
+    if (engine::GameServices* services = engine::GameServices::current()) {
+        services->showLeaderboards();
+    }
+}
+
+void GameManager::DiscoverOurGame()
+{
+    if (ScreensPort* screens = ScreensPort::current()) {
+        screens->displayMoreGames();
+    }
 }
 
 void GameManager::RemovePlanet(Planet& pPlanet)

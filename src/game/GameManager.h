@@ -159,6 +159,11 @@ public:
     // Back to the title, which loads the save again.
     void restart();
     void quit();
+    // The menus' buttons: the game services' achievements (signing the player in first when needed; nothing when
+    // that fails) and leaderboards (the scenario selects no board), and the maker's other games.
+    void DisplayAchievements();
+    void DisplayHighscore(Constants::SCENARIO_NAME pSenarioName);
+    void DiscoverOurGame();
     // A destroyed planet leaves its owner and the system; the player's planet loses its structures first, and
     // the game is over with the last one. A planet no longer in the system is left alone.
     void RemovePlanet(Planet& pPlanet);
@@ -206,8 +211,13 @@ protected:
     void awake() override;
     void start() override;
     void onDisable() override;
+    // Leaving the application saves while the game's views still say a game is in play.
+    void onApplicationQuit() override;
+    void onApplicationPause(bool pPaused) override;
 
 private:
+    // Save, when the game screen is showing.
+    void saveDuringGame();
     // First enable: the day display and the food samples.
     void InitGame();
     // One bucket of the schedule at pTick, the clock being at pNow; true when a building was completed.
