@@ -24,6 +24,7 @@
 #include "model/SolarSystem.h"
 #include "model/StarshipStructure.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -31,6 +32,7 @@
 #include "platform/io/SaveFile.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/GameServices.h"
+#include "platform/tween/Tweens.h"
 #include "ports/HudPort.h"
 #include "ports/MapPort.h"
 #include "ports/PlanetScenePort.h"
@@ -704,7 +706,8 @@ void GameManager::Save()
     if (!canSave()) {
         return;
     }
-    engine::SaveFile file(SAVE_FILENAME);
+    playSaveIcon();
+    engine::SaveFile file(SAVE_FILENAME, storage());
     if (writeSave(file, *GameInfo::Instance())) {
         ++nbSaves;
     }
@@ -720,9 +723,33 @@ bool GameManager::writeSave(engine::SaveFile& pFile, const GameInfo& pGame)
     return save.commit();
 }
 
+void GameManager::playSaveIcon()
+{
+    engine::GameObject* icon = saveIcon.get();
+    if (!icon) {
+        return;
+    }
+    icon->setActive(true);
+    engine::Tweens::killAll(*icon);
+    engine::Tweens::punchRotation(*icon, {0, 100, 0}, SAVE_ICON_TURN_SECONDS, 10, 1.f).setUnscaled();
+    engine::Tweens::punchScale(*icon, {0.5f, 0.5f, 0}, SAVE_ICON_PULSE_SECONDS, 10, 1.f)
+        .setDelay(SAVE_ICON_TURN_SECONDS)
+        .setUnscaled()
+        .onComplete([shown = saveIcon] {
+            if (engine::GameObject* done = shown.get()) {
+                done->setActive(false);
+            }
+        });
+}
+
+engine::SaveStorage& GameManager::storage()
+{
+    return sStorage ? *sStorage : engine::SaveStorage::disk();
+}
+
 bool GameManager::SavePlayerInfo()
 {
-    engine::SaveFile file(SAVE_FILENAME);
+    engine::SaveFile file(SAVE_FILENAME, storage());
     return file.save("PlayerInfo", PlayerInfo::Instance());
 }
 

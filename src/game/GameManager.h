@@ -6,6 +6,7 @@
 #include "data/Constants.h"
 #include "data/NumberCast.h"
 #include "game/ProductionSchedule.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
 #include "platform/render/Color.h"
@@ -17,8 +18,10 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class SaveFile;
-}
+class SaveStorage;
+}  // namespace engine
 
 class Faction;
 class GameInfo;
@@ -137,6 +140,8 @@ public:
     int getNbSaves() const { return nbSaves; }
     // The profile alone, the other entries kept.
     static bool SavePlayerInfo();
+    // Where Save and SavePlayerInfo write: the machine's disk, unless a test gives another (null: the disk again).
+    static void useStorage(engine::SaveStorage* pStorage) { sStorage = pStorage; }
     // The solar system (when the game has one), the profile and the game record, in one commit of pFile.
     static bool writeSave(engine::SaveFile& pFile, const GameInfo& pGame);
     // Completed scenarios of a challenge group, and challenges whose best day count ranks S.
@@ -200,6 +205,12 @@ public:
     static constexpr float LAUNCH_CAMERA_SIZE = 15.9f;
     static constexpr float LAUNCH_CAMERA_DAMPER = 0.04f;
 
+    // Shown, turned and pulsed while a save goes out, on unscaled time so that it plays with the game stopped;
+    // null until the scene gives one.
+    engine::Ref<engine::GameObject> saveIcon;
+    static constexpr float SAVE_ICON_TURN_SECONDS = 1.f;
+    static constexpr float SAVE_ICON_PULSE_SECONDS = 0.3f;
+
     // The pending starship, or null: the starting ship until it lands, or the ship the player is sending.
     StarshipStructure* starshipStructure = nullptr;
     // The planets' ranges on the map must be drawn again.
@@ -218,6 +229,7 @@ protected:
 private:
     // Save, when the game screen is showing.
     void saveDuringGame();
+    void playSaveIcon();
     // First enable: the day display and the food samples.
     void InitGame();
     // One bucket of the schedule at pTick, the clock being at pNow; true when a building was completed.
@@ -252,6 +264,8 @@ private:
     std::vector<std::unique_ptr<Planet>> mRemovedPlanets;
 
     static inline int sSavingSuspended = 0;
+    static inline engine::SaveStorage* sStorage = nullptr;
+    static engine::SaveStorage& storage();
     // The lists a bucket's walk works with, kept from tick to tick so that the walk allocates nothing; one set
     // per level of walk, should a production ever set off another walk.
     struct BucketWalk {

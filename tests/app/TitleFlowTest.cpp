@@ -1,6 +1,7 @@
 // The title's flow, headless: its groups and the way back through them, and new games that reach their first day
 // in the game scene.
 
+#include "AppTestSupport.h"
 #include "app/GameScene.h"
 #include "app/ProfileVersion.h"
 #include "app/StartVideoService.h"
@@ -53,6 +54,8 @@ namespace {
 
 using GROUP = TitlePort::GROUP;
 using SCENARIO = Constants::SCENARIO_NAME;
+using apptest::profileBytes;
+using apptest::storedProfile;
 
 class TitleFlowTest : public ::testing::Test {
 protected:
@@ -390,32 +393,6 @@ TEST_F(TitleFlowTest, AProfileSavedAloneIsReadWithoutAGame)
     startAgain();
     EXPECT_FALSE(title().canLoadAGame);
     EXPECT_EQ(PlayerInfo::Instance().getScenarioScore(SCENARIO::CLASSIC), 4321);
-}
-
-// A profile a player has built up: best results, the tutorial done, resources unlocked, options changed.
-PlayerInfo storedProfile()
-{
-    PlayerInfo profile;
-    profile.UpdateHighscore(800, Constants::CIV_TYPES::BEAR, SCENARIO::TUTORIAL);
-    profile.UpdateHighscore(5400, Constants::CIV_TYPES::OWL, SCENARIO::CLASSIC);
-    profile.UpdateHighscore(3100, 42, Constants::CIV_TYPES::MOLE, SCENARIO::MISSION_POPULATION);
-    for (const auto type :
-         {Constants::RESOURCE_TYPES::WOOD, Constants::RESOURCE_TYPES::STEEL, Constants::RESOURCE_TYPES::COMPUTER}) {
-        profile.resourceUnlocked[static_cast<std::size_t>(type)] = true;
-    }
-    profile.soundOn = false;
-    profile.musicOn = false;
-    profile.temperatureMode = Constants::TEMPERATURE_MODE::FAHRENHEIT;
-    profile.decalTopUI = true;
-    profile.setVersion(app::ProfileVersion::fromAppVersion(engine::AppInfo::version()));
-    return profile;
-}
-
-std::string profileBytes(const PlayerInfo& pProfile)
-{
-    engine::SaveWriter writer;
-    engine::SaveType<PlayerInfo>::write(pProfile, writer);
-    return writer.takeBytes();
 }
 
 TEST_F(TitleFlowTest, TheVersionLabelShowsTheApplicationsVersionNotTheStoredNumber)
