@@ -284,7 +284,7 @@ TEST_F(GameRunTest, ANewGameRunKeepsTheStoredProfileAndSavesItsGameOnQuitting)
     const fs::path user = mFolder / "user";
     engine::UserDir::configure(user, {});
     const PlayerInfo stored = apptest::storedProfile();
-    ASSERT_TRUE(engine::SaveFile(GameManager::SAVE_FILENAME).save("PlayerInfo", stored));
+    ASSERT_TRUE(engine::SaveFile(Constants::SAVE_FILENAME).save("PlayerInfo", stored));
     {
         engine::LocalGameServices services;
         services.signIn({});
@@ -295,7 +295,7 @@ TEST_F(GameRunTest, ANewGameRunKeepsTheStoredProfileAndSavesItsGameOnQuitting)
     ASSERT_EQ(result.status, 0) << result.err;
 
     engine::UserDir::configure(user, {});
-    engine::SaveFile save(GameManager::SAVE_FILENAME);
+    engine::SaveFile save(Constants::SAVE_FILENAME);
     PlayerInfo written;
     ASSERT_EQ(save.loadInto("PlayerInfo", written), engine::SaveFile::LoadStatus::LOADED);
     EXPECT_TRUE(apptest::keepsProfile(written, stored));

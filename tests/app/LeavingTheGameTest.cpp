@@ -26,8 +26,8 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -118,8 +118,8 @@ TEST_F(LeavingTheGameTest, EachWayOutOfAGameInPlayLeavesASaveTheNextStartContinu
         ASSERT_TRUE(title.canLoadAGame);
         EXPECT_EQ(GameInfo::Instance()->nbDaysElapsed, day);
         title.launchLoadGame();
-        for (int frame = 0; frame < 300 && (!GameManager::Instance || engine::SceneManager::activeSceneName() !=
-                                                                          app::GameScene::NAME);
+        for (int frame = 0;
+             frame < 300 && (!GameManager::Instance || engine::SceneManager::activeSceneName() != app::GameScene::NAME);
              ++frame) {
             engine::Engine::frame(scenerun::SdlGameSession::FRAME);
         }
@@ -132,7 +132,7 @@ TEST_F(LeavingTheGameTest, AStoredProfileComesThroughADriverStartedGame)
 {
     engine::UserDir::configure(mFolder / "user", {});
     const PlayerInfo stored = apptest::storedProfile();
-    ASSERT_TRUE(engine::SaveFile(GameManager::SAVE_FILENAME).save("PlayerInfo", stored));
+    ASSERT_TRUE(engine::SaveFile(Constants::SAVE_FILENAME).save("PlayerInfo", stored));
     {
         driver::SceneDriver play(7);
         EXPECT_EQ(apptest::profileBytes(PlayerInfo::Instance()), apptest::profileBytes(stored))
@@ -143,7 +143,7 @@ TEST_F(LeavingTheGameTest, AStoredProfileComesThroughADriverStartedGame)
         engine::Engine::requestQuit();
     }
     PlayerInfo written;
-    ASSERT_EQ(engine::SaveFile(GameManager::SAVE_FILENAME).loadInto("PlayerInfo", written), Status::LOADED);
+    ASSERT_EQ(engine::SaveFile(Constants::SAVE_FILENAME).loadInto("PlayerInfo", written), Status::LOADED);
     EXPECT_TRUE(apptest::keepsProfile(written, stored));
 }
 
@@ -154,7 +154,7 @@ TEST_F(LeavingTheGameTest, AQuitSaveStoppedAtAnyStepLeavesTheOldOrTheNewSave)
     engine::UserDir::configure(mFolder / "user", {});
     const char* const tags[] = {"SolarSystem", "PlayerInfo", "GameInfo"};
     const auto entriesOf = [&](test::SimulatedDisk& pDisk) {
-        engine::SaveFile file(GameManager::SAVE_FILENAME, pDisk);
+        engine::SaveFile file(Constants::SAVE_FILENAME, pDisk);
         std::vector<std::string> all;
         for (const char* tag : tags) {
             std::string bytes;

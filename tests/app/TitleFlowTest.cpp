@@ -17,6 +17,7 @@
 #include "game/save/SaveType_GameInfo.h"
 #include "game/save/SaveType_PlayerInfo.h"
 #include "game/save/SaveType_SolarSystem.h"
+#include "hud/ScreenManager.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
 #include "model/PlayerInfo.h"
@@ -35,7 +36,6 @@
 #include "platform/io/UserDir.h"
 #include "platform/render/Camera.h"
 #include "support/FakeGameServices.h"
-#include "support/FakeHud.h"
 #include "support/FakeTitle.h"
 
 #include <gtest/gtest.h>
@@ -187,9 +187,10 @@ TEST_F(TitleFlowTest, ANewGameOfEachScenarioReachesItsFirstDayInTheGameScene)
         }
         EXPECT_GT(game.nbCiv, 0);
         ASSERT_NE(app::StartVideoService::Instance, nullptr);
-        fakes::FakeHud hud;
+        ASSERT_NE(ScreenManager::Instance, nullptr);
+        ScreenManager::Instance->CurrentScreen = Constants::SCREEN_TYPES::TASK_SCREEN;
         app::StartVideoService::Instance->ShowStartVideo();
-        EXPECT_EQ(hud.log.calls, std::vector<std::string>{"displayGameScreen"});
+        EXPECT_EQ(ScreenManager::Instance->CurrentScreen, Constants::SCREEN_TYPES::PLANET_SCREEN);
     }
 }
 
@@ -244,7 +245,7 @@ TEST_F(TitleFlowTest, AGameLeftAndLoadedFromTheTitlePlaysOnAsAnUninterruptedRun)
     }
     ASSERT_TRUE(controller.canSave());
     controller.Save();
-    const std::filesystem::path save = engine::SaveFile(GameManager::SAVE_FILENAME).path();
+    const std::filesystem::path save = engine::SaveFile(Constants::SAVE_FILENAME).path();
     const std::string saved = bytesOf(save);
     const std::string atSave = stateOf(*GameInfo::Instance());
     reseed();
@@ -318,7 +319,7 @@ TEST_F(TitleFlowTest, AnOldSaveIsMigratedOnceAndEveryOtherValueKept)
                                                Constants::CIV_TYPES::OWL};
         }
         old.setVersion(app::ProfileVersion::OLD_LAYOUT);
-        engine::SaveFile file(GameManager::SAVE_FILENAME);
+        engine::SaveFile file(Constants::SAVE_FILENAME);
         ASSERT_TRUE(file.transaction()
                         .put("SolarSystem", *game.CurrentSolarSystem())
                         .put("PlayerInfo", old)
@@ -389,7 +390,7 @@ TEST_F(TitleFlowTest, AProfileSavedAloneIsReadWithoutAGame)
 {
     PlayerInfo options;
     options.scenarioVictoryStats[2].score = 4321;
-    ASSERT_TRUE(engine::SaveFile(GameManager::SAVE_FILENAME).save("PlayerInfo", options));
+    ASSERT_TRUE(engine::SaveFile(Constants::SAVE_FILENAME).save("PlayerInfo", options));
     startAgain();
     EXPECT_FALSE(title().canLoadAGame);
     EXPECT_EQ(PlayerInfo::Instance().getScenarioScore(SCENARIO::CLASSIC), 4321);
@@ -399,7 +400,7 @@ TEST_F(TitleFlowTest, TheVersionLabelShowsTheApplicationsVersionNotTheStoredNumb
 {
     PlayerInfo profile;
     profile.setVersion(2.01f);
-    ASSERT_TRUE(engine::SaveFile(GameManager::SAVE_FILENAME).save("PlayerInfo", profile));
+    ASSERT_TRUE(engine::SaveFile(Constants::SAVE_FILENAME).save("PlayerInfo", profile));
     startAgain();
     EXPECT_EQ(title().versionText, "Version " + std::string(engine::AppInfo::version()));
     EXPECT_TRUE(screens.log.contains("setVersionText \"Version " + std::string(engine::AppInfo::version()) + "\""));
@@ -437,7 +438,7 @@ TEST_F(TitleFlowTest, AGameThatCannotBeReadIsSetAsideAndItsProfileKept)
          }},
     };
     const PlayerInfo stored = storedProfile();
-    const std::filesystem::path save = engine::SaveFile(GameManager::SAVE_FILENAME).path();
+    const std::filesystem::path save = engine::SaveFile(Constants::SAVE_FILENAME).path();
     const std::filesystem::path aside = save.parent_path() / "SavedGalaxy.txt.damaged";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -446,7 +447,7 @@ TEST_F(TitleFlowTest, AGameThatCannotBeReadIsSetAsideAndItsProfileKept)
         game.nbDaysElapsed = 4;
         game.gameover = false;
         PlayerInfo::Instance() = stored;
-        engine::SaveFile file(GameManager::SAVE_FILENAME);
+        engine::SaveFile file(Constants::SAVE_FILENAME);
         ASSERT_TRUE(GameManager::writeSave(file, game));
         Entries entries;
         for (const char* tag : {"SolarSystem", "PlayerInfo", "GameInfo"}) {
@@ -464,7 +465,7 @@ TEST_F(TitleFlowTest, AGameThatCannotBeReadIsSetAsideAndItsProfileKept)
         EXPECT_TRUE(screens.log.contains("displayInfo \"" +
                                          LocalisationDatabase::Instance().getString("save_game_lost") + "\""));
         EXPECT_EQ(bytesOf(aside), damaged) << "the damaged file is kept whole";
-        engine::SaveFile kept(GameManager::SAVE_FILENAME);
+        engine::SaveFile kept(Constants::SAVE_FILENAME);
         EXPECT_FALSE(kept.exists("SolarSystem"));
         EXPECT_TRUE(kept.exists("PlayerInfo")) << "written back at once";
 

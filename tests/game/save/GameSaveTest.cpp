@@ -50,7 +50,7 @@ constexpr std::uint32_t REPLAY_SEED = 4242;
 
 std::string fileBytes()
 {
-    std::ifstream in(engine::UserDir::path(GameManager::SAVE_FILENAME), std::ios::binary);
+    std::ifstream in(engine::UserDir::path(Constants::SAVE_FILENAME), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
@@ -58,13 +58,13 @@ std::string fileBytes()
 
 void putFile(const std::string& pBytes)
 {
-    std::ofstream out(engine::UserDir::path(GameManager::SAVE_FILENAME), std::ios::binary | std::ios::trunc);
+    std::ofstream out(engine::UserDir::path(Constants::SAVE_FILENAME), std::ios::binary | std::ios::trunc);
     out << pBytes;
 }
 
 std::vector<std::string> entries()
 {
-    engine::SaveFile file(GameManager::SAVE_FILENAME);
+    engine::SaveFile file(Constants::SAVE_FILENAME);
     std::vector<std::string> all;
     for (const char* tag : TAGS) {
         std::string bytes;
@@ -210,7 +210,7 @@ TEST_F(GameSaveTest, ALoadedGameSavesTheSameBytesAndPlaysOnAsTheOriginal)
 
     GameDriver play(WORLD_SEED);
     putFile(saved);
-    engine::SaveFile file(GameManager::SAVE_FILENAME);
+    engine::SaveFile file(Constants::SAVE_FILENAME);
     ASSERT_EQ(SavedGame::loadPlayerInfo(file), Status::LOADED);
     ASSERT_EQ(SavedGame::loadGame(file), Status::LOADED);
     ASSERT_NE(play.game().CurrentSolarSystem(), nullptr);
@@ -253,7 +253,7 @@ TEST_F(GameSaveTest, ASaveFileCutOrDamagedAnywhereNeverLoadsAMixedWorld)
     GameDriver play(WORLD_SEED);
     play.generatedGame(Constants::SCENARIO_NAME::BUILDER, 2);
     test::SimulatedDisk written;
-    engine::SaveFile writtenFile(GameManager::SAVE_FILENAME, written);
+    engine::SaveFile writtenFile(Constants::SAVE_FILENAME, written);
     ASSERT_TRUE(GameManager::writeSave(writtenFile, play.game()));
     const std::string saved = written.files().at(writtenFile.path());
     const std::string profileSaved = savetestBytes(PlayerInfo::Instance());
@@ -275,7 +275,7 @@ TEST_F(GameSaveTest, ASaveFileCutOrDamagedAnywhereNeverLoadsAMixedWorld)
     engine::LogCapture quiet;
     const auto expectWholeOrNothing = [&](const std::string& pBytes, bool pCut) {
         test::SimulatedDisk disk;
-        engine::SaveFile file(GameManager::SAVE_FILENAME, disk);
+        engine::SaveFile file(Constants::SAVE_FILENAME, disk);
         disk.putSynced(file.path(), pBytes);
         GameInfo* running = GameInfo::Instance();
         if (SavedGame::loadPlayerInfo(file) == Status::LOADED) {
@@ -318,7 +318,7 @@ TEST_F(GameSaveTest, AGameSaveStoppedAtAnyStepLeavesTheOldOrTheNewSaveInFull)
 {
     GameDriver play(WORLD_SEED);
     play.generatedGame(Constants::SCENARIO_NAME::BUILDER, 10);
-    const std::string fileName = GameManager::SAVE_FILENAME;
+    const std::string fileName = Constants::SAVE_FILENAME;
     test::SimulatedDisk older;
     {
         engine::SaveFile file(fileName, older);
@@ -387,7 +387,7 @@ TEST_F(GameSaveTest, AProfileThatFailsToLoadLeavesTheLiveOneWhole)
     live.UpdateHighscore(900, Constants::CIV_TYPES::OWL, Constants::SCENARIO_NAME::CLASSIC);
     live.setSoundOn(false);
     live.setMusicOn(false);
-    engine::SaveFile file(GameManager::SAVE_FILENAME);
+    engine::SaveFile file(Constants::SAVE_FILENAME);
     // Cut after its sound values, both on.
     ASSERT_TRUE(file.save("PlayerInfo", ProfileStart{}));
     engine::LogCapture quiet;
