@@ -1,7 +1,7 @@
 #pragma once
 // The scene of a game in play: the game's managers, the main camera with its fade, mask camera and parallax
-// layers, the planet view with its star effect, the input gate and the HUD. It shows the current game, which the title
-// made or loaded before it.
+// layers, the planet view with its star effect, the input gate and the HUD. It shows the current game, which the
+// title made or loaded before it.
 
 #include <string_view>
 

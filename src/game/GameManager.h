@@ -124,6 +124,9 @@ public:
     // compulsory landings, and while saving is suspended.
     void Save();
     bool canSave() const;
+    // The application quitting or going to the background, and the controller disabled: what was played is kept
+    // while the game screen shows.
+    void saveDuringGame();
     // Saves that went through since this controller was made.
     int getNbSaves() const { return nbSaves; }
     // The profile alone, the other entries kept.
@@ -216,8 +219,6 @@ protected:
     void onDestroy() override;
 
 private:
-    // Save, when the game screen is showing.
-    void saveDuringGame();
     void playSaveIcon();
     // First enable: the day display and the food samples.
     void InitGame();
