@@ -1,5 +1,6 @@
 #include "hud/HudScene.h"
 
+#include "data/PrefabSO.h"
 #include "hud/BottomPlanetUI.h"
 #include "hud/CommonBottomUI.h"
 #include "hud/HudAdapter.h"
@@ -34,8 +35,8 @@ using engine::UiFactory;
 
 constexpr float PANEL_BORDER = 24;
 constexpr engine::Vec2 PAUSE_SIZE{560, 420};
-constexpr engine::Vec2 TUTO_SIZE{620, 280};
-constexpr engine::Vec2 TUTO_PICTURE{240, 180};
+constexpr engine::Vec2 TUTO_SIZE{640, 320};
+constexpr engine::Vec2 TUTO_PICTURE{200, 150};
 constexpr engine::Vec2 CLOSE_SIZE{64, 64};
 constexpr float CINEMATIC_BAR_HEIGHT = 110;
 constexpr float TEXT_SIZE = 27;
@@ -50,7 +51,7 @@ engine::RectTransform& stretched(const char* pName, engine::Transform& pParent)
 
 engine::Image& panel(const char* pName, engine::Transform& pParent, engine::Vec2 pSize)
 {
-    engine::Sprite sprite{.name = "hud/popup_panel"};
+    engine::Sprite sprite{.name = PrefabSO::currentPicture(&PrefabSO::popupPanel)};
     sprite.border = {PANEL_BORDER, PANEL_BORDER, PANEL_BORDER, PANEL_BORDER};
     engine::Image& image = UiFactory::image(pName, pParent, pSize, sprite);
     image.setType(engine::Image::Type::SLICED);
@@ -71,8 +72,9 @@ engine::GameObject& cinematicBorders(engine::Transform& pParent)
 {
     engine::RectTransform& borders = stretched("CinematicBorder", pParent);
     for (int edge = 0; edge < 2; ++edge) {
-        engine::Image& bar = UiFactory::image(edge == 0 ? "Top" : "Bottom", borders.transform(),
-                                              {0, CINEMATIC_BAR_HEIGHT}, {.name = "hud/cinematic_border"});
+        engine::Image& bar =
+            UiFactory::image(edge == 0 ? "Top" : "Bottom", borders.transform(), {0, CINEMATIC_BAR_HEIGHT},
+                             {.name = PrefabSO::currentPicture(&PrefabSO::cinematicBorder)});
         auto& rect = bar.rectTransform();
         const float y = edge == 0 ? 1.f : 0.f;
         rect.setAnchors({0, y}, {1, y});
@@ -105,6 +107,8 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     // The game HUD, which cinematic mode hides whole.
     engine::RectTransform& gameUI = stretched("GameUI", overlay);
     engine::RectTransform& gameScreen = stretched("GameScreen", gameUI.transform());
+    // The top bar, the day clock and the map's panels, at its least: nothing is drawn in them yet; they are the
+    // empty objects the HUD switches show and hide.
     engine::GameObject& topUI = stretched("TopUI", gameScreen.transform()).gameObject();
     engine::GameObject& communUI = stretched("CommunUI", gameScreen.transform()).gameObject();
     CommonBottomUI& commonBottom =
@@ -127,7 +131,8 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
 
     // The backdrop lies under the popups and over everything else.
     engine::GameObject& backdropRoot = stretched("PopupBackgroundImage", overlay).gameObject();
-    engine::Image& dim = UiFactory::image("Backdrop", backdropRoot.transform(), {}, {.name = "hud/popup_backdrop"});
+    engine::Image& dim = UiFactory::image("Backdrop", backdropRoot.transform(), {},
+                                          {.name = PrefabSO::currentPicture(&PrefabSO::popupBackdrop)});
     dim.rectTransform().stretch();
     PopupBackgroundImage& backdrop = backdropRoot.addComponent<PopupBackgroundImage>(&dim);
     dim.setColor(backdrop.unActiveColor);

@@ -1,14 +1,14 @@
 #include "planet/SlotSeletectHelperView.h"
 
-#include "data/ScriptableObjectManager.h"
+#include "data/PrefabSO.h"
 #include "model/Slot.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 
 void SlotSeletectHelperView::buildTemplate(engine::GameObject& pObject)
 {
-    const auto* hub = ScriptableObjectManager::Instance;
-    const PrefabSO* table = hub ? hub->prefabSo.get() : nullptr;
+    const PrefabSO* table = PrefabSO::current();
     auto& sprite = pObject.addComponent<engine::SpriteRenderer>(
         engine::Sprite{.name = table ? table->slotHighlight : std::string(), .pixelsPerUnit = 150});
     sprite.setSortingLayer(engine::SortingLayer::FX);
@@ -44,6 +44,26 @@ void SlotSeletectHelperView::changeColor(const Slot& pSlot)
     if (spriteRenderer) {
         spriteRenderer->setColor(colors[static_cast<std::size_t>(colorIndexFor(pSlot))]);
     }
+}
+
+void SlotSeletectHelperView::follow(engine::Transform& pSlot)
+{
+    mFollowed = &pSlot.gameObject();
+    takePoseOf(pSlot);
+}
+
+void SlotSeletectHelperView::lateUpdate()
+{
+    if (const engine::GameObject* slot = mFollowed.get()) {
+        takePoseOf(slot->transform());
+    }
+}
+
+void SlotSeletectHelperView::takePoseOf(const engine::Transform& pSlot)
+{
+    transform().setPosition(pSlot.position());
+    transform().setRotationZ(pSlot.rotationZ());
+    transform().setLocalScale(pSlot.lossyScale());
 }
 
 void SlotSeletectHelperView::changeToWhiteColor()

@@ -1,10 +1,16 @@
 #include "hud/CircleHomeMenu.h"
+#include "hud/CivMenuButton.h"
 #include "model/Civ.h"
 #include "planet/CivView.h"
 #include "planet/PlanetSceneTest.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Label.h"
+#include "ports/HudPort.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 namespace planettest {
 namespace {
@@ -130,6 +136,95 @@ TEST_F(CivDragTest, ACivDroppedOnAVisibleSlotIsTakenThereAndNotOnAHiddenOne)
         control().dragCivStep(at(slotView(index)), true);
         EXPECT_EQ(control().SelectedCivView() == nullptr, c.taken);
         EXPECT_EQ(civ.ParentSlot() == &slot, c.works);
+    }
+}
+
+TEST_F(CivDragTest, ACivDroppedOnASiteRefreshesTheHomeRingThroughTheSlotMenuWithNoPortToTheHud)
+{
+    // The HUD's port is the core's way to the ring, not a view's.
+    engine::destroy(*engine::findObject("HudAdapter"));
+    frame();
+    ASSERT_EQ(HudPort::current(), nullptr);
+    planet().setNbHumanCapacity(planet().nbHuman + 10);
+    while (planet().listOfFreeCiv.size() < 2) {
+        planet().addAResident();
+    }
+    int index = 0;
+    while (planet().slots[static_cast<std::size_t>(index)]->hasStructure()) {
+        ++index;
+    }
+    Slot& slot = *planet().slots[static_cast<std::size_t>(index)];
+    slot.isVisibleByPlayer = true;
+    ASSERT_TRUE(slotView(index).construct(Constants::STRUCTURE_NAMES::BASIC_FARM, 1));
+    SlotMenu::Instance->showHomeMenu();
+    frame();
+    CircleHomeMenu& home = *SlotMenu::Instance->homeMenuButtons;
+    ASSERT_TRUE(home.gameObject().activeInHierarchy());
+    // Both halves of the ring left as a change it does not follow would leave them.
+    home.humanText->setText("stale");
+    home.freeCivMenuButton->DisplayMessage("BUILD_MORE_HOUSES");
+
+    Civ& civ = *planet().listOfFreeCiv.front();
+    slotView(index).addACiv(*view().getCivView(civ), false);
+
+    EXPECT_EQ(civ.ParentSlot(), &slot);
+    EXPECT_EQ(home.humanText->text(),
+              std::to_string(planet().nbHuman) + "/" + std::to_string(planet().getNbHumanCapacityWithBonus()));
+    EXPECT_FALSE(home.freeCivMenuButton->buildMoreHousesMessages->gameObject().activeSelf())
+        << "the free civs shown again";
+}
+
+// What the tutorial's first hint tells the player: a forest, another deposit and a building site put a dropped
+// settler to work; a slot with nothing on it sends it back.
+TEST_F(CivDragTest, ASettlerDroppedOnAForestADepositOrASiteWorksThere)
+{
+    using Name = Constants::STRUCTURE_NAMES;
+    const auto slotWith = [&](const std::function<bool(const Slot&)>& pWanted) {
+        for (int index = 0; index < planet().size; ++index) {
+            const Slot& slot = *planet().slots[static_cast<std::size_t>(index)];
+            if (pWanted(slot)) {
+                return index;
+            }
+        }
+        return -1;
+    };
+    const auto hasRoom = [](const Slot& pSlot) {
+        return pSlot.hasStructure() && pSlot.structure->hasRoomForNewWorker();
+    };
+    const int forest =
+        slotWith([&](const Slot& pSlot) { return hasRoom(pSlot) && pSlot.structureName == Name::NAT_FOREST; });
+    const int deposit = slotWith([&](const Slot& pSlot) {
+        return hasRoom(pSlot) && pSlot.structureName != Name::NAT_FOREST && pSlot.structure->isNatural();
+    });
+    // The first empty slot takes the farm, as a player's first would.
+    const int site = slotWith([](const Slot& pSlot) { return !pSlot.hasStructure(); });
+    ASSERT_GE(forest, 0);
+    ASSERT_GE(deposit, 0);
+    ASSERT_GE(site, 0);
+    planet().slots[static_cast<std::size_t>(site)]->isVisibleByPlayer = true;
+    ASSERT_TRUE(slotView(site).construct(Name::BASIC_FARM, 1));
+    const int empty = slotWith([](const Slot& pSlot) { return !pSlot.hasStructure(); });
+    ASSERT_GE(empty, 0);
+    struct Case {
+        const char* name;
+        int slot;
+        bool works;
+    };
+    for (const Case c : {Case{"a forest", forest, true}, Case{"a deposit", deposit, true},
+                         Case{"a building site", site, true}, Case{"an empty slot", empty, false}}) {
+        SCOPED_TRACE(c.name);
+        if (!planet().getAFreeCiv()) {
+            planet().setNbHumanCapacity(planet().nbHuman + 1);
+            planet().addAResident();
+        }
+        Civ* civ = planet().getAFreeCiv();
+        ASSERT_NE(civ, nullptr);
+        Slot& slot = *planet().slots[static_cast<std::size_t>(c.slot)];
+        slot.isVisibleByPlayer = true;
+        control().SelectCivView(*view().getCivView(*civ));
+        control().dragCivStep(at(slotView(c.slot)), true);
+        EXPECT_EQ(civ->ParentSlot() == &slot, c.works);
+        EXPECT_EQ(civ->ParentSlot() == nullptr, !c.works) << "sent back free";
     }
 }
 

@@ -10,10 +10,12 @@
 #include "model/StarshipStructure.h"
 #include "planet/BubbleText.h"
 #include "planet/SpaceShipView.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "ports/HudPort.h"
 #include "support/FakeHud.h"
 
 #include <typeinfo>
@@ -60,6 +62,10 @@ TEST_F(SlotViewTest, AnEmptyStockBuildsOnlyUnderTheFreeSwitch)
 
 TEST_F(SlotViewTest, ADarkSlotThePlayerCannotPaySaysSoAndNeitherRefusalCosts)
 {
+    // The refusal reaches the centred message itself: the HUD's port is the core's way to it, not a view's.
+    engine::destroy(*engine::findObject("HudAdapter"));
+    frame();
+    ASSERT_EQ(HudPort::current(), nullptr);
     const int before = stockTotal();
     struct Case {
         const char* name;

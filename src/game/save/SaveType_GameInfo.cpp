@@ -1,6 +1,5 @@
 #include "game/save/SaveType_GameInfo.h"
 
-#include "game/GameManager.h"
 #include "game/save/SaveFields.h"
 
 #include <string>
@@ -31,7 +30,7 @@ void SaveType_GameInfo::checkRead(const GameInfo& pGame)
 {
     // A day lasts a second at the least, so the clock holds at least a second's ticks per day gone: a day past
     // it would never be reached again, and the game would stand still.
-    within(pGame.nbDaysElapsed, 0, pGame.time / GameManager::TICKS_PER_SECOND, "the day");
+    within(pGame.nbDaysElapsed, 0, pGame.time / Constants::TICKS_PER_SECOND, "the day");
     within(pGame.initDays, 0, GameInfo::NO_DAY_LIMIT, "the days of the game");
     within(pGame.AscensionLevel(), 0, COUNT_LIMIT, "the ascension level");
     within(pGame.nbResearchAcquired, 0, COUNT_LIMIT, "the count of researches");

@@ -36,7 +36,7 @@ void saveEdited(const std::function<void(GameInfo&)>& pEdit)
     ASSERT_EQ(play.controller().getNbSaves(), saves + 1);
     GameInfo& game = play.game();
     pEdit(game);
-    engine::SaveFile file(GameManager::SAVE_FILENAME);
+    engine::SaveFile file(Constants::SAVE_FILENAME);
     ASSERT_TRUE(file.transaction().put("SolarSystem", *game.CurrentSolarSystem()).put("GameInfo", game).commit());
 }
 
@@ -107,7 +107,7 @@ TEST(SaveValuesTest, EachImpossibleSaveLoadsInRangeOrFailsItsReadWithWhatWasWron
             saveEdited(c.edit);
         }
         GameDriver play(WORLD_SEED);
-        engine::SaveFile file(GameManager::SAVE_FILENAME);
+        engine::SaveFile file(Constants::SAVE_FILENAME);
         engine::LogCapture log;
         ASSERT_EQ(SavedGame::loadGame(file), c.status);
         if (c.report) {
