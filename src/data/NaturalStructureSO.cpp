@@ -35,11 +35,18 @@ using Name = Constants::STRUCTURE_NAMES;
 // A slot draws its deposit once, in 1000ths, over all kinds at once: a ground's chances must stay within 1000.
 constexpr int PER_MILLE = 1000;
 
+// The named columns and a chance in 1000ths per ground.
+std::vector<SheetColumn> columnsOf(const nlohmann::json&)
+{
+    static const auto columns = GroundColumns::withGrounds(Column::ALL, 1000);
+    return columns;
+}
+
 }  // namespace
 
 bool NaturalStructureSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
-    return SheetRows::replaceIfRead(pSource, SheetRanges::clamped(pSource, pRows, Column::ALL), listOfStuctures,
+    return SheetRows::replaceIfRead(pSource, SheetRanges::clamped(pSource, pRows, &columnsOf), listOfStuctures,
                                     [](const Row& pRow, std::vector<NaturalStructureStruct>& pRead) {
                                         NaturalStructureStruct row;
                                         row.workerMax = getIntValue(Column::WORKER, pRow);
@@ -65,7 +72,7 @@ int NaturalStructureSO::checkWorksheetRows(const Rows& pRows, std::string_view p
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
-    SheetRanges::refuse(doubts, pRows, Column::ALL);
+    SheetRanges::refuse(doubts, pRows, &columnsOf);
     const auto names = SheetNames::read<Name>(doubts, pRows, Column::NAME, "structure");
     std::map<Name, int> rows;
     std::array<int, Constants::NUMBER_OF_PLANET_TYPES> chances{};

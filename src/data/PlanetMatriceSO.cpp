@@ -47,12 +47,19 @@ struct Column {
 
 constexpr std::array<std::string_view, 4> MAIN_RESOURCE_COLUMNS{"RES1", "RES2", "RES3", "RES4"};
 
+// The named columns and a weight per ground.
+std::vector<SheetColumn> columnsOf(const nlohmann::json&)
+{
+    static const auto columns = GroundColumns::withGrounds(Column::ALL, 1000);
+    return columns;
+}
+
 }  // namespace
 
 bool PlanetMatriceSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
     return SheetRows::replaceIfRead(
-        pSource, SheetRanges::clamped(pSource, pRows, Column::ALL), listOfPLanetMatriceStruct,
+        pSource, SheetRanges::clamped(pSource, pRows, &columnsOf), listOfPLanetMatriceStruct,
         [](const Row& pRow, std::vector<PlanetMatriceStruct>& pRead) {
             if (!hasColumn(Column::NAME, pRow)) {
                 engine::Log::info("Eeeeeh un soucis ici ");
@@ -86,7 +93,7 @@ int PlanetMatriceSO::checkWorksheetRows(const Rows& pRows, std::string_view pSou
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
-    SheetRanges::refuse(doubts, pRows, Column::ALL);
+    SheetRanges::refuse(doubts, pRows, &columnsOf);
     if (pRows.empty()) {
         doubts.doubt("no preset at all, so no planet can be made");
         return doubts.count();
