@@ -1012,6 +1012,7 @@ engine::Routine GameManager::leavePlanetNextFrame(Planet* pPlanet)
     if (SolarSystem* system = game ? game->CurrentSolarSystem() : nullptr) {
         zoomOnASolarSystem(*system, pPlanet);
     }
+    setDisplayPlanet(false);
     engine::Time::setTimeScale(1.f);
 }
 
@@ -1079,6 +1080,7 @@ void GameManager::ZoomOnGalaxy()
 
 void GameManager::displayPlanet(Planet& pPlanet)
 {
+    setDisplayPlanet(true);
     if (PlanetScenePort* scene = PlanetScenePort::current()) {
         scene->init(pPlanet);
     }
@@ -1091,6 +1093,13 @@ void GameManager::displayPlanet(Planet& pPlanet)
     }
     if (HudPort* hud = HudPort::current()) {
         hud->bottomBarDisplayPlanet();
+    }
+}
+
+void GameManager::setDisplayPlanet(bool pShown)
+{
+    if (PlanetScenePort* scene = PlanetScenePort::current()) {
+        scene->setDisplayPlanet(pShown);
     }
 }
 
