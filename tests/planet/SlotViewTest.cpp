@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "support/FakeHud.h"
+#include "support/SoundLog.h"
 
 #include <cctype>
 #include <fstream>
@@ -344,6 +345,32 @@ TEST_F(SlotViewTest, ATapOnADarkSlotLandsTheWaitingShipThereAndGivesBackTheContr
     EXPECT_TRUE(slot(dark).isVisibleByPlayer) << "the fog lifts around the ship";
     EXPECT_EQ(GameManager::Instance->starshipStructure, nullptr);
     EXPECT_EQ(control().ControlState(), STATE::NORMAL) << "not left in transition";
+}
+
+TEST_F(SlotViewTest, AShipWaitingForItsSlotLandsOnATapAndTheLandingMessageGoesWithArrivalMusic)
+{
+    const fakes::SoundLog sounds;
+    const int dark = emptySlot(false);
+    auto ship = std::make_unique<StarshipStructure>(GoogleSheetDatabase::Instance->getStructure(SN::SHIP, 1), nullptr);
+    ship->setDestinationPlanet(&planet());
+    GameManager::Instance->holdShipInFlight(std::move(ship));
+    control().MustLandAShip();
+    // Arriving from the map: the planet asks where to land.
+    GameManager::Instance->zoomOnAPlanet(true, planet());
+    CircleMessage& message = *CircleMessage::instance;
+    ASSERT_TRUE(message.gameObject().activeSelf());
+    EXPECT_EQ(message.title->text(), LocalisationDatabase::Instance().getString("land_ship"));
+    seconds(2);
+    ASSERT_TRUE(message.gameObject().activeSelf()) << "it waits for the tap";
+
+    slotView(dark).touchBegan();
+    frame();
+    slotView(dark).tapped();
+    EXPECT_EQ(GameManager::Instance->starshipStructure, nullptr);
+    EXPECT_TRUE(sounds.arrivalPlayed());
+    seconds(1);
+    EXPECT_FALSE(message.gameObject().activeSelf()) << "the landing took the message away";
+    EXPECT_EQ(control().ControlState(), STATE::NORMAL);
 }
 
 TEST_F(SlotViewTest, LandingWithoutAShipLogsAndChangesNothing)
