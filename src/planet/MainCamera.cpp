@@ -129,6 +129,8 @@ void MainCamera::unFollow()
 {
     slotTarget = nullptr;
     engine::Tweens::moveTo(gameObject(), HOME, UNFOLLOW_SECONDS);
+    // Upright again, or the home ring's figures would stay turned to the slot that was followed.
+    engine::Tweens::rotateTo(gameObject(), {0, 0, 0}, UNFOLLOW_SECONDS);
     state = STATE::NORMAL;
     damper = 1;
 }
