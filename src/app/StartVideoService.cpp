@@ -1,13 +1,13 @@
 #include "app/StartVideoService.h"
 
-#include "ports/HudPort.h"
+#include "hud/ScreenManager.h"
 
 namespace app {
 
 void StartVideoService::ShowStartVideo()
 {
-    if (HudPort* hud = HudPort::current()) {
-        hud->displayGameScreen();
+    if (ScreenManager::Instance) {
+        ScreenManager::Instance->displayGameScreen();
     }
 }
 

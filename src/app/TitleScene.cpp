@@ -96,7 +96,7 @@ void TitleScene::start()
     } else {
         displayTitleGroup();
     }
-    canLoadAGame = engine::SaveFile(GameManager::SAVE_FILENAME).exists() && loadSave();
+    canLoadAGame = engine::SaveFile(Constants::SAVE_FILENAME).exists() && loadSave();
     // Signed in once the profile is read, so that every achievement it holds is reported again.
     if (engine::GameServices* services = engine::GameServices::current()) {
         AchievementManager::signIn(*services);
@@ -175,7 +175,7 @@ void TitleScene::displayChooseGameGroup()
     show(GROUP::CHOOSE_GAME, true);
     show(GROUP::COMMON_BOTTOM, true);
     scaleSolarSystem(DECOR_CHOOSE_GAME);
-    canLoadAGame = engine::SaveFile(GameManager::SAVE_FILENAME).exists() && loadSave();
+    canLoadAGame = engine::SaveFile(Constants::SAVE_FILENAME).exists() && loadSave();
     show(GROUP::LOAD_BUTTON, canLoadAGame);
     show(GROUP::PLANET_VIEW, canLoadAGame);
     if (canLoadAGame) {
@@ -399,7 +399,7 @@ void TitleScene::back()
 bool TitleScene::loadSave()
 {
     using Status = engine::SaveFile::LoadStatus;
-    engine::SaveFile file(GameManager::SAVE_FILENAME);
+    engine::SaveFile file(Constants::SAVE_FILENAME);
     const bool hasSystem = file.exists("SolarSystem");
     GameInfo::create();
     if (file.setAside()) {

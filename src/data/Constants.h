@@ -2,6 +2,8 @@
 // The game's shared vocabulary: every enumeration, the counts derived from them, the fixed numbers, the debug
 // switches and the parsers from a sheet's text to an enumeration member.
 
+#include "data/NumberCast.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -220,6 +222,18 @@ public:
     static constexpr float PRODUCTION_TIME_DELTA = 10.0f;
     static constexpr float CANVAS_SCALER = 0.65f;
     static constexpr std::string_view GAME_NAME = "Orbolith";
+    // One tick of game time per 0.1 s of scaled engine time.
+    static constexpr float TICK_SECONDS = 0.1f;
+    // Ticks per day for each second of PLANET_DEFAULT_TIME_PERIOD.
+    static constexpr int TICKS_PER_SECOND = 10;
+    // The worksheets give times in seconds of game time; in play they are whole ticks, truncated and held within
+    // an int.
+    static constexpr int ticksFromSheetSeconds(float pSeconds)
+    {
+        return NumberCast::truncate(pSeconds * static_cast<float>(TICKS_PER_SECOND));
+    }
+    // The one save file in the player's folder: the game, its solar system and the profile.
+    static constexpr const char* SAVE_FILENAME = "Save/SavedGalaxy.txt";
 
     // Settings: the leaderboards of the three ranked modes and the addresses of the maker's games list. The
     // settings holder may replace them; an empty address means the list is not offered.

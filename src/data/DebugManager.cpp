@@ -1,13 +1,12 @@
 #include "data/DebugManager.h"
 
 #include "data/Constants.h"
-#include "game/GameManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/io/SaveFile.h"
 
 bool DebugManager::DeleteSave()
 {
-    return engine::SaveFile(GameManager::SAVE_FILENAME).remove();
+    return engine::SaveFile(Constants::SAVE_FILENAME).remove();
 }
 
 void DebugManager::awake()

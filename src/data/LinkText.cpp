@@ -1,6 +1,5 @@
 #include "data/LinkText.h"
 
-#include "game/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichText.h"
@@ -68,9 +67,7 @@ void LinkText::onUiEvent(engine::UiEventType pType, engine::UiPointerEvent& pEve
     if (pType != engine::UiEventType::DOWN || !label) {
         return;
     }
-    if (const std::optional<std::string> link = label->linkAt(pEvent.position)) {
-        if (GameManager* game = GameManager::Instance) {
-            game->displayEncyclopedia(*link);
-        }
+    if (const std::optional<std::string> link = label->linkAt(pEvent.position); link && openLink) {
+        openLink(*link);
     }
 }

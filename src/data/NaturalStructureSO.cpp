@@ -1,12 +1,12 @@
 #include "data/NaturalStructureSO.h"
 
 #include "data/CellError.h"
+#include "data/Constants.h"
 #include "data/GroundColumns.h"
 #include "data/SheetCell.h"
 #include "data/SheetDoubts.h"
 #include "data/SheetNames.h"
 #include "data/SheetRows.h"
-#include "game/GameManager.h"
 
 #include <algorithm>
 #include <array>
@@ -87,7 +87,7 @@ int NaturalStructureSO::checkWorksheetRows(const Rows& pRows, std::string_view p
         if (getIntValue(Column::WORKER, pRow) < 1) {
             doubts.doubt(where + ": no civ can work it");
         }
-        if (GameManager::ticksFromSheetSeconds(getFloatValue(Column::PROD_TIME, pRow)) < 1) {
+        if (Constants::ticksFromSheetSeconds(getFloatValue(Column::PROD_TIME, pRow)) < 1) {
             doubts.doubt(where + ": a production time under one tick");
         }
         if (getIntValue(Column::DESTRUCTION_PRICE, pRow) < 0) {

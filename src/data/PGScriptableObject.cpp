@@ -1,8 +1,8 @@
 #include "data/PGScriptableObject.h"
 
 #include "data/CellError.h"
+#include "data/Constants.h"
 #include "data/SheetCell.h"
-#include "game/GameManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -52,14 +52,14 @@ int PGScriptableObject::getTicksValue(std::string_view pKey, const Row& pRow)
 {
     const float seconds = getFloatValue(pKey, pRow);
     // The product the clock's conversion makes: beyond an int it would only be held at the limit.
-    const float ticks = seconds * static_cast<float>(GameManager::TICKS_PER_SECOND);
+    const float ticks = seconds * static_cast<float>(Constants::TICKS_PER_SECOND);
     if (ticks >= -static_cast<float>(std::numeric_limits<int>::min()) ||
         ticks < static_cast<float>(std::numeric_limits<int>::min())) {
         throw CellError(pKey, SheetCell::text(pRow, pKey).value_or(""),
                         "\"" + SheetCell::text(pRow, pKey).value_or("") +
                             "\" seconds are more clock ticks than a time holds");
     }
-    return GameManager::ticksFromSheetSeconds(seconds);
+    return Constants::ticksFromSheetSeconds(seconds);
 }
 
 bool PGScriptableObject::getBoolValue(std::string_view pKey, const Row& pRow)

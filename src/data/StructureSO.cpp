@@ -1,11 +1,11 @@
 #include "data/StructureSO.h"
 
 #include "data/CellError.h"
+#include "data/Constants.h"
 #include "data/ResourceSO.h"
 #include "data/SheetCell.h"
 #include "data/SheetDoubts.h"
 #include "data/SheetRows.h"
-#include "game/GameManager.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -168,7 +168,7 @@ int StructureSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
                 doubts.doubt(pWhere + ": " + *name + " has a negative worker count or quantity");
             }
             if (getIntValue(Column::QTY_PROD, pRow) > 0 &&
-                GameManager::ticksFromSheetSeconds(getFloatValue(Column::PROD_TIME, pRow)) < 1) {
+                Constants::ticksFromSheetSeconds(getFloatValue(Column::PROD_TIME, pRow)) < 1) {
                 doubts.doubt(pWhere + ": " + *name + " produces with no production time");
             }
         } catch (const CellError&) {

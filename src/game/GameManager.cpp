@@ -2,6 +2,7 @@
 
 #include "data/AnimalsSO.h"
 #include "data/GoogleSheetDatabase.h"
+#include "data/LinkText.h"
 #include "data/LocalisationDatabase.h"
 #include "data/ScenarioSO.h"
 #include "data/ScriptableObjectManager.h"
@@ -88,9 +89,9 @@ int GameManager::periodTimeFromConstants()
         // A day of no length would start a day on every tick; the shipped length stands in.
         engine::Log::error("GameManager: no day length in the tunable constants; days of " +
                            std::to_string(Constants::PLANET_DEFAULT_TIME_PERIOD) + " s are used");
-        return Constants::PLANET_DEFAULT_TIME_PERIOD * TICKS_PER_SECOND;
+        return Constants::PLANET_DEFAULT_TIME_PERIOD * Constants::TICKS_PER_SECOND;
     }
-    return seconds * TICKS_PER_SECOND;
+    return seconds * Constants::TICKS_PER_SECOND;
 }
 
 void GameManager::awake()
@@ -110,7 +111,21 @@ void GameManager::awake()
         }
     }
     periodTime = periodTimeFromConstants();
-    invokeRepeating("AddTime", TICK_SECONDS, TICK_SECONDS, [this] { AddTime(); });
+    invokeRepeating("AddTime", Constants::TICK_SECONDS, Constants::TICK_SECONDS, [this] { AddTime(); });
+    // A touched link of any text opens the encyclopedia through the controller of the moment.
+    LinkText::openLink = [](const std::string& pLink) {
+        if (Instance) {
+            Instance->displayEncyclopedia(pLink);
+        }
+    };
+}
+
+void GameManager::onDestroy()
+{
+    // An older controller replaced by a newer one leaves the newer one's link alone.
+    if (Instance == this) {
+        LinkText::openLink = nullptr;
+    }
 }
 
 void GameManager::start()
@@ -686,7 +701,7 @@ void GameManager::Save()
     if (!canSave()) {
         return;
     }
-    engine::SaveFile file(SAVE_FILENAME);
+    engine::SaveFile file(Constants::SAVE_FILENAME);
     if (writeSave(file, *GameInfo::Instance())) {
         ++nbSaves;
     }
@@ -704,7 +719,7 @@ bool GameManager::writeSave(engine::SaveFile& pFile, const GameInfo& pGame)
 
 bool GameManager::SavePlayerInfo()
 {
-    engine::SaveFile file(SAVE_FILENAME);
+    engine::SaveFile file(Constants::SAVE_FILENAME);
     return file.save("PlayerInfo", PlayerInfo::Instance());
 }
 

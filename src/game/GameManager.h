@@ -4,7 +4,6 @@
 // and the end of the game. The newest instance wins across scene loads.
 
 #include "data/Constants.h"
-#include "data/NumberCast.h"
 #include "game/ProductionSchedule.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
@@ -33,21 +32,10 @@ class GameManager : public engine::NewestInstanceWins<GameManager> {
 public:
     enum class GAME_STATE { PAUSE = 0, PLAY = 1, FAST_FORWARD = 2, MENU = 3, GAMEOVER = 4 };
 
-    // One tick of game time per 0.1 s of scaled engine time.
-    static constexpr float TICK_SECONDS = 0.1f;
-    // Ticks per day for each second of PLANET_DEFAULT_TIME_PERIOD.
-    static constexpr int TICKS_PER_SECOND = 10;
-    // The worksheets give times in seconds of game time; in play they are whole ticks, truncated and held within
-    // an int.
-    static constexpr int ticksFromSheetSeconds(float pSeconds)
-    {
-        return NumberCast::truncate(pSeconds * static_cast<float>(TICKS_PER_SECOND));
-    }
     // A building under construction takes one hit per assigned civ this often.
     static constexpr std::uint32_t CONSTRUCTION_HIT_PERIOD = 40;
     // Above this time scale the burst of resource blocks is left out: it could not be followed.
     static constexpr float RESOURCE_BURST_MAX_TIME_SCALE = 1.3f;
-    static constexpr const char* SAVE_FILENAME = "Save/SavedGalaxy.txt";
 
     GameManager();
     ~GameManager() override;
@@ -208,6 +196,7 @@ protected:
     void awake() override;
     void start() override;
     void onDisable() override;
+    void onDestroy() override;
 
 private:
     // First enable: the day display and the food samples.

@@ -1,5 +1,6 @@
 #pragma once
-// The planet info bar, at its least: it counts the refreshes it is asked for.
+// The planet info bar, at its least: it shows nothing yet, no name field, wind, temperature, distance to the sun
+// or tag row, and no buttons to the previous and next colonised planet. It counts the refreshes it is asked for.
 
 #include "platform/core/Component.h"
 

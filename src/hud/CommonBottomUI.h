@@ -1,5 +1,7 @@
 #pragma once
-// The common bottom bar, at its least: the variant it was last put in.
+// The common bottom bar, at its least: it has no research, ascension or back button yet, and the back key does
+// nothing outside the slot menu (no pause popup, no way back between the screens). It keeps the variant it was
+// last put in.
 
 #include "platform/core/Component.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// A button held until its gauge is full before its action runs on release, as far as the civ purchase uses it.
+// A button held until its gauge is full before its action runs on release, at its least: it neither acts again
+// and again under a held finger nor plays a sound when full yet.
 
 #include "platform/core/Component.h"
 

@@ -30,13 +30,6 @@ void HudAdapter::displaySolarystemUI(Planet* pPlanet, bool pShow)
     }
 }
 
-void HudAdapter::displayGameScreen()
-{
-    if (ScreenManager::Instance) {
-        ScreenManager::Instance->displayGameScreen();
-    }
-}
-
 void HudAdapter::bottomBarDisplayPlanet()
 {
     if (ScreenManager::Instance && ScreenManager::Instance->commonBottomUI) {

@@ -13,7 +13,6 @@ public:
     Constants::SCREEN_TYPES CurrentScreen() const override;
     void displayPlanet() override;
     void displaySolarystemUI(Planet* pPlanet, bool pShow) override;
-    void displayGameScreen() override;
     void bottomBarDisplayPlanet() override;
 
     void DisplayTuto(Constants::TUTO_TYPES pTuto) override;
@@ -36,7 +35,6 @@ public:
     void InitMenu() override { RingMenuHud::InitMenu(); }
     void updateInfos() override { RingMenuHud::updateInfos(); }
     void updateResourcesInfo() override { RingMenuHud::updateResourcesInfo(); }
-    void updateFreeCivView() override { RingMenuHud::updateFreeCivView(); }
     void UpdateCivView(bool pAnimate) override { RingMenuHud::UpdateCivView(pAnimate); }
 
     bool hasLogUI() const override { return false; }

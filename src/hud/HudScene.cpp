@@ -105,6 +105,8 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     // The game HUD, which cinematic mode hides whole.
     engine::RectTransform& gameUI = stretched("GameUI", overlay);
     engine::RectTransform& gameScreen = stretched("GameScreen", gameUI.transform());
+    // The top bar, the day clock and the map's panels, at its least: nothing is drawn in them yet; they are the
+    // empty objects the HUD switches show and hide.
     engine::GameObject& topUI = stretched("TopUI", gameScreen.transform()).gameObject();
     engine::GameObject& communUI = stretched("CommunUI", gameScreen.transform()).gameObject();
     CommonBottomUI& commonBottom =

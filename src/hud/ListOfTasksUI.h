@@ -1,5 +1,6 @@
 #pragma once
-// The task list panel, at its least: shown or hidden, which its object follows.
+// The task list panel, at its least: it lists no accepted task yet, no row with its text, asked resources,
+// reward, progress gauge or days left, and no claim button. It is shown or hidden, which its object follows.
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

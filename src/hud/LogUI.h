@@ -1,5 +1,7 @@
 #pragma once
-// The event log panel, at its least: it exists and stays closed, so the resource bar may show.
+// The event log panel, at its least: it shows no notice yet, no chief's message with the species' portrait, the
+// planet, the buttons of each kind of notice or the objectives, no unfold, voice or fold after ten seconds. It
+// exists and stays closed, so the resource bar may show.
 
 #include "platform/core/Component.h"
 

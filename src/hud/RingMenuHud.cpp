@@ -57,13 +57,6 @@ void RingMenuHud::updateResourcesInfo()
     }
 }
 
-void RingMenuHud::updateFreeCivView()
-{
-    if (CircleHomeMenu* menu = home()) {
-        menu->updateFreeCivView();
-    }
-}
-
 void RingMenuHud::UpdateCivView(bool pAnimate)
 {
     if (CircleHomeMenu* menu = home()) {

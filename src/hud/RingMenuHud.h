@@ -12,7 +12,6 @@ struct RingMenuHud {
     static void InitMenu();
     static void updateInfos();
     static void updateResourcesInfo();
-    static void updateFreeCivView();
     static void UpdateCivView(bool pAnimate);
     static void displayCircleMessage(const std::string& pText);
 };

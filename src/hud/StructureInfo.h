@@ -1,7 +1,7 @@
 #pragma once
-// The description panel beside a structure ring, as far as the ring uses it: the selected structure's name and
-// price line, and the price line's two colourings. The description, picture and statistics preview come with the
-// structure panel.
+// The description panel beside a structure ring, at its least: it shows no description with its encyclopedia
+// link, no picture and no preview of the structure's statistics on the open slot yet (they come with the
+// structure panel). It writes the selected structure's name and price line, in the price line's two colourings.
 
 #include "data/StructureSO.h"
 #include "platform/core/Component.h"

@@ -5,6 +5,7 @@
 #include "data/PrefabSO.h"
 #include "data/ScriptableObjectManager.h"
 #include "hud/AllResourcesText.h"
+#include "hud/ScreenManager.h"
 #include "model/GameInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
-#include "ports/HudPort.h"
 
 #include <algorithm>
 
@@ -188,8 +188,8 @@ void BubbleText::display(const std::string& pText, engine::Vec3 pPosition, float
 
 bool BubbleText::onMap()
 {
-    const HudPort* hud = HudPort::current();
-    return hud && hud->CurrentScreen() == Constants::SCREEN_TYPES::SOLAR_SYSTEM_SCREEN;
+    return ScreenManager::Instance &&
+           ScreenManager::Instance->CurrentScreen == Constants::SCREEN_TYPES::SOLAR_SYSTEM_SCREEN;
 }
 
 engine::Vec3 BubbleText::appearedScale() const

@@ -2,6 +2,8 @@
 
 #include "data/ScriptableObjectManager.h"
 #include "game/SoundManager.h"
+#include "hud/CircleHomeMenu.h"
+#include "hud/SlotMenu.h"
 #include "model/ArtificialStructure.h"
 #include "model/Civ.h"
 #include "model/GameInfo.h"
@@ -20,7 +22,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tilt.h"
 #include "platform/tween/Tweens.h"
-#include "ports/HudPort.h"
 
 namespace {
 
@@ -228,9 +229,8 @@ void CivView::affectToSlot(SlotView* pSlotView, bool pDuringInit)
             play(SoundManager::SOUND_ID::CIV_AFFECTED);
         }
         ActiveShadow(false);
-        if (HudPort* hud = HudPort::current(); hud && hud->hasSlotMenu()) {
-            hud->updateFreeCivView();
-            hud->updateResourcesInfo();
+        if (CircleHomeMenu* home = SlotMenu::Instance ? SlotMenu::Instance->homeMenuButtons : nullptr) {
+            home->updateInfos();
         }
     }
 }

@@ -42,7 +42,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
-#include "ports/HudPort.h"
 
 #include <cmath>
 
@@ -110,8 +109,6 @@ void showCentredMessage(std::string_view pKey)
     const std::string text = LocalisationDatabase::Instance().getString(std::string(pKey));
     if (CircleMessage::instance) {
         CircleMessage::instance->display(text, REFUSAL_SECONDS);
-    } else if (HudPort* hud = HudPort::current()) {
-        hud->displayCircleMessage(text);
     }
 }
 

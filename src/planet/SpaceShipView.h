@@ -1,6 +1,6 @@
 #pragma once
-// A landed starship: its level picture and the three seats its crew takes. Its lift-off and landing come with
-// the map's views.
+// A landed starship, at its least: it neither lifts off nor lands in flight yet (that comes with the map's
+// views). It shows its level picture and the three seats its crew takes.
 
 #include "planet/StructureView.h"
 

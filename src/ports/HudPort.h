@@ -28,7 +28,6 @@ public:
     virtual void displayPlanet() = 0;
     // pPlanet may be null.
     virtual void displaySolarystemUI(Planet* pPlanet, bool pShow) = 0;
-    virtual void displayGameScreen() = 0;
     // The bottom bar's planet mode (CommonBottomUI::DisplayPlanet).
     virtual void bottomBarDisplayPlanet() = 0;
 
@@ -58,7 +57,6 @@ public:
     virtual void InitMenu() = 0;
     virtual void updateInfos() = 0;
     virtual void updateResourcesInfo() = 0;
-    virtual void updateFreeCivView() = 0;
     // The free-civ button (CivMenuButton::UpdateCivView).
     virtual void UpdateCivView(bool pAnimate) = 0;
 

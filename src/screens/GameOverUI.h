@@ -1,5 +1,6 @@
 #pragma once
-// The game-over panel, at its least: the score and reason it was filled with.
+// The game-over panel, at its least: it writes neither the score nor the reason of the defeat yet. It keeps the
+// score and reason it was filled with, and the screen overlay shows it.
 
 #include "data/Constants.h"
 #include "platform/core/Component.h"

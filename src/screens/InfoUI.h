@@ -1,5 +1,8 @@
 #pragma once
-// The structure information panel, at its least: which structure it is open on.
+// The structure information panel, at its least: it draws nothing yet, no name and description, figures,
+// production, recipes, output so far, removal price, ground or ship page, no tabs or upgrade preview, none of
+// the structure's actions and no slide-in, nor a preview of a structure to build. It keeps which structure it
+// is open on.
 
 #include "platform/core/Component.h"
 

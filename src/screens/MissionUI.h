@@ -1,5 +1,7 @@
 #pragma once
-// The scenario card of the pause popup, at its least: the scenario's name over its header picture.
+// The scenario card of the pause popup, at its least: it shows neither the scenario's description nor the
+// player's best score in it, and has neither the give-up control nor the one that shows the end screen again.
+// It writes the scenario's name over its header picture.
 
 #include "platform/core/Component.h"
 #include "platform/render/Sprite.h"

@@ -1,5 +1,7 @@
 #pragma once
-// The end-of-game screen, at its least: the result it was filled with.
+// The end-of-game screen, at its least: it shows nothing of the result yet, no line explaining it, final
+// figures, rank slider or history graph, and has no way back to the title nor a continue. It keeps the result
+// it was filled with.
 
 #include "data/Constants.h"
 #include "platform/core/Component.h"

@@ -16,6 +16,7 @@
 #include "game/save/SaveType_GameInfo.h"
 #include "game/save/SaveType_PlayerInfo.h"
 #include "game/save/SaveType_SolarSystem.h"
+#include "hud/ScreenManager.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
 #include "model/PlayerInfo.h"
@@ -31,7 +32,6 @@
 #include "platform/io/UserDir.h"
 #include "platform/render/Camera.h"
 #include "support/FakeGameServices.h"
-#include "support/FakeHud.h"
 #include "support/FakeTitle.h"
 
 #include <gtest/gtest.h>
@@ -180,9 +180,10 @@ TEST_F(TitleFlowTest, ANewGameOfEachScenarioReachesItsFirstDayInTheGameScene)
         }
         EXPECT_GT(game.nbCiv, 0);
         ASSERT_NE(app::StartVideoService::Instance, nullptr);
-        fakes::FakeHud hud;
+        ASSERT_NE(ScreenManager::Instance, nullptr);
+        ScreenManager::Instance->CurrentScreen = Constants::SCREEN_TYPES::TASK_SCREEN;
         app::StartVideoService::Instance->ShowStartVideo();
-        EXPECT_EQ(hud.log.calls, std::vector<std::string>{"displayGameScreen"});
+        EXPECT_EQ(ScreenManager::Instance->CurrentScreen, Constants::SCREEN_TYPES::PLANET_SCREEN);
     }
 }
 
@@ -237,7 +238,7 @@ TEST_F(TitleFlowTest, AGameLeftAndLoadedFromTheTitlePlaysOnAsAnUninterruptedRun)
     }
     ASSERT_TRUE(controller.canSave());
     controller.Save();
-    const std::filesystem::path save = engine::SaveFile(GameManager::SAVE_FILENAME).path();
+    const std::filesystem::path save = engine::SaveFile(Constants::SAVE_FILENAME).path();
     const std::string saved = bytesOf(save);
     const std::string atSave = stateOf(*GameInfo::Instance());
     reseed();
@@ -311,7 +312,7 @@ TEST_F(TitleFlowTest, AnOldSaveIsMigratedOnceAndEveryOtherValueKept)
                                                Constants::CIV_TYPES::OWL};
         }
         old.setVersion(app::ProfileVersion::OLD_LAYOUT);
-        engine::SaveFile file(GameManager::SAVE_FILENAME);
+        engine::SaveFile file(Constants::SAVE_FILENAME);
         ASSERT_TRUE(file.transaction()
                         .put("SolarSystem", *game.CurrentSolarSystem())
                         .put("PlayerInfo", old)
@@ -382,7 +383,7 @@ TEST_F(TitleFlowTest, AProfileSavedAloneIsReadWithoutAGame)
 {
     PlayerInfo options;
     options.scenarioVictoryStats[2].score = 4321;
-    ASSERT_TRUE(engine::SaveFile(GameManager::SAVE_FILENAME).save("PlayerInfo", options));
+    ASSERT_TRUE(engine::SaveFile(Constants::SAVE_FILENAME).save("PlayerInfo", options));
     startAgain();
     EXPECT_FALSE(title().canLoadAGame);
     EXPECT_EQ(PlayerInfo::Instance().getScenarioScore(SCENARIO::CLASSIC), 4321);
@@ -392,7 +393,7 @@ TEST_F(TitleFlowTest, ASaveThatFailsToReadIsSetAsideAndTheTitleStartsFresh)
 {
     // An intact file whose game record holds a profile's values: its codec fails outside its guards.
     PlayerInfo profile;
-    engine::SaveFile file(GameManager::SAVE_FILENAME);
+    engine::SaveFile file(Constants::SAVE_FILENAME);
     ASSERT_TRUE(
         file.transaction().put("SolarSystem", profile).put("PlayerInfo", profile).put("GameInfo", profile).commit());
     const std::filesystem::path save = file.path();

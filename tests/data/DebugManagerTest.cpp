@@ -3,7 +3,6 @@
 #include "data/DebugGroup.h"
 #include "data/LocalisationDatabase.h"
 #include "data/Settings.h"
-#include "game/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -124,10 +123,10 @@ TEST_F(DebugManagerTest, DeleteSaveRemovesTheSavedGame)
     test::TempFolder folder("debug");
     engine::UserDir::configure(folder.path, {});
     std::filesystem::create_directories(folder.path / "Save");
-    std::ofstream(folder.path / GameManager::SAVE_FILENAME) << "saved";
-    ASSERT_TRUE(engine::SaveFile(GameManager::SAVE_FILENAME).exists());
+    std::ofstream(folder.path / Constants::SAVE_FILENAME) << "saved";
+    ASSERT_TRUE(engine::SaveFile(Constants::SAVE_FILENAME).exists());
     EXPECT_TRUE(DebugManager::DeleteSave());
-    EXPECT_FALSE(std::filesystem::exists(folder.path / GameManager::SAVE_FILENAME));
+    EXPECT_FALSE(std::filesystem::exists(folder.path / Constants::SAVE_FILENAME));
     EXPECT_TRUE(DebugManager::DeleteSave()) << "nothing left to delete is no failure";
 }
 

@@ -1,12 +1,10 @@
 #include "data/LinkText.h"
 #include "data/InteractiveText.h"
-#include "game/GameManager.h"
-#include "platform/core/Scene.h"
-#include "platform/core/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTestSupport.h"
-#include "support/FakePlanetScene.h"
-#include "support/FakeScreens.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -15,6 +13,11 @@ using engine::UiFactory;
 
 class LinkTextTest : public uitest::UiTest {
 protected:
+    void TearDown() override
+    {
+        LinkText::openLink = nullptr;
+        UiTest::TearDown();
+    }
     // A 300 x 40 label in the middle of the screen, its text from its left edge: the first link's characters
     // start at x 210 on screen.
     Label& label(const std::string& pText)
@@ -76,11 +79,10 @@ TEST_F(LinkTextTest, ALabelIsColouredOnTheFirstFrameItHasLinksAndAgainWhenShown)
     EXPECT_EQ(text.text(), "now <link=ENCYCLOPEDIA-CIVS><color=#0092ff>bees</color></link>");
 }
 
-TEST_F(LinkTextTest, ATouchedLinkOpensItsEntryAndATouchBesideOpensNothing)
+TEST_F(LinkTextTest, ATouchedLinkIsHandedToTheOpenerAndATouchBesideOrWithoutOneOpensNothing)
 {
-    engine::SceneManager::activeScene()->createObject("GameManager").addComponent<GameManager>();
-    fakes::FakeScreens screens;
-    fakes::FakePlanetScene scene;
+    std::vector<std::string> opened;
+    LinkText::openLink = [&opened](const std::string& pLink) { opened.push_back(pLink); };
     Label& text = label("<link=ENCYCLOPEDIA-RESOURCES-WOOD>wood</link> or <link=ENCYCLOPEDIA-CIVS>species</link>");
     text.gameObject().addComponent<LinkText>();
     InteractiveText& touched = text.gameObject().addComponent<InteractiveText>();
@@ -88,17 +90,22 @@ TEST_F(LinkTextTest, ATouchedLinkOpensItsEntryAndATouchBesideOpensNothing)
     layout();
 
     tap(linkPoint(text, 1));
-    EXPECT_EQ(screens.log.calls, std::vector<std::string>{"OpenEncyclopedia \"ENCYCLOPEDIA-CIVS\""});
-    EXPECT_TRUE(scene.log.contains("displayEncyclopedia"));
+    EXPECT_EQ(opened, std::vector<std::string>{"ENCYCLOPEDIA-CIVS"});
     EXPECT_EQ(touched.m_selectedLink, 1);
 
-    screens.log.clear();
+    opened.clear();
     tap(screenOf({360 + 140, 640}));
-    EXPECT_TRUE(screens.log.calls.empty());
+    EXPECT_TRUE(opened.empty());
     EXPECT_EQ(touched.m_selectedLink, 1) << "kept when no link is touched";
     tap(linkPoint(text, 0));
     EXPECT_EQ(touched.m_selectedLink, 0);
-    EXPECT_TRUE(screens.log.contains("OpenEncyclopedia \"ENCYCLOPEDIA-RESOURCES-WOOD\""));
+    EXPECT_EQ(opened, std::vector<std::string>{"ENCYCLOPEDIA-RESOURCES-WOOD"});
+
+    // With no game to open it (the title before a game), a touch only selects.
+    LinkText::openLink = nullptr;
+    tap(linkPoint(text, 1));
+    EXPECT_EQ(touched.m_selectedLink, 1);
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST_F(EndOfGameTest, TheResultReachesTheProfileEvenWhereTheGameCannotBeSaved)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::SaveFile(GameManager::SAVE_FILENAME).remove();
+        engine::SaveFile(Constants::SAVE_FILENAME).remove();
         PlayerInfo::Instance() = PlayerInfo();
         play(SCENARIO::CLASSIC, c.days);
         fakes::FakePlanetScene scene;
@@ -179,7 +179,7 @@ TEST_F(EndOfGameTest, TheResultReachesTheProfileEvenWhereTheGameCannotBeSaved)
         controller().DisplayVictory(false);
         controller().starshipStructure = nullptr;
 
-        engine::SaveFile file(GameManager::SAVE_FILENAME);
+        engine::SaveFile file(Constants::SAVE_FILENAME);
         PlayerInfo written;
         ASSERT_EQ(file.loadInto("PlayerInfo", written), engine::SaveFile::LoadStatus::LOADED);
         EXPECT_EQ(written.getScenarioScore(SCENARIO::CLASSIC), SCORE);
@@ -191,7 +191,7 @@ TEST_F(EndOfGameTest, ASkippedSaveLeavesTheFileByteIdentical)
 {
     play(SCENARIO::CLASSIC, 2);
     controller().Save();
-    const std::filesystem::path path = engine::SaveFile(GameManager::SAVE_FILENAME).path();
+    const std::filesystem::path path = engine::SaveFile(Constants::SAVE_FILENAME).path();
     const std::string saved = bytesOf(path);
     ASSERT_FALSE(saved.empty());
     // The game moves on, so a save that went through would change the bytes.

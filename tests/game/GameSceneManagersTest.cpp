@@ -92,7 +92,6 @@ TEST_F(GameSceneManagersTest, TheHubWakesFirstSoTheLookupsAndTheClockReadItsTabl
     EXPECT_EQ(GoogleSheetDatabase::structureSO, ScriptableObjectManager::Instance->structureSo);
     EXPECT_FALSE(GoogleSheetDatabase::Instance->structuresDataBase.empty());
     EXPECT_EQ(GameManager::Instance->PeriodTime(),
-              ScriptableObjectManager::Instance->constantsSo->PLANET_DEFAULT_TIME_PERIOD *
-                  GameManager::TICKS_PER_SECOND);
+              ScriptableObjectManager::Instance->constantsSo->PLANET_DEFAULT_TIME_PERIOD * Constants::TICKS_PER_SECOND);
     EXPECT_FALSE(log.contains("before the data hub")) << "nothing read the constants before the hub held them";
 }

@@ -1,11 +1,15 @@
 // The moves between a planet, the map and the encyclopedia, seen from the views' ports.
 
+#include "data/LinkText.h"
 #include "game/GameManager.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
 #include "model/SolarSystem.h"
 #include "model/StarshipStructure.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "support/FakeHud.h"
 #include "support/FakeMap.h"
@@ -261,6 +265,28 @@ TEST_F(NavigationTest, TheEncyclopediaMovesTheCameraOnlyFromAnUnfocusedPlanet)
     run.controller().displayEncyclopedia(std::string("ENCYCLOPEDIA-0-3"));
     EXPECT_EQ(screens.log.calls, (Calls{"OpenEncyclopedia \"ENCYCLOPEDIA-0-3\""}));
     EXPECT_TRUE(scene.log.contains("displayEncyclopedia"));
+}
+
+TEST_F(NavigationTest, ATouchedLinkOpensTheEncyclopediaThroughTheNewestControllerAndNothingOnceItIsGone)
+{
+    ASSERT_TRUE(LinkText::openLink);
+    LinkText::openLink("ENCYCLOPEDIA-CIVS");
+    EXPECT_EQ(screens.log.calls, (Calls{"OpenEncyclopedia \"ENCYCLOPEDIA-CIVS\""}));
+
+    // The next scene's controller takes over; the older one's going leaves the link to it.
+    GameManager* older = GameManager::Instance;
+    GameManager& newer = engine::SceneManager::activeScene()->createObject("Next").addComponent<GameManager>();
+    frames(1, 0.f);
+    ASSERT_EQ(GameManager::Instance, &newer);
+    ASSERT_NE(older, &newer);
+    clearLogs();
+    ASSERT_TRUE(LinkText::openLink) << "kept when the older controller went";
+    LinkText::openLink("ENCYCLOPEDIA-RESOURCES-WOOD");
+    EXPECT_EQ(screens.log.calls, (Calls{"OpenEncyclopedia \"ENCYCLOPEDIA-RESOURCES-WOOD\""}));
+
+    engine::destroy(newer.gameObject());
+    frames(1, 0.f);
+    EXPECT_FALSE(LinkText::openLink);
 }
 
 TEST_F(NavigationTest, ALaunchPullsTheCameraBackAfterItsDelayAndArrivesOnTheDestinationLater)

@@ -134,8 +134,10 @@ TEST_F(BubbleTextTest, ASecondAppearStartsTheTimingAgainAndAFocusChangeKeepsIt)
 
 TEST_F(BubbleTextTest, OnTheMapABubbleKeepsItsSizeOnScreen)
 {
+    // Only the screen manager says the map is on screen: the views ask it, not the core's port.
     fakes::FakeHud hud;
-    hud.currentScreen = Constants::SCREEN_TYPES::SOLAR_SYSTEM_SCREEN;
+    hud.currentScreen = Constants::SCREEN_TYPES::PLANET_SCREEN;
+    ScreenManager::Instance->CurrentScreen = Constants::SCREEN_TYPES::SOLAR_SYSTEM_SCREEN;
     camera().setEnabled(false);  // the zoom is the test's
     engine::Camera& main = *engine::Camera::main();
     main.setOrthographicSize(21);

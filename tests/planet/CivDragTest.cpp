@@ -3,11 +3,15 @@
 #include "model/Civ.h"
 #include "planet/CivView.h"
 #include "planet/PlanetSceneTest.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Label.h"
+#include "ports/HudPort.h"
 #include "support/SoundLog.h"
 
 #include <cmath>
+#include <string>
 
 namespace planettest {
 namespace {
@@ -151,6 +155,41 @@ TEST_F(CivDragTest, ACivDroppedOnAVisibleSlotIsTakenThereAndNotOnAHiddenOne)
         EXPECT_EQ(control().SelectedCivView() == nullptr, c.taken);
         EXPECT_EQ(civ.ParentSlot() == &slot, c.works);
     }
+}
+
+TEST_F(CivDragTest, ACivDroppedOnASiteRefreshesTheHomeRingThroughTheSlotMenuWithNoPortToTheHud)
+{
+    // The HUD's port is the core's way to the ring, not a view's.
+    engine::destroy(*engine::findObject("HudAdapter"));
+    frame();
+    ASSERT_EQ(HudPort::current(), nullptr);
+    planet().setNbHumanCapacity(planet().nbHuman + 10);
+    while (planet().listOfFreeCiv.size() < 2) {
+        planet().addAResident();
+    }
+    int index = 0;
+    while (planet().slots[static_cast<std::size_t>(index)]->hasStructure()) {
+        ++index;
+    }
+    Slot& slot = *planet().slots[static_cast<std::size_t>(index)];
+    slot.isVisibleByPlayer = true;
+    ASSERT_TRUE(slotView(index).construct(Constants::STRUCTURE_NAMES::BASIC_FARM, 1));
+    SlotMenu::Instance->showHomeMenu();
+    frame();
+    CircleHomeMenu& home = *SlotMenu::Instance->homeMenuButtons;
+    ASSERT_TRUE(home.gameObject().activeInHierarchy());
+    // Both halves of the ring left as a change it does not follow would leave them.
+    home.humanText->setText("stale");
+    home.freeCivMenuButton->DisplayMessage("BUILD_MORE_HOUSES");
+
+    Civ& civ = *planet().listOfFreeCiv.front();
+    slotView(index).addACiv(*view().getCivView(civ), false);
+
+    EXPECT_EQ(civ.ParentSlot(), &slot);
+    EXPECT_EQ(home.humanText->text(),
+              std::to_string(planet().nbHuman) + "/" + std::to_string(planet().getNbHumanCapacityWithBonus()));
+    EXPECT_FALSE(home.freeCivMenuButton->buildMoreHousesMessages->gameObject().activeSelf())
+        << "the free civs shown again";
 }
 
 }  // namespace

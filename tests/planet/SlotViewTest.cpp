@@ -10,6 +10,7 @@
 #include "model/StarshipStructure.h"
 #include "planet/BubbleText.h"
 #include "planet/SpaceShipView.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/io/Assets.h"
@@ -18,6 +19,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "ports/HudPort.h"
 #include "support/FakeHud.h"
 #include "support/SoundLog.h"
 
@@ -68,6 +70,10 @@ TEST_F(SlotViewTest, AnEmptyStockBuildsOnlyUnderTheFreeSwitch)
 
 TEST_F(SlotViewTest, ADarkSlotThePlayerCannotPaySaysSoAndNeitherRefusalCosts)
 {
+    // The refusal reaches the centred message itself: the HUD's port is the core's way to it, not a view's.
+    engine::destroy(*engine::findObject("HudAdapter"));
+    frame();
+    ASSERT_EQ(HudPort::current(), nullptr);
     const int before = stockTotal();
     struct Case {
         const char* name;

@@ -55,11 +55,6 @@ public:
         }
         log.add("displaySolarystemUI", pPlanet ? pPlanet->name : "none", pShow);
     }
-    void displayGameScreen() override
-    {
-        currentScreen = Constants::SCREEN_TYPES::PLANET_SCREEN;
-        log.add("displayGameScreen");
-    }
     void bottomBarDisplayPlanet() override { log.add("bottomBarDisplayPlanet"); }
 
     void DisplayTuto(Constants::TUTO_TYPES pTuto) override { log.add("DisplayTuto", pTuto); }
@@ -85,7 +80,6 @@ public:
     void InitMenu() override { log.add("InitMenu"); }
     void updateInfos() override { log.add("updateInfos"); }
     void updateResourcesInfo() override { log.add("updateResourcesInfo"); }
-    void updateFreeCivView() override { log.add("updateFreeCivView"); }
     void UpdateCivView(bool pAnimate) override { log.add("UpdateCivView", pAnimate); }
 
     bool hasLogUI() const override { return logUIExists; }

@@ -48,7 +48,7 @@ constexpr std::uint32_t REPLAY_SEED = 4242;
 
 std::string fileBytes()
 {
-    std::ifstream in(engine::UserDir::path(GameManager::SAVE_FILENAME), std::ios::binary);
+    std::ifstream in(engine::UserDir::path(Constants::SAVE_FILENAME), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
@@ -56,13 +56,13 @@ std::string fileBytes()
 
 void putFile(const std::string& pBytes)
 {
-    std::ofstream out(engine::UserDir::path(GameManager::SAVE_FILENAME), std::ios::binary | std::ios::trunc);
+    std::ofstream out(engine::UserDir::path(Constants::SAVE_FILENAME), std::ios::binary | std::ios::trunc);
     out << pBytes;
 }
 
 std::vector<std::string> entries()
 {
-    engine::SaveFile file(GameManager::SAVE_FILENAME);
+    engine::SaveFile file(Constants::SAVE_FILENAME);
     std::vector<std::string> all;
     for (const char* tag : TAGS) {
         std::string bytes;
@@ -208,7 +208,7 @@ TEST_F(GameSaveTest, ALoadedGameSavesTheSameBytesAndPlaysOnAsTheOriginal)
 
     GameDriver play(WORLD_SEED);
     putFile(saved);
-    engine::SaveFile file(GameManager::SAVE_FILENAME);
+    engine::SaveFile file(Constants::SAVE_FILENAME);
     ASSERT_EQ(SavedGame::loadPlayerInfo(file), Status::LOADED);
     ASSERT_EQ(SavedGame::loadGame(file), Status::LOADED);
     ASSERT_NE(play.game().CurrentSolarSystem(), nullptr);
@@ -250,7 +250,7 @@ TEST_F(GameSaveTest, ASaveFileCutOrDamagedAnywhereNeverLoadsAMixedWorld)
     GameDriver play(WORLD_SEED);
     play.generatedGame(Constants::SCENARIO_NAME::BUILDER, 2);
     test::SimulatedDisk written;
-    engine::SaveFile writtenFile(GameManager::SAVE_FILENAME, written);
+    engine::SaveFile writtenFile(Constants::SAVE_FILENAME, written);
     ASSERT_TRUE(GameManager::writeSave(writtenFile, play.game()));
     const std::string saved = written.files().at(writtenFile.path());
 
@@ -262,7 +262,7 @@ TEST_F(GameSaveTest, ASaveFileCutOrDamagedAnywhereNeverLoadsAMixedWorld)
     engine::LogCapture quiet;
     const auto expectNothingLoads = [&](const std::string& pBytes) {
         test::SimulatedDisk disk;
-        engine::SaveFile file(GameManager::SAVE_FILENAME, disk);
+        engine::SaveFile file(Constants::SAVE_FILENAME, disk);
         disk.putSynced(file.path(), pBytes);
         EXPECT_NE(SavedGame::loadPlayerInfo(file), Status::LOADED);
         EXPECT_NE(SavedGame::loadGame(file), Status::LOADED);
@@ -293,7 +293,7 @@ TEST_F(GameSaveTest, AGameSaveStoppedAtAnyStepLeavesTheOldOrTheNewSaveInFull)
 {
     GameDriver play(WORLD_SEED);
     play.generatedGame(Constants::SCENARIO_NAME::BUILDER, 10);
-    const std::string fileName = GameManager::SAVE_FILENAME;
+    const std::string fileName = Constants::SAVE_FILENAME;
     test::SimulatedDisk older;
     {
         engine::SaveFile file(fileName, older);
@@ -359,7 +359,7 @@ TEST_F(GameSaveTest, AProfileThatFailsToLoadLeavesTheLiveOneWhole)
     PlayerInfo& live = PlayerInfo::Instance();
     live.UpdateHighscore(900, Constants::CIV_TYPES::OWL, Constants::SCENARIO_NAME::CLASSIC);
     live.setSoundOn(false);
-    engine::SaveFile file(GameManager::SAVE_FILENAME);
+    engine::SaveFile file(Constants::SAVE_FILENAME);
     ASSERT_TRUE(file.save("PlayerInfo", ProfileStart{}));
     engine::LogCapture quiet;
     EXPECT_EQ(SavedGame::loadPlayerInfo(file), Status::FAILED);
