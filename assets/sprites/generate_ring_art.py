@@ -1,47 +1,53 @@
 #!/usr/bin/env python3
 """Draws the slot ring's art, the home ring's figures and the species portraits as SVG.
 
-Run by hand from anywhere (python3 assets/sprites/generate_ring_art.py); the files it writes are committed.
+Run by hand from anywhere (python3 assets/sprites/generate_ring_art.py [--out DIR]); the files it writes (under
+assets/sprites/ or DIR) are committed and must be what this writes, byte for byte (a test runs it again). The colours
+are palette.py's, shared with the planet's art.
 Only paths, basic shapes and inline attributes: the game's rasteriser ignores text, <use>, style sheets,
 filters, masks and clip paths.
 """
 
 import math
 import os
+import sys
+
+sys.dont_write_bytecode = True  # no cache folder beside the art
+from palette import INK, PAL, species_colour  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# One flat palette shared with the planet's art.
-INK = "#2A2238"  # outlines
-PAPER = "#FFF8EC"
-CREAM = "#F4E6C8"
-SHADE = "#E2CFA8"
-RIM = "#2E4A7A"
-RIM_LIGHT = "#4C73B0"
-RED = "#E0483E"
-RED_DARK = "#A8282A"
-ORANGE = "#F08A2C"
-YELLOW = "#FFD23F"
-GOLD = "#E8A93A"
-GREEN = "#5BB24A"
-GREEN_DARK = "#2F7A3A"
-LEAF = "#8BD15A"
-BLUE = "#3A8FD0"
-SKY = "#8FD0FF"
-TEAL = "#2FB3A8"
-PURPLE = "#8D5BD6"
-PURPLE_LIGHT = "#C6A8F2"
-BROWN = "#9A6234"
-BROWN_DARK = "#5A3A1A"
-GREY = "#9AA5B1"
-GREY_DARK = "#5E6773"
-WHITE = "#FFFFFF"
-BLACK = "#1E1A26"
-PINK = "#F4A0B5"
-CIV_RED = "#D8412F"
-CIV_ORANGE = "#F28C28"
-ABSENT = "#8C93A3"
-ABSENT_DARK = "#5B6170"
+# The rings' names for the colours of the one palette.
+PAPER = PAL["paper"]
+CREAM = PAL["parchment"]
+SHADE = PAL["parchment_d"]
+RIM = PAL["rim"]
+RIM_LIGHT = PAL["rim_l"]
+RED = PAL["red"]
+RED_DARK = PAL["red_d"]
+ORANGE = PAL["orange"]
+YELLOW = PAL["yellow"]
+GOLD = PAL["gold"]
+GREEN = PAL["green"]
+GREEN_DARK = PAL["green_d"]
+LEAF = PAL["green_l"]
+BLUE = PAL["blue"]
+SKY = PAL["blue_l"]
+TEAL = PAL["teal"]
+PURPLE = PAL["purple"]
+PURPLE_LIGHT = PAL["purple_l"]
+BROWN = PAL["brown"]
+BROWN_DARK = PAL["brown_d"]
+GREY = PAL["grey"]
+GREY_DARK = PAL["grey_d"]
+WHITE = PAL["white"]
+BLACK = PAL["black"]
+PINK = PAL["pink"]
+# A figure the planet lacks is drawn in greys.
+ABSENT = PAL["grey"]
+ABSENT_DARK = PAL["grey_d"]
+ABSENT_HALO = PAL["grey_l"]
+NIGHT = PAL["night"]
 
 
 def svg(size, body, height=None):
@@ -50,8 +56,11 @@ def svg(size, body, height=None):
             f'viewBox="0 0 {size} {height}">\n{body}</svg>\n')
 
 
+OUT = HERE
+
+
 def write(name, text):
-    path = os.path.join(HERE, name + ".svg")
+    path = os.path.join(OUT, name + ".svg")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as out:
         out.write(text)
@@ -111,9 +120,9 @@ def ring_frame():
         f'r="3.5"/>' for a in range(0, 360, 10))
     write("hud/ring/background_circle", svg(512, (
         '<defs><radialGradient id="b" cx="50%" cy="50%" r="50%">'
-        f'<stop offset="0.55" stop-color="#17284A" stop-opacity="0.15"/>'
-        f'<stop offset="0.86" stop-color="#17284A" stop-opacity="0.55"/>'
-        f'<stop offset="1" stop-color="#17284A" stop-opacity="0.7"/></radialGradient></defs>'
+        f'<stop offset="0.55" stop-color="{NIGHT}" stop-opacity="0.15"/>'
+        f'<stop offset="0.86" stop-color="{NIGHT}" stop-opacity="0.55"/>'
+        f'<stop offset="1" stop-color="{NIGHT}" stop-opacity="0.7"/></radialGradient></defs>'
         f'<circle cx="256" cy="256" r="252" fill="url(#b)"/>'
         f'<circle cx="256" cy="256" r="252" fill="none" stroke="{SKY}" stroke-opacity="0.8" stroke-width="5"/>'
         f'<g fill="{SKY}" fill-opacity="0.55">{dots}</g>\n')))
@@ -262,7 +271,8 @@ def control_icons():
 
 
 # ---------------------------------------------------------------------------------------------------------------
-# The home ring's six figures, each with a picture for a planet that has it and a grey one for a planet without.
+# The home ring's six figures, each with a picture for a planet that has it and a grey one for a planet without,
+# and the score's cup.
 
 def halo(body, outline, color, opacity):
     """The same shapes again, under them, with a wide light outline: the figures sit on the night sky."""
@@ -275,7 +285,7 @@ def figure(name, present_body, absent_body):
     write(f"hud/home/{name}_present", svg(96, halo(present_body, INK, PAPER, 0.9) + present_body + "\n"))
     # The absent picture is the same shape in grey, faded: there is nothing of it yet.
     write(f"hud/home/{name}_absent",
-          svg(96, f'<g opacity="0.75">{halo(absent_body, ABSENT_DARK, "#C8CDD8", 0.35)}{absent_body}</g>\n'))
+          svg(96, f'<g opacity="0.75">{halo(absent_body, ABSENT_DARK, ABSENT_HALO, 0.35)}{absent_body}</g>\n'))
 
 
 def home_figures():
@@ -297,7 +307,7 @@ def home_figures():
                 f'<path d="M24,50 C6,48 8,26 26,28 C26,10 52,6 58,22 C70,12 90,22 84,38 C94,48 82,62 70,56 '
                 f'C64,66 44,64 42,54 C36,58 28,56 24,50 Z" fill="{fill}" stroke="{outline}" stroke-width="5" '
                 f'stroke-linejoin="round"{extra}/>')
-    figure("pollution", smoke("#B7AAA0", RED_DARK, INK), smoke(ABSENT, ABSENT, ABSENT_DARK, dash))
+    figure("pollution", smoke(PAL["smoke"], RED_DARK, INK), smoke(ABSENT, ABSENT, ABSENT_DARK, dash))
 
     def shield(fill, band, outline, extra=""):
         return (f'<path d="M48,6 L84,18 L84,46 Q84,76 48,92 Q12,76 12,46 L12,18 Z" fill="{fill}" '
@@ -323,6 +333,21 @@ def home_figures():
                 f'stroke-width="5" stroke-linejoin="round"{extra}/>'
                 f'<path d="M48,72 Q52,50 58,30" fill="none" stroke="{outline}" stroke-width="3"/>')
     figure("regeneration", regen(GREEN, LEAF, INK), regen(ABSENT, ABSENT, ABSENT_DARK, dash))
+
+    # The score, which every planet has: a cup with a star on it.
+    cup = (f'<path d="M30,80 L66,80 L66,90 L30,90 Z" fill="{BROWN}" stroke="{INK}" stroke-width="5" '
+           f'stroke-linejoin="round"/>'
+           f'<path d="M42,64 L54,64 L56,80 L40,80 Z" fill="{GOLD}" stroke="{INK}" stroke-width="5" '
+           f'stroke-linejoin="round"/>'
+           f'<path d="M24,20 Q8,20 10,34 Q12,48 28,48 M72,20 Q88,20 86,34 Q84,48 68,48" fill="none" '
+           f'stroke="{INK}" stroke-width="13" stroke-linecap="round"/>'
+           f'<path d="M24,20 Q8,20 10,34 Q12,48 28,48 M72,20 Q88,20 86,34 Q84,48 68,48" fill="none" '
+           f'stroke="{GOLD}" stroke-width="5" stroke-linecap="round"/>'
+           f'<path d="M20,10 L76,10 Q78,54 48,66 Q18,54 20,10 Z" fill="{GOLD}" stroke="{INK}" stroke-width="5" '
+           f'stroke-linejoin="round"/>'
+           f'<path d="{star(48, 34, 14, 6)}" fill="{YELLOW}" stroke="{INK}" stroke-width="3" '
+           f'stroke-linejoin="round"/>')
+    write("hud/home/score", svg(96, halo(cup, INK, PAPER, 0.9) + cup + "\n"))
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -385,7 +410,8 @@ def smile(y, w=26, cx=200):
             f'stroke-width="7" stroke-linecap="round"/>')
 
 
-def portrait(name, disc, body):
+def portrait(name, body):
+    disc = species_colour(name, "disc")
     write("portraits/" + name, svg(400, (
         f'<circle cx="200" cy="200" r="194" fill="{INK}"/>'
         f'<circle cx="200" cy="200" r="184" fill="{disc}"/>'
@@ -396,8 +422,8 @@ def portrait(name, disc, body):
 
 def portraits():
     # Each species keeps the colours of its body on the planet.
-    green, green_dark, belly = "#4FA83D", "#33802E", "#9ED85A"
-    portrait("crododile", "#A7DCE8", (
+    green, green_dark, belly = (species_colour("crododile", k) for k in ("body", "dark", "light"))
+    portrait("crododile", (
         # Seen from the side: a long snout to the right, a row of teeth, the eye on a bump.
         f'<path d="M60,250 Q56,150 150,140 Q190,96 232,132 L320,150 Q372,160 370,206 Q368,234 330,236 '
         f'L180,246 Q150,300 60,300 Z" fill="{green}" {P}/>'
@@ -411,21 +437,22 @@ def portraits():
         f'<g fill="{green_dark}"><circle cx="110" cy="190" r="10"/><circle cx="140" cy="176" r="9"/>'
         f'<circle cx="250" cy="168" r="8"/><circle cx="284" cy="176" r="8"/><circle cx="100" cy="230" r="9"/></g>'))
 
-    portrait("chicken", "#9ED58B", (
-        f'<path d="M150,96 Q150,56 178,64 Q186,36 212,52 Q232,34 246,64 Q270,62 262,100 Z" fill="{CIV_RED}" {P}/>'
-        f'<path d="M110,250 Q100,96 200,92 Q300,96 290,250 Q280,340 200,340 Q120,340 110,250 Z" fill="{PAPER}" '
+    feathers, comb, beak = (species_colour("chicken", k) for k in ("body", "accent", "beak"))
+    portrait("chicken", (
+        f'<path d="M150,96 Q150,56 178,64 Q186,36 212,52 Q232,34 246,64 Q270,62 262,100 Z" fill="{comb}" {P}/>'
+        f'<path d="M110,250 Q100,96 200,92 Q300,96 290,250 Q280,340 200,340 Q120,340 110,250 Z" fill="{feathers}" '
         f'{P}/>'
         + eyes(178, 44, 15) +
         # The wattle hangs under the beak in two lobes, so it does not read as a tongue.
-        f'<path d="M200,236 Q172,240 174,272 Q178,292 194,280 Q200,300 216,290 Q232,270 214,238 Z" fill="{CIV_RED}" '
+        f'<path d="M200,236 Q172,240 174,272 Q178,292 194,280 Q200,300 216,290 Q232,270 214,238 Z" fill="{comb}" '
         f'{P}/>'
-        f'<path d="M166,212 L234,212 L200,256 Z" fill="{CIV_ORANGE}" {P}/>'
+        f'<path d="M166,212 L234,212 L200,256 Z" fill="{beak}" {P}/>'
         f'<path d="M166,212 L234,212" stroke="{INK}" stroke-width="5"/>'
         f'<ellipse cx="138" cy="232" rx="18" ry="10" fill="{PINK}" opacity="0.8"/>'
         f'<ellipse cx="262" cy="232" rx="18" ry="10" fill="{PINK}" opacity="0.8"/>'))
 
-    brown, muzzle = "#8A5A34", "#C8955E"
-    portrait("bear", "#F2C76A", (
+    brown, muzzle = species_colour("bear", "body"), species_colour("bear", "light")
+    portrait("bear", (
         f'<circle cx="104" cy="112" r="46" fill="{brown}" {P}/><circle cx="296" cy="112" r="46" fill="{brown}" {P}/>'
         f'<circle cx="104" cy="112" r="22" fill="{muzzle}"/><circle cx="296" cy="112" r="22" fill="{muzzle}"/>'
         f'<ellipse cx="200" cy="210" rx="126" ry="118" fill="{brown}" {P}/>'
@@ -435,12 +462,12 @@ def portraits():
         f'<path d="M200,262 L200,280 M178,286 Q200,300 222,286" fill="none" stroke="{INK}" stroke-width="6" '
         f'stroke-linecap="round"/>'))
 
-    grey, grey_dark = "#8E979F", "#666F78"
-    portrait("elephant", "#F6B7C0", (
+    grey, grey_dark, ear = (species_colour("elephant", k) for k in ("body", "dark", "light"))
+    portrait("elephant", (
         f'<path d="M130,130 Q30,90 34,200 Q40,296 132,268 Z" fill="{grey}" {P}/>'
         f'<path d="M270,130 Q370,90 366,200 Q360,296 268,268 Z" fill="{grey}" {P}/>'
-        f'<path d="M120,138 Q60,122 62,198 Q66,256 124,250 Z" fill="{PINK}"/>'
-        f'<path d="M280,138 Q340,122 338,198 Q334,256 276,250 Z" fill="{PINK}"/>'
+        f'<path d="M120,138 Q60,122 62,198 Q66,256 124,250 Z" fill="{ear}"/>'
+        f'<path d="M280,138 Q340,122 338,198 Q334,256 276,250 Z" fill="{ear}"/>'
         f'<ellipse cx="200" cy="180" rx="96" ry="100" fill="{grey}" {P}/>'
         f'<path d="M150,240 Q140,270 116,286 L132,300 Q168,284 176,252 Z" fill="{WHITE}" {P}/>'
         f'<path d="M250,240 Q260,270 284,286 L268,300 Q232,284 224,252 Z" fill="{WHITE}" {P}/>'
@@ -450,11 +477,11 @@ def portraits():
         f'stroke-linecap="round"/>'
         + eyes(170, 46, 13)))
 
-    sand, sand_dark = "#E3C27A", "#B8944A"
-    portrait("fennec", "#7FCBE0", (
+    sand, sand_dark, ear = (species_colour("fennec", k) for k in ("body", "dark", "accent"))
+    portrait("fennec", (
         f'<path d="M150,170 L58,22 Q40,10 40,40 L84,214 Z" fill="{sand}" {P}/>'
         f'<path d="M250,170 L342,22 Q360,10 360,40 L316,214 Z" fill="{sand}" {P}/>'
-        f'<path d="M138,166 L70,50 L96,196 Z" fill="{PINK}"/><path d="M262,166 L330,50 L304,196 Z" fill="{PINK}"/>'
+        f'<path d="M138,166 L70,50 L96,196 Z" fill="{ear}"/><path d="M262,166 L330,50 L304,196 Z" fill="{ear}"/>'
         f'<path d="M90,210 Q96,140 200,140 Q304,140 310,210 Q300,260 230,300 L200,336 L170,300 Q100,260 90,210 Z" '
         f'fill="{sand}" {P}/>'
         f'<path d="M130,250 Q150,236 200,240 Q250,236 270,250 Q240,290 218,304 L200,326 L182,304 Q160,290 130,250 '
@@ -464,8 +491,8 @@ def portraits():
         f'<path d="M106,190 Q118,178 132,186 M294,190 Q282,178 268,186" fill="none" stroke="{sand_dark}" '
         f'stroke-width="6" stroke-linecap="round"/>'))
 
-    pink, pink_dark = "#F29AB0", "#D9728E"
-    portrait("pig", "#B8E07A", (
+    pink, pink_dark = species_colour("pig", "body"), species_colour("pig", "dark")
+    portrait("pig", (
         f'<path d="M96,90 L160,116 L110,170 Q72,130 96,90 Z" fill="{pink_dark}" {P}/>'
         f'<path d="M304,90 L240,116 L290,170 Q328,130 304,90 Z" fill="{pink_dark}" {P}/>'
         f'<ellipse cx="200" cy="210" rx="130" ry="116" fill="{pink}" {P}/>'
@@ -476,8 +503,8 @@ def portraits():
         f'<ellipse cx="112" cy="234" rx="18" ry="10" fill="{RED}" opacity="0.35"/>'
         f'<ellipse cx="288" cy="234" rx="18" ry="10" fill="{RED}" opacity="0.35"/>'))
 
-    fur, face = "#8A5A34", "#E0B486"
-    portrait("monkey", "#F7D67A", (
+    fur, face = species_colour("monkey", "body"), species_colour("monkey", "light")
+    portrait("monkey", (
         f'<circle cx="80" cy="200" r="46" fill="{fur}" {P}/><circle cx="320" cy="200" r="46" fill="{fur}" {P}/>'
         f'<circle cx="80" cy="200" r="24" fill="{face}"/><circle cx="320" cy="200" r="24" fill="{face}"/>'
         f'<circle cx="200" cy="196" r="130" fill="{fur}" {P}/>'
@@ -489,52 +516,53 @@ def portraits():
         + smile(278, 44) +
         f'<path d="M176,82 Q200,60 212,78" fill="none" stroke="{fur}" stroke-width="14" stroke-linecap="round"/>'))
 
-    velvet = "#45285F"
-    portrait("mole", "#C9A46A", (
+    velvet, muzzle, brow, nose = (species_colour("mole", k) for k in ("body", "light", "dark", "nose"))
+    portrait("mole", (
         f'<path d="M70,330 Q60,130 200,110 Q340,130 330,330 A184,184 0 0 1 70,330 Z" fill="{velvet}" {P}/>'
-        f'<ellipse cx="200" cy="240" rx="62" ry="50" fill="#7E7490"/>'
+        f'<ellipse cx="200" cy="240" rx="62" ry="50" fill="{muzzle}"/>'
         f'<circle cx="150" cy="190" r="9" fill="{BLACK}"/><circle cx="250" cy="190" r="9" fill="{BLACK}"/>'
         f'<circle cx="153" cy="187" r="3.5" fill="{WHITE}"/><circle cx="253" cy="187" r="3.5" fill="{WHITE}"/>'
-        f'<path d="M132,176 Q150,166 168,176 M232,176 Q250,166 268,176" fill="none" stroke="#8A84A0" '
+        f'<path d="M132,176 Q150,166 168,176 M232,176 Q250,166 268,176" fill="none" stroke="{brow}" '
         f'stroke-width="5" stroke-linecap="round"/>'
         f'<path d="{star(200, 256, 42, 24, 11)}" fill="{PINK}" {P}/>'
-        f'<circle cx="200" cy="256" r="14" fill="#E07C94"/>'
+        f'<circle cx="200" cy="256" r="14" fill="{nose}"/>'
         # Its digging paws in front.
         f'<path d="M60,300 Q80,262 124,270 Q150,290 136,330 L120,352 L108,326 L96,354 L84,326 L70,350 Q52,330 60,300 '
         f'Z" fill="{PINK}" {P}/>'
         f'<path d="M340,300 Q320,262 276,270 Q250,290 264,330 L280,352 L292,326 L304,354 L316,326 L330,350 '
         f'Q348,330 340,300 Z" fill="{PINK}" {P}/>'))
 
-    portrait("panda", "#8FD47A", (
-        f'<circle cx="104" cy="100" r="44" fill="{BLACK}" {P}/><circle cx="296" cy="100" r="44" fill="{BLACK}" {P}/>'
-        f'<ellipse cx="200" cy="206" rx="134" ry="122" fill="{WHITE}" {P}/>'
-        f'<ellipse cx="146" cy="196" rx="34" ry="44" fill="{BLACK}" transform="rotate(30 146 196)"/>'
-        f'<ellipse cx="254" cy="196" rx="34" ry="44" fill="{BLACK}" transform="rotate(-30 254 196)"/>'
+    fur, patches = species_colour("panda", "body"), species_colour("panda", "dark")
+    portrait("panda", (
+        f'<circle cx="104" cy="100" r="44" fill="{patches}" {P}/><circle cx="296" cy="100" r="44" fill="{patches}" {P}/>'
+        f'<ellipse cx="200" cy="206" rx="134" ry="122" fill="{fur}" {P}/>'
+        f'<ellipse cx="146" cy="196" rx="34" ry="44" fill="{patches}" transform="rotate(30 146 196)"/>'
+        f'<ellipse cx="254" cy="196" rx="34" ry="44" fill="{patches}" transform="rotate(-30 254 196)"/>'
         f'<circle cx="152" cy="192" r="12" fill="{WHITE}"/><circle cx="248" cy="192" r="12" fill="{WHITE}"/>'
         f'<circle cx="154" cy="194" r="6" fill="{INK}"/><circle cx="246" cy="194" r="6" fill="{INK}"/>'
-        f'<path d="M178,246 Q200,236 222,246 Q220,266 200,270 Q180,266 178,246 Z" fill="{BLACK}"/>'
+        f'<path d="M178,246 Q200,236 222,246 Q220,266 200,270 Q180,266 178,246 Z" fill="{patches}"/>'
         f'<path d="M200,270 L200,284 M180,292 Q200,304 220,292" fill="none" stroke="{INK}" stroke-width="6" '
         f'stroke-linecap="round"/>'))
 
-    mane, lion_face = "#F28C28", "#F2C230"
+    mane, lion_face, lion_nose = (species_colour("lion", k) for k in ("accent", "body", "dark"))
     mane_points = []
     for i in range(28):
         r = 176 if i % 2 == 0 else 138
         a = math.radians(-90 + i * 360 / 28)
         mane_points.append(f"{f(200 + r * math.cos(a))},{f(206 + r * math.sin(a))}")
-    portrait("lion", "#8FD0C0", (
+    portrait("lion", (
         f'<path d="M{" L".join(mane_points)} Z" fill="{mane}" {P}/>'
         f'<circle cx="118" cy="116" r="26" fill="{lion_face}" {P}/><circle cx="282" cy="116" r="26" '
         f'fill="{lion_face}" {P}/>'
         f'<ellipse cx="200" cy="210" rx="104" ry="108" fill="{lion_face}" {P}/>'
         f'<ellipse cx="200" cy="262" rx="56" ry="42" fill="{PAPER}"/>'
         + eyes(192, 44, 14) +
-        f'<path d="M176,236 L224,236 L200,262 Z" fill="#7A3E22" {P}/>'
+        f'<path d="M176,236 L224,236 L200,262 Z" fill="{lion_nose}" {P}/>'
         f'<path d="M200,262 L200,278 M176,290 Q188,300 200,284 Q212,300 224,290" fill="none" stroke="{INK}" '
         f'stroke-width="6" stroke-linecap="round"/>'))
 
-    koala, koala_light = "#8E979F", "#FFFFFF"
-    portrait("koala", "#9FD8A8", (
+    koala, koala_light = species_colour("koala", "body"), species_colour("koala", "light")
+    portrait("koala", (
         f'<circle cx="86" cy="150" r="66" fill="{koala}" {P}/><circle cx="314" cy="150" r="66" fill="{koala}" {P}/>'
         f'<circle cx="90" cy="154" r="40" fill="{koala_light}"/><circle cx="310" cy="154" r="40" '
         f'fill="{koala_light}"/>'
@@ -545,9 +573,9 @@ def portraits():
         f'<ellipse cx="190" cy="196" rx="8" ry="12" fill="{WHITE}" fill-opacity="0.4"/>'
         + smile(300, 20)))
 
-    rhino, rhino_dark, horn = "#5B636B", "#3F464D", "#FFF4DC"
+    rhino, rhino_dark, horn = (species_colour("rhino", k) for k in ("body", "dark", "accent"))
     # Seen from the side like the crocodile: its two horns read only in profile.
-    portrait("rhino", "#F2B07A", (
+    portrait("rhino", (
         f'<path d="M130,152 L116,80 L172,134 Z" fill="{rhino}" {P}/>'
         f'<path d="M60,319 Q50,196 130,150 Q190,116 246,150 L304,196 Q344,214 346,256 Q346,298 300,300 '
         f'L230,306 Q170,318 150,360 L120,366 A184,184 0 0 1 60,319 Z" fill="{rhino}" {P}/>'
@@ -561,8 +589,8 @@ def portraits():
         f'<path d="M112,196 Q132,244 120,300 M150,220 Q164,250 156,290" fill="none" stroke="{rhino_dark}" '
         f'stroke-width="6" stroke-linecap="round"/>'))
 
-    beaver, beaver_light = "#8A5A34", "#B07A4A"
-    portrait("beaver", "#8FC7F0", (
+    beaver, beaver_light = species_colour("beaver", "body"), species_colour("beaver", "light")
+    portrait("beaver", (
         f'<circle cx="110" cy="112" r="26" fill="{beaver}" {P}/><circle cx="290" cy="112" r="26" fill="{beaver}" '
         f'{P}/>'
         f'<ellipse cx="200" cy="204" rx="124" ry="120" fill="{beaver}" {P}/>'
@@ -575,8 +603,8 @@ def portraits():
         f'<path d="M120,238 L150,244 M118,262 L150,258 M280,238 L250,244 M282,262 L250,258" stroke="{INK}" '
         f'stroke-width="4" stroke-linecap="round"/>'))
 
-    owl, owl_light = "#8A5A34", "#FFF4DC"
-    portrait("owl", "#3E5C9A", (
+    owl, owl_light = species_colour("owl", "body"), species_colour("owl", "light")
+    portrait("owl", (
         f'<path d="M90,150 L70,60 L150,110 Z" fill="{owl}" {P}/><path d="M310,150 L330,60 L250,110 Z" fill="{owl}" '
         f'{P}/>'
         f'<path d="M80,200 Q80,96 200,96 Q320,96 320,200 Q320,340 200,348 Q80,340 80,200 Z" fill="{owl}" {P}/>'
@@ -591,9 +619,9 @@ def portraits():
         + eyes(188, 50, 17) +
         f'<path d="M184,228 L216,228 L200,268 Z" fill="{GOLD}" {P}/>'))
 
-    mane_a, mane_b, horse = "#B48AE6", "#D63FA8", "#FFFFFF"
-    portrait("unicorn", "#A8C8F4", (
-        f'<path d="M184,112 L206,14 L228,112 Z" fill="#F2C230" {P}/>'
+    mane_a, mane_b, horse, horn = (species_colour("unicorn", k) for k in ("light", "dark", "body", "accent"))
+    portrait("unicorn", (
+        f'<path d="M184,112 L206,14 L228,112 Z" fill="{horn}" {P}/>'
         f'<path d="M190,90 L222,80 M194,68 L218,60 M198,46 L214,40" stroke="{GOLD}" stroke-width="6" '
         f'stroke-linecap="round"/>'
         f'<path d="M132,130 L118,64 L170,112 Z" fill="{horse}" {P}/><path d="M268,130 L282,64 L230,112 Z" '
@@ -608,17 +636,23 @@ def portraits():
         f'<ellipse cx="180" cy="296" rx="7" ry="10" fill="{INK}"/><ellipse cx="220" cy="296" rx="7" ry="10" '
         f'fill="{INK}"/>'))
 
-    portrait("penguin", "#9EE0F0", (
-        f'<path d="M70,330 Q58,104 200,96 Q342,104 330,330 A184,184 0 0 1 70,330 Z" fill="{BLACK}" {P}/>'
+    back, front, beak = (species_colour("penguin", k) for k in ("body", "light", "accent"))
+    portrait("penguin", (
+        f'<path d="M70,330 Q58,104 200,96 Q342,104 330,330 A184,184 0 0 1 70,330 Z" fill="{back}" {P}/>'
         f'<path d="M100,354 Q92,206 150,170 Q176,160 200,184 Q224,160 250,170 Q308,206 300,354 '
-        f'A184,184 0 0 1 100,354 Z" fill="{WHITE}"/>'
+        f'A184,184 0 0 1 100,354 Z" fill="{front}"/>'
         + eyes(206, 42, 14, cx=200) +
-        f'<path d="M166,240 Q200,222 234,240 L200,284 Z" fill="{CIV_ORANGE}" {P}/>'
+        f'<path d="M166,240 Q200,222 234,240 L200,284 Z" fill="{beak}" {P}/>'
         f'<ellipse cx="126" cy="262" rx="16" ry="10" fill="{PINK}" opacity="0.8"/>'
         f'<ellipse cx="274" cy="262" rx="16" ry="10" fill="{PINK}" opacity="0.8"/>'))
 
 
 def main():
+    global OUT
+    if len(sys.argv) == 3 and sys.argv[1] == "--out":
+        OUT = sys.argv[2]
+    elif len(sys.argv) != 1:
+        sys.exit("usage: generate_ring_art.py [--out DIR]")
     ring_frame()
     category_icons()
     control_icons()

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Draws the planet's slot art: grounds, deposits, buildings, civs and slot decorations.
 
-Run by hand from anywhere (python3 assets/sprites/generate_slot_art.py); it rewrites the SVG files of
-assets/sprites/{grounds,deposits,buildings,civs,slots}/ and leaves any other file there alone. The output is
-committed; the build never runs this.
+Run by hand from anywhere (python3 assets/sprites/generate_slot_art.py [--out DIR]); it rewrites the SVG files of
+assets/sprites/{grounds,deposits,buildings,civs,slots}/ and the tutorial's first picture hud/tuto_1 (or those of DIR)
+and leaves any other file there alone. The output
+is committed and must be what this writes, byte for byte (a test runs it again); the build never runs this.
 
-Every picture uses the flat palette PAL and only paths, basic shapes and inline attributes, which is what the
-game's SVG rasteriser draws.
+Every picture uses the flat palette of palette.py and only paths, basic shapes and inline attributes, which is what
+the game's SVG rasteriser draws.
 
 Where the views attach things, in each picture's own pixels:
 - buildings (100 x 100) and the building site stand on y = 96, centred on x = 50;
@@ -20,62 +21,12 @@ Where the views attach things, in each picture's own pixels:
 
 import math
 import os
+import sys
+
+sys.dont_write_bytecode = True  # no cache folder beside the art
+from palette import INK, PAL, SPECIES, species_colour  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-# The one palette of the planet art.
-PAL = {
-    "ink": "#2E2118",  # every outline
-    "white": "#FFFFFF",
-    "cream": "#FFF4DC",
-    "snow": "#EEF6FA",
-    "grey_l": "#C9CED3",
-    "grey": "#8E979F",
-    "grey_d": "#5B636B",
-    "char": "#34363C",
-    "black": "#1C1C22",
-    "brown_l": "#C8955E",
-    "brown": "#8A5A34",
-    "brown_d": "#5A3A22",
-    "soil": "#7A5236",
-    "wood": "#A9713F",
-    "sand_l": "#F4E0A6",
-    "sand": "#E3C27A",
-    "ochre": "#C9963E",
-    "gold": "#F2C230",
-    "gold_d": "#B8860B",
-    "orange": "#F28C28",
-    "lava": "#FF6A1A",
-    "red": "#D8412F",
-    "red_d": "#8E2A22",
-    "rust": "#B05A32",
-    "rust_d": "#7A3A22",
-    "pink_l": "#FFC9D6",
-    "pink": "#F29AB0",
-    "magenta": "#D63FA8",
-    "purple_l": "#B48AE6",
-    "purple": "#7B4BB8",
-    "purple_d": "#45285F",
-    "blue_l": "#A8DDF5",
-    "blue": "#3F95D8",
-    "blue_d": "#245A8C",
-    "cyan": "#6FE3E8",
-    "teal": "#2E9C8F",
-    "green_l": "#9ED85A",
-    "green": "#4FA83D",
-    "green_d": "#2F6B2E",
-    "jungle": "#1F8A4C",
-    "jungle_d": "#135A33",
-    "olive": "#7E8B3A",
-    "olive_d": "#4E5A2A",
-    "moss": "#5E7A3A",
-    "straw": "#D9B650",
-    "straw_d": "#A8862F",
-    "ice": "#CFEFFF",
-    "ice_d": "#8CC4E6",
-    "yellow": "#FFE066",
-}
-INK = PAL["ink"]
 
 
 def c(name):
@@ -171,10 +122,13 @@ def bolt(cx, cy, s, fill="yellow"):
 WRITTEN = []
 
 
+OUT = HERE
+
+
 def write(rel, text):
-    full = os.path.join(HERE, rel + ".svg")
+    full = os.path.join(OUT, rel + ".svg")
     os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
+    with open(full, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
     WRITTEN.append(rel)
 
@@ -1663,139 +1617,137 @@ def body_blob(col, belly=None, y=42, rx=16, ry=13):
 
 
 def civ(name):
+    k = SPECIES[name]
+    b, l, d, a = k["body"], k["light"], k["dark"], k["accent"]
     s = ""
     if name == "crododile":
-        s += feet("green") + path("M44 48 Q58 50 58 40 Q52 44 44 42 Z", "green", sw=2.5) + body_blob("green", "green_l")
-        s += path("M10 24 Q10 12 24 12 L52 16 Q58 18 56 26 L24 30 Q10 30 10 24 Z", "green", sw=2.5)
+        s += feet(b) + path("M44 48 Q58 50 58 40 Q52 44 44 42 Z", b, sw=2.5) + body_blob(b, l)
+        s += path("M10 24 Q10 12 24 12 L52 16 Q58 18 56 26 L24 30 Q10 30 10 24 Z", b, sw=2.5)
         s += path("M26 26 L54 23", "none", "ink", 1.5) + path("M32 25 L33 28 L35 25 M40 24 L41 27 L43 24 M48 23 L49 26 "
                                                               "L51 23", "white", sw=1)
-        s += circle(20, 12, 5, "green", sw=2.5) + circle(32, 12, 5, "green", sw=2.5) + \
+        s += circle(20, 12, 5, b, sw=2.5) + circle(32, 12, 5, b, sw=2.5) + \
             circle(20, 11, 2.5, "ink", stroke=None) + circle(32, 11, 2.5, "ink", stroke=None)
         s += circle(54, 18, 1.2, "ink", stroke=None)
     elif name == "chicken":
-        s += path("M20 56 L20 50 M40 56 L40 50 M16 57 L24 57 M36 57 L44 57", "none", "orange", 2.5)
-        s += body_blob("white", None, 40, 17, 14) + path("M44 36 Q56 30 54 44 Q50 42 46 44 Z", "white", sw=2.5)
-        s += circle(30, 22, 12, "white", sw=2.5)
-        s += path("M24 11 Q24 4 28 8 Q30 2 33 8 Q37 4 36 12", "red", sw=2) + poly([(38, 22), (48, 25), (38, 28)],
-                                                                                    "orange", sw=2)
-        s += path("M38 28 Q40 34 36 33", "red", sw=1.5) + circle(30, 20, 2.6, "ink", stroke=None) + \
+        s += path("M20 56 L20 50 M40 56 L40 50 M16 57 L24 57 M36 57 L44 57", "none", k["beak"], 2.5)
+        s += body_blob(b, None, 40, 17, 14) + path("M44 36 Q56 30 54 44 Q50 42 46 44 Z", b, sw=2.5)
+        s += circle(30, 22, 12, b, sw=2.5)
+        s += path("M24 11 Q24 4 28 8 Q30 2 33 8 Q37 4 36 12", a, sw=2) + poly([(38, 22), (48, 25), (38, 28)],
+                                                                                    k["beak"], sw=2)
+        s += path("M38 28 Q40 34 36 33", a, sw=1.5) + circle(30, 20, 2.6, "ink", stroke=None) + \
             circle(22, 20, 2.6, "ink", stroke=None)
-        s += path("M20 40 Q26 46 34 42", "none", "grey_l", 2)
+        s += path("M20 40 Q26 46 34 42", "none", d, 2)
     elif name == "bear":
-        s += feet("brown") + body_blob("brown", "brown_l")
-        s += circle(16, 12, 6, "brown", sw=2.5) + circle(44, 12, 6, "brown", sw=2.5) + \
-            circle(16, 12, 2.8, "brown_l", stroke=None) + circle(44, 12, 2.8, "brown_l", stroke=None)
-        s += circle(30, 23, 15, "brown", sw=2.5) + ellipse(30, 29, 7, 5, "brown_l", sw=2) + eyes(20, 7)
+        s += feet(b) + body_blob(b, l)
+        s += circle(16, 12, 6, b, sw=2.5) + circle(44, 12, 6, b, sw=2.5) + \
+            circle(16, 12, 2.8, l, stroke=None) + circle(44, 12, 2.8, l, stroke=None)
+        s += circle(30, 23, 15, b, sw=2.5) + ellipse(30, 29, 7, 5, l, sw=2) + eyes(20, 7)
         s += ellipse(30, 27, 3, 2.2, "ink", stroke=None)
     elif name == "elephant":
-        s += feet("grey") + body_blob("grey")
-        s += ellipse(11, 24, 10, 13, "grey", sw=2.5) + ellipse(49, 24, 10, 13, "grey", sw=2.5) + \
-            ellipse(11, 24, 5.5, 8, "pink_l", stroke=None) + ellipse(49, 24, 5.5, 8, "pink_l", stroke=None)
-        s += circle(30, 22, 14, "grey", sw=2.5) + eyes(19, 7, r=2.8)
-        s += path("M26 28 Q24 40 28 48 Q30 52 34 48 Q30 42 34 28 Z", "grey", sw=2.5)
-        s += path("M22 32 Q18 36 19 40 M38 32 Q42 36 41 40", "none", "cream", 3)
+        s += feet(b) + body_blob(b)
+        s += ellipse(11, 24, 10, 13, b, sw=2.5) + ellipse(49, 24, 10, 13, b, sw=2.5) + \
+            ellipse(11, 24, 5.5, 8, l, stroke=None) + ellipse(49, 24, 5.5, 8, l, stroke=None)
+        s += circle(30, 22, 14, b, sw=2.5) + eyes(19, 7, r=2.8)
+        s += path("M26 28 Q24 40 28 48 Q30 52 34 48 Q30 42 34 28 Z", b, sw=2.5)
+        s += path("M22 32 Q18 36 19 40 M38 32 Q42 36 41 40", "none", a, 3)
     elif name == "fennec":
-        s += feet("sand") + body_blob("sand", "cream") + path("M44 46 Q58 40 56 30 Q50 40 44 40 Z", "sand", sw=2.5)
-        s += poly([(16, 22), (6, 0), (26, 14)], "sand", sw=2.5) + poly([(44, 22), (54, 0), (34, 14)], "sand", sw=2.5)
-        s += poly([(17, 17), (10, 4), (23, 13)], "pink", stroke=None) + poly([(43, 17), (50, 4), (37, 13)], "pink",
+        s += feet(b) + body_blob(b, l) + path("M44 46 Q58 40 56 30 Q50 40 44 40 Z", b, sw=2.5)
+        s += poly([(16, 22), (6, 0), (26, 14)], b, sw=2.5) + poly([(44, 22), (54, 0), (34, 14)], b, sw=2.5)
+        s += poly([(17, 17), (10, 4), (23, 13)], a, stroke=None) + poly([(43, 17), (50, 4), (37, 13)], a,
                                                                              stroke=None)
-        s += path("M16 20 Q16 12 30 12 Q44 12 44 20 Q44 30 30 36 Q16 30 16 20 Z", "sand", sw=2.5)
-        s += path("M22 26 Q30 34 38 26 Q30 38 22 26 Z", "cream", stroke=None)
+        s += path("M16 20 Q16 12 30 12 Q44 12 44 20 Q44 30 30 36 Q16 30 16 20 Z", b, sw=2.5)
+        s += path("M22 26 Q30 34 38 26 Q30 38 22 26 Z", l, stroke=None)
         s += eyes(21, 6, r=2.8) + circle(30, 30, 2.2, "ink", stroke=None)
     elif name == "pig":
-        s += feet("pink") + body_blob("pink_l")
-        s += poly([(16, 16), (12, 4), (24, 11)], "pink", sw=2.5) + poly([(44, 16), (48, 4), (36, 11)], "pink", sw=2.5)
-        s += circle(30, 23, 15, "pink_l", sw=2.5) + eyes(18, 7, r=2.6)
-        s += ellipse(30, 27, 8, 6, "pink", sw=2.5) + ellipse(27, 27, 1.6, 2.4, "ink", stroke=None) + \
+        s += feet(b) + body_blob(l)
+        s += poly([(16, 16), (12, 4), (24, 11)], b, sw=2.5) + poly([(44, 16), (48, 4), (36, 11)], b, sw=2.5)
+        s += circle(30, 23, 15, l, sw=2.5) + eyes(18, 7, r=2.6)
+        s += ellipse(30, 27, 8, 6, b, sw=2.5) + ellipse(27, 27, 1.6, 2.4, "ink", stroke=None) + \
             ellipse(33, 27, 1.6, 2.4, "ink", stroke=None)
-        s += path("M46 42 q6 -2 4 -6 q-4 -2 -3 3", "none", "pink", 2)
+        s += path("M46 42 q6 -2 4 -6 q-4 -2 -3 3", "none", b, 2)
     elif name == "monkey":
-        s += feet("brown") + path("M44 48 Q58 50 56 34 Q54 28 50 30", "none", "ink", 5) + \
-            path("M44 48 Q58 50 56 34 Q54 28 50 30", "none", "brown", 2.5) + body_blob("brown", "brown_l")
-        s += circle(13, 22, 6, "brown_l", sw=2.5) + circle(47, 22, 6, "brown_l", sw=2.5)
-        s += circle(30, 22, 14, "brown", sw=2.5)
-        s += path("M30 17 Q24 10 19 16 Q16 24 22 30 Q30 36 38 30 Q44 24 41 16 Q36 10 30 17 Z", "brown_l", stroke=None)
+        s += feet(b) + path("M44 48 Q58 50 56 34 Q54 28 50 30", "none", "ink", 5) + \
+            path("M44 48 Q58 50 56 34 Q54 28 50 30", "none", b, 2.5) + body_blob(b, l)
+        s += circle(13, 22, 6, l, sw=2.5) + circle(47, 22, 6, l, sw=2.5)
+        s += circle(30, 22, 14, b, sw=2.5)
+        s += path("M30 17 Q24 10 19 16 Q16 24 22 30 Q30 36 38 30 Q44 24 41 16 Q36 10 30 17 Z", l, stroke=None)
         s += eyes(20, 5, r=2.6) + path("M25 28 Q30 32 35 28", "none", "ink", 2)
     elif name == "mole":
-        s += feet("brown_d") + body_blob("brown_d", "brown")
-        s += circle(30, 24, 15, "brown_d", sw=2.5) + ellipse(30, 30, 9, 6, "brown", stroke=None)
-        s += "".join(path(f"M{x} 42 l{d * 4} 4 M{x} 44 l{d * 5} 2 M{x} 46 l{d * 4} 0", "none", "pink_l", 2)
+        s += feet(b) + body_blob(b, l)
+        s += circle(30, 24, 15, b, sw=2.5) + ellipse(30, 30, 9, 6, l, stroke=None)
+        s += "".join(path(f"M{x} 42 l{d * 4} 4 M{x} 44 l{d * 5} 2 M{x} 46 l{d * 4} 0", "none", a, 2)
                      for x, d in [(12, -1), (48, 1)])
-        s += ellipse(12, 42, 5, 4, "pink_l", sw=2) + ellipse(48, 42, 5, 4, "pink_l", sw=2)
+        s += ellipse(12, 42, 5, 4, a, sw=2) + ellipse(48, 42, 5, 4, a, sw=2)
         s += path("M22 20 L26 20 M34 20 L38 20", "none", "ink", 2.5)
-        s += poly(star_points(30, 29, 7, 3, 6), "pink", sw=1.5)
+        s += poly(star_points(30, 29, 7, 3, 6), a, sw=1.5)
     elif name == "panda":
-        s += feet("black") + body_blob("white") + path("M14 40 Q14 32 22 32 L22 46 Z M46 40 Q46 32 38 32 L38 46 Z",
-                                                        "black", sw=2)
-        s += circle(16, 11, 6, "black", sw=2.5) + circle(44, 11, 6, "black", sw=2.5)
-        s += circle(30, 23, 15, "white", sw=2.5)
-        s += group("rotate(-20 22 21)", ellipse(22, 21, 4.5, 6, "black", stroke=None)) + \
-            group("rotate(20 38 21)", ellipse(38, 21, 4.5, 6, "black", stroke=None))
-        s += circle(22.5, 20.5, 1.8, "white", stroke=None) + circle(37.5, 20.5, 1.8, "white", stroke=None)
+        s += feet(d) + body_blob(b) + path("M14 40 Q14 32 22 32 L22 46 Z M46 40 Q46 32 38 32 L38 46 Z",
+                                                        d, sw=2)
+        s += circle(16, 11, 6, d, sw=2.5) + circle(44, 11, 6, d, sw=2.5)
+        s += circle(30, 23, 15, b, sw=2.5)
+        s += group("rotate(-20 22 21)", ellipse(22, 21, 4.5, 6, d, stroke=None)) + \
+            group("rotate(20 38 21)", ellipse(38, 21, 4.5, 6, d, stroke=None))
+        s += circle(22.5, 20.5, 1.8, b, stroke=None) + circle(37.5, 20.5, 1.8, b, stroke=None)
         s += ellipse(30, 28, 3, 2, "ink", stroke=None) + path("M27 32 Q30 34 33 32", "none", "ink", 1.5)
     elif name == "lion":
-        s += feet("gold") + body_blob("gold", "yellow")
-        s += path("M44 46 Q56 46 54 36", "none", "ink", 2.5) + circle(54, 35, 3, "orange", sw=2)
-        s += poly(star_points(30, 23, 22, 15, 12), "orange", sw=2.5)
-        s += circle(30, 23, 13, "gold", sw=2.5) + circle(20, 12, 4, "gold", sw=2) + circle(40, 12, 4, "gold", sw=2)
-        s += eyes(20, 5, r=2.5) + poly([(26, 26), (34, 26), (30, 30)], "brown_d", sw=1.5) + \
+        s += feet(b) + body_blob(b, l)
+        s += path("M44 46 Q56 46 54 36", "none", "ink", 2.5) + circle(54, 35, 3, a, sw=2)
+        s += poly(star_points(30, 23, 22, 15, 12), a, sw=2.5)
+        s += circle(30, 23, 13, b, sw=2.5) + circle(20, 12, 4, b, sw=2) + circle(40, 12, 4, b, sw=2)
+        s += eyes(20, 5, r=2.5) + poly([(26, 26), (34, 26), (30, 30)], d, sw=1.5) + \
             path("M26 32 Q30 34 34 32", "none", "ink", 1.5)
     elif name == "koala":
-        s += feet("grey") + body_blob("grey", "grey_l")
-        s += circle(12, 16, 10, "grey", sw=2.5) + circle(48, 16, 10, "grey", sw=2.5) + \
-            circle(12, 16, 5.5, "white", stroke=None) + circle(48, 16, 5.5, "white", stroke=None)
-        s += circle(30, 24, 14, "grey", sw=2.5) + eyes(20, 7, r=2.4)
-        s += ellipse(30, 27, 5, 7, "char", sw=1.5)
+        s += feet(b) + body_blob(b, a)
+        s += circle(12, 16, 10, b, sw=2.5) + circle(48, 16, 10, b, sw=2.5) + \
+            circle(12, 16, 5.5, l, stroke=None) + circle(48, 16, 5.5, l, stroke=None)
+        s += circle(30, 24, 14, b, sw=2.5) + eyes(20, 7, r=2.4)
+        s += ellipse(30, 27, 5, 7, d, sw=1.5)
     elif name == "rhino":
-        s += feet("grey_d") + body_blob("grey_d", "grey")
-        s += poly([(18, 14), (16, 4), (24, 11)], "grey_d", sw=2.5) + poly([(42, 14), (44, 4), (36, 11)], "grey_d",
+        s += feet(b) + body_blob(b, l)
+        s += poly([(18, 14), (16, 4), (24, 11)], b, sw=2.5) + poly([(42, 14), (44, 4), (36, 11)], b,
                                                                           sw=2.5)
-        s += ellipse(30, 24, 16, 13, "grey_d", sw=2.5) + ellipse(30, 30, 11, 7, "grey", sw=2)
+        s += ellipse(30, 24, 16, 13, b, sw=2.5) + ellipse(30, 30, 11, 7, l, sw=2)
         # The big horn rises from the snout, a small one behind it.
-        s += path("M24 29 Q27 8 36 2 Q35 16 36 29 Z", "cream", sw=2.5) + path("M28 20 Q30 14 33 14 L33 21 Z", "grey_l",
+        s += path("M24 29 Q27 8 36 2 Q35 16 36 29 Z", a, sw=2.5) + path("M28 20 Q30 14 33 14 L33 21 Z", "grey_l",
                                                                               sw=1.5)
         s += eyes(20, 9, r=2.2) + ellipse(26, 31, 1.4, 2, "ink", stroke=None) + ellipse(34, 31, 1.4, 2, "ink",
                                                                                          stroke=None)
     elif name == "beaver":
-        s += group("rotate(-25 48 46)", ellipse(50, 46, 7, 12, "brown_d", sw=2.5),
-                   path("M46 40 L54 40 M46 46 L54 46 M46 52 L54 52", "none", "brown", 1.5))
-        s += feet("brown_d") + body_blob("brown", "brown_l")
-        s += circle(17, 12, 4.5, "brown", sw=2.5) + circle(43, 12, 4.5, "brown", sw=2.5)
-        s += circle(30, 23, 14, "brown", sw=2.5) + ellipse(30, 28, 8, 5, "brown_l", stroke=None) + eyes(19, 6, r=2.5)
+        s += group("rotate(-25 48 46)", ellipse(50, 46, 7, 12, d, sw=2.5),
+                   path("M46 40 L54 40 M46 46 L54 46 M46 52 L54 52", "none", b, 1.5))
+        s += feet(d) + body_blob(b, l)
+        s += circle(17, 12, 4.5, b, sw=2.5) + circle(43, 12, 4.5, b, sw=2.5)
+        s += circle(30, 23, 14, b, sw=2.5) + ellipse(30, 28, 8, 5, l, stroke=None) + eyes(19, 6, r=2.5)
         s += ellipse(30, 25, 3, 2, "ink", stroke=None)
         s += rect(26, 30, 8, 7, "white", sw=1.5, rx=1) + line(30, 30, 30, 37, "ink", 1.2)
     elif name == "owl":
-        s += path("M22 54 L20 58 M24 54 L24 58 M36 54 L36 58 M38 54 L40 58", "none", "orange", 2.5)
-        s += path("M12 30 Q10 10 20 8 L24 14 Q30 12 36 14 L40 8 Q50 10 48 30 Q48 54 30 55 Q12 54 12 30 Z", "brown",
+        s += path("M22 54 L20 58 M24 54 L24 58 M36 54 L36 58 M38 54 L40 58", "none", a, 2.5)
+        s += path("M12 30 Q10 10 20 8 L24 14 Q30 12 36 14 L40 8 Q50 10 48 30 Q48 54 30 55 Q12 54 12 30 Z", b,
                   sw=2.5)
-        s += ellipse(30, 40, 11, 12, "cream", stroke=None) + \
+        s += ellipse(30, 40, 11, 12, l, stroke=None) + \
             path("M24 36 l3 3 l3 -3 l3 3 l3 -3 M24 44 l3 3 l3 -3 l3 3 l3 -3", "none", "brown_l", 1.5)
         s += circle(22, 24, 7.5, "white", sw=2) + circle(38, 24, 7.5, "white", sw=2) + \
             circle(22, 24, 3.8, "ink", stroke=None) + circle(38, 24, 3.8, "ink", stroke=None) + \
             circle(23, 23, 1.2, "white", stroke=None) + circle(39, 23, 1.2, "white", stroke=None)
-        s += poly([(27, 30), (33, 30), (30, 36)], "orange", sw=1.5)
-        s += path("M12 34 Q6 42 12 48 M48 34 Q54 42 48 48", "none", "brown_d", 3)
+        s += poly([(27, 30), (33, 30), (30, 36)], a, sw=1.5)
+        s += path("M12 34 Q6 42 12 48 M48 34 Q54 42 48 48", "none", d, 3)
     elif name == "unicorn":
-        s += feet("grey_l") + body_blob("white")
-        s += path("M18 14 Q10 20 12 34 Q16 26 20 24 Z", "magenta", sw=2) + \
-            path("M14 22 Q8 30 12 40 Q16 32 20 28 Z", "purple_l", sw=2)
-        s += circle(32, 24, 14, "white", sw=2.5) + poly([(22, 13), (20, 3), (27, 10)], "white", sw=2)
-        s += poly([(30, 11), (36, -1 + 2), (38, 12)], "gold", sw=2) + path("M32 8 L36 7 M33 5 L36 4", "none",
+        s += feet("grey_l") + body_blob(b)
+        s += path("M18 14 Q10 20 12 34 Q16 26 20 24 Z", d, sw=2) + \
+            path("M14 22 Q8 30 12 40 Q16 32 20 28 Z", l, sw=2)
+        s += circle(32, 24, 14, b, sw=2.5) + poly([(22, 13), (20, 3), (27, 10)], b, sw=2)
+        s += poly([(30, 11), (36, -1 + 2), (38, 12)], a, sw=2) + path("M32 8 L36 7 M33 5 L36 4", "none",
                                                                            "gold_d", 1.2)
         s += ellipse(40, 30, 6, 4.5, "pink_l", sw=1.5) + circle(28, 22, 2.8, "ink", stroke=None) + \
             circle(29, 21, 1, "white", stroke=None) + path("M24 18 L22 16 M26 17 L25 15", "none", "ink", 1.2)
-        s += path("M44 44 Q56 48 54 56 Q48 52 46 50 Z", "magenta", sw=2)
+        s += path("M44 44 Q56 48 54 56 Q48 52 46 50 Z", d, sw=2)
     elif name == "penguin":
-        s += ellipse(22, 56, 6, 3, "orange", sw=2) + ellipse(38, 56, 6, 3, "orange", sw=2)
-        s += path("M14 34 Q14 6 30 6 Q46 6 46 34 Q46 55 30 55 Q14 55 14 34 Z", "black", sw=2.5)
-        s += path("M19 30 Q19 14 30 18 Q41 14 41 30 Q42 51 30 51 Q18 51 19 30 Z", "white", stroke=None)
-        s += path("M14 30 Q6 38 10 46 Q14 40 16 38 Z M46 30 Q54 38 50 46 Q46 40 44 38 Z", "black", sw=2)
-        s += eyes(22, 5, r=2.4) + poly([(26, 26), (34, 26), (30, 32)], "orange", sw=1.5)
+        s += ellipse(22, 56, 6, 3, a, sw=2) + ellipse(38, 56, 6, 3, a, sw=2)
+        s += path("M14 34 Q14 6 30 6 Q46 6 46 34 Q46 55 30 55 Q14 55 14 34 Z", b, sw=2.5)
+        s += path("M19 30 Q19 14 30 18 Q41 14 41 30 Q42 51 30 51 Q18 51 19 30 Z", l, stroke=None)
+        s += path("M14 30 Q6 38 10 46 Q14 40 16 38 Z M46 30 Q54 38 50 46 Q46 40 44 38 Z", b, sw=2)
+        s += eyes(22, 5, r=2.4) + poly([(26, 26), (34, 26), (30, 32)], a, sw=1.5)
     return svg(CW, CH, s)
-
-
-SPECIES = ["crododile", "chicken", "bear", "elephant", "fennec", "pig", "monkey", "mole", "panda", "lion", "koala",
-           "rhino", "beaver", "owl", "unicorn", "penguin"]
 
 
 def suit(survival):
@@ -1941,10 +1893,34 @@ def slots():
     return out
 
 
+# ---------------------------------------------------------------- the tutorial's first hint
+
+
+def inner(picture):
+    """A picture's shapes without their <svg> wrapper, to be placed in another picture."""
+    return picture[picture.index(">\n") + 2:picture.rindex("</svg>")]
+
+
+def tuto_affect_civ():
+    """A settler carried onto a forest: the planet's own tile, tree and settler, on the hint panel's night."""
+    s = rect(0, 0, 160, 120, "night_d", stroke=None, rx=14)
+    s += group("translate(8 62) scale(1.05)", inner(ground_tile("fertile", False)))
+    s += group("translate(18 14) scale(0.85)", inner(tree("round", "fertile")))
+    s += path("M112 52 Q94 56 80 64", "none", "white", 4, 'stroke-dasharray="7 6"')
+    s += poly([(70, 70), (80, 57), (84, 70)], "white", stroke=None)
+    s += group("translate(100 6) scale(0.95)", inner(civ("bear")))
+    return svg(160, 120, s)
+
+
 # ---------------------------------------------------------------- main
 
 
 def main():
+    global OUT
+    if len(sys.argv) == 3 and sys.argv[1] == "--out":
+        OUT = sys.argv[2]
+    elif len(sys.argv) != 1:
+        sys.exit("usage: generate_slot_art.py [--out DIR]")
     for g in GROUNDS:
         write(f"grounds/{g}_tile", ground_tile(g, False))
         write(f"grounds/{g}_tile_spent", ground_tile(g, True))
@@ -1984,6 +1960,7 @@ def main():
         write(f"civs/tool_object_{n}", tool_object(n))
     for name, text in slots().items():
         write(f"slots/{name}", text)
+    write("hud/tuto_1", tuto_affect_civ())
     print(f"wrote {len(WRITTEN)} pictures")
 
 

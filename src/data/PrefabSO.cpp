@@ -544,8 +544,9 @@ std::string PrefabSO::gfxOf(Constants::GFX_TYPE pType) const
 
 namespace {
 
-const char* const RING_SPRITE_NAMES[] = {"ringButton", "ringBackgroundCircle", "ringCursor", "ringHoldRing",
-                                         "scanSprite", "terraformSprite",      "growSprite", "addCivSprite"};
+const char* const RING_SPRITE_NAMES[] = {"ringButton",   "ringBackgroundCircle", "ringCursor",
+                                         "ringHoldRing", "scanSprite",           "terraformSprite",
+                                         "growSprite",   "addCivSprite",         "homeScoreIcon"};
 const char* const RING_SPRITE_LISTS[] = {"menuSlotSprites", "menuHomeResourceIcon", "bigSpriteFaction"};
 
 void expectRingSprite(SheetDoubts& pDoubts, const nlohmann::json& pSprite)
@@ -588,6 +589,7 @@ void PrefabSO::readRingMenus(PrefabSO& pRead, const nlohmann::json& pRow)
     pRead.terraformSprite = text(pRow, "terraformSprite");
     pRead.growSprite = text(pRow, "growSprite");
     pRead.addCivSprite = text(pRow, "addCivSprite");
+    pRead.homeScoreIcon = text(pRow, "homeScoreIcon");
 }
 
 void PrefabSO::checkRingMenus(SheetDoubts& pDoubts, const nlohmann::json& pRow)

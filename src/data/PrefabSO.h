@@ -165,6 +165,8 @@ public:
     // The home ring's central icons in pairs, the figure present then absent: humans, energy, pollution, shield,
     // ascension bonus, regeneration.
     std::vector<std::string> menuHomeResourceIcon;
+    // The home ring's seventh figure, the planet's score, which every planet has.
+    std::string homeScoreIcon;
     // By species: the big portrait of the species offered for sale.
     std::vector<std::string> bigSpriteFaction;
     // The ring's face, its background circle, the selection cursor and the hold gauge; the slot buttons.

@@ -118,16 +118,16 @@ void CircleHomeMenu::updateResourcesInfo()
     write(regenText, "+" + std::to_string(regeneration));
     write(ascentionBonusText, "+" + formatBonus(bonus) + "%");
 
-    setIcon(HUMANS, humans > 0, humans > 0 || humanCapacity > 0);
-    const bool energy = energyUsed > 0 || energyCapacity > 0;
-    setIcon(ENERGY, energy, energy);
-    setIcon(POLLUTION, pollution > 0, pollution > 0);
-    setIcon(SHIELD, maxShield > 0, maxShield > 0);
-    setIcon(ASCENSION_BONUS, bonus > 0, bonus > 0);
-    setIcon(REGENERATION, regeneration > 0, regeneration > 0);
+    // Every figure keeps its icon, grey when the planet lacks it: a number alone tells the player nothing.
+    setIcon(HUMANS, humans > 0);
+    setIcon(ENERGY, energyUsed > 0 || energyCapacity > 0);
+    setIcon(POLLUTION, pollution > 0);
+    setIcon(SHIELD, maxShield > 0);
+    setIcon(ASCENSION_BONUS, bonus > 0);
+    setIcon(REGENERATION, regeneration > 0);
 }
 
-void CircleHomeMenu::setIcon(ICON pIcon, bool pPresent, bool pShown)
+void CircleHomeMenu::setIcon(ICON pIcon, bool pPresent)
 {
     engine::Image* icon = centralRessourceIcon[static_cast<std::size_t>(pIcon)];
     if (!icon) {
@@ -136,7 +136,7 @@ void CircleHomeMenu::setIcon(ICON pIcon, bool pPresent, bool pShown)
     if (const PrefabSO* table = ringart::prefabs()) {
         icon->setSprite(engine::Sprite{.name = table->homeResourceIconOf(pIcon, pPresent)});
     }
-    icon->gameObject().setActive(pShown);
+    icon->gameObject().setActive(true);
 }
 
 void CircleHomeMenu::updateFreeCivView()

@@ -1,6 +1,7 @@
 #pragma once
-// The home ring of the planet on screen: its figures around the centre, six icons telling which of them the
-// planet has, and the free-civ button. It follows the event hub and the model's calls.
+// The home ring of the planet on screen: its figures around the centre, each beside its icon (six of them in colour
+// when the planet has the figure, grey when it has not, and the score's), and the free-civ button. It follows the
+// event hub and the model's calls.
 
 #include "model/Subscription.h"
 #include "platform/core/Component.h"
@@ -18,6 +19,8 @@ class CircleHomeMenu : public engine::Component {
 public:
     CivMenuButton* freeCivMenuButton = nullptr;
     std::array<engine::Image*, 6> centralRessourceIcon{};
+    // Beside the score, the one figure every planet has.
+    engine::Image* scoreIcon = nullptr;
     engine::Label* energieText = nullptr;
     engine::Label* pollutionText = nullptr;
     engine::Label* humanText = nullptr;
@@ -44,7 +47,7 @@ protected:
     void onDisable() override;
 
 private:
-    void setIcon(ICON pIcon, bool pPresent, bool pShown);
+    void setIcon(ICON pIcon, bool pPresent);
 
     Subscription mCivSpawn;
     Subscription mCapacityChanged;

@@ -34,8 +34,8 @@ using engine::UiFactory;
 
 constexpr float PANEL_BORDER = 24;
 constexpr engine::Vec2 PAUSE_SIZE{560, 420};
-constexpr engine::Vec2 TUTO_SIZE{620, 280};
-constexpr engine::Vec2 TUTO_PICTURE{240, 180};
+constexpr engine::Vec2 TUTO_SIZE{640, 320};
+constexpr engine::Vec2 TUTO_PICTURE{200, 150};
 constexpr engine::Vec2 CLOSE_SIZE{64, 64};
 constexpr float CINEMATIC_BAR_HEIGHT = 110;
 constexpr float TEXT_SIZE = 27;

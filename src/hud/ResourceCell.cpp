@@ -16,22 +16,17 @@
 namespace {
 
 constexpr float FONT_SIZE = 22;
-constexpr float CORNER = 8;
-const engine::Color CORNER_COLOR = engine::Color::hex(0x8FD3FF, 0.8f);
+const char* const BACKGROUND = "hud/resource_cell";
+// Picture pixels of its rounded corners, kept whole when a backing is stretched.
+constexpr float ROUNDING = 12;
 
 }  // namespace
 
 ResourceCell& ResourceCell::create(engine::Transform& pParent, ResourceCellManager* pManager, const char* pName)
 {
     engine::Image& background =
-        engine::UiFactory::image(pName, pParent, {WIDTH, HEIGHT}, engine::Sprite{.name = "hud/resource_cell"});
-    background.setColor(defaultColor);
-    engine::Image& corner = engine::UiFactory::image("Corner", background.transform(), {CORNER, CORNER});
-    corner.setColor(CORNER_COLOR);
-    corner.setRaycastTarget(false);
-    corner.rectTransform().setAnchors({0, 1}, {0, 1});
-    corner.rectTransform().setPivot({0, 1});
-    corner.rectTransform().setAnchoredPosition({0, 0});
+        engine::UiFactory::image(pName, pParent, {WIDTH, HEIGHT}, engine::Sprite{.name = BACKGROUND});
+    background.setColor(EMPTY);
     engine::Label& text = engine::UiFactory::label("Text", background.transform(), {WIDTH, HEIGHT}, "", FONT_SIZE);
     text.rectTransform().stretch({2, 0}, {2, 0});
     text.setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::MIDDLE);
@@ -42,9 +37,18 @@ ResourceCell& ResourceCell::create(engine::Transform& pParent, ResourceCellManag
     ResourceCell& cell = background.gameObject().addComponent<ResourceCell>();
     cell.cellText = &text;
     cell.bgImage = &background;
-    cell.cornerImage = &corner;
     cell.ressourceCellManager = pManager;
     return cell;
+}
+
+engine::Image& ResourceCell::backing(engine::Transform& pParent, const char* pName, engine::Vec2 pSize)
+{
+    engine::Image& image = engine::UiFactory::image(
+        pName, pParent, pSize, engine::Sprite{.name = BACKGROUND, .border = {ROUNDING, ROUNDING, ROUNDING, ROUNDING}});
+    image.setType(engine::Image::Type::SLICED);
+    image.setColor(defaultColor);
+    image.setRaycastTarget(false);
+    return image;
 }
 
 bool ResourceCell::labelShown() const
@@ -67,6 +71,9 @@ void ResourceCell::Display(const Resource& pResource)
     }
     if (pResource.Quantity() <= 0 && !game->allResources.isDiscovered(type)) {
         cellText->gameObject().setActive(false);
+        if (bgImage) {
+            bgImage->setColor(EMPTY);
+        }
         return;
     }
     if (nameView) {
@@ -106,7 +113,7 @@ void ResourceCell::toggleNameView()
 void ResourceCell::update()
 {
     if (bgImage) {
-        bgImage->setColor(engine::lerp(bgImage->color(), defaultColor, FADE_PER_FRAME));
+        bgImage->setColor(engine::lerp(bgImage->color(), restColor(), FADE_PER_FRAME));
     }
 }
 

@@ -21,27 +21,32 @@ public:
     engine::Label* cellText = nullptr;
     ResourceCellManager* ressourceCellManager = nullptr;
     engine::Image* bgImage = nullptr;
-    engine::Image* cornerImage = nullptr;
     // A copy of the stock's entry as last shown; each change of the stock shows it again.
     Resource resource;
     bool hasResource = false;
     bool nameView = false;
 
-    // Every cell's background at rest: transparent white.
-    static constexpr engine::Color defaultColor{1, 1, 1, 0};
+    // A cell's background at rest: dark under a quantity, so that it reads over clouds and sky alike; a faint
+    // whole shape where nothing is shown yet, a place kept for a resource to come.
+    static constexpr engine::Color defaultColor{0.055f, 0.086f, 0.157f, 0.72f};
+    static constexpr engine::Color EMPTY{1, 1, 1, 0.08f};
     static constexpr engine::Color LIT{1, 1, 1, 0.6f};
     // How far the light fades towards rest each frame.
     static constexpr float FADE_PER_FRAME = 0.01f;
     // Real seconds.
     static constexpr float NAME_SECONDS = 3;
 
-    // A cell of the bar's look (background, corner, label) under pParent.
+    // A cell of the bar's look (background and label) under pParent.
     static ResourceCell& create(engine::Transform& pParent, ResourceCellManager* pManager, const char* pName);
+    // The cells' rounded background, at rest, for another part of the bar (the food line).
+    static engine::Image& backing(engine::Transform& pParent, const char* pName, engine::Vec2 pSize);
 
     void Display(const Resource& pResource);
     // A tap: the name for 3 s, or back to the quantity at once.
     void toggleNameView();
     bool labelShown() const;
+    // What the background fades back to: the rest under a quantity, the faint place when empty.
+    engine::Color restColor() const { return labelShown() ? defaultColor : EMPTY; }
     void forget() { hasResource = false; }
 
     std::uint16_t uiEventMask() const override;

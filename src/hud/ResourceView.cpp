@@ -14,7 +14,9 @@
 #include "model/Resource.h"
 #include "planet/PlanetView.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -32,7 +34,8 @@ constexpr float MARGIN = 3;
 constexpr float FOOD_HEIGHT = 34;
 constexpr float FOOD_FONT = 22;
 constexpr float ARROW = 24;
-const engine::Color BAR_COLOR = engine::Color::hex(0x0E1628, 0.72f);
+constexpr float TREND_WIDTH = 130;
+constexpr float TEXT_PADDING = 8;
 
 float gridWidth()
 {
@@ -59,8 +62,9 @@ engine::RectTransform& topNode(const char* pName, engine::Transform& pParent, en
 ResourceView& ResourceView::build(engine::Transform& pParent)
 {
     const engine::Vec2 barSize{gridWidth() + 2 * MARGIN, gridHeight() + FOOD_HEIGHT + 3 * MARGIN};
+    // No band: each cell and the food line carry their own backing, so the clouds and the sky go on between them.
     engine::Image& bar = engine::UiFactory::image("Resource bar", pParent, barSize);
-    bar.setColor(BAR_COLOR);
+    bar.setColor({0, 0, 0, 0});
     bar.rectTransform().setAnchors({0.5f, 1}, {0.5f, 1});
     bar.rectTransform().setPivot({0.5f, 1});
     bar.rectTransform().setAnchoredPosition({0, 0});
@@ -75,12 +79,27 @@ ResourceView& ResourceView::build(engine::Transform& pParent)
 
     engine::RectTransform& food =
         topNode("Food line", bar.transform(), {gridWidth(), FOOD_HEIGHT}, gridHeight() + 2 * MARGIN);
-    engine::Label& foodLabel = engine::UiFactory::label("Food", food.transform(), {0, 0}, "", FOOD_FONT);
-    foodLabel.rectTransform().stretch({8, 0}, {140, 0});
+    engine::Image& foodBacking = ResourceCell::backing(food.transform(), "Food backing", {0, FOOD_HEIGHT});
+    foodBacking.rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
+    foodBacking.rectTransform().setPivot({0, 0.5f});
+    foodBacking.rectTransform().setAnchoredPosition({0, 0});
+    auto& around = foodBacking.gameObject().addComponent<engine::HorizontalLayoutGroup>();
+    around.setPadding({TEXT_PADDING, TEXT_PADDING, 0, 0});
+    around.setChildControlSize(true, true);
+    foodBacking.gameObject().addComponent<engine::ContentSizeFitter>().setFit(
+        engine::ContentSizeFitter::FitMode::PREFERRED_SIZE, engine::ContentSizeFitter::FitMode::UNCONSTRAINED);
+    engine::Label& foodLabel = engine::UiFactory::label("Food", foodBacking.transform(), {0, 0}, "", FOOD_FONT);
     foodLabel.setAlignment(engine::HorizontalAlignment::LEFT, engine::VerticalAlignment::MIDDLE);
     foodLabel.setWrap(false);
     view.foodText = &foodLabel.gameObject().addComponent<AllResourcesText>();
 
+    engine::Image& trendBacking =
+        ResourceCell::backing(food.transform(), "Food trend backing", {TREND_WIDTH, FOOD_HEIGHT});
+    trendBacking.rectTransform().setAnchors({1, 0.5f}, {1, 0.5f});
+    trendBacking.rectTransform().setPivot({1, 0.5f});
+    trendBacking.rectTransform().setAnchoredPosition({0, 0});
+    trendBacking.gameObject().setActive(false);
+    view.foodTrendBacking = &trendBacking;
     engine::Label& percent = engine::UiFactory::label("Food trend", food.transform(), {90, FOOD_HEIGHT}, "", FOOD_FONT);
     percent.rectTransform().setAnchors({1, 0.5f}, {1, 0.5f});
     percent.rectTransform().setPivot({1, 0.5f});
@@ -184,6 +203,9 @@ void ResourceView::UpdateFoodPercent()
     }
     if (foodArrowDown) {
         foodArrowDown->gameObject().setActive(v < 0);
+    }
+    if (foodTrendBacking) {
+        foodTrendBacking->gameObject().setActive(v != 0);
     }
     if (foodPercentText) {
         foodPercentText->gameObject().setActive(v < 0);

@@ -24,6 +24,8 @@ public:
     engine::Label* foodPercentText = nullptr;
     engine::Image* foodArrowUp = nullptr;
     engine::Image* foodArrowDown = nullptr;
+    // Behind the trend's arrow and figure, shown with them.
+    engine::Image* foodTrendBacking = nullptr;
 
     // The bar laid out along the top of pParent (an overlay canvas or a node of one), standalone.
     static ResourceView& build(engine::Transform& pParent);

@@ -101,8 +101,10 @@ void buildSlotParts(SlotMenu& pMenu, engine::Transform& pCanvas, const PrefabSO*
     info.nameText = &text("Name", description.transform(), {0, 0.22f}, {400, 40}, 30);
     info.priceText = &priceLine("Price", description.transform(), {0, -0.18f}, {420, 36}, 22);
     pMenu.descriptionInfo = &info;
-    engine::Image& buy = picture("Buy", description.transform(), {1.9f, 0.22f}, {0.4f, 0.4f},
-                                 spriteOf(pTable ? pTable->ringHoldRing : "", "hud/ring/hold_ring"));
+    // Beside the name while the structure can be built here and paid: the build icon, which says so.
+    engine::Image& buy =
+        picture("Buy", description.transform(), {1.9f, 0.22f}, {0.5f, 0.5f},
+                pTable ? pTable->menuSlotSpriteOf(Constants::CIRCLE_MENU_BUTTON_TYPES::MENU_BUILD) : std::string());
     buy.setRaycastTarget(false);
     pMenu.buyButton = &buy.gameObject();
 
@@ -202,10 +204,16 @@ void buildHomeRing(engine::Scene& pScene, SlotMenu& pMenu, engine::Transform& pC
     for (int i = 0; i < count; ++i) {
         const engine::Vec2 at = SlotMenu::ringOffset(i, count, FIGURES_RADIUS);
         *figures[i].label = &text("Figure", root.transform(), {at.x, at.y - 0.28f}, {140, 30}, 24);
-        if (figures[i].icon >= 0) {
-            engine::Image& icon = picture("Icon", root.transform(), at, {0.42f, 0.42f},
-                                          pTable ? pTable->homeResourceIconOf(figures[i].icon, true) : std::string());
-            icon.setRaycastTarget(false);
+        const bool score = figures[i].icon < 0;
+        std::string sprite;
+        if (pTable) {
+            sprite = score ? pTable->homeScoreIcon : pTable->homeResourceIconOf(figures[i].icon, true);
+        }
+        engine::Image& icon = picture("Icon", root.transform(), at, {0.42f, 0.42f}, std::move(sprite));
+        icon.setRaycastTarget(false);
+        if (score) {
+            home.scoreIcon = &icon;
+        } else {
             home.centralRessourceIcon[static_cast<std::size_t>(figures[i].icon)] = &icon;
         }
     }

@@ -417,8 +417,7 @@ void ControleManager::showHelperAt(SlotView& pSlotView)
 {
     engine::GameObject& marker = selectedSlotHelperView->gameObject();
     marker.setActive(true);
-    marker.transform().setPosition(pSlotView.transform().position());
-    marker.transform().setRotationZ(pSlotView.transform().rotationZ());
+    selectedSlotHelperView->follow(pSlotView.transform());
 }
 
 void ControleManager::DropCiv()

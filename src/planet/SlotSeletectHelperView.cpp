@@ -3,6 +3,7 @@
 #include "data/ScriptableObjectManager.h"
 #include "model/Slot.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 
 void SlotSeletectHelperView::buildTemplate(engine::GameObject& pObject)
@@ -44,6 +45,26 @@ void SlotSeletectHelperView::changeColor(const Slot& pSlot)
     if (spriteRenderer) {
         spriteRenderer->setColor(colors[static_cast<std::size_t>(colorIndexFor(pSlot))]);
     }
+}
+
+void SlotSeletectHelperView::follow(engine::Transform& pSlot)
+{
+    mFollowed = &pSlot.gameObject();
+    takePoseOf(pSlot);
+}
+
+void SlotSeletectHelperView::lateUpdate()
+{
+    if (const engine::GameObject* slot = mFollowed.get()) {
+        takePoseOf(slot->transform());
+    }
+}
+
+void SlotSeletectHelperView::takePoseOf(const engine::Transform& pSlot)
+{
+    transform().setPosition(pSlot.position());
+    transform().setRotationZ(pSlot.rotationZ());
+    transform().setLocalScale(pSlot.lossyScale());
 }
 
 void SlotSeletectHelperView::changeToWhiteColor()

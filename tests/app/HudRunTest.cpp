@@ -1,10 +1,15 @@
 // The game scene's overlay drawn by the SDL backend: the pause popup over the dimming backdrop and a tutorial
 // hint over the planet, each on real frames of a seeded new game, repeated to the very same bytes.
 #include "app/GameScene.h"
+#include "data/LocalisationDatabase.h"
+#include "data/ScriptableObjectManager.h"
 #include "hud/ScreenUI.h"
 #include "hud/UIManager.h"
 #include "model/GameInfo.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/PopupTuto.h"
 #include "support/SdlGameSession.h"
 
 #include <SDL2/SDL.h>
@@ -117,6 +122,51 @@ TEST_F(HudRunTest, ATutorialHintShowsOverThePlanetWithoutDimmingIt)
     EXPECT_NEAR(panel.r, 0x24, 12);
     EXPECT_NEAR(panel.g, 0x37, 12);
     EXPECT_NEAR(panel.b, 0x60, 12);
+}
+
+TEST_F(HudRunTest, TheFirstHintShowsASettlerCarriedOntoAForest)
+{
+    const Shot shot(
+        session("tutorial_first_hint", 20, [] { ScreenUI::Instance->DisplayTuto(Constants::TUTO_TYPES::AFFECT_CIV); }));
+    ASSERT_TRUE(shot.valid());
+    // The settler's brown fur at the picture's top right, the forest's green at its left.
+    const Rgb fur = shot.at(240, 262);
+    EXPECT_GT(fur.r, fur.b + 40) << "brown, not the night behind it";
+    const Rgb leaves = shot.at(150, 245);
+    EXPECT_GT(leaves.g, leaves.r + 30);
+    EXPECT_GT(leaves.g, leaves.b + 30);
+}
+
+// Every hint and every species' welcome, in each of the four languages, within the hint's text box at the font
+// the phone draws.
+TEST_F(HudRunTest, EveryHintsWordsFitItsPanelInEveryLanguage)
+{
+    scenerun::SdlGameSession run(mFolder, 3);
+    ASSERT_TRUE(run.started());
+    engine::Engine::frame(FRAME);
+    PopupTuto& hint = *ScreenUI::Instance->popupTuto;
+    engine::Label& words = *hint.descriptionTxt;
+    const TextDataSO& texts = *ScriptableObjectManager::Instance->textDataSo;
+    using L = LocalisationDatabase::LOCAL;
+    for (const L language : {L::EN, L::FR, L::RU, L::ES}) {
+        LocalisationDatabase::Instance().updateDictionnary(language, texts);
+        for (const auto& type : Constants::members<Constants::TUTO_TYPES>()) {
+            if (type.value == Constants::TUTO_TYPES::NONE) {
+                continue;
+            }
+            for (const auto& species : Constants::members<Constants::CIV_TYPES>()) {
+                if (species.value == Constants::CIV_TYPES::NONE ||
+                    (type.value != Constants::TUTO_TYPES::START && species.value != Constants::CIV_TYPES::BEAR)) {
+                    continue;
+                }
+                GameInfo::Instance()->playerFaction = species.value;
+                hint.displayTuto(type.value);
+                SCOPED_TRACE(words.text());
+                EXPECT_LE(words.preferredSize().y, words.rectTransform().size().y);
+            }
+        }
+    }
+    LocalisationDatabase::Instance().updateDictionnary(L::EN, texts);
 }
 
 TEST_F(HudRunTest, CinematicModeTradesTheHudForBordersAtTheTopAndBottom)

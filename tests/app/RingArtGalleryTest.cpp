@@ -65,6 +65,7 @@ std::vector<Family> families()
             figures.push_back({std::string("hud/home/") + figure + state, 64});
         }
     }
+    figures.push_back({"hud/home/score", 64});
     return {
         {"ring_frame",
          {{"hud/ring/button", BUTTON},

@@ -230,7 +230,8 @@ TEST_F(PrefabSOTest, TheRingMenusPicturesReadInPairsAndTheCheckRefusesAShortOrMi
     EXPECT_EQ(table.menuSlotSpriteOf(Constants::CIRCLE_MENU_BUTTON_TYPES::MENU_WAR), "hud/ring/category_war");
     EXPECT_EQ(table.homeResourceIconOf(3, true), "hud/home/shield_present");
     EXPECT_EQ(table.homeResourceIconOf(5, false), "hud/home/regeneration_absent");
-    EXPECT_EQ(table.homeResourceIconOf(6, true), "") << "six figures only";
+    EXPECT_EQ(table.homeResourceIconOf(6, true), "") << "six figures in pairs";
+    EXPECT_EQ(table.homeScoreIcon, "hud/home/score") << "and the score's own";
     EXPECT_EQ(table.bigSpriteFactionOf(static_cast<int>(Constants::CIV_TYPES::CRODODILE)), "portraits/crododile");
     EXPECT_EQ(table.bigSpriteFactionOf(-1), "");
     struct Case {
@@ -244,6 +245,7 @@ TEST_F(PrefabSOTest, TheRingMenusPicturesReadInPairsAndTheCheckRefusesAShortOrMi
         {"a portrait with no file", [](json& pRow) { pRow["bigSpriteFaction"][2] = "portraits/no_such_bear"; },
          "portraits/no_such_bear has no file"},
         {"no cursor", [](json& pRow) { pRow.erase("ringCursor"); }, "ringCursor is missing"},
+        {"no score icon", [](json& pRow) { pRow.erase("homeScoreIcon"); }, "homeScoreIcon is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

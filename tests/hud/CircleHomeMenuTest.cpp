@@ -79,7 +79,7 @@ TEST_F(CircleHomeMenuTest, TheFiguresReadThePlanetOnScreen)
     EXPECT_EQ(CircleHomeMenu::formatBonus(12), "12");
 }
 
-TEST_F(CircleHomeMenuTest, NoHumansOnACapacityOfTwoShowsTheHumanIconAbsentAndNoShieldShowsZero)
+TEST_F(CircleHomeMenuTest, NoHumansOnACapacityOfTwoShowsTheHumanIconAbsentAndNoShieldShowsZeroBesideItsGreyIcon)
 {
     while (!planet().listOfCiv.empty()) {
         planet().removeCiv(*planet().listOfCiv.front(), true, false);
@@ -96,7 +96,53 @@ TEST_F(CircleHomeMenuTest, NoHumansOnACapacityOfTwoShowsTheHumanIconAbsentAndNoS
     EXPECT_EQ(humans.sprite().name, "hud/home/humans_absent");
     EXPECT_EQ(home().humanText->text(), "0/2");
     EXPECT_EQ(home().shieldText->text(), "0");
-    EXPECT_FALSE(home().centralRessourceIcon[CircleHomeMenu::SHIELD]->gameObject().activeSelf());
+    engine::Image& shield = *home().centralRessourceIcon[CircleHomeMenu::SHIELD];
+    EXPECT_TRUE(shield.gameObject().activeSelf()) << "a \"0\" alone tells nothing";
+    EXPECT_EQ(shield.sprite().name, "hud/home/shield_absent");
+}
+
+TEST_F(CircleHomeMenuTest, EveryFigureShowsItsIconInColourWhenThePlanetHasItAndGreyWhenNot)
+{
+    const PrefabSO& table = *ScriptableObjectManager::Instance->prefabSo;
+    planet().addEnergieCapacity(-planet().nbEnergieCapacity);
+    planet().nbEnergie = 0;
+    planet().setMaxShieldValue(0);
+    planet().nbAscentionBonusPerTurn = 0;
+    home().updateResourcesInfo();
+    struct Case {
+        CircleHomeMenu::ICON icon;
+        engine::Label* label;
+        bool present;
+    };
+    const Case cases[] = {
+        {CircleHomeMenu::HUMANS, home().humanText, planet().nbHuman > 0},
+        {CircleHomeMenu::ENERGY, home().energieText, false},
+        {CircleHomeMenu::POLLUTION, home().pollutionText, planet().getNbPollutionWithBonus() > 0},
+        {CircleHomeMenu::SHIELD, home().shieldText, false},
+        {CircleHomeMenu::ASCENSION_BONUS, home().ascentionBonusText, false},
+        {CircleHomeMenu::REGENERATION, home().regenText, planet().getNaturalRegenWithBonus() > 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.icon);
+        const engine::Image& icon = *home().centralRessourceIcon[static_cast<std::size_t>(c.icon)];
+        EXPECT_TRUE(icon.gameObject().activeInHierarchy());
+        EXPECT_EQ(icon.sprite().name, table.homeResourceIconOf(c.icon, c.present));
+        EXPECT_TRUE(c.label->gameObject().activeInHierarchy());
+    }
+    ASSERT_NE(home().scoreIcon, nullptr);
+    EXPECT_TRUE(home().scoreIcon->gameObject().activeInHierarchy());
+    EXPECT_EQ(home().scoreIcon->sprite().name, "hud/home/score");
+
+    planet().addEnergieCapacity(4);
+    planet().setMaxShieldValue(10);
+    planet().nbAscentionBonusPerTurn = 1;
+    home().updateResourcesInfo();
+    for (CircleHomeMenu::ICON icon :
+         {CircleHomeMenu::ENERGY, CircleHomeMenu::SHIELD, CircleHomeMenu::ASCENSION_BONUS}) {
+        SCOPED_TRACE(icon);
+        EXPECT_EQ(home().centralRessourceIcon[static_cast<std::size_t>(icon)]->sprite().name,
+                  table.homeResourceIconOf(icon, true));
+    }
 }
 
 TEST_F(CircleHomeMenuTest, FreeCivsWinOverTheBuyModeAndTheFirstThreeStandOnTheAnchors)

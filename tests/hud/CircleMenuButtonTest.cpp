@@ -76,6 +76,8 @@ TEST_F(CircleMenuButtonTest, TheBuyStateOfTheSelectedStructureFollowsItsPriceAnd
         EXPECT_EQ(menu().selectedButtonCursor->color(), c.red ? AllResourcesText::RED : engine::Color::white());
         EXPECT_EQ(menu().buyButton->activeSelf(), c.canBuy);
     }
+    EXPECT_EQ(menu().buyButton->getComponent<engine::Image>()->sprite().name, "hud/ring/home_build")
+        << "what it stands for, not an empty ring";
 }
 
 TEST_F(CircleMenuButtonTest, AThreeSecondHoldBuildsOnceAndPaysOnce)

@@ -97,15 +97,33 @@ TEST_F(ResourceViewTest, ACellShowsItsQuantityAndIconOnceTheTypeIsDiscovered)
     EXPECT_EQ(ruby.cellText->text(), "0" + icon(RES::RUBY)) << "found once, shown even at 0";
 }
 
-TEST_F(ResourceViewTest, ALitCellFadesOnePercentAFrame)
+TEST_F(ResourceViewTest, ALitCellFadesOnePercentAFrameToItsDarkRest)
 {
     ResourceCell& wood = cell(0);
     stock().addPrimaryResource(static_cast<int>(RES::WOOD), 3);
-    EXPECT_FLOAT_EQ(wood.bgImage->color().a, 0.6f);
+    EXPECT_EQ(wood.bgImage->color(), ResourceCell::LIT);
     frame();
-    EXPECT_NEAR(wood.bgImage->color().a, 0.594f, 1e-6f);
+    EXPECT_NEAR(wood.bgImage->color().r, 1 + (ResourceCell::defaultColor.r - 1) * 0.01f, 1e-6f);
+    EXPECT_NEAR(wood.bgImage->color().a, 0.6f + (ResourceCell::defaultColor.a - 0.6f) * 0.01f, 1e-6f);
     frames(500);
-    EXPECT_LT(wood.bgImage->color().a, 0.01f);
+    EXPECT_NEAR(wood.bgImage->color().r, ResourceCell::defaultColor.r, 0.01f);
+    EXPECT_NEAR(wood.bgImage->color().a, ResourceCell::defaultColor.a, 0.01f);
+}
+
+TEST_F(ResourceViewTest, AnEmptyCellIsAFaintWholePlaceOnNoBand)
+{
+    ResourceCell& ruby = cell(cellShowing(RES::RUBY));
+    ASSERT_FALSE(ruby.labelShown());
+    frames(200);
+    EXPECT_EQ(ruby.bgImage->color(), ResourceCell::EMPTY) << "a faint place, not the dark rest of a quantity";
+    EXPECT_LT(ResourceCell::EMPTY.a, 0.15f);
+    // Nothing but its label under it: no marks in a corner.
+    EXPECT_EQ(ruby.bgImage->transform().childCount(), 1U);
+    EXPECT_EQ(mBar->gameObject().getComponent<engine::Image>()->color().a, 0.f) << "the clouds go on between the cells";
+
+    stock().addPrimaryResource(static_cast<int>(RES::RUBY), 5);
+    frames(500);
+    EXPECT_NEAR(ruby.bgImage->color().a, ResourceCell::defaultColor.a, 0.01f) << "a quantity gets its backing";
 }
 
 TEST_F(ResourceViewTest, ATapShowsTheNameForThreeSecondsOrUntilTheNextTap)
@@ -330,6 +348,7 @@ TEST_F(FoodLineTest, TheTrendShowsItsArrowAndAFallInRed)
         EXPECT_EQ(mBar->foodArrowDown->gameObject().activeSelf(), c.down);
         EXPECT_EQ(mBar->foodPercentText->gameObject().activeSelf(), c.percent);
         EXPECT_EQ(mBar->foodPercentText->text(), c.text);
+        EXPECT_EQ(mBar->foodTrendBacking->gameObject().activeSelf(), c.up || c.down) << "backed only when shown";
     }
 }
 

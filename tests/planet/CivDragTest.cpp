@@ -11,6 +11,7 @@
 #include "support/SoundLog.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace planettest {
@@ -190,6 +191,60 @@ TEST_F(CivDragTest, ACivDroppedOnASiteRefreshesTheHomeRingThroughTheSlotMenuWith
               std::to_string(planet().nbHuman) + "/" + std::to_string(planet().getNbHumanCapacityWithBonus()));
     EXPECT_FALSE(home.freeCivMenuButton->buildMoreHousesMessages->gameObject().activeSelf())
         << "the free civs shown again";
+}
+
+// What the tutorial's first hint tells the player: a forest, another deposit and a building site put a dropped
+// settler to work; a slot with nothing on it sends it back.
+TEST_F(CivDragTest, ASettlerDroppedOnAForestADepositOrASiteWorksThere)
+{
+    using Name = Constants::STRUCTURE_NAMES;
+    const auto slotWith = [&](const std::function<bool(const Slot&)>& pWanted) {
+        for (int index = 0; index < planet().size; ++index) {
+            const Slot& slot = *planet().slots[static_cast<std::size_t>(index)];
+            if (pWanted(slot)) {
+                return index;
+            }
+        }
+        return -1;
+    };
+    const auto hasRoom = [](const Slot& pSlot) {
+        return pSlot.hasStructure() && pSlot.structure->hasRoomForNewWorker();
+    };
+    const int forest =
+        slotWith([&](const Slot& pSlot) { return hasRoom(pSlot) && pSlot.structureName == Name::NAT_FOREST; });
+    const int deposit = slotWith([&](const Slot& pSlot) {
+        return hasRoom(pSlot) && pSlot.structureName != Name::NAT_FOREST && pSlot.structure->isNatural();
+    });
+    // The first empty slot takes the farm, as a player's first would.
+    const int site = slotWith([](const Slot& pSlot) { return !pSlot.hasStructure(); });
+    ASSERT_GE(forest, 0);
+    ASSERT_GE(deposit, 0);
+    ASSERT_GE(site, 0);
+    planet().slots[static_cast<std::size_t>(site)]->isVisibleByPlayer = true;
+    ASSERT_TRUE(slotView(site).construct(Name::BASIC_FARM, 1));
+    const int empty = slotWith([](const Slot& pSlot) { return !pSlot.hasStructure(); });
+    ASSERT_GE(empty, 0);
+    struct Case {
+        const char* name;
+        int slot;
+        bool works;
+    };
+    for (const Case c : {Case{"a forest", forest, true}, Case{"a deposit", deposit, true},
+                         Case{"a building site", site, true}, Case{"an empty slot", empty, false}}) {
+        SCOPED_TRACE(c.name);
+        if (!planet().getAFreeCiv()) {
+            planet().setNbHumanCapacity(planet().nbHuman + 1);
+            planet().addAResident();
+        }
+        Civ* civ = planet().getAFreeCiv();
+        ASSERT_NE(civ, nullptr);
+        Slot& slot = *planet().slots[static_cast<std::size_t>(c.slot)];
+        slot.isVisibleByPlayer = true;
+        control().SelectCivView(*view().getCivView(*civ));
+        control().dragCivStep(at(slotView(c.slot)), true);
+        EXPECT_EQ(civ->ParentSlot() == &slot, c.works);
+        EXPECT_EQ(civ->ParentSlot() == nullptr, !c.works) << "sent back free";
+    }
 }
 
 }  // namespace

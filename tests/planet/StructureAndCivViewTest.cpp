@@ -321,6 +321,27 @@ TEST_F(StructureAndCivViewTest, TheHighlightOffersASiteEvenFullAndRefusesAFullBu
     EXPECT_NE(marker->colors[1], marker->colors[2]);
 }
 
+TEST_F(StructureAndCivViewTest, AFocusedEmptySlotsHighlightStaysOnItsTileWhileThePlanetShrinksAndTurns)
+{
+    SlotSeletectHelperView* marker = control().selectedSlotHelperView;
+    ASSERT_NE(marker, nullptr);
+    SlotView& focused = slotView(emptySlot());
+    focused.select();
+    ASSERT_TRUE(marker->gameObject().activeSelf());
+    // What a ring menu does to the planet under it, and a turn of the planet.
+    view().transform().setLocalScale({0.6f, 0.6f, 1});
+    view().transform().setRotationZ(view().transform().rotationZ() + 25);
+    frames(20);
+    const engine::Vec3 at = marker->transform().position();
+    const engine::Vec3 slotAt = focused.transform().position();
+    EXPECT_NEAR(at.x, slotAt.x, 1e-4f);
+    EXPECT_NEAR(at.y, slotAt.y, 1e-4f);
+    EXPECT_NEAR(marker->transform().rotationZ(), focused.transform().rotationZ(), 1e-3f);
+    EXPECT_NEAR(marker->transform().lossyScale().x, focused.transform().lossyScale().x, 1e-4f) << "the tile as drawn";
+    focused.unselect();
+    EXPECT_FALSE(marker->gameObject().activeSelf());
+}
+
 }  // namespace
 }  // namespace planettest
 
