@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/StartVideoService.h"
+#include "data/PrefabSO.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
 #include "game/GameSceneManagers.h"
@@ -37,12 +38,11 @@ namespace {
 
 constexpr float BODY_SIZE = 3.7f;
 constexpr int FADE_ORDER = 100;
-constexpr int PARALLAX_LAYERS = 3;
 constexpr int MASK_PIXELS = 256;
 
-engine::SpriteRenderer& sprite(engine::GameObject& pObject, const char* pName, int pOrder)
+engine::SpriteRenderer& sprite(engine::GameObject& pObject, std::string pName, int pOrder)
 {
-    auto& renderer = pObject.addComponent<engine::SpriteRenderer>(engine::Sprite{.name = pName});
+    auto& renderer = pObject.addComponent<engine::SpriteRenderer>(engine::Sprite{.name = std::move(pName)});
     renderer.setSortingOrder(pOrder);
     return renderer;
 }
@@ -52,9 +52,10 @@ engine::SpriteRenderer& sprite(engine::GameObject& pObject, const char* pName, i
 void GameScene::build(engine::Scene& pScene)
 {
     GameSceneManagers::addTo(pScene);
+    const PrefabSO* art = PrefabSO::current();
     // The controller tints the background to the sky of each planet it shows.
-    if (GameManager::Instance && ScriptableObjectManager::Instance) {
-        GameManager::Instance->atmosphereColors = ScriptableObjectManager::Instance->prefabSo->atmosphereColor;
+    if (GameManager::Instance && art) {
+        GameManager::Instance->atmosphereColors = art->atmosphereColor;
     }
     planet::addTemplates();
     SlotMenu& menu = pScene.createObject("SlotMenu").addComponent<SlotMenu>();
@@ -74,10 +75,11 @@ void GameScene::build(engine::Scene& pScene)
     mask.setActive(false);
     main.cameraMask = &maskCamera;
 
-    static const char* const LAYERS[PARALLAX_LAYERS] = {"planet/stars_far", "planet/stars_mid", "planet/stars_near"};
-    for (int layer = 0; layer < PARALLAX_LAYERS; ++layer) {
+    for (int layer = 0; layer < PrefabSO::PARALLAX_LAYERS; ++layer) {
         engine::GameObject& stars = pScene.createObject("Parallax " + std::to_string(layer));
-        sprite(stars, LAYERS[layer], -100 + layer);
+        const auto index = static_cast<std::size_t>(layer);
+        sprite(stars, art && index < art->parallaxStars.size() ? art->parallaxStars[index] : std::string(),
+               -100 + layer);
         main.backgroundParallax.push_back(&stars.transform());
     }
 
@@ -88,19 +90,20 @@ void GameScene::build(engine::Scene& pScene)
 
     engine::GameObject& root = pScene.createObject("Planet");
     engine::GameObject& star = engine::GameObject::create("StarEffect", &root.transform());
-    sprite(star, "planet/star_effect", -50);
+    sprite(star, PrefabSO::currentPicture(&PrefabSO::starEffect), -50);
     engine::GameObject& body = engine::GameObject::create(PlanetView::BODY_NAME, &root.transform());
     PlanetView& view = body.addComponent<PlanetView>();
     body.addComponent<engine::BoxCollider2D>().setSize({BODY_SIZE, BODY_SIZE});
     body.getComponent<engine::BoxCollider2D>()->setSensor(true);
     body.addComponent<PlanetBodyTouch>(view);
     engine::GameObject& halo = engine::GameObject::create("Atmosphere", &body.transform());
-    view.atmosphereSprite = &sprite(halo, "planet/atmosphere_temperate", -10);
+    view.atmosphereSprite =
+        &sprite(halo, art ? art->atmosphereOf(Constants::PLANET_GRAPHICAL_PRESET::TEMPERATE) : std::string(), -10);
     engine::GameObject& turning = engine::GameObject::create("Body", &body.transform());
-    sprite(turning, "planet/core", -5);
+    sprite(turning, PrefabSO::currentPicture(&PrefabSO::planetCore), -5);
     view.planetTransform = &turning.transform();
     engine::GameObject& sparkle = engine::GameObject::create("LevelUp", &body.transform());
-    sprite(sparkle, "planet/level_up_sparkle", 20);
+    sprite(sparkle, PrefabSO::currentPicture(&PrefabSO::levelUpSparkle), 20);
     sparkle.setActive(false);
     view.levelUpSparkle = &sparkle;
     view.starEffect = &star;

@@ -5,6 +5,7 @@
 #include "data/DebugManager.h"
 #include "data/GoogleSheetDatabase.h"
 #include "data/LocalisationDatabase.h"
+#include "data/PrefabSO.h"
 #include "data/ScenarioSO.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
@@ -80,7 +81,8 @@ void TitleScene::build(engine::Scene& pScene)
     eye.addComponent<TitleScene>();
 
     engine::GameObject& background = pScene.createObject("Background");
-    background.addComponent<engine::SpriteRenderer>(engine::Sprite{.name = "title_background"});
+    background.addComponent<engine::SpriteRenderer>(
+        engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::titleBackground)});
     background.addComponent<TitleScreen>(camera, ART_SIZE);
 }
 

@@ -1,5 +1,6 @@
 #include "data/PrefabSO.h"
 
+#include "data/ScriptableObjectManager.h"
 #include "data/SheetDoubts.h"
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
@@ -68,90 +69,6 @@ const nlohmann::json* theRow(const nlohmann::json& pRows)
 }
 
 }  // namespace
-
-bool PrefabSO::loadAuthoredPrefabs(const Rows& pTable, std::string_view pSource)
-{
-    try {
-        const nlohmann::json* row = theRow(pTable);
-        if (!row) {
-            throw std::invalid_argument("the table is not one row");
-        }
-        const nlohmann::json& pRows = *row;
-        PrefabSO read;
-        read.slotsView = text(pRows, "slotsView");
-        read.civView = text(pRows, "civView");
-        read.cloudView = texts(pRows, "cloudView");
-        read.windView = text(pRows, "windView");
-        read.atmosphere = texts(pRows, "atmosphere");
-        for (const auto& name : texts(pRows, "atmosphereColor")) {
-            read.atmosphereColor.push_back(color(name));
-        }
-        readResourcesAndBubbles(read, pRows);
-        readPopupsAndScreens(pRows, read);
-        read.loadSlotsAndStructures(pRows);
-        readRingMenus(read, pRows);
-        *this = std::move(read);
-        defineIconSheet();
-        return true;
-    } catch (const std::exception& pError) {
-        engine::Log::error(std::string(pSource) + ": " + pError.what() + "; the view templates stay as they were");
-        return false;
-    }
-}
-
-int PrefabSO::checkAuthoredRows(const Rows& pTable, std::string_view pSource)
-{
-    SheetDoubts doubts(pSource);
-    const nlohmann::json* row = theRow(pTable);
-    if (!row) {
-        doubts.doubt("the table is not one row");
-        return doubts.count();
-    }
-    const nlohmann::json& pRows = *row;
-    expectSize(doubts, pRows, "cloudView", CLOUD_VIEWS, "planet cycle with clouds");
-    expectSize(doubts, pRows, "atmosphere", ATMOSPHERES, "graphical preset");
-    expectSize(doubts, pRows, "atmosphereColor", ATMOSPHERES, "graphical preset");
-    const auto sprites = pRows.find("atmosphere");
-    if (sprites != pRows.end() && sprites->is_array()) {
-        for (const auto& sprite : *sprites) {
-            if (!sprite.is_string()) {
-                continue;
-            }
-            const std::string path = engine::Sprite{.name = sprite.get<std::string>()}.assetPath();
-            const auto file = engine::ContainedPath::resolve(engine::Assets::root(), path);
-            std::error_code error;
-            if (!file) {
-                doubts.doubt("the sprite " + sprite.get<std::string>() + " names a file outside the game's data");
-            } else if (!std::filesystem::is_regular_file(*file, error)) {
-                doubts.doubt("the sprite " + sprite.get<std::string>() + " has no file " + path);
-            }
-        }
-    }
-    checkResourcesAndBubbles(doubts, pRows);
-    checkPopupsAndScreens(pRows, doubts);
-    checkSlotsAndStructures(pRows, doubts);
-    checkRingMenus(doubts, pRows);
-    return doubts.count();
-}
-
-std::string PrefabSO::atmosphereOf(Constants::PLANET_GRAPHICAL_PRESET pPreset) const
-{
-    const auto index = static_cast<std::size_t>(pPreset);
-    return index < atmosphere.size() ? atmosphere[index] : std::string();
-}
-
-engine::Color PrefabSO::atmosphereColorOf(Constants::PLANET_GRAPHICAL_PRESET pPreset) const
-{
-    const auto index = static_cast<std::size_t>(pPreset);
-    return index < atmosphereColor.size() ? atmosphereColor[index] : engine::Color::black();
-}
-
-std::string PrefabSO::cloudViewOf(Constants::PLANET_CYCLE pCycle) const
-{
-    const int index = static_cast<int>(pCycle) - 1;
-    return index >= 0 && index < static_cast<int>(cloudView.size()) ? cloudView[static_cast<std::size_t>(index)]
-                                                                    : std::string();
-}
 
 namespace {
 
@@ -250,39 +167,224 @@ void checkCount(SheetDoubts& pDoubts, const std::string& pWhat, std::size_t pHas
     }
 }
 
-void expectSprites(SheetDoubts& pDoubts, const nlohmann::json& pRow, const char* pField)
+}  // namespace
+
+// ---- the blocks ----
+
+namespace {
+
+using Picture = PrefabSO::Picture;
+
+const Picture PLANET_PICTURES[] = {
+    {.key = "atmosphere", .list = &PrefabSO::atmosphere, .count = PrefabSO::ATMOSPHERES},
+    {.key = "parallaxStars", .list = &PrefabSO::parallaxStars, .count = PrefabSO::PARALLAX_LAYERS},
+    {.key = "starEffect", .one = &PrefabSO::starEffect},
+    {.key = "planetCore", .one = &PrefabSO::planetCore},
+    {.key = "levelUpSparkle", .one = &PrefabSO::levelUpSparkle},
+    {.key = "cloudPuff", .one = &PrefabSO::cloudPuff},
+    {.key = "rainDrop", .one = &PrefabSO::rainDrop},
+    {.key = "windStreak", .one = &PrefabSO::windStreak},
+};
+
+const Picture RESOURCE_AND_BUBBLE_PICTURES[] = {
+    {.key = "resourcesIcons", .list = &PrefabSO::resourcesIcons, .count = PrefabSO::RESOURCE_ICONS},
+    {.key = "bubbleStateIcons", .list = &PrefabSO::bubbleStateIcons, .count = PrefabSO::BUBBLE_STATE_ICONS},
+    {.key = "npcBodySprites", .list = &PrefabSO::npcBodySprites, .count = PrefabSO::NPC_BODIES},
+    {.key = "bubbleSprite", .one = &PrefabSO::bubbleSprite},
+};
+
+const Picture POPUP_AND_SCREEN_PICTURES[] = {
+    {.key = "tutoSprite", .list = &PrefabSO::tutoSprite, .count = PrefabSO::TUTO_SPRITES},
+    {.key = "titleBackground", .one = &PrefabSO::titleBackground},
+};
+
+// The lists of this block may hold gaps (a tool number no task uses), so they have the block's own reader.
+const Picture SLOT_AND_STRUCTURE_PICTURES[] = {
+    {.key = "structureDuringBuildSprite", .one = &PrefabSO::structureDuringBuildSprite},
+    {.key = "workerMarker", .one = &PrefabSO::workerMarker},
+    {.key = "slotHighlight", .one = &PrefabSO::slotHighlight},
+    {.key = "gaugeBack", .one = &PrefabSO::gaugeBack},
+    {.key = "gaugeFill", .one = &PrefabSO::gaugeFill},
+};
+
+const Picture RING_MENU_PICTURES[] = {
+    {.key = "menuSlotSprites", .list = &PrefabSO::menuSlotSprites, .count = PrefabSO::MENU_SLOT_SPRITES},
+    {.key = "menuHomeResourceIcon", .list = &PrefabSO::menuHomeResourceIcon, .count = PrefabSO::HOME_RESOURCE_ICONS},
+    {.key = "bigSpriteFaction", .list = &PrefabSO::bigSpriteFaction, .count = PrefabSO::BIG_FACTION_SPRITES},
+    {.key = "ringButton", .one = &PrefabSO::ringButton},
+    {.key = "ringBackgroundCircle", .one = &PrefabSO::ringBackgroundCircle},
+    {.key = "ringCursor", .one = &PrefabSO::ringCursor},
+    {.key = "ringHoldRing", .one = &PrefabSO::ringHoldRing},
+    {.key = "scanSprite", .one = &PrefabSO::scanSprite},
+    {.key = "terraformSprite", .one = &PrefabSO::terraformSprite},
+    {.key = "growSprite", .one = &PrefabSO::growSprite},
+    {.key = "addCivSprite", .one = &PrefabSO::addCivSprite},
+    {.key = "homeScoreIcon", .one = &PrefabSO::homeScoreIcon},
+};
+
+const Picture HUD_PICTURES[] = {
+    {.key = "popupPanel", .one = &PrefabSO::popupPanel},
+    {.key = "popupBackdrop", .one = &PrefabSO::popupBackdrop},
+    {.key = "cinematicBorder", .one = &PrefabSO::cinematicBorder},
+    {.key = "resourceCell", .one = &PrefabSO::resourceCell},
+    {.key = "dragCell", .one = &PrefabSO::dragCell},
+    {.key = "trendUp", .one = &PrefabSO::trendUp},
+    {.key = "trendDown", .one = &PrefabSO::trendDown},
+};
+
+void readPictures(const PrefabSO::Block& pBlock, const nlohmann::json& pRow, PrefabSO& pRead)
 {
-    const auto sprites = pRow.find(pField);
-    if (sprites == pRow.end() || !sprites->is_array()) {
-        return;
+    for (const Picture& picture : pBlock.pictures) {
+        if (picture.one) {
+            pRead.*picture.one = text(pRow, picture.key);
+        } else {
+            pRead.*picture.list = texts(pRow, picture.key);
+        }
     }
-    for (const auto& sprite : *sprites) {
-        if (sprite.is_string()) {
-            checkSprite(pDoubts, sprite.get<std::string>());
+}
+
+void checkPictures(const PrefabSO::Block& pBlock, const nlohmann::json& pRow, SheetDoubts& pDoubts)
+{
+    for (const Picture& picture : pBlock.pictures) {
+        const std::string key = picture.key;
+        const auto found = pRow.find(picture.key);
+        if (found == pRow.end()) {
+            pDoubts.doubt(key + " is missing from the " + std::string(pBlock.name));
+            continue;
+        }
+        const auto name = [&](const nlohmann::json& pName) {
+            if (!pName.is_string() || pName.get<std::string>().empty()) {
+                pDoubts.doubt(key + " holds something that is not a name");
+            } else {
+                checkSprite(pDoubts, pName.get<std::string>());
+            }
+        };
+        if (picture.one) {
+            name(*found);
+            continue;
+        }
+        if (!found->is_array()) {
+            pDoubts.doubt(key + " is not a list of names");
+            continue;
+        }
+        if (picture.count != 0 && found->size() != static_cast<std::size_t>(picture.count)) {
+            pDoubts.doubt(key + " has " + std::to_string(found->size()) + " entries, " + std::to_string(picture.count) +
+                          " expected");
+        }
+        for (const auto& item : *found) {
+            name(item);
         }
     }
 }
 
 }  // namespace
 
-// resources and bubbles
-
-void PrefabSO::readResourcesAndBubbles(PrefabSO& pRead, const nlohmann::json& pRow)
+std::span<const PrefabSO::Block> PrefabSO::blocks()
 {
-    pRead.resourcesIcons = texts(pRow, "resourcesIcons");
-    pRead.feedBackResource = text(pRow, "feedBackResource");
-    pRead.bubbleStateIcons = texts(pRow, "bubbleStateIcons");
-    pRead.npcBodySprites = texts(pRow, "npcBodySprites");
+    // A new block joins here, with its fields in PrefabSO.h and its pictures in a list above.
+    static const Block BLOCKS[] = {
+        {"planet", PLANET_PICTURES, &readPlanet, &checkPlanet},
+        {"resources and bubbles", RESOURCE_AND_BUBBLE_PICTURES, &readResourcesAndBubbles},
+        {"popups and screens", POPUP_AND_SCREEN_PICTURES},
+        {"slots and structures", SLOT_AND_STRUCTURE_PICTURES, &readSlotsAndStructures, &checkSlotsAndStructures},
+        {"ring menus", RING_MENU_PICTURES},
+        {"hud", HUD_PICTURES},
+    };
+    return BLOCKS;
 }
 
-void PrefabSO::checkResourcesAndBubbles(SheetDoubts& pDoubts, const nlohmann::json& pRow)
+const PrefabSO* PrefabSO::current()
 {
-    expectSize(pDoubts, pRow, "resourcesIcons", RESOURCE_ICONS, "resource type");
-    expectSize(pDoubts, pRow, "bubbleStateIcons", BUBBLE_STATE_ICONS, "bubble state from 0");
-    expectSize(pDoubts, pRow, "npcBodySprites", NPC_BODIES, "species");
-    for (const char* field : {"resourcesIcons", "bubbleStateIcons", "npcBodySprites"}) {
-        expectSprites(pDoubts, pRow, field);
+    return ScriptableObjectManager::Instance ? ScriptableObjectManager::Instance->prefabSo.get() : nullptr;
+}
+
+std::string PrefabSO::currentPicture(std::string PrefabSO::*pField)
+{
+    const PrefabSO* record = current();
+    return record ? record->*pField : std::string();
+}
+
+bool PrefabSO::loadAuthoredPrefabs(const Rows& pTable, std::string_view pSource)
+{
+    try {
+        const nlohmann::json* row = theRow(pTable);
+        if (!row) {
+            throw std::invalid_argument("the table is not one row");
+        }
+        PrefabSO read;
+        for (const Block& block : blocks()) {
+            if (block.read) {
+                block.read(*row, read);
+            }
+            readPictures(block, *row, read);
+        }
+        *this = std::move(read);
+        defineIconSheet();
+        return true;
+    } catch (const std::exception& pError) {
+        engine::Log::error(std::string(pSource) + ": " + pError.what() + "; the view templates stay as they were");
+        return false;
     }
+}
+
+int PrefabSO::checkAuthoredRows(const Rows& pTable, std::string_view pSource)
+{
+    SheetDoubts doubts(pSource);
+    const nlohmann::json* row = theRow(pTable);
+    if (!row) {
+        doubts.doubt("the table is not one row");
+        return doubts.count();
+    }
+    for (const Block& block : blocks()) {
+        checkPictures(block, *row, doubts);
+        if (block.check) {
+            block.check(*row, doubts);
+        }
+    }
+    return doubts.count();
+}
+
+void PrefabSO::readPlanet(const Rows& pRow, PrefabSO& pRead)
+{
+    pRead.slotsView = text(pRow, "slotsView");
+    pRead.civView = text(pRow, "civView");
+    pRead.cloudView = texts(pRow, "cloudView");
+    pRead.windView = text(pRow, "windView");
+    for (const auto& name : texts(pRow, "atmosphereColor")) {
+        pRead.atmosphereColor.push_back(color(name));
+    }
+}
+
+void PrefabSO::checkPlanet(const Rows& pRow, SheetDoubts& pDoubts)
+{
+    expectSize(pDoubts, pRow, "cloudView", CLOUD_VIEWS, "planet cycle with clouds");
+    expectSize(pDoubts, pRow, "atmosphereColor", ATMOSPHERES, "graphical preset");
+}
+
+std::string PrefabSO::atmosphereOf(Constants::PLANET_GRAPHICAL_PRESET pPreset) const
+{
+    const auto index = static_cast<std::size_t>(pPreset);
+    return index < atmosphere.size() ? atmosphere[index] : std::string();
+}
+
+engine::Color PrefabSO::atmosphereColorOf(Constants::PLANET_GRAPHICAL_PRESET pPreset) const
+{
+    const auto index = static_cast<std::size_t>(pPreset);
+    return index < atmosphereColor.size() ? atmosphereColor[index] : engine::Color::black();
+}
+
+std::string PrefabSO::cloudViewOf(Constants::PLANET_CYCLE pCycle) const
+{
+    const int index = static_cast<int>(pCycle) - 1;
+    return index >= 0 && index < static_cast<int>(cloudView.size()) ? cloudView[static_cast<std::size_t>(index)]
+                                                                    : std::string();
+}
+
+// resources and bubbles
+
+void PrefabSO::readResourcesAndBubbles(const Rows& pRow, PrefabSO& pRead)
+{
+    pRead.feedBackResource = text(pRow, "feedBackResource");
 }
 
 std::string PrefabSO::resourceIconOf(Constants::RESOURCE_TYPES pType) const
@@ -312,32 +414,6 @@ void PrefabSO::defineIconSheet() const
 
 // popups and screens
 
-void PrefabSO::readPopupsAndScreens(const Rows& pRow, PrefabSO& pRead)
-{
-    if (pRow.contains("tutoSprite")) {
-        pRead.tutoSprite = texts(pRow, "tutoSprite");
-    }
-}
-
-void PrefabSO::checkPopupsAndScreens(const Rows& pRow, SheetDoubts& pDoubts)
-{
-    const auto sprites = pRow.find("tutoSprite");
-    if (sprites == pRow.end()) {
-        return;
-    }
-    expectSize(pDoubts, pRow, "tutoSprite", TUTO_SPRITES, "tutorial type");
-    if (!sprites->is_array()) {
-        return;
-    }
-    for (const auto& sprite : *sprites) {
-        if (!sprite.is_string()) {
-            pDoubts.doubt("tutoSprite holds something that is not a name");
-            continue;
-        }
-        checkSprite(pDoubts, sprite.get<std::string>());
-    }
-}
-
 engine::Sprite PrefabSO::tutoSpriteOf(Constants::TUTO_TYPES pTutoType) const
 {
     const int index = static_cast<int>(pTutoType);
@@ -365,7 +441,7 @@ engine::Material PrefabSO::materialNamed(const std::string& pName)
     throw std::invalid_argument("\"" + pName + "\" is not a material preset");
 }
 
-void PrefabSO::loadSlotsAndStructures(const Rows& pRow)
+void PrefabSO::readSlotsAndStructures(const Rows& pRow, PrefabSO& pRead)
 {
     const auto grounds = pRow.find("naturalStructures");
     if (grounds != pRow.end()) {
@@ -376,38 +452,33 @@ void PrefabSO::loadSlotsAndStructures(const Rows& pRow)
             if (!ground.is_object()) {
                 throw std::invalid_argument("naturalStructures holds something that is not a ground");
             }
-            naturalStructures.push_back({.SlotSprite = text(ground, "slot"),
-                                         .EmptySlotSprite = text(ground, "emptySlot"),
-                                         .bgSlotSprite = optionalNames(ground, "background"),
-                                         .mountainSprite = optionalNames(ground, "mountain"),
-                                         .foodSprite = optionalNames(ground, "food"),
-                                         .treeSprite = optionalNames(ground, "tree")});
+            pRead.naturalStructures.push_back({.SlotSprite = text(ground, "slot"),
+                                               .EmptySlotSprite = text(ground, "emptySlot"),
+                                               .bgSlotSprite = optionalNames(ground, "background"),
+                                               .mountainSprite = optionalNames(ground, "mountain"),
+                                               .foodSprite = optionalNames(ground, "food"),
+                                               .treeSprite = optionalNames(ground, "tree")});
         }
     }
-    structureViews = optionalNames(pRow, "structureViews");
-    structureSprites = optionalLists(pRow, "structureSprites");
-    AnimalsPrefab = optionalNames(pRow, "AnimalsPrefab");
-    animalFrames = optionalLists(pRow, "animalFrames");
-    GfxParticuleSystem = optionalNames(pRow, "GfxParticuleSystem");
-    gfxSprites = optionalNames(pRow, "gfxSprites");
-    spaceSuit = optionalNames(pRow, "spaceSuit");
-    spriteTool = optionalNames(pRow, "spriteTool");
-    prefabTool = optionalNames(pRow, "prefabTool");
-    toolObjectSprites = optionalNames(pRow, "toolObjectSprites");
-    structureDuringBuildSprite = optionalName(pRow, "structureDuringBuildSprite");
-    recipeSpriteForStructure = optionalNames(pRow, "recipeSpriteForStructure");
-    windRotor = optionalNames(pRow, "windRotor");
-    slotResourceIcons = optionalNames(pRow, "slotResourceIcons");
-    concretionSprites = optionalNames(pRow, "concretionSprites");
-    workerMarker = optionalName(pRow, "workerMarker");
-    slotHighlight = optionalName(pRow, "slotHighlight");
+    pRead.structureViews = optionalNames(pRow, "structureViews");
+    pRead.structureSprites = optionalLists(pRow, "structureSprites");
+    pRead.AnimalsPrefab = optionalNames(pRow, "AnimalsPrefab");
+    pRead.animalFrames = optionalLists(pRow, "animalFrames");
+    pRead.GfxParticuleSystem = optionalNames(pRow, "GfxParticuleSystem");
+    pRead.gfxSprites = optionalNames(pRow, "gfxSprites");
+    pRead.spaceSuit = optionalNames(pRow, "spaceSuit");
+    pRead.spriteTool = optionalNames(pRow, "spriteTool");
+    pRead.prefabTool = optionalNames(pRow, "prefabTool");
+    pRead.toolObjectSprites = optionalNames(pRow, "toolObjectSprites");
+    pRead.recipeSpriteForStructure = optionalNames(pRow, "recipeSpriteForStructure");
+    pRead.windRotor = optionalNames(pRow, "windRotor");
+    pRead.slotResourceIcons = optionalNames(pRow, "slotResourceIcons");
+    pRead.concretionSprites = optionalNames(pRow, "concretionSprites");
     for (const auto& name : optionalNames(pRow, "highlightColors")) {
-        highlightColors.push_back(color(name));
+        pRead.highlightColors.push_back(color(name));
     }
-    gaugeBack = optionalName(pRow, "gaugeBack");
-    gaugeFill = optionalName(pRow, "gaugeFill");
     if (const std::string build = optionalName(pRow, "feedBackColorBuild"); !build.empty()) {
-        feedBackColorBuild = color(build);
+        pRead.feedBackColorBuild = color(build);
     }
     const auto materials = pRow.find("materials");
     if (materials != pRow.end()) {
@@ -415,10 +486,10 @@ void PrefabSO::loadSlotsAndStructures(const Rows& pRow)
             throw std::invalid_argument("materials is not a table of presets");
         }
         const std::pair<const char*, engine::Material*> slots[] = {
-            {"default", &defaultSpriteMaterial},     {"white", &whiteSpriteMaterial},
-            {"greenSoft", &greenSoftSpriteMaterial}, {"red", &redSpriteMaterial},
-            {"orange", &orangeSpriteMaterial},       {"yellow", &yellowSpriteMaterial},
-            {"green", &greenSpriteMaterial},         {"blue", &blueSpriteMaterial},
+            {"default", &pRead.defaultSpriteMaterial},     {"white", &pRead.whiteSpriteMaterial},
+            {"greenSoft", &pRead.greenSoftSpriteMaterial}, {"red", &pRead.redSpriteMaterial},
+            {"orange", &pRead.orangeSpriteMaterial},       {"yellow", &pRead.yellowSpriteMaterial},
+            {"green", &pRead.greenSpriteMaterial},         {"blue", &pRead.blueSpriteMaterial},
         };
         for (const auto& [key, material] : slots) {
             *material = materialNamed(text(*materials, key));
@@ -428,10 +499,6 @@ void PrefabSO::loadSlotsAndStructures(const Rows& pRow)
 
 void PrefabSO::checkSlotsAndStructures(const Rows& pRow, SheetDoubts& pDoubts)
 {
-    // Older rows without the block are checked for what they hold only.
-    if (!pRow.contains("naturalStructures")) {
-        return;
-    }
     const auto sized = [&](const char* pField, std::size_t pWanted) {
         const auto found = pRow.find(pField);
         checkCount(pDoubts, pField, found != pRow.end() && found->is_array() ? found->size() : 0, pWanted);
@@ -455,7 +522,7 @@ void PrefabSO::checkSlotsAndStructures(const Rows& pRow, SheetDoubts& pDoubts)
         sized("slotResourceIcons", s(Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES - 1));
     }
     const auto grounds = pRow.find("naturalStructures");
-    if (grounds->is_array()) {
+    if (grounds != pRow.end() && grounds->is_array()) {
         int index = 0;
         for (const auto& ground : *grounds) {
             const auto type = static_cast<Constants::GROUND_TYPE>(index++);
@@ -485,8 +552,7 @@ void PrefabSO::checkSlotsAndStructures(const Rows& pRow, SheetDoubts& pDoubts)
     }
     for (const char* field :
          {"structureSprites", "animalFrames", "gfxSprites", "spaceSuit", "spriteTool", "toolObjectSprites",
-          "structureDuringBuildSprite", "recipeSpriteForStructure", "windRotor", "slotResourceIcons",
-          "concretionSprites", "workerMarker", "slotHighlight", "gaugeBack", "gaugeFill"}) {
+          "recipeSpriteForStructure", "windRotor", "slotResourceIcons", "concretionSprites"}) {
         if (const auto found = pRow.find(field); found != pRow.end()) {
             checkSprites(pDoubts, *found);
         }
@@ -542,93 +608,17 @@ std::string PrefabSO::gfxOf(Constants::GFX_TYPE pType) const
 
 // ring menus
 
-namespace {
-
-const char* const RING_SPRITE_NAMES[] = {"ringButton",   "ringBackgroundCircle", "ringCursor",
-                                         "ringHoldRing", "scanSprite",           "terraformSprite",
-                                         "growSprite",   "addCivSprite",         "homeScoreIcon"};
-const char* const RING_SPRITE_LISTS[] = {"menuSlotSprites", "menuHomeResourceIcon", "bigSpriteFaction"};
-
-void expectRingSprite(SheetDoubts& pDoubts, const nlohmann::json& pSprite)
-{
-    if (!pSprite.is_string()) {
-        return;
-    }
-    const std::string path = engine::Sprite{.name = pSprite.get<std::string>()}.assetPath();
-    const auto file = engine::ContainedPath::resolve(engine::Assets::root(), path);
-    std::error_code error;
-    if (!file) {
-        pDoubts.doubt("the sprite " + pSprite.get<std::string>() + " names a file outside the game's data");
-    } else if (!std::filesystem::is_regular_file(*file, error)) {
-        pDoubts.doubt("the sprite " + pSprite.get<std::string>() + " has no file " + path);
-    }
-}
-
-std::string ringEntry(const std::vector<std::string>& pList, int pIndex)
-{
-    return pIndex >= 0 && pIndex < static_cast<int>(pList.size()) ? pList[static_cast<std::size_t>(pIndex)]
-                                                                  : std::string();
-}
-
-}  // namespace
-
-void PrefabSO::readRingMenus(PrefabSO& pRead, const nlohmann::json& pRow)
-{
-    // A row without the block leaves it empty, and the menus fall back to their plain faces.
-    if (!pRow.contains("menuSlotSprites")) {
-        return;
-    }
-    pRead.menuSlotSprites = texts(pRow, "menuSlotSprites");
-    pRead.menuHomeResourceIcon = texts(pRow, "menuHomeResourceIcon");
-    pRead.bigSpriteFaction = texts(pRow, "bigSpriteFaction");
-    pRead.ringButton = text(pRow, "ringButton");
-    pRead.ringBackgroundCircle = text(pRow, "ringBackgroundCircle");
-    pRead.ringCursor = text(pRow, "ringCursor");
-    pRead.ringHoldRing = text(pRow, "ringHoldRing");
-    pRead.scanSprite = text(pRow, "scanSprite");
-    pRead.terraformSprite = text(pRow, "terraformSprite");
-    pRead.growSprite = text(pRow, "growSprite");
-    pRead.addCivSprite = text(pRow, "addCivSprite");
-    pRead.homeScoreIcon = text(pRow, "homeScoreIcon");
-}
-
-void PrefabSO::checkRingMenus(SheetDoubts& pDoubts, const nlohmann::json& pRow)
-{
-    if (!pRow.contains("menuSlotSprites")) {
-        return;
-    }
-    expectSize(pDoubts, pRow, "menuSlotSprites", MENU_SLOT_SPRITES, "ring button kind");
-    expectSize(pDoubts, pRow, "menuHomeResourceIcon", HOME_RESOURCE_ICONS, "home figure, present and absent,");
-    expectSize(pDoubts, pRow, "bigSpriteFaction", BIG_FACTION_SPRITES, "species");
-    for (const char* field : RING_SPRITE_LISTS) {
-        const auto sprites = pRow.find(field);
-        if (sprites != pRow.end() && sprites->is_array()) {
-            for (const auto& sprite : *sprites) {
-                expectRingSprite(pDoubts, sprite);
-            }
-        }
-    }
-    for (const char* field : RING_SPRITE_NAMES) {
-        const auto sprite = pRow.find(field);
-        if (sprite == pRow.end()) {
-            pDoubts.doubt(std::string(field) + " is missing from the ring menus");
-        } else {
-            expectRingSprite(pDoubts, *sprite);
-        }
-    }
-}
-
 std::string PrefabSO::menuSlotSpriteOf(Constants::CIRCLE_MENU_BUTTON_TYPES pType) const
 {
-    return ringEntry(menuSlotSprites, static_cast<int>(pType));
+    return nameAt(menuSlotSprites, static_cast<int>(pType));
 }
 
 std::string PrefabSO::homeResourceIconOf(int pIcon, bool pPresent) const
 {
-    return pIcon < 0 ? std::string() : ringEntry(menuHomeResourceIcon, pIcon * 2 + (pPresent ? 0 : 1));
+    return pIcon < 0 ? std::string() : nameAt(menuHomeResourceIcon, pIcon * 2 + (pPresent ? 0 : 1));
 }
 
 std::string PrefabSO::bigSpriteFactionOf(int pSpecies) const
 {
-    return ringEntry(bigSpriteFaction, pSpecies);
+    return nameAt(bigSpriteFaction, pSpecies);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The views' templates, sprites and colours: names the views take from the object pool and the sprite folder,
-// read through the data hub. Authored data, one row.
+// read through the data hub. Authored data, one row; every picture a view draws is named here, so that the check
+// sees them all. The row's fields come in blocks, each one entry of the list in PrefabSO.cpp.
 
 #include "data/Constants.h"
 #include "platform/render/Color.h"
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,31 @@ class PrefabSO {
 public:
     using Rows = nlohmann::json;
 
+    // The record the views draw from, the data hub's; null before the hub is made.
+    static const PrefabSO* current();
+    // The picture that field of the current record names; empty before the hub is made.
+    static std::string currentPicture(std::string PrefabSO::*pField);
+
+    // A picture field of a block: one name, or a list of names (of count entries where count is not 0), read and
+    // checked alike in every block. A new picture is its member below and one Picture in its block's list.
+    struct Picture {
+        const char* key;
+        std::string PrefabSO::*one = nullptr;
+        std::vector<std::string> PrefabSO::*list = nullptr;
+        int count = 0;
+    };
+    // One block of the row: its pictures, and the reader and check of its other fields (templates, colours, lists
+    // with gaps). A new block (the map's, a panel's) is one entry of blocks() with its fields.
+    struct Block {
+        std::string_view name;
+        std::span<const Picture> pictures;
+        // Throws on a wrong kind; null where the block has only pictures.
+        void (*read)(const Rows& pRow, PrefabSO& pRead) = nullptr;
+        void (*check)(const Rows& pRow, SheetDoubts& pDoubts) = nullptr;
+    };
+    static std::span<const Block> blocks();
+
+    // ---- planet ----
     // Template names of the object pool.
     std::string slotsView;
     std::string civView;
@@ -28,10 +55,20 @@ public:
     // Sprite names by graphical preset: the halo and the sky behind the planet.
     std::vector<std::string> atmosphere;
     std::vector<engine::Color> atmosphereColor;
+    // The star fields behind the planet, far to near; the star's glow, the planet's body and its level-up sparkle.
+    std::vector<std::string> parallaxStars;
+    std::string starEffect;
+    std::string planetCore;
+    std::string levelUpSparkle;
+    // The pictures of a cloud, its rain, and a gust of wind.
+    std::string cloudPuff;
+    std::string rainDrop;
+    std::string windStreak;
 
     static constexpr std::string_view AUTHORED_FILE = "PrefabSO";
     static constexpr int CLOUD_VIEWS = Constants::NUMBER_OF_PLANET_CYCLES - 1;
     static constexpr int ATMOSPHERES = Constants::PLANET_GRAPHICAL_PRESET_MEMBER_COUNT;
+    static constexpr int PARALLAX_LAYERS = 3;
 
     // One row of the fields above, colours as "RRGGBB". Anything missing or of the wrong kind refuses the
     // whole row and keeps what was loaded before.
@@ -54,6 +91,8 @@ public:
     std::vector<std::string> bubbleStateIcons;
     // By species: the body a bubble shows when a building site waits for a worker.
     std::vector<std::string> npcBodySprites;
+    // A slot bubble's back.
+    std::string bubbleSprite;
 
     static constexpr std::string_view ICON_SHEET = "icons_ressources";
     static constexpr int RESOURCE_ICONS = Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES;
@@ -67,22 +106,13 @@ public:
     // Hands the resource icons to the UI as the sheet "icons_ressources" (each loaded table does it again).
     void defineIconSheet() const;
 
-private:
-    static void readResourcesAndBubbles(PrefabSO& pRead, const nlohmann::json& pRow);
-    static void checkResourcesAndBubbles(SheetDoubts& pDoubts, const nlohmann::json& pRow);
-
 public:
     // popups and screens
-    // The tutorial pictures by TUTO_TYPES number (START last). A row may leave them out; given, the check wants
-    // all five, each with its file.
+    // The tutorial pictures by TUTO_TYPES number (START last); the title's background.
     std::vector<std::string> tutoSprite;
+    std::string titleBackground;
     static constexpr int TUTO_SPRITES = Constants::TUTO_TYPES_MEMBER_COUNT - 1;
     engine::Sprite tutoSpriteOf(Constants::TUTO_TYPES pTutoType) const;
-
-private:
-    // Reads the block's fields into pRead (throws on a wrong kind), and the check's doubts about them.
-    static void readPopupsAndScreens(const Rows& pRow, PrefabSO& pRead);
-    static void checkPopupsAndScreens(const Rows& pRow, SheetDoubts& pDoubts);
 
 public:
     // ---- slots and structures ----
@@ -145,9 +175,6 @@ public:
     static constexpr int TOOL_OBJECTS = 6;
     static constexpr int RECIPE_SPRITES = 8;
 
-    // The block above from the same row; a row without it leaves it empty. Throws on a bad entry.
-    void loadSlotsAndStructures(const Rows& pRow);
-    static void checkSlotsAndStructures(const Rows& pRow, SheetDoubts& pDoubts);
     // Null or empty for what the table does not reach.
     const NaturalStructure* groundRow(Constants::GROUND_TYPE pGround) const;
     std::string structureViewOf(Constants::STRUCTURE_NAMES pName) const;
@@ -159,7 +186,6 @@ public:
 
 public:
     // ring menus
-    // The ring menus' pictures; a row without "menuSlotSprites" has none of them.
     // By ring button kind (CIRCLE_MENU_BUTTON_TYPES): the icon of a menu button.
     std::vector<std::string> menuSlotSprites;
     // The home ring's central icons in pairs, the figure present then absent: humans, energy, pollution, shield,
@@ -189,7 +215,22 @@ public:
     std::string homeResourceIconOf(int pIcon, bool pPresent) const;
     std::string bigSpriteFactionOf(int pSpecies) const;
 
+    // ---- hud ----
+    // The popups' panel and the backdrop behind them; the cinematic bars' border.
+    std::string popupPanel;
+    std::string popupBackdrop;
+    std::string cinematicBorder;
+    // A resource cell of the bar, the cell carried by a drag, and the food trend's arrows.
+    std::string resourceCell;
+    std::string dragCell;
+    std::string trendUp;
+    std::string trendDown;
+
 private:
-    static void readRingMenus(PrefabSO& pRead, const nlohmann::json& pRow);
-    static void checkRingMenus(SheetDoubts& pDoubts, const nlohmann::json& pRow);
+    // The blocks' own fields, beside their pictures: read into pRead (throwing on a bad entry) and checked.
+    static void readPlanet(const Rows& pRow, PrefabSO& pRead);
+    static void checkPlanet(const Rows& pRow, SheetDoubts& pDoubts);
+    static void readResourcesAndBubbles(const Rows& pRow, PrefabSO& pRead);
+    static void readSlotsAndStructures(const Rows& pRow, PrefabSO& pRead);
+    static void checkSlotsAndStructures(const Rows& pRow, SheetDoubts& pDoubts);
 };

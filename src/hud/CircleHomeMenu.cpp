@@ -133,7 +133,7 @@ void CircleHomeMenu::setIcon(ICON pIcon, bool pPresent)
     if (!icon) {
         return;
     }
-    if (const PrefabSO* table = ringart::prefabs()) {
+    if (const PrefabSO* table = PrefabSO::current()) {
         icon->setSprite(engine::Sprite{.name = table->homeResourceIconOf(pIcon, pPresent)});
     }
     icon->gameObject().setActive(true);

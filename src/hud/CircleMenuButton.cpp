@@ -35,25 +35,19 @@ constexpr float PRESS_SECONDS = 0.3f;
 // Labels are laid out in hundredths of a world unit, so their fonts keep ordinary sizes.
 constexpr float LABEL_SCALE = 0.01f;
 
-std::string spriteOr(std::string pName, const char* pFallback)
-{
-    return pName.empty() ? std::string(pFallback) : pName;
-}
-
 }  // namespace
 
 void CircleMenuButton::buildTemplate(engine::GameObject& pObject)
 {
-    const PrefabSO* table = ringart::prefabs();
     auto& rect = pObject.getComponent<engine::RectTransform>() ? *pObject.getComponent<engine::RectTransform>()
                                                                : pObject.addComponent<engine::RectTransform>();
     rect.setSizeDelta({SIZE, SIZE});
     auto& face = pObject.addComponent<engine::Image>();
-    face.setSprite(engine::Sprite{.name = spriteOr(table ? table->ringButton : "", "hud/ring/button")});
+    face.setSprite(engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::ringButton)});
     auto& button = pObject.addComponent<CircleMenuButton>();
-    button.gaugeImage = &engine::UiFactory::image(
-        "Gauge", pObject.transform(), {GAUGE_SIZE, GAUGE_SIZE},
-        engine::Sprite{.name = spriteOr(table ? table->ringHoldRing : "", "hud/ring/hold_ring")});
+    button.gaugeImage =
+        &engine::UiFactory::image("Gauge", pObject.transform(), {GAUGE_SIZE, GAUGE_SIZE},
+                                  engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::ringHoldRing)});
     button.gaugeImage->setType(engine::Image::Type::FILLED);
     button.gaugeImage->setFillMethod(engine::Image::FillMethod::RADIAL_360);
     button.gaugeImage->setFillOrigin(engine::Image::FillOrigin::TOP);

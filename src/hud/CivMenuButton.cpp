@@ -238,7 +238,7 @@ void CivMenuButton::fixedUpdate()
         return;
     }
     if (bigCivImageButton) {
-        if (const PrefabSO* table = ringart::prefabs()) {
+        if (const PrefabSO* table = PrefabSO::current()) {
             bigCivImageButton->setSprite(engine::Sprite{.name = table->bigSpriteFactionOf(planet->nextCivBuyable)});
         }
     }

@@ -1,5 +1,6 @@
 #include "hud/HudScene.h"
 
+#include "data/PrefabSO.h"
 #include "hud/BottomPlanetUI.h"
 #include "hud/CommonBottomUI.h"
 #include "hud/HudAdapter.h"
@@ -50,7 +51,7 @@ engine::RectTransform& stretched(const char* pName, engine::Transform& pParent)
 
 engine::Image& panel(const char* pName, engine::Transform& pParent, engine::Vec2 pSize)
 {
-    engine::Sprite sprite{.name = "hud/popup_panel"};
+    engine::Sprite sprite{.name = PrefabSO::currentPicture(&PrefabSO::popupPanel)};
     sprite.border = {PANEL_BORDER, PANEL_BORDER, PANEL_BORDER, PANEL_BORDER};
     engine::Image& image = UiFactory::image(pName, pParent, pSize, sprite);
     image.setType(engine::Image::Type::SLICED);
@@ -71,8 +72,9 @@ engine::GameObject& cinematicBorders(engine::Transform& pParent)
 {
     engine::RectTransform& borders = stretched("CinematicBorder", pParent);
     for (int edge = 0; edge < 2; ++edge) {
-        engine::Image& bar = UiFactory::image(edge == 0 ? "Top" : "Bottom", borders.transform(),
-                                              {0, CINEMATIC_BAR_HEIGHT}, {.name = "hud/cinematic_border"});
+        engine::Image& bar =
+            UiFactory::image(edge == 0 ? "Top" : "Bottom", borders.transform(), {0, CINEMATIC_BAR_HEIGHT},
+                             {.name = PrefabSO::currentPicture(&PrefabSO::cinematicBorder)});
         auto& rect = bar.rectTransform();
         const float y = edge == 0 ? 1.f : 0.f;
         rect.setAnchors({0, y}, {1, y});
@@ -129,7 +131,8 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
 
     // The backdrop lies under the popups and over everything else.
     engine::GameObject& backdropRoot = stretched("PopupBackgroundImage", overlay).gameObject();
-    engine::Image& dim = UiFactory::image("Backdrop", backdropRoot.transform(), {}, {.name = "hud/popup_backdrop"});
+    engine::Image& dim = UiFactory::image("Backdrop", backdropRoot.transform(), {},
+                                          {.name = PrefabSO::currentPicture(&PrefabSO::popupBackdrop)});
     dim.rectTransform().stretch();
     PopupBackgroundImage& backdrop = backdropRoot.addComponent<PopupBackgroundImage>(&dim);
     dim.setColor(backdrop.unActiveColor);

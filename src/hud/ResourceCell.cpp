@@ -2,6 +2,7 @@
 
 #include "data/LocalisationDatabase.h"
 #include "data/LocalisationKeys.h"
+#include "data/PrefabSO.h"
 #include "data/TextUtilsPG.h"
 #include "hud/ResourceCellManager.h"
 #include "model/GameInfo.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr float FONT_SIZE = 22;
-const char* const BACKGROUND = "hud/resource_cell";
 // Picture pixels of its rounded corners, kept whole when a backing is stretched.
 constexpr float ROUNDING = 12;
 
@@ -24,8 +24,8 @@ constexpr float ROUNDING = 12;
 
 ResourceCell& ResourceCell::create(engine::Transform& pParent, ResourceCellManager* pManager, const char* pName)
 {
-    engine::Image& background =
-        engine::UiFactory::image(pName, pParent, {WIDTH, HEIGHT}, engine::Sprite{.name = BACKGROUND});
+    engine::Image& background = engine::UiFactory::image(
+        pName, pParent, {WIDTH, HEIGHT}, engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::resourceCell)});
     background.setColor(EMPTY);
     engine::Label& text = engine::UiFactory::label("Text", background.transform(), {WIDTH, HEIGHT}, "", FONT_SIZE);
     text.rectTransform().stretch({2, 0}, {2, 0});
@@ -43,8 +43,10 @@ ResourceCell& ResourceCell::create(engine::Transform& pParent, ResourceCellManag
 
 engine::Image& ResourceCell::backing(engine::Transform& pParent, const char* pName, engine::Vec2 pSize)
 {
-    engine::Image& image = engine::UiFactory::image(
-        pName, pParent, pSize, engine::Sprite{.name = BACKGROUND, .border = {ROUNDING, ROUNDING, ROUNDING, ROUNDING}});
+    engine::Image& image =
+        engine::UiFactory::image(pName, pParent, pSize,
+                                 engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::resourceCell),
+                                                .border = {ROUNDING, ROUNDING, ROUNDING, ROUNDING}});
     image.setType(engine::Image::Type::SLICED);
     image.setColor(defaultColor);
     image.setRaycastTarget(false);

@@ -1,5 +1,6 @@
 #include "hud/ResourceCellManager.h"
 
+#include "data/PrefabSO.h"
 #include "hud/ResourceCell.h"
 #include "model/PlayerInfo.h"
 #include "platform/core/GameObject.h"
@@ -39,7 +40,7 @@ void ResourceCellManager::createCells(engine::Transform& pGrid, engine::Transfor
         resourceTypeCells[static_cast<std::size_t>(i)]->Display(Resource(static_cast<Constants::RESOURCE_TYPES>(i), 0));
     }
     dragResourceCell = &ResourceCell::create(pDragParent, nullptr, "Drag cell");
-    dragResourceCell->bgImage->setSprite(engine::Sprite{.name = "hud/drag_cell"});
+    dragResourceCell->bgImage->setSprite(engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::dragCell)});
     dragResourceCell->bgImage->setRaycastTarget(false);
     // Lit by nothing: it keeps the colour of its picture.
     dragResourceCell->bgImage->setColor(engine::Color::white());

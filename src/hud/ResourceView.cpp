@@ -2,6 +2,7 @@
 
 #include "data/ConstantsSO.h"
 #include "data/NumberCast.h"
+#include "data/PrefabSO.h"
 #include "data/TextUtilsPG.h"
 #include "game/GameManager.h"
 #include "hud/AllResourcesText.h"
@@ -108,17 +109,17 @@ ResourceView& ResourceView::build(engine::Transform& pParent)
     percent.setWrap(false);
     percent.setRaycastTarget(false);
     view.foodPercentText = &percent;
-    const auto arrow = [&](const char* pName, const char* pSprite) {
-        engine::Image& image =
-            engine::UiFactory::image(pName, food.transform(), {ARROW, ARROW}, engine::Sprite{.name = pSprite});
+    const auto arrow = [&](const char* pName, std::string PrefabSO::*pSprite) {
+        engine::Image& image = engine::UiFactory::image(pName, food.transform(), {ARROW, ARROW},
+                                                        engine::Sprite{.name = PrefabSO::currentPicture(pSprite)});
         image.rectTransform().setAnchors({1, 0.5f}, {1, 0.5f});
         image.rectTransform().setAnchoredPosition({-110, 0});
         image.setRaycastTarget(false);
         image.gameObject().setActive(false);
         return &image;
     };
-    view.foodArrowUp = arrow("Trend up", "hud/trend_up");
-    view.foodArrowDown = arrow("Trend down", "hud/trend_down");
+    view.foodArrowUp = arrow("Trend up", &PrefabSO::trendUp);
+    view.foodArrowDown = arrow("Trend down", &PrefabSO::trendDown);
     percent.gameObject().setActive(false);
 
     // Over the bar's other parts, so the carried cell is never hidden by one.

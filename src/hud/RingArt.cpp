@@ -1,19 +1,12 @@
 #include "hud/RingArt.h"
 
 #include "data/PrefabSO.h"
-#include "data/ScriptableObjectManager.h"
 
 namespace ringart {
 
-const PrefabSO* prefabs()
-{
-    const auto* hub = ScriptableObjectManager::Instance;
-    return hub ? hub->prefabSo.get() : nullptr;
-}
-
 std::string structurePicture(Constants::STRUCTURE_NAMES pName, int pLevel)
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     if (!table || static_cast<int>(pName) < 0 || pLevel < 1) {
         return {};
     }
@@ -23,14 +16,14 @@ std::string structurePicture(Constants::STRUCTURE_NAMES pName, int pLevel)
 
 std::string groundPicture(Constants::GROUND_TYPE pGround)
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     const PrefabSO::NaturalStructure* row = table ? table->groundRow(pGround) : nullptr;
     return row ? row->SlotSprite : std::string();
 }
 
 std::string menuSlotSprite(Constants::CIRCLE_MENU_BUTTON_TYPES pType)
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     return table ? table->menuSlotSpriteOf(pType) : std::string();
 }
 

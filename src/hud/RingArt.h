@@ -5,12 +5,8 @@
 
 #include <string>
 
-class PrefabSO;
-
 namespace ringart {
 
-// The loaded views' table, or null without a data hub.
-const PrefabSO* prefabs();
 // Level pLevel (from 1) of the structure's picture; empty when the structure has no such level picture.
 std::string structurePicture(Constants::STRUCTURE_NAMES pName, int pLevel);
 // The tile of a ground.

@@ -41,11 +41,6 @@ constexpr float TEXT_SCALE = 0.01f;
 constexpr int CANVAS_ORDER = 10;
 constexpr float FIGURES_RADIUS = 1.3f;
 
-std::string spriteOf(const std::string& pName, const char* pFallback)
-{
-    return pName.empty() ? std::string(pFallback) : pName;
-}
-
 engine::Transform& textNode(const char* pName, engine::Transform& pParent, Vec2 pAt)
 {
     engine::RectTransform& node = UiFactory::node(pName, pParent, {1 / TEXT_SCALE, 1 / TEXT_SCALE});
@@ -84,14 +79,14 @@ void onTap(engine::GameObject& pObject, Call pCall)
                                                      [pCall](engine::UiPointerEvent&) { pCall(); });
 }
 
-void buildSlotParts(SlotMenu& pMenu, engine::Transform& pCanvas, const PrefabSO* pTable)
+void buildSlotParts(SlotMenu& pMenu, engine::Transform& pCanvas)
 {
-    engine::Image& circle = picture("BackgroundCircle", pCanvas, {0, 0}, {5, 5},
-                                    spriteOf(pTable ? pTable->ringBackgroundCircle : "", "hud/ring/background_circle"));
+    engine::Image& circle =
+        picture("BackgroundCircle", pCanvas, {0, 0}, {5, 5}, PrefabSO::currentPicture(&PrefabSO::ringBackgroundCircle));
     circle.setRaycastTarget(false);
     pMenu.bgCircle = &circle.transform();
-    pMenu.selectedButtonCursor = &picture("Cursor", pCanvas, {0, 0}, {1.2f, 1.2f},
-                                          spriteOf(pTable ? pTable->ringCursor : "", "hud/ring/cursor"));
+    pMenu.selectedButtonCursor =
+        &picture("Cursor", pCanvas, {0, 0}, {1.2f, 1.2f}, PrefabSO::currentPicture(&PrefabSO::ringCursor));
     pMenu.selectedButtonCursor->setRaycastTarget(false);
 
     // The selected structure's name and price, above the ring.
@@ -102,9 +97,10 @@ void buildSlotParts(SlotMenu& pMenu, engine::Transform& pCanvas, const PrefabSO*
     info.priceText = &priceLine("Price", description.transform(), {0, -0.18f}, {420, 36}, 22);
     pMenu.descriptionInfo = &info;
     // Beside the name while the structure can be built here and paid: the build icon, which says so.
+    const PrefabSO* table = PrefabSO::current();
     engine::Image& buy =
         picture("Buy", description.transform(), {1.9f, 0.22f}, {0.5f, 0.5f},
-                pTable ? pTable->menuSlotSpriteOf(Constants::CIRCLE_MENU_BUTTON_TYPES::MENU_BUILD) : std::string());
+                table ? table->menuSlotSpriteOf(Constants::CIRCLE_MENU_BUTTON_TYPES::MENU_BUILD) : std::string());
     buy.setRaycastTarget(false);
     pMenu.buyButton = &buy.gameObject();
 
@@ -126,7 +122,7 @@ void buildSlotParts(SlotMenu& pMenu, engine::Transform& pCanvas, const PrefabSO*
     for (int part = 0; part < 2; ++part) {
         const float side = part == 0 ? -0.3f : 0.3f;
         engine::Image& slice = picture(part == 0 ? "Solid" : "Liquid", pie.transform(), {side, 0}, {0.5f, 0.5f},
-                                       spriteOf(pTable ? pTable->ringHoldRing : "", "hud/ring/hold_ring"));
+                                       PrefabSO::currentPicture(&PrefabSO::ringHoldRing));
         slice.setType(engine::Image::Type::FILLED);
         slice.setFillMethod(engine::Image::FillMethod::RADIAL_360);
         slice.setFillOrigin(engine::Image::FillOrigin::TOP);
@@ -139,11 +135,11 @@ void buildSlotParts(SlotMenu& pMenu, engine::Transform& pCanvas, const PrefabSO*
     pMenu.slotResourcePieChart = &chart;
 
     // Scan, terraform and grow, side by side in the ring's middle.
-    engine::Image& scanFace = picture("ScanButton", pCanvas, {-0.75f, -0.2f}, {0.7f, 0.7f},
-                                      spriteOf(pTable ? pTable->scanSprite : "", "hud/ring/scan"));
+    engine::Image& scanFace =
+        picture("ScanButton", pCanvas, {-0.75f, -0.2f}, {0.7f, 0.7f}, PrefabSO::currentPicture(&PrefabSO::scanSprite));
     ScanGauge& scan = scanFace.gameObject().addComponent<ScanGauge>();
     scan.gauge = &picture("ScanGauge", scanFace.transform(), {0, 0}, {0.85f, 0.85f},
-                          spriteOf(pTable ? pTable->ringHoldRing : "", "hud/ring/hold_ring"));
+                          PrefabSO::currentPicture(&PrefabSO::ringHoldRing));
     scan.gauge->setType(engine::Image::Type::FILLED);
     scan.gauge->setFillMethod(engine::Image::FillMethod::RADIAL_360);
     scan.gauge->setRaycastTarget(false);
@@ -152,7 +148,7 @@ void buildSlotParts(SlotMenu& pMenu, engine::Transform& pCanvas, const PrefabSO*
     pMenu.scanButton = &scan;
 
     engine::Image& terraformFace = picture("TerraformButton", pCanvas, {0, -0.2f}, {0.7f, 0.7f},
-                                           spriteOf(pTable ? pTable->terraformSprite : "", "hud/ring/terraform"));
+                                           PrefabSO::currentPicture(&PrefabSO::terraformSprite));
     TerraformButton& terraform = terraformFace.gameObject().addComponent<TerraformButton>();
     terraform.gaugeImage = &terraformFace;
     terraform.slotImageIn = &picture("GroundBefore", terraformFace.transform(), {-0.18f, 0.42f}, {0.3f, 0.3f}, "");
@@ -166,8 +162,8 @@ void buildSlotParts(SlotMenu& pMenu, engine::Transform& pCanvas, const PrefabSO*
     onTap(terraformFace.gameObject(), [&terraform] { terraform.Terraform(); });
     pMenu.terraformButton = &terraform;
 
-    engine::Image& growFace = picture("GrowButton", pCanvas, {0.75f, -0.2f}, {0.7f, 0.7f},
-                                      spriteOf(pTable ? pTable->growSprite : "", "hud/ring/grow"));
+    engine::Image& growFace =
+        picture("GrowButton", pCanvas, {0.75f, -0.2f}, {0.7f, 0.7f}, PrefabSO::currentPicture(&PrefabSO::growSprite));
     GrowTreeButton& grow = growFace.gameObject().addComponent<GrowTreeButton>();
     grow.gaugeImage = &growFace;
     grow.growPrice = &priceLine("GrowPrice", growFace.transform(), {0, -0.5f}, {200, 26}, 16);
@@ -231,19 +227,19 @@ void buildHomeRing(engine::Scene& pScene, SlotMenu& pMenu, engine::Transform& pC
     engine::GameObject& background = engine::GameObject::create("FreeCivBackground", &holder.transform());
     background.transform().setLocalScale({0.3f, 0.3f, 1});
     auto& backdrop = background.addComponent<engine::SpriteRenderer>(
-        engine::Sprite{.name = spriteOf(pTable ? pTable->ringBackgroundCircle : "", "hud/ring/background_circle")});
+        engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::ringBackgroundCircle)});
     backdrop.setSortingOrder(1);
     button.bgFreeCiv = &backdrop;
 
-    engine::Image& panel = picture("BuyCiv", root.transform(), {0, -0.1f}, {1.1f, 1.1f},
-                                   spriteOf(pTable ? pTable->ringButton : "", "hud/ring/button"));
+    engine::Image& panel =
+        picture("BuyCiv", root.transform(), {0, -0.1f}, {1.1f, 1.1f}, PrefabSO::currentPicture(&PrefabSO::ringButton));
     panel.gameObject().addComponent<CivMenuButtonTouch>(button);
     button.buyInfoGO = &panel.gameObject();
     button.bigCivImageButton = &picture("Portrait", panel.transform(), {0, 0.05f}, {0.8f, 0.8f}, "");
     button.bigCivImageButton->setPreserveAspect(true);
     button.bigCivImageButton->setRaycastTarget(false);
-    engine::Image& gauge = picture("Gauge", panel.transform(), {0, 0}, {1.25f, 1.25f},
-                                   spriteOf(pTable ? pTable->ringHoldRing : "", "hud/ring/hold_ring"));
+    engine::Image& gauge =
+        picture("Gauge", panel.transform(), {0, 0}, {1.25f, 1.25f}, PrefabSO::currentPicture(&PrefabSO::ringHoldRing));
     gauge.setType(engine::Image::Type::FILLED);
     gauge.setFillMethod(engine::Image::FillMethod::RADIAL_360);
     gauge.setFillOrigin(engine::Image::FillOrigin::TOP);
@@ -265,14 +261,14 @@ void buildHomeRing(engine::Scene& pScene, SlotMenu& pMenu, engine::Transform& pC
 
 void buildRingMenus(engine::Scene& pScene, SlotMenu& pMenu)
 {
-    const PrefabSO* table = ringart::prefabs();
+    const PrefabSO* table = PrefabSO::current();
     engine::GameObject& canvasObject = pScene.createObject("SlotMenuCanvas");
     engine::Canvas& canvas = canvasObject.addComponent<engine::Canvas>();
     canvas.setRenderMode(engine::RenderMode::WORLD_SPACE);
     canvas.setSortingOrder(CANVAS_ORDER);
     canvasObject.getComponent<engine::RectTransform>()->setSizeDelta({12, 12});
     pMenu.canvas = &canvas;
-    buildSlotParts(pMenu, canvas.transform(), table);
+    buildSlotParts(pMenu, canvas.transform());
     buildHomeRing(pScene, pMenu, canvas.transform(), table);
 
     engine::GameObject& overlayObject = pScene.createObject("MessageCanvas");

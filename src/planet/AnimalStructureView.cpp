@@ -1,6 +1,6 @@
 #include "planet/AnimalStructureView.h"
 
-#include "data/ScriptableObjectManager.h"
+#include "data/PrefabSO.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteAnimation.h"
@@ -39,13 +39,13 @@ void AnimalStructureView::flash(const engine::Material& pMaterial)
 
 void AnimalStructureView::DisplayProductionAnimation()
 {
-    const auto* hub = ScriptableObjectManager::Instance;
+    const PrefabSO* table = PrefabSO::current();
     engine::Tweens::punchScale(gameObject(), {0.3f, 0.3f, 0}, 0.1f).onComplete([this] { spriteBackToNormal(); });
-    flash(hub ? hub->prefabSo->whiteSpriteMaterial : engine::Material::solidWhite());
+    flash(table ? table->whiteSpriteMaterial : engine::Material::solidWhite());
 }
 
 void AnimalStructureView::spriteBackToNormal()
 {
-    const auto* hub = ScriptableObjectManager::Instance;
-    flash(hub ? hub->prefabSo->defaultSpriteMaterial : engine::Material::normal());
+    const PrefabSO* table = PrefabSO::current();
+    flash(table ? table->defaultSpriteMaterial : engine::Material::normal());
 }

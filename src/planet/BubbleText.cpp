@@ -3,7 +3,6 @@
 #include "data/LocalisationDatabase.h"
 #include "data/LocalisationKeys.h"
 #include "data/PrefabSO.h"
-#include "data/ScriptableObjectManager.h"
 #include "hud/AllResourcesText.h"
 #include "hud/ScreenManager.h"
 #include "model/GameInfo.h"
@@ -32,11 +31,6 @@ constexpr float TEXT_WIDTH = 250;
 constexpr float FONT_SIZE = 24;
 const engine::Color TEXT_COLOR = engine::Color::hex(0x1B2436);
 
-const PrefabSO* prefabs()
-{
-    return ScriptableObjectManager::Instance ? ScriptableObjectManager::Instance->prefabSo.get() : nullptr;
-}
-
 }  // namespace
 
 BubbleText& BubbleText::create(engine::Transform& pParent, float pHeight)
@@ -49,7 +43,8 @@ BubbleText& BubbleText::create(engine::Transform& pParent, float pHeight)
     canvas.gameObject().getComponent<engine::RectTransform>()->setSizeDelta(TEXT_FORM);
 
     engine::Image& bubble =
-        engine::UiFactory::image("Bubble", canvas.transform(), ICON_FORM, engine::Sprite{.name = "hud/bubble"});
+        engine::UiFactory::image("Bubble", canvas.transform(), ICON_FORM,
+                                 engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::bubbleSprite)});
     bubble.setRaycastTarget(false);
     // Its tail at the bottom left points at what it speaks for.
     bubble.rectTransform().setPivot({0.25f, 0});
@@ -85,7 +80,7 @@ void BubbleText::showIcon(Constants::BUBBLE_INFO_STATES pState, const Resource* 
     if (!icon) {
         return;
     }
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     std::string sprite;
     if (pState == State::NEW_RESOURCE) {
         if (!pResource) {
@@ -158,7 +153,7 @@ void BubbleText::DisplayDetails(Constants::BUBBLE_INFO_STATES pState, const Reso
 
 void BubbleText::DisplayFactionText(const std::string& pText, Constants::CIV_TYPES pSpecies)
 {
-    if (const PrefabSO* table = prefabs(); table && icon) {
+    if (const PrefabSO* table = PrefabSO::current(); table && icon) {
         icon->setSprite(engine::Sprite{.name = table->npcBodySpriteOf(pSpecies)});
     }
     if (contentText) {

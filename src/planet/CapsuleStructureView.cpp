@@ -1,6 +1,6 @@
 #include "planet/CapsuleStructureView.h"
 
-#include "data/ScriptableObjectManager.h"
+#include "data/PrefabSO.h"
 #include "model/CapsuleStructure.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -14,11 +14,11 @@ void CapsuleStructureView::init(Structure& pStructure, Slot* pParentSlot)
 
 void CapsuleStructureView::display(Constants::CIV_TYPES pSpecies)
 {
-    const auto* hub = ScriptableObjectManager::Instance;
-    if (!factionSpriteRenderer || !hub) {
+    const PrefabSO* table = PrefabSO::current();
+    if (!factionSpriteRenderer || !table) {
         return;
     }
     engine::Sprite body = factionSpriteRenderer->sprite();
-    body.name = hub->prefabSo->npcBodySpriteOf(pSpecies);
+    body.name = table->npcBodySpriteOf(pSpecies);
     factionSpriteRenderer->setSprite(body);
 }

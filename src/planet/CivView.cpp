@@ -1,6 +1,6 @@
 #include "planet/CivView.h"
 
-#include "data/ScriptableObjectManager.h"
+#include "data/PrefabSO.h"
 #include "game/SoundManager.h"
 #include "hud/CircleHomeMenu.h"
 #include "hud/SlotMenu.h"
@@ -27,11 +27,6 @@ namespace {
 
 using TASK = Constants::CIV_TASK;
 using ANIMATION = Constants::CIV_TASK_ANIMATION;
-
-const PrefabSO* prefabs()
-{
-    return ScriptableObjectManager::Instance ? ScriptableObjectManager::Instance->prefabSo.get() : nullptr;
-}
 
 void play(SoundManager::SOUND_ID pSound)
 {
@@ -127,7 +122,7 @@ void CivView::init(Civ& pCiv, Planet*)
 
 void CivView::initDisplay(Civ* pCiv)
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     if (!table) {
         return;
     }
@@ -152,7 +147,7 @@ void CivView::displaySuit(bool pForceDisplay)
         return;
     }
     spaceSuit->setEnabled(pForceDisplay);
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     const GameInfo* game = GameInfo::Instance();
     const bool survival = game && game->hasAcquiredResearch(Constants::RESEARCH_TYPES::SURVIVAL, 1);
     if (table && table->spaceSuit.size() == 2) {
@@ -237,7 +232,7 @@ void CivView::affectToSlot(SlotView* pSlotView, bool pDuringInit)
 
 void CivView::UpdateTaskDisplay()
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     const TASK task = mCiv ? mCiv->Task() : TASK::NONE;
     if (task == TASK::NONE || task == TASK::IDLE || task == TASK::SHIP) {
         Idle();
@@ -366,7 +361,7 @@ void CivView::affectToolAnimation(engine::GameObject& pTool, ANIMATION pAnimatio
         const Slot* slot = mCiv ? mCiv->ParentSlot() : nullptr;
         const auto* building = slot ? dynamic_cast<const ArtificialStructure*>(slot->structure.get()) : nullptr;
         const Recipe* recipe = building ? building->CurrentRecipe() : nullptr;
-        const PrefabSO* table = prefabs();
+        const PrefabSO* table = PrefabSO::current();
         // Without a current recipe there is nothing to show in the holders.
         const std::size_t inputs = recipe ? recipe->getInResources().size() : 0;
         for (std::size_t i = 0; i < pTool.transform().childCount(); ++i) {
@@ -431,7 +426,7 @@ void CivView::playWorkingAnimation()
 
 engine::GameObject* CivView::displayFX(Constants::GFX_TYPE pType)
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     engine::GameObject* fx = table ? engine::ObjectPool::spawn(table->gfxOf(pType)) : nullptr;
     if (!fx) {
         return nullptr;
@@ -486,7 +481,7 @@ const engine::Material& CivView::dangerMaterial(const PrefabSO& pTable, int pSur
 
 void CivView::ColorToNormal()
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     const engine::Material normal = table ? table->defaultSpriteMaterial : engine::Material::normal();
     for (engine::SpriteRenderer* sprite : {bodySpriteRenderer, toolSpriteRenderer}) {
         if (sprite) {
@@ -497,7 +492,7 @@ void CivView::ColorToNormal()
 
 void CivView::ColorToRed()
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     if (!table || !mCiv) {
         return;
     }

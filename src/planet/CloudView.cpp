@@ -1,5 +1,6 @@
 #include "planet/CloudView.h"
 
+#include "data/PrefabSO.h"
 #include "model/Planet.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -19,10 +20,11 @@ void CloudView::buildTemplate(engine::GameObject& pObject)
 {
     pObject.addComponent<CloudView>();
     engine::GameObject& puff = engine::GameObject::create("Puff", &pObject.transform());
-    auto& sprite = puff.addComponent<engine::SpriteRenderer>(engine::Sprite{.name = "planet/cloud_puff"});
+    auto& sprite = puff.addComponent<engine::SpriteRenderer>(
+        engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::cloudPuff)});
     sprite.setSortingOrder(5);
     engine::GameObject& rain = engine::GameObject::create("Rain", &puff.transform());
-    rain.addComponent<engine::SpriteRenderer>(engine::Sprite{.name = "planet/rain_drop"});
+    rain.addComponent<engine::SpriteRenderer>(engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::rainDrop)});
     rain.transform().setLocalPosition({0, -0.4f, 0});
     rain.setActive(false);
 }

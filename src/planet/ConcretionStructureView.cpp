@@ -1,6 +1,6 @@
 #include "planet/ConcretionStructureView.h"
 
-#include "data/ScriptableObjectManager.h"
+#include "data/PrefabSO.h"
 #include "model/Slot.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -31,8 +31,8 @@ void ConcretionStructureView::changeSpritesFromFirstResource()
         }
         return;
     }
-    const auto* hub = ScriptableObjectManager::Instance;
-    const auto& pictures = hub ? hub->prefabSo->concretionSprites : std::vector<std::string>{};
+    const PrefabSO* table = PrefabSO::current();
+    const auto& pictures = table ? table->concretionSprites : std::vector<std::string>{};
     if (mySpriteRender && concretionType >= 0 && concretionType < static_cast<int>(pictures.size())) {
         engine::Sprite picture = mySpriteRender->sprite();
         picture.name = pictures[static_cast<std::size_t>(concretionType)];

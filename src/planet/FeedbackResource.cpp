@@ -1,7 +1,6 @@
 #include "planet/FeedbackResource.h"
 
 #include "data/PrefabSO.h"
-#include "data/ScriptableObjectManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/pool/ObjectPool.h"
@@ -32,8 +31,7 @@ void FeedbackResource::buildTemplate(engine::GameObject& pObject)
 FeedbackResource* FeedbackResource::spawn(engine::Transform& pOverlay, const Resource& pResource,
                                           engine::Vec3 pPosition, bool pDisplayInPlanet)
 {
-    const PrefabSO* table =
-        ScriptableObjectManager::Instance ? ScriptableObjectManager::Instance->prefabSo.get() : nullptr;
+    const PrefabSO* table = PrefabSO::current();
     const std::string name = table && !table->feedBackResource.empty() ? table->feedBackResource : TEMPLATE;
     engine::GameObject* object = engine::ObjectPool::spawn(name);
     FeedbackResource* label = object ? object->getComponent<FeedbackResource>() : nullptr;

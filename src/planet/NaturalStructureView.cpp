@@ -1,6 +1,6 @@
 #include "planet/NaturalStructureView.h"
 
-#include "data/ScriptableObjectManager.h"
+#include "data/PrefabSO.h"
 #include "model/NaturalStructure.h"
 #include "model/Slot.h"
 #include "platform/core/GameObject.h"
@@ -11,14 +11,9 @@
 
 namespace {
 
-const PrefabSO* prefabs()
-{
-    return ScriptableObjectManager::Instance ? ScriptableObjectManager::Instance->prefabSo.get() : nullptr;
-}
-
 engine::Material material(engine::Material PrefabSO::*pMaterial)
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     return table ? table->*pMaterial : engine::Material::normal();
 }
 
@@ -100,7 +95,7 @@ void NaturalStructureView::spriteBackToNormal()
 
 const PrefabSO::NaturalStructure* NaturalStructureView::groundPictures() const
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     const Slot* slot = structure ? structure->parentSlot : nullptr;
     return table && slot ? table->groundRow(slot->ground_type) : nullptr;
 }

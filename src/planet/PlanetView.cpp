@@ -50,11 +50,6 @@ float wrapHalfTurn(float pDegrees)
     return wrapped;
 }
 
-const PrefabSO* prefabs()
-{
-    return ScriptableObjectManager::Instance ? ScriptableObjectManager::Instance->prefabSo.get() : nullptr;
-}
-
 template <class View>
 View* spawnView(const std::string& pTemplate, engine::Transform* pParent)
 {
@@ -143,7 +138,7 @@ void PlanetView::init(Planet& pPlanet)
         buildRing();
     }
     rotationSpeed = baseSpeed();
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     if (atmosphereSprite && table) {
         engine::Sprite halo = atmosphereSprite->sprite();
         halo.name = table->atmosphereOf(pPlanet.graphicalPreset);
@@ -163,7 +158,7 @@ void PlanetView::init(Planet& pPlanet)
 
 void PlanetView::buildRing()
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     if (!myPlanet || !table) {
         return;
     }
@@ -239,7 +234,7 @@ void PlanetView::checkClouds()
 
 void PlanetView::addClouds(int pCount)
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     if (!table || myPlanet->planetCycle == Constants::PLANET_CYCLE::NONE) {
         return;
     }
@@ -273,7 +268,7 @@ CivView* PlanetView::getCivView(Civ& pCiv)
     if (CivView* known = findCivView(pCiv)) {
         return known;
     }
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     CivView* view = table ? spawnView<CivView>(table->civView, &transform()) : nullptr;
     if (!view) {
         return nullptr;

@@ -1,6 +1,6 @@
 #include "planet/SlotResourceView.h"
 
-#include "data/ScriptableObjectManager.h"
+#include "data/PrefabSO.h"
 #include "model/Resource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -15,8 +15,7 @@ int SlotResourceView::iconsFor(int pQuantity)
 
 void SlotResourceView::init(const Resource& pResource)
 {
-    const auto* hub = ScriptableObjectManager::Instance;
-    const PrefabSO* table = hub ? hub->prefabSo.get() : nullptr;
+    const PrefabSO* table = PrefabSO::current();
     const int index = static_cast<int>(pResource.PrimaryType()) - 1;
     for (engine::SpriteRenderer* icon : resourcesIcones) {
         engine::Log::info("Init resource " + std::to_string(index));

@@ -1,6 +1,6 @@
 #include "planet/SlotSeletectHelperView.h"
 
-#include "data/ScriptableObjectManager.h"
+#include "data/PrefabSO.h"
 #include "model/Slot.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -8,8 +8,7 @@
 
 void SlotSeletectHelperView::buildTemplate(engine::GameObject& pObject)
 {
-    const auto* hub = ScriptableObjectManager::Instance;
-    const PrefabSO* table = hub ? hub->prefabSo.get() : nullptr;
+    const PrefabSO* table = PrefabSO::current();
     auto& sprite = pObject.addComponent<engine::SpriteRenderer>(
         engine::Sprite{.name = table ? table->slotHighlight : std::string(), .pixelsPerUnit = 150});
     sprite.setSortingLayer(engine::SortingLayer::FX);

@@ -2,7 +2,7 @@
 
 #include "data/GoogleSheetDatabase.h"
 #include "data/LocalisationDatabase.h"
-#include "data/ScriptableObjectManager.h"
+#include "data/PrefabSO.h"
 #include "data/TextUtilsPG.h"
 #include "game/GameManager.h"
 #include "hud/CircleMessage.h"
@@ -48,11 +48,6 @@
 namespace {
 
 using STATE = ControleManager::CONTROL_STATE;
-
-const PrefabSO* prefabs()
-{
-    return ScriptableObjectManager::Instance ? ScriptableObjectManager::Instance->prefabSo.get() : nullptr;
-}
 
 constexpr float ART_PIXELS_PER_UNIT = 100;
 // The ground art is drawn a slot and a half wide.
@@ -145,7 +140,7 @@ void SlotView::buildTemplate(engine::GameObject& pObject)
     canvas.transform().setLocalScale({CANVAS_UNIT, CANVAS_UNIT, 1});
     canvas.gameObject().getComponent<engine::RectTransform>()->setSizeDelta({60, 160});
     view.canvas = &canvas;
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     engine::Image& back = engine::UiFactory::image("GaugeBack", canvas.transform(), {44, 7},
                                                    engine::Sprite{.name = table ? table->gaugeBack : std::string()});
     back.rectTransform().setAnchoredPosition({0, -14});
@@ -210,7 +205,7 @@ void SlotView::init(Slot& pSlot)
         }
     }
     updateCivColorInfo();
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     const auto* row = table ? table->groundRow(pSlot.ground_type) : nullptr;
     const int decor = static_cast<int>(pSlot.bgNaturalStructureType);
     if (background && row && decor >= 0 && decor < static_cast<int>(row->bgSlotSprite.size())) {
@@ -241,7 +236,7 @@ void SlotView::updateGroundDisplay(Constants::GROUND_TYPE pGround)
         DisplayNoMoreMinableResources();
         return;
     }
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     if (noMoreResources) {
         noMoreResources->gameObject().setActive(false);
     }
@@ -255,7 +250,7 @@ void SlotView::updateGroundDisplay(Constants::GROUND_TYPE pGround)
 
 void SlotView::DisplayNoMoreMinableResources()
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     if (noMoreResources && slotModel) {
         engine::Sprite picture = noMoreResources->sprite();
         picture.name = spriteName(table ? table->groundRow(slotModel->ground_type) : nullptr, true);
@@ -284,7 +279,7 @@ void SlotView::addStructure(Structure& pStructure, bool pUpdateModel)
     if (!slotModel) {
         return;
     }
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     std::string name;
     if (table) {
         name = dynamic_cast<const AnimalsStructure*>(&pStructure) ? table->animalsPrefabOf(slotModel->ground_type)
@@ -629,7 +624,7 @@ void SlotView::DisplayResourceProduct(Constants::RESOURCE_TYPES pType)
     if (!resourceProductGroup) {
         return;
     }
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     const std::string icon = table && pType != Constants::RESOURCE_TYPES::NONE ? table->resourceIconOf(pType) : "";
     // Without its picture the icon would be a blank square.
     resourceProductGroup->setActive(!icon.empty());
@@ -670,7 +665,7 @@ void SlotView::hideScore()
 
 void SlotView::showCreationFX()
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     engine::GameObject* fx =
         table ? engine::ObjectPool::spawn(table->gfxOf(Constants::GFX_TYPE::STRUCTURE_CREATION)) : nullptr;
     if (!fx) {

@@ -1,6 +1,6 @@
 #include "planet/StructureTemplates.h"
 
-#include "data/ScriptableObjectManager.h"
+#include "data/PrefabSO.h"
 #include "planet/AnimalStructureView.h"
 #include "planet/CapsuleStructureView.h"
 #include "planet/NaturalStructureView.h"
@@ -28,11 +28,6 @@ constexpr int LEVEL_PICTURES = 3;
 constexpr float BUILDING_FOOT = 0.04f;
 constexpr float ROTOR_HUB[] = {0.56f, 0.70f, 0.84f};
 constexpr engine::Vec2 TRANSFORM_HOLDERS[] = {{-0.12f, 0.32f}, {0, 0.38f}, {0.12f, 0.32f}};
-
-const PrefabSO* prefabs()
-{
-    return ScriptableObjectManager::Instance ? ScriptableObjectManager::Instance->prefabSo.get() : nullptr;
-}
 
 engine::Sprite picture(std::string pName, engine::Vec2 pPivot = {0.5f, 0})
 {
@@ -83,7 +78,7 @@ void levelSprites(NaturalStructureView& pView, engine::GameObject& pObject)
 
 void buildStructure(engine::GameObject& pObject, NAME pName)
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     const std::vector<std::string> none;
     const std::vector<std::string>& pictures = table ? table->structureSpritesOf(pName) : none;
     const std::string first = pictures.empty() ? std::string() : pictures.front();
@@ -154,7 +149,7 @@ void buildStructure(engine::GameObject& pObject, NAME pName)
 
 void buildAnimals(engine::GameObject& pObject, Constants::GROUND_TYPE pGround)
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     const std::vector<std::string>* frames = table && static_cast<std::size_t>(pGround) < table->animalFrames.size()
                                                  ? &table->animalFrames[static_cast<std::size_t>(pGround)]
                                                  : nullptr;
@@ -170,7 +165,7 @@ void buildAnimals(engine::GameObject& pObject, Constants::GROUND_TYPE pGround)
 
 void buildGfx(engine::GameObject& pObject, Constants::GFX_TYPE pType)
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     const auto index = static_cast<std::size_t>(pType);
     engine::ParticleSystem::Settings settings;
     settings.duration = 0.6f;
@@ -193,7 +188,7 @@ void buildGfx(engine::GameObject& pObject, Constants::GFX_TYPE pType)
 
 void buildTool(engine::GameObject& pObject, int pIndex)
 {
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     const auto index = static_cast<std::size_t>(pIndex);
     spriteOn(
         pObject,

@@ -1,6 +1,6 @@
 #include "planet/StructureView.h"
 
-#include "data/ScriptableObjectManager.h"
+#include "data/PrefabSO.h"
 #include "game/SoundManager.h"
 #include "model/ArtificialStructure.h"
 #include "model/Planet.h"
@@ -19,11 +19,6 @@
 #include "platform/tween/Tweens.h"
 
 namespace {
-
-const PrefabSO* prefabs()
-{
-    return ScriptableObjectManager::Instance ? ScriptableObjectManager::Instance->prefabSo.get() : nullptr;
-}
 
 constexpr int FIRST_RECIPE_WITH_PICTURE = static_cast<int>(Constants::RECIPE_NAMES::REC_SCULPTURE_1);
 constexpr float DESTROYED_PARTICLES_FOR = 5;
@@ -133,7 +128,7 @@ void StructureView::updateLevelDisplay(bool pShowFx)
         } else {
             mySpriteRender->setEnabled(true);
             engine::Sprite site = mySpriteRender->sprite();
-            if (const PrefabSO* table = prefabs()) {
+            if (const PrefabSO* table = PrefabSO::current()) {
                 site.name = table->structureDuringBuildSprite;
             }
             mySpriteRender->setSprite(site);
@@ -196,7 +191,7 @@ void StructureView::displayRecipe(const Recipe* pRecipe)
         icon.setActive(false);
         return;
     }
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     const int index = recipeSpriteIndex(pRecipe->getName());
     engine::Sprite picture = recipeSpriteRenderer->sprite();
     if (table && index < static_cast<int>(table->recipeSpriteForStructure.size())) {
@@ -238,7 +233,7 @@ void StructureView::destruct()
     if (!structure) {
         return;
     }
-    const PrefabSO* table = prefabs();
+    const PrefabSO* table = PrefabSO::current();
     const bool explodes = structure->getDestructionPrice() != 0;
     const auto type = explodes ? Constants::GFX_TYPE::STRUCTURE_DESTRUCTION : Constants::GFX_TYPE::STRUCTURE_DOMONTAGE;
     if (explodes) {

@@ -1,5 +1,6 @@
 #include "planet/WindView.h"
 
+#include "data/PrefabSO.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
@@ -18,7 +19,8 @@ void WindView::buildTemplate(engine::GameObject& pObject)
 {
     pObject.addComponent<WindView>();
     engine::GameObject& streak = engine::GameObject::create("WindEffect", &pObject.transform());
-    auto& sprite = streak.addComponent<engine::SpriteRenderer>(engine::Sprite{.name = "planet/wind_streak"});
+    auto& sprite = streak.addComponent<engine::SpriteRenderer>(
+        engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::windStreak)});
     sprite.setSortingOrder(6);
     streak.setActive(false);
 }

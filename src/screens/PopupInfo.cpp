@@ -3,7 +3,6 @@
 #include "data/LocalisationDatabase.h"
 #include "data/LocalisationKeys.h"
 #include "data/PrefabSO.h"
-#include "data/ScriptableObjectManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
@@ -40,7 +39,7 @@ void PopupInfo::displayInfo(const std::string& pDescription)
 void PopupInfo::displayTuto(Constants::TUTO_TYPES pTutoType)
 {
     const std::string key = LocalisationKeys::tutoText(pTutoType);
-    const auto* hub = ScriptableObjectManager::Instance;
+    const PrefabSO* table = PrefabSO::current();
     displayInfo(LocalisationDatabase::Instance().getString(key),
-                hub ? hub->prefabSo->tutoSpriteOf(pTutoType) : engine::Sprite{});
+                table ? table->tutoSpriteOf(pTutoType) : engine::Sprite{});
 }

@@ -3,7 +3,6 @@
 #include "data/LocalisationDatabase.h"
 #include "data/LocalisationKeys.h"
 #include "data/PrefabSO.h"
-#include "data/ScriptableObjectManager.h"
 #include "model/GameInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -19,9 +18,9 @@ void PopupTuto::displayTuto(Constants::TUTO_TYPES pTutoType)
     } else {
         key = LocalisationKeys::tutoText(pTutoType);
     }
-    const auto* hub = ScriptableObjectManager::Instance;
+    const PrefabSO* table = PrefabSO::current();
     displayInfo(LocalisationDatabase::Instance().getString(key),
-                hub ? hub->prefabSo->tutoSpriteOf(pTutoType) : engine::Sprite{});
+                table ? table->tutoSpriteOf(pTutoType) : engine::Sprite{});
 }
 
 void PopupTuto::displayInfo(const std::string& pDescription, const engine::Sprite& pSprite)

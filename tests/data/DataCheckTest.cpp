@@ -79,3 +79,23 @@ TEST_F(DataCheckTest, ATextKeyThatATableNamesMustBeInTheTextTable)
     EXPECT_EQ(DataCheck::run(), 1);
     EXPECT_TRUE(log.contains("the text key Loadout_NOBODY of the loadout NOBODY is in no row of the text table"));
 }
+
+TEST_F(DataCheckTest, APictureTheViewRecordNamesAndTheGameDoesNotShipIsAReportInEveryBlock)
+{
+    useFolder();
+    copyShippedExcept("");
+    // One picture of each block of the record, its file taken out of the game's data.
+    const char* const pictures[] = {"planet/wind_streak", "hud/bubble",         "title_background",
+                                    "slots/gauge_fill",   "hud/ring/hold_ring", "hud/drag_cell"};
+    for (const char* picture : pictures) {
+        SCOPED_TRACE(picture);
+        const auto file = mFolder / "sprites" / (std::string(picture) + ".svg");
+        const auto aside = mFolder / "aside.svg";
+        std::filesystem::rename(file, aside);
+        LogCapture log;
+        EXPECT_EQ(DataCheck::run(), 1);
+        EXPECT_TRUE(log.contains("PrefabSO"));
+        EXPECT_TRUE(log.contains(std::string(picture) + " has no file"));
+        std::filesystem::rename(aside, file);
+    }
+}

@@ -4,12 +4,11 @@
 #include "data/LanguageManager.h"
 #include "platform/core/Log.h"
 #include "platform/io/TextResources.h"
+#include "support/GameSources.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <utility>
@@ -76,23 +75,12 @@ std::vector<std::string> literalKeysInLine(std::string_view pLine)
 // Every literal key in the game's sources. A lookup on a line naming LanguageManager belongs to the second table.
 std::vector<LiteralKey> literalKeysInCode()
 {
-    const auto sources = std::filesystem::path(ORBOLITH_TEST_ASSETS).parent_path() / "src";
     std::vector<LiteralKey> keys;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
-        const auto extension = entry.path().extension();
-        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
-            continue;
+    test::eachSourceLine([&keys](const std::string& pLine, const std::string& pWhere) {
+        for (auto& key : literalKeysInLine(pLine)) {
+            keys.push_back({std::move(key), pWhere, pLine.find("LanguageManager") != std::string::npos});
         }
-        std::ifstream in(entry.path());
-        std::string line;
-        for (int number = 1; std::getline(in, line); ++number) {
-            for (auto& key : literalKeysInLine(line)) {
-                keys.push_back({std::move(key),
-                                entry.path().lexically_relative(sources).string() + ":" + std::to_string(number),
-                                line.find("LanguageManager") != std::string::npos});
-            }
-        }
-    }
+    });
     return keys;
 }
 

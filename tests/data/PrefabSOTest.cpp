@@ -2,15 +2,20 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/SpriteSheets.h"
+#include "support/GameSources.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 using engine::LogCapture;
 using json = nlohmann::json;
@@ -253,4 +258,156 @@ TEST_F(PrefabSOTest, TheRingMenusPicturesReadInPairsAndTheCheckRefusesAShortOrMi
         EXPECT_EQ(PrefabSO::checkAuthoredRows(shippedWith(c.change), "PrefabSO"), 1);
         EXPECT_TRUE(log.contains(c.doubt)) << c.doubt;
     }
+}
+
+namespace {
+
+// The first picture a field names: the field itself, or the first entry of its list.
+json& firstPicture(json& pField)
+{
+    return pField.is_array() ? pField.front() : pField;
+}
+
+}  // namespace
+
+TEST_F(PrefabSOTest, EveryBlockIsRefusedWhenItNamesAPictureNotShipped)
+{
+    // Written out, not drawn from the record's own lists, so a picture read outside them is reached too.
+    const struct {
+        std::string_view block;
+        const char* field;
+    } cases[] = {
+        {"planet", "atmosphere"},
+        {"planet", "parallaxStars"},
+        {"planet", "windStreak"},
+        {"resources and bubbles", "bubbleSprite"},
+        {"resources and bubbles", "npcBodySprites"},
+        {"popups and screens", "titleBackground"},
+        {"popups and screens", "tutoSprite"},
+        {"slots and structures", "gaugeFill"},
+        {"slots and structures", "spriteTool"},
+        {"ring menus", "ringHoldRing"},
+        {"ring menus", "menuHomeResourceIcon"},
+        {"hud", "popupPanel"},
+        {"hud", "trendDown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        LogCapture log;
+        const json rows = shippedWith([&](json& pRow) { firstPicture(pRow.at(c.field)) = "hud/no_such_picture"; });
+        EXPECT_EQ(PrefabSO::checkAuthoredRows(rows, "PrefabSO"), 1);
+        EXPECT_TRUE(log.contains("hud/no_such_picture has no file sprites/hud/no_such_picture.svg"));
+    }
+    for (const PrefabSO::Block& block : PrefabSO::blocks()) {
+        EXPECT_TRUE(std::ranges::any_of(cases, [&](const auto& pCase) { return pCase.block == block.name; }))
+            << "no case names a picture of the block " << block.name;
+    }
+}
+
+TEST_F(PrefabSOTest, ARecordLackingAnyPictureOfAnyBlockIsRefusedByTheCheckAndTheGame)
+{
+    for (const PrefabSO::Block& block : PrefabSO::blocks()) {
+        for (const PrefabSO::Picture& picture : block.pictures) {
+            SCOPED_TRACE(picture.key);
+            const json rows = shippedWith([&](json& pRow) { pRow.erase(picture.key); });
+            LogCapture log;
+            EXPECT_EQ(PrefabSO::checkAuthoredRows(rows, "PrefabSO"), 1);
+            EXPECT_TRUE(log.contains(std::string(picture.key) + " is missing from the " + std::string(block.name)));
+            PrefabSO table;
+            EXPECT_FALSE(table.loadAuthoredPrefabs(rows));
+            EXPECT_TRUE(table.atmosphere.empty()) << "the row refused whole";
+        }
+    }
+}
+
+namespace {
+
+// The string literals of one line of C++, outside comments; raw strings and character literals are taken as
+// plain text, which is all the view sources use.
+std::vector<std::string> literalsOf(std::string_view pLine)
+{
+    std::vector<std::string> found;
+    for (std::size_t at = 0; at < pLine.size(); ++at) {
+        if (pLine.compare(at, 2, "//") == 0) {
+            break;
+        }
+        if (pLine[at] == '\'') {
+            const bool escaped = at + 1 < pLine.size() && pLine[at + 1] == '\\';
+            at = std::min(pLine.find('\'', at + (escaped ? 3 : 2)), pLine.size());
+            continue;
+        }
+        if (pLine[at] != '"') {
+            continue;
+        }
+        std::string literal;
+        for (++at; at < pLine.size() && pLine[at] != '"'; ++at) {
+            if (pLine[at] == '\\' && at + 1 < pLine.size()) {
+                ++at;
+            }
+            literal += pLine[at];
+        }
+        found.push_back(std::move(literal));
+    }
+    return found;
+}
+
+// A literal that is a shipped picture's name, or the folder of shipped pictures a name is built in.
+bool namesAPicture(const std::string& pLiteral)
+{
+    if (pLiteral.empty() || pLiteral.front() == '/') {
+        return false;
+    }
+    std::error_code error;
+    const auto sprites = std::filesystem::path(engine::Assets::root()) / "sprites";
+    if (pLiteral.back() == '/') {
+        return std::filesystem::is_directory(sprites / pLiteral, error);
+    }
+    return std::filesystem::is_regular_file(
+        std::filesystem::path(engine::Assets::root()) / engine::Sprite{.name = pLiteral}.assetPath(), error);
+}
+
+std::vector<std::string> picturesWrittenIn(std::string_view pLine)
+{
+    std::vector<std::string> found;
+    for (auto& literal : literalsOf(pLine)) {
+        if (namesAPicture(literal)) {
+            found.push_back(std::move(literal));
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST_F(PrefabSOTest, APictureNameWrittenInCodeIsCaughtAndNoneIsLeftInTheSources)
+{
+    const struct {
+        const char* line;
+        std::vector<std::string> caught;
+    } lines[] = {
+        {R"(    auto& sprite = puff.addComponent<engine::SpriteRenderer>(engine::Sprite{.name = "planet/cloud_puff"});)",
+         {"planet/cloud_puff"}},
+        {R"(    sprite(star, "planet/star_effect", -50);)", {"planet/star_effect"}},
+        {R"(    static const char* const LAYERS[] = {"planet/stars_far", "Parallax", "planet/stars_near"};)",
+         {"planet/stars_far", "planet/stars_near"}},
+        {R"(    icon.name = std::string("hud/home/") + figure + "_present";)", {"hud/home/"}},
+        {R"(    background.addComponent<engine::SpriteRenderer>(engine::Sprite{.name = "title_background"});)",
+         {"title_background"}},
+        {R"(    label.setText("hud/bubble \" quoted"); // "hud/bubble" in a comment)", {}},
+        {R"(    const char quote = '"'; image("hud/popup_panel");)", {"hud/popup_panel"}},
+        {R"(    log("planet/no_such_picture");)", {}},
+    };
+    for (const auto& c : lines) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(picturesWrittenIn(c.line), c.caught);
+    }
+
+    // The whole game, not only the view folders: a picture named anywhere but in the record escapes the check.
+    std::vector<std::string> written;
+    test::eachSourceLine([&written](const std::string& pLine, const std::string& pWhere) {
+        for (const auto& picture : picturesWrittenIn(pLine)) {
+            written.push_back(pWhere + " names " + picture);
+        }
+    });
+    EXPECT_EQ(written, std::vector<std::string>{}) << "name these pictures in assets/data/PrefabSO.json";
 }
