@@ -10,6 +10,7 @@
 #include "game/GameManager.h"
 #include "hud/AllResourcesText.h"
 #include "hud/CamembertGauge.h"
+#include "hud/ResourceGauge.h"
 #include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
 #include "model/AllResources.h"
@@ -141,6 +142,7 @@ void InfoUI::Open(Structure& pStructure, float pDelay)
         encyclopediaButton->onClick.clear();
         encyclopediaButton->onClick.add([this] { TaskOnEncyclopediaClick(); });
     }
+    hideResources();
     refreshHistory();
     if (costPriceText) {
         const int price = pStructure.getDestructionPrice();
@@ -588,6 +590,65 @@ void InfoUI::TaskOnEncyclopediaClick()
     }
     const std::string category = structure->isNatural() ? "NATURAL_STRUCTURES" : "STRUCTURES";
     GameManager::Instance->displayEncyclopedia("ENCYCLOPEDIA-" + category + "-" + name(structure->getName()));
+}
+
+// ---- Gauge rows ----
+
+void InfoUI::hideResources()
+{
+    for (ResourceGauge* row : listOfResourceGauge) {
+        row->gameObject().setActive(false);
+        listOfUnusedResourceGauge.push_back(row);
+    }
+    listOfResourceGauge.clear();
+}
+
+ResourceGauge* InfoUI::getResourceGauge()
+{
+    if (!listOfUnusedResourceGauge.empty()) {
+        ResourceGauge* row = listOfUnusedResourceGauge.front();
+        listOfUnusedResourceGauge.erase(listOfUnusedResourceGauge.begin());
+        return row;
+    }
+    if (!resourceGaugePrefab) {
+        return nullptr;
+    }
+    ResourceGauge& row = resourceGaugePrefab(panel ? *panel : transform());
+    row.transform().setLocalScale({1, 1, 1});
+    return &row;
+}
+
+void InfoUI::displayResources(const Resource& pResource, int& pIndex, int pMax)
+{
+    if (pMax <= 0 && pResource.Quantity() < 1) {
+        return;
+    }
+    ResourceGauge* row = getResourceGauge();
+    if (!row) {
+        return;
+    }
+    row->gameObject().setActive(true);
+    if (currentTransformInfo) {
+        row->transform().setParent(&currentTransformInfo->transform(), false);
+    }
+    row->transform().setLocalPosition({GAUGE_ROW_X, GAUGE_ROW_TOP - GAUGE_ROW_STEP * static_cast<float>(pIndex), 0});
+    row->init(pResource, pMax);
+    if (row->gauge) {
+        row->gauge->setInteractable(false);
+    }
+    listOfResourceGauge.push_back(row);
+    ++pIndex;
+}
+
+void InfoUI::displayResources(const std::vector<Resource>* pValues, const std::vector<Resource>& pMaxima, int& pIndex)
+{
+    if (!pValues) {
+        return;
+    }
+    const std::size_t count = std::min(pValues->size(), pMaxima.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        displayResources((*pValues)[i], pIndex, pMaxima[i].Quantity());
+    }
 }
 
 // ---- Actions ----

@@ -11,6 +11,7 @@
 #include "platform/core/Math.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,14 @@ class AllResourcesText;
 class ButtonInfoUI;
 class CamembertGauge;
 class CivView;
+class ResourceGauge;
 class Planet;
 class Resource;
 class SlotView;
 class Structure;
 
 namespace engine {
+class Transform;
 class Button;
 class GameObject;
 class Image;
@@ -43,6 +46,9 @@ public:
     // The slide-in starts this far below the rest position.
     static constexpr float SLIDE_FROM_BELOW = 150;
     static constexpr int PIE_MAX = 1000;
+    static constexpr float GAUGE_ROW_X = -230;
+    static constexpr float GAUGE_ROW_TOP = 120;
+    static constexpr float GAUGE_ROW_STEP = 42;
 
     engine::Label* title = nullptr;
     engine::Label* description = nullptr;
@@ -86,6 +92,11 @@ public:
     std::string upgradeColor = "#55CC55";
     std::string notEnoughColor = "#FF0000";
     engine::Vec3 initPosition{};
+    // Makes a gauge row under the given parent (the scene's row template).
+    std::function<ResourceGauge&(engine::Transform&)> resourceGaugePrefab;
+    engine::Transform* panel = nullptr;
+    std::vector<ResourceGauge*> listOfResourceGauge;
+    std::vector<ResourceGauge*> listOfUnusedResourceGauge;
 
     // Opening, closing and refresh.
     void Open(Structure& pStructure) { Open(pStructure, OPEN_SECONDS); }
@@ -112,6 +123,12 @@ public:
     static std::string secondsOf(float pTicks);
 
     void TaskOnEncyclopediaClick();
+
+    // Gauge rows: pooled, laid out one under the other in the selected tab's content.
+    void hideResources();
+    ResourceGauge* getResourceGauge();
+    void displayResources(const Resource& pResource, int& pIndex, int pMax);
+    void displayResources(const std::vector<Resource>* pValues, const std::vector<Resource>& pMaxima, int& pIndex);
 
     // The actions, through the slot menu's current slot view.
     void RemoveStructure();

@@ -3,6 +3,7 @@
 #include "data/LocalisationDatabase.h"
 #include "data/PrefabSO.h"
 #include "hud/AllResourcesText.h"
+#include "hud/ResourceGauge.h"
 #include "model/Slot.h"
 #include "model/Structure.h"
 #include "planet/CivView.h"
@@ -38,6 +39,7 @@ constexpr float TITLE_SIZE = 38;
 constexpr Vec2 PORTRAIT_SIZE{56, 56};
 constexpr float WORKER_ROW_HEIGHT = 62;
 constexpr Vec2 FREE_SIZE{120, 50};
+constexpr Vec2 GAUGE_ROW_SIZE{460, 40};
 
 std::string text(std::string_view pKey)
 {
@@ -97,6 +99,17 @@ ButtonInfoUI& tab(const char* pName, engine::Transform& pParent, float pX, InfoU
     tab.contentBlock = pContent;
     tab.Deselect();
     return tab;
+}
+
+// One gauge row: the resource's name, its slider and its amount.
+ResourceGauge& gaugeRow(engine::Transform& pParent)
+{
+    engine::RectTransform& row = UiFactory::node("ResourceGauge", pParent, {GAUGE_ROW_SIZE.x, GAUGE_ROW_SIZE.y});
+    ResourceGauge& gauge = row.gameObject().addComponent<ResourceGauge>();
+    gauge.label = &at(line("Name", row.transform(), {160, GAUGE_ROW_SIZE.y}), {-200, 0});
+    gauge.gauge = &at(UiFactory::slider("Gauge", row.transform(), {240, 20}), {0, 0});
+    gauge.value = &at(line("Value", row.transform(), {100, GAUGE_ROW_SIZE.y}), {180, 0});
+    return gauge;
 }
 
 }  // namespace
@@ -206,6 +219,8 @@ InfoUI& InfoUIScene::build(engine::Transform& pOverlay)
     first.button->onClick.add([&first] { first.Action(); });
     upgradeTab.button->onClick.add([&info, &upgradeTab] { info.displayUpgradeInfo(upgradeTab); });
     sellTab.button->onClick.add([&sellTab] { sellTab.Action(); });
+    info.resourceGaugePrefab = gaugeRow;
+    info.panel = &root;
     info.firstButtonInfo = &first;
     info.ButtonsInfo = {&first, &upgradeTab, &sellTab};
     info.currentTransformInfo = &infoBlock;

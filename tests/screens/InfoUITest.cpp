@@ -7,6 +7,7 @@
 #include "data/LocalisationDatabase.h"
 #include "game/GameManager.h"
 #include "hud/AllResourcesText.h"
+#include "hud/ResourceGauge.h"
 #include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
 #include "model/DelegatesAndEvents.h"
@@ -297,6 +298,30 @@ TEST_F(InfoUITest, ThePanelClosesFirstWhenItsStructureLeavesTheSlotOrItsPlanetIs
     panel().Open(*slot(house).structure);
     DelegatesAndEvents::PlanetDestroyed(planet());
     EXPECT_FALSE(panel().isOpen());
+}
+
+TEST_F(InfoUITest, GaugeRowsStackInTheTabAndAreReusedOnceHidden)
+{
+    const int farm = build(SN::BASIC_FARM, true);
+    panel().Open(*slot(farm).structure);
+    int index = 0;
+    const std::vector<Resource> values{Resource(RES::WOOD, 5), Resource(RES::STONE, 0), Resource(RES::IRON, 2)};
+    const std::vector<Resource> maxima{Resource(RES::WOOD, 10), Resource(RES::STONE, 0)};
+    panel().displayResources(&values, maxima, index);
+    EXPECT_EQ(index, 1) << "a row of nothing out of nothing is left out, and the shorter list bounds it";
+    panel().displayResources(Resource(RES::IRON, 3), index, 9);
+    ASSERT_EQ(panel().listOfResourceGauge.size(), 2U);
+    ResourceGauge* second = panel().listOfResourceGauge[1];
+    EXPECT_FLOAT_EQ(second->transform().localPosition().y, InfoUI::GAUGE_ROW_TOP - InfoUI::GAUGE_ROW_STEP);
+    EXPECT_EQ(second->label->text(), "IRON");
+
+    panel().hideResources();
+    EXPECT_TRUE(panel().listOfResourceGauge.empty());
+    EXPECT_FALSE(second->gameObject().activeSelf());
+    index = 0;
+    panel().displayResources(Resource(RES::FOOD, 1), index, 4);
+    panel().displayResources(Resource(RES::FOOD, 1), index, 4);
+    EXPECT_TRUE(panel().listOfUnusedResourceGauge.empty()) << "both pooled rows came back";
 }
 
 TEST_F(InfoUITest, WithoutAnEncyclopediaALinkLeavesTheGameRunning)
