@@ -10,6 +10,7 @@
 #include "hud/ScreenManager.h"
 #include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
+#include "hud/StructureInfo.h"
 #include "hud/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -127,6 +128,9 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     engine::GameObject& borders = cinematicBorders(overlay);
 
     InfoUI& info = InfoUIScene::build(overlay);
+    if (pSlotMenu.descriptionInfo) {
+        pSlotMenu.descriptionInfo->infoUI = &info;
+    }
     VictoryUI& victory = hiddenPanel<VictoryUI>("VictoryUI", overlay);
     GameOverUI& gameOver = hiddenPanel<GameOverUI>("GameOverUI", overlay);
     stretched("LogUI", overlay).gameObject().addComponent<LogUI>();

@@ -10,6 +10,7 @@
 #include "game/GameManager.h"
 #include "hud/AllResourcesText.h"
 #include "hud/CamembertGauge.h"
+#include "hud/RecipeView.h"
 #include "hud/ResourceGauge.h"
 #include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
@@ -182,6 +183,9 @@ void InfoUI::Close()
 {
     engine::Tweens::killAll(gameObject());
     placeAt(initPosition.y);
+    if (recipeView) {
+        recipeView->forget();
+    }
     structure = nullptr;
     mPlanet = nullptr;
     gameObject().setActive(false);
@@ -265,6 +269,7 @@ void InfoUI::updateInfo()
     show(UpgradeInfoTransform, upgradeMode);
     show(nbRecipeText, false);
     show(upgradePriceText, false);
+    show(recipeView, false);
     if (resourcesStateInSlot && s.parentSlot) {
         const auto split = s.parentSlot->getSolidLiquidRepartition();
         resourcesStateInSlot->UpdateChart({split[0], split[1]}, PIE_MAX);
@@ -407,9 +412,15 @@ void InfoUI::refreshByKind()
     const int level = s.getLevel();
     int recipesNow = 0;
     if (building->haveARecipe()) {
+        if (recipeView) {
+            show(recipeView, true);
+            recipeView->displayRecipes(*building);
+        }
         if (productionRate) {
             int outputs = 0;
-            if (const Recipe* recipe = building->CurrentRecipe()) {
+            const ArtificialStructure* listed =
+                recipeView && recipeView->currentStructure ? recipeView->currentStructure : building;
+            if (const Recipe* recipe = listed->CurrentRecipe()) {
                 for (const Resource& out : recipe->getOutResources()) {
                     outputs += out.Quantity();
                 }
@@ -435,6 +446,7 @@ void InfoUI::refreshByKind()
         return;
     }
     const StructureSO::ArtificialStructureStruct next = database->getStructure(n, level + 1);
+    show(recipeView, !upgradeMode && building->haveARecipe());
     if (!game->CanHaveAccessToThisStructure(next)) {
         show(upgradeTab, false);
         return;

@@ -1,9 +1,10 @@
 #pragma once
 // The structure panel that slides up over the planet screen on a tapped building or deposit, at its least: it
-// has no gauge rows, no recipe drop-down, no ship page and no sign-board field yet. It describes the structure
-// (name, description, the figures it adds to the planet, its production and workers, what it produced so far,
-// what removing it costs and gives back, the biome of its slot), compares each figure with the next level in its
-// upgrade tab, and carries the structure's actions: remove, upgrade, build, force a production, free a worker.
+// has no ship page and no sign-board field yet. It describes the structure
+// (name, description, the figures it adds to the planet, its production and workers, its recipes, what it
+// produced so far, what removing it costs and gives back, the biome of its slot), compares each figure with the next
+// level in its upgrade tab, and carries the structure's actions: remove, upgrade, build, force a production, free a
+// worker.
 
 #include "data/StructureSO.h"
 #include "model/Subscription.h"
@@ -19,6 +20,7 @@ class AllResourcesText;
 class ButtonInfoUI;
 class CamembertGauge;
 class CivView;
+class RecipeView;
 class ResourceGauge;
 class Planet;
 class Resource;
@@ -83,6 +85,7 @@ public:
     // The free button of each worker row.
     std::array<engine::Button*, WORKER_ROWS> freeCivButton{};
     engine::Button* forceProductionButton = nullptr;
+    RecipeView* recipeView = nullptr;
     CamembertGauge* resourcesStateInSlot = nullptr;
     engine::Label* slotTypeText = nullptr;
     engine::Button* encyclopediaButton = nullptr;

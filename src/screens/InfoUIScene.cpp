@@ -3,6 +3,7 @@
 #include "data/LocalisationDatabase.h"
 #include "data/PrefabSO.h"
 #include "hud/AllResourcesText.h"
+#include "hud/RecipeView.h"
 #include "hud/ResourceGauge.h"
 #include "model/Slot.h"
 #include "model/Structure.h"
@@ -11,6 +12,7 @@
 #include "planet/SlotView.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -159,7 +161,13 @@ InfoUI& InfoUIScene::build(engine::Transform& pOverlay)
 
     engine::GameObject& site = block("DuringConstruction", infoBlock.transform());
     info.duringConstructionTransform = &site;
-    info.productionRate = &at(line("ProductionRate", infoBlock.transform()), {-190, -60});
+    info.productionRate = &at(line("ProductionRate", infoBlock.transform(), {150, 44}), {-300, -60});
+    engine::Dropdown& recipes = UiFactory::dropdown("Recipes", infoBlock.transform(), {480, 46}, 20);
+    at(recipes, {80, -60});
+    RecipeView& recipeView = recipes.gameObject().addComponent<RecipeView>();
+    recipeView.dropDownRecip = &recipes;
+    recipes.onValueChanged.add([&recipeView](int) { recipeView.changeRecipe(); });
+    info.recipeView = &recipeView;
 
     engine::RectTransform& group = UiFactory::node("ProductionRateGroup", infoBlock.transform(), {PANEL_SIZE.x, 300});
     at(group, {0, -190});
@@ -207,8 +215,8 @@ InfoUI& InfoUIScene::build(engine::Transform& pOverlay)
     at(remove, {0, -250});
     remove.onClick.add([&info] { info.RemoveStructure(); });
 
-    engine::Button& force = UiFactory::button("ForceProduction", infoBlock.transform(), {200, 50}, "+1", TEXT_SIZE);
-    at(force, {260, -60});
+    engine::Button& force = UiFactory::button("ForceProduction", root, CLOSE_SIZE, "+1", TEXT_SIZE);
+    at(force, {-PANEL_SIZE.x * 0.5f + CLOSE_SIZE.x * 0.75f, PANEL_SIZE.y * 0.5f - CLOSE_SIZE.y * 0.75f});
     force.onClick.add([&info] { info.ForceProduction(); });
     force.gameObject().setActive(Constants::IS_DEBUG);
     info.forceProductionButton = &force;
