@@ -21,9 +21,9 @@ public:
     engine::Image* image = nullptr;
     engine::Button* button = nullptr;
     engine::GameObject* contentBlock = nullptr;
-    engine::Color normalColor = engine::Color::hex(0x8A96B4);
-    engine::Color selectedColor = engine::Color::white();
-    engine::Color inactiveColor = engine::Color::hex(0x4A4F5C);
+    engine::Color normalColor = engine::Color::hex(0x3A5A8C);
+    engine::Color selectedColor = engine::Color::hex(0x4F9BD9);
+    engine::Color inactiveColor = engine::Color::hex(0x2A2F3A);
 
     void Select();
     void Deselect();

@@ -45,6 +45,8 @@
 
 namespace {
 
+const std::vector<Civ*> NO_CIVS;
+
 std::string text(std::string_view pKey)
 {
     return LocalisationDatabase::Instance().getString(pKey);
@@ -93,6 +95,11 @@ int pollutionReduction(int pPollution)
 engine::RectTransform* InfoUI::rect()
 {
     return gameObject().getComponent<engine::RectTransform>();
+}
+
+bool InfoUI::showsPreview() const
+{
+    return structure && (!structure->parentSlot || structure->parentSlot->structure.get() != structure);
 }
 
 void InfoUI::placeAt(float pY)
@@ -174,9 +181,11 @@ void InfoUI::Open(float pDelay)
 {
     gameObject().setActive(true);
     engine::Tweens::killAll(gameObject());
-    placeAt(initPosition.y - SLIDE_FROM_BELOW);
+    // A preview from the build ring shows its top only, clear of the ring's buttons.
+    const float rest = initPosition.y - (showsPreview() ? PREVIEW_DROP : 0.f);
+    placeAt(rest - SLIDE_FROM_BELOW);
     engine::Tweens::value(
-        initPosition.y - SLIDE_FROM_BELOW, initPosition.y, pDelay, [this](float pY) { placeAt(pY); }, &gameObject());
+        rest - SLIDE_FROM_BELOW, rest, pDelay, [this](float pY) { placeAt(pY); }, &gameObject());
 }
 
 void InfoUI::Close()
@@ -292,13 +301,17 @@ void InfoUI::updateInfo()
 void InfoUI::refreshProduction(const StructureSO::ArtificialStructureStruct& pRow)
 {
     Structure& s = *structure;
+    for (engine::Image* portrait : npcFactionImage) {
+        if (engine::Transform* row = portrait ? portrait->transform().parent() : nullptr) {
+            row->gameObject().setActive(false);
+        }
+    }
     const std::uint32_t period = s.getProductionTime();
     if (s.IsConstruct() && period != 0) {
         if (productionRate) {
             productionRate->setText("+" + ColorNormal(std::to_string(s.getQuantityForProduction())));
         }
-        const std::vector<Civ*> none;
-        const std::vector<Civ*>& civs = s.parentSlot ? s.parentSlot->listOfAffectedCiv : none;
+        const std::vector<Civ*>& civs = s.parentSlot ? s.parentSlot->listOfAffectedCiv : NO_CIVS;
         const PrefabSO* art = PrefabSO::current();
         for (std::size_t i = 0; i < WORKER_ROWS; ++i) {
             engine::Image* portrait = npcFactionImage[i];
@@ -312,8 +325,12 @@ void InfoUI::refreshProduction(const StructureSO::ArtificialStructureStruct& pRo
             }
             const Civ& civ = *civs[i];
             const auto type = static_cast<std::size_t>(civ.CivType());
-            if (portrait && art && type < art->npcBodySprites.size()) {
+            const bool drawn = portrait && art && type < art->npcBodySprites.size();
+            if (drawn) {
                 portrait->setSprite(engine::Sprite{.name = art->npcBodySprites[type]});
+            }
+            if (portrait) {
+                portrait->setColor(drawn ? engine::Color::white() : engine::Color::clear());
             }
             const std::vector<Resource>& prefs = civ.getPrefResource();
             if (ncpProductionBonusText[i] && !prefs.empty()) {

@@ -48,6 +48,8 @@ public:
     // The slide-in starts this far below the rest position.
     static constexpr float SLIDE_FROM_BELOW = 150;
     static constexpr int PIE_MAX = 1000;
+    // How far a preview's panel stands lower than a built structure's.
+    static constexpr float PREVIEW_DROP = 300;
     static constexpr float GAUGE_ROW_X = -230;
     static constexpr float GAUGE_ROW_TOP = 120;
     static constexpr float GAUGE_ROW_STEP = 42;
@@ -156,6 +158,7 @@ private:
     static SlotView* currentSlotView();
     engine::RectTransform* rect();
     void placeAt(float pY);
+    bool showsPreview() const;
     void refreshProduction(const StructureSO::ArtificialStructureStruct& pRow);
     void refreshFigures(const StructureSO::ArtificialStructureStruct& pRow);
     void refreshByKind();

@@ -130,7 +130,7 @@ InfoUI& InfoUIScene::build(engine::Transform& pOverlay)
     info.title =
         &at(line("Title", root, {PANEL_SIZE.x - 3 * CLOSE_SIZE.x, 56}, TITLE_SIZE), {-CLOSE_SIZE.x * 0.5f, 305});
     info.title->setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::MIDDLE);
-    info.description = &at(line("Description", root, {PANEL_SIZE.x - 2 * PANEL_BORDER, 70}, 22), {0, 248});
+    info.description = &at(line("Description", root, {PANEL_SIZE.x - 3 * CLOSE_SIZE.x, 70}, 22), {0, 248});
     info.description->setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::TOP);
     engine::Button& close = UiFactory::button("Close", root, CLOSE_SIZE, "\u00D7", TITLE_SIZE);
     at(close, {PANEL_SIZE.x * 0.5f - CLOSE_SIZE.x * 0.75f, PANEL_SIZE.y * 0.5f - CLOSE_SIZE.y * 0.75f});
@@ -141,9 +141,7 @@ InfoUI& InfoUIScene::build(engine::Transform& pOverlay)
     sellBlock.setActive(false);
 
     // The information content: the figures, then the production with its workers.
-    engine::GameObject& built = block("Content", infoBlock.transform());
-    info.content = &built;
-    engine::Transform& left = column("Figures", built.transform(), {-190, 60}, {LINE_SIZE.x, 200});
+    engine::Transform& left = column("Figures", infoBlock.transform(), {-190, 60}, {LINE_SIZE.x, 190});
     info.nbCivCapacityText = &line("Housing", left);
     info.nbEnergieCapacityText = &line("EnergyProduced", left);
     info.nbShieldCapacityText = &line("Shield", left);
@@ -151,41 +149,45 @@ InfoUI& InfoUIScene::build(engine::Transform& pOverlay)
     info.nbRegenText = &line("Regeneration", left);
     info.nbAscentionBonusText = &line("AscensionBonus", left);
     info.canRegenText = &line("CanRegenerate", left);
-    engine::Transform& right = column("Needs", built.transform(), {190, 60}, {LINE_SIZE.x, 200});
+    engine::Transform& right = column("Needs", infoBlock.transform(), {190, 60}, {LINE_SIZE.x, 190});
     info.score = &line("Score", right);
     info.nbWorkerMax = &line("Room", right);
     info.energieText = &line("EnergyCost", right);
     info.polutionText = &line("PollutionProduced", right);
     info.nbRecipeText = &resourceLine("Recipes", right);
-    info.hystoryResourceText = &resourceLine("History", right);
+    engine::GameObject& built = block("Content", infoBlock.transform());
+    info.content = &built;
+    info.hystoryResourceText = &at(resourceLine("History", built.transform(), {700, 36}), {0, -340});
+    info.hystoryResourceText->resourceText->setAlignment(engine::HorizontalAlignment::CENTER,
+                                                         engine::VerticalAlignment::MIDDLE);
 
     engine::GameObject& site = block("DuringConstruction", infoBlock.transform());
     info.duringConstructionTransform = &site;
-    info.productionRate = &at(line("ProductionRate", infoBlock.transform(), {150, 44}), {-300, -60});
-    engine::Dropdown& recipes = UiFactory::dropdown("Recipes", infoBlock.transform(), {480, 46}, 20);
-    at(recipes, {80, -60});
+    info.productionRate = &at(line("ProductionRate", infoBlock.transform(), {200, 44}), {-270, -60});
+    engine::Dropdown& recipes = UiFactory::dropdown("Recipes", infoBlock.transform(), {460, 46}, 20);
+    at(recipes, {110, -60});
     RecipeView& recipeView = recipes.gameObject().addComponent<RecipeView>();
     recipeView.dropDownRecip = &recipes;
     recipes.onValueChanged.add([&recipeView](int) { recipeView.changeRecipe(); });
     info.recipeView = &recipeView;
 
-    engine::RectTransform& group = UiFactory::node("ProductionRateGroup", infoBlock.transform(), {PANEL_SIZE.x, 300});
-    at(group, {0, -190});
+    engine::RectTransform& group = UiFactory::node("ProductionRateGroup", infoBlock.transform(), {PANEL_SIZE.x, 240});
+    at(group, {0, -200});
     info.productionRateGroup = &group.gameObject();
-    info.productionTime = &at(line("ProductionTime", group.transform(), {120, 40}), {-300, 120});
-    engine::Slider& slider = UiFactory::slider("ProductionSlider", group.transform(), {440, 20});
-    at(slider, {40, 120});
+    info.productionTime = &at(line("ProductionTime", group.transform(), {120, 40}), {-300, 90});
+    engine::Slider& slider = UiFactory::slider("ProductionSlider", group.transform(), {500, 18});
+    at(slider, {60, 90});
     slider.setInteractable(false);
     info.productionRateSlider = &slider;
     for (std::size_t i = 0; i < InfoUI::WORKER_ROWS; ++i) {
         const std::string index = std::to_string(i);
-        engine::RectTransform& row = UiFactory::node("Worker" + index, group.transform(), {PANEL_SIZE.x, 60});
-        at(row, {0, 60 - WORKER_ROW_HEIGHT * static_cast<float>(i)});
+        engine::RectTransform& row = UiFactory::node("Worker" + index, group.transform(), {PANEL_SIZE.x, 56});
+        at(row, {0, 35 - WORKER_ROW_HEIGHT * static_cast<float>(i)});
         info.npcFactionImage[i] = &at(UiFactory::image("Portrait", row.transform(), PORTRAIT_SIZE), {-300, 0});
         info.npcFactionImage[i]->setPreserveAspect(true);
         info.ncpProductionBonusText[i] = &at(resourceLine("Bonus", row.transform(), {300, 50}), {-80, 0});
-        engine::Button& free = UiFactory::button("Free", row.transform(), FREE_SIZE, text("free"), TEXT_SIZE);
-        at(free, {260, 0});
+        engine::Button& free = UiFactory::button("Free", row.transform(), FREE_SIZE, text("free_worker"), TEXT_SIZE);
+        at(free, {250, 0});
         info.freeCivButton[i] = &free;
         free.onClick.add([&info, i] {
             Structure* shown = info.getStructure();
@@ -200,18 +202,21 @@ InfoUI& InfoUIScene::build(engine::Transform& pOverlay)
         });
     }
 
+    // In the upgrade preview the price and the button take the recipes' place.
     engine::GameObject& upgrade = block("UpgradeInfo", infoBlock.transform());
     info.UpgradeInfoTransform = &upgrade;
-    info.upgradePriceText = &at(resourceLine("UpgradePrice", upgrade.transform(), {500, 44}), {-60, -310});
-    engine::Button& upgradeButton = UiFactory::button("Upgrade", upgrade.transform(), {200, 56}, "", TEXT_SIZE);
-    at(upgradeButton, {260, -310});
+    info.upgradePriceText = &at(resourceLine("UpgradePrice", upgrade.transform(), {330, 44}), {30, -60});
+    engine::Button& upgradeButton =
+        UiFactory::button("Upgrade", upgrade.transform(), {170, 52}, text("tab_upgrade"), TEXT_SIZE);
+    at(upgradeButton, {280, -60});
     upgradeButton.onClick.add([&info] { info.upgradeStructure(); });
 
     // The removal content: what it costs, what it gives back, and the button.
     info.costPriceText = &at(resourceLine("RemovalCost", sellBlock.transform(), {500, 44}), {-60, 80});
     info.destructPriceText = &at(resourceLine("Refund", sellBlock.transform(), {700, 80}), {0, -10});
     info.slotTypeText = &at(line("Biome", sellBlock.transform(), {500, 44}), {-60, -110});
-    engine::Button& remove = UiFactory::button("Remove", sellBlock.transform(), {240, 60}, "", TEXT_SIZE);
+    engine::Button& remove =
+        UiFactory::button("Remove", sellBlock.transform(), {240, 60}, text("tab_remove"), TEXT_SIZE);
     at(remove, {0, -250});
     remove.onClick.add([&info] { info.RemoveStructure(); });
 
@@ -221,9 +226,9 @@ InfoUI& InfoUIScene::build(engine::Transform& pOverlay)
     force.gameObject().setActive(Constants::IS_DEBUG);
     info.forceProductionButton = &force;
 
-    ButtonInfoUI& first = tab("InfoTab", root, -240, info, &infoBlock, "i");
-    ButtonInfoUI& upgradeTab = tab("UpgradeTab", root, 0, info, &infoBlock, "\u25B2");
-    ButtonInfoUI& sellTab = tab("SellTab", root, 240, info, &sellBlock, "\u00D7");
+    ButtonInfoUI& first = tab("InfoTab", root, -240, info, &infoBlock, text("tab_info"));
+    ButtonInfoUI& upgradeTab = tab("UpgradeTab", root, 0, info, &infoBlock, text("tab_upgrade"));
+    ButtonInfoUI& sellTab = tab("SellTab", root, 240, info, &sellBlock, text("tab_remove"));
     first.button->onClick.add([&first] { first.Action(); });
     upgradeTab.button->onClick.add([&info, &upgradeTab] { info.displayUpgradeInfo(upgradeTab); });
     sellTab.button->onClick.add([&sellTab] { sellTab.Action(); });
