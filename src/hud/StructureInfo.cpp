@@ -50,7 +50,9 @@ void StructureInfo::Display(Constants::STRUCTURE_NAMES pStructureName, int pLeve
         nameText->setText(texts.getString(name + "_" + std::to_string(pLevel)));
     }
     if (descriptionText) {
-        descriptionText->setText(texts.getString("DESC_" + name + "_1"));
+        // Every level shows the first level's description.
+        const std::string key = "DESC_" + name + "_1";
+        descriptionText->setText(texts.getString(key));
     }
     if (linkText) {
         linkText->setText(" <link=\"ENCYCLOPEDIA-STRUCTURES-" + name + "\">" + texts.getString("more_info") +

@@ -23,6 +23,10 @@ public:
     bool displayNewLevel() const override { return mDisplayNewLevel; }
     void setDisplayNewLevel(bool pValue) override { mDisplayNewLevel = pValue; }
     void InitMenu(bool) override {}
+    // The game services' panels and the other games' list belong to the title's menus.
+    void displayAchievements(const std::map<std::string, double>&) override {}
+    void displayLeaderboards(const std::map<std::string, std::int64_t>&) override {}
+    void displayMoreGames() override {}
 
 protected:
     void awake() override { mRegistration = Registration(*this); }
