@@ -3,16 +3,15 @@
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
 #include "platform/io/SvgHeader.h"
-#include "platform/sdl/SoftwareTriangles.h"
 #include "platform/sdl/SvgTextureCache.h"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 
 #include <unistd.h>
 
@@ -65,28 +64,24 @@ private:
     std::filesystem::path mPrevious;
 };
 
-// The texture as a sprite of pSide pixels turned a third of a right angle about the canvas's centre.
+// The texture as a sprite of pSide pixels turned a third of a right angle about the canvas's centre; no larger
+// than the canvas, as the frame drawer cuts larger turned triangles for the software renderer.
 void drawTurned(SDL_Renderer* pRenderer, SDL_Texture* pTexture, float pSide)
 {
-    const float c = std::cos(0.5f) * pSide / 2;
-    const float s = std::sin(0.5f) * pSide / 2;
+    const float side = std::min(pSide, static_cast<float>(CANVAS_SIDE));
+    const float c = std::cos(0.5f) * side / 2;
+    const float s = std::sin(0.5f) * side / 2;
     const float centre = CANVAS_SIDE / 2.0f;
     const SDL_Color white{255, 255, 255, 255};
-    std::vector<SDL_Vertex> vertices{
+    const std::array<SDL_Vertex, 4> vertices{{
         {{centre - c + s, centre - s - c}, white, {0, 0}},
         {{centre + c + s, centre + s - c}, white, {1, 0}},
         {{centre + c - s, centre + s + c}, white, {1, 1}},
         {{centre - c - s, centre - s + c}, white, {0, 1}},
-    };
+    }};
     const std::array<int, 6> quad{0, 1, 2, 0, 2, 3};
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(pTexture, nullptr, nullptr, &width, &height);
-    std::vector<int> cut;
-    const bool wasCut = engine::SoftwareTriangles::fit(vertices, quad, std::max(width, height), cut);
-    const int* indices = wasCut ? cut.data() : quad.data();
-    const int count = wasCut ? static_cast<int>(cut.size()) : static_cast<int>(quad.size());
-    SDL_RenderGeometry(pRenderer, pTexture, vertices.data(), static_cast<int>(vertices.size()), indices, count);
+    SDL_RenderGeometry(pRenderer, pTexture, vertices.data(), static_cast<int>(vertices.size()), quad.data(),
+                       static_cast<int>(quad.size()));
 }
 
 }  // namespace
