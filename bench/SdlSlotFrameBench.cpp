@@ -2,7 +2,7 @@
 // building worked by all its civs, each swinging its tool and flashing in danger, against the same planet with
 // its slots left empty.
 
-#include "app/GameScene.h"
+#include "app/NewGameStart.h"
 #include "data/ListExtension.h"
 #include "game/GameManager.h"
 #include "model/ArtificialStructure.h"
@@ -17,7 +17,6 @@
 #include "planet/SlotView.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "platform/core/SceneManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/pool/Templates.h"
@@ -60,10 +59,16 @@ bool startScene(bool pCrowded, const std::filesystem::path& pUser)
     if (!engine::SdlBackend::start({.fixedFrame = true, .userDir = pUser})) {
         return false;
     }
-    engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
-    engine::SceneManager::loadScene(app::GameScene::NAME);
+    app::NewGameStart::registerScenes();
+    app::NewGameStart::loadTitle();
     engine::Engine::frame(0);
-    app::GameScene::startNewGame(Constants::SCENARIO_NAME::BUILDER);
+    const bool landed = app::NewGameStart::run(Constants::SCENARIO_NAME::BUILDER, [] {
+        engine::Engine::frame(STEP);
+        return STEP;
+    });
+    if (!landed) {
+        return false;
+    }
     PlanetView& view = *PlanetView::Instance;
     Planet& planet = *view.planet();
     const int slots = static_cast<int>(view.ArrayOfSlots().size());
@@ -104,7 +109,7 @@ void frame(benchmark::State& pState, bool pCrowded)
 {
     const auto user = std::filesystem::temp_directory_path() / "orbolith-slot-frame-bench";
     if (!startScene(pCrowded, user)) {
-        pState.SkipWithError("no SDL backend");
+        pState.SkipWithError("no SDL backend, or the new game did not land");
         return;
     }
     // ORBOLITH_SHOTS names a folder where the frame is kept to be looked at.

@@ -7,21 +7,14 @@
 #include "game/GameSceneManagers.h"
 #include "hud/HudScene.h"
 #include "hud/RingMenus.h"
-#include "hud/ScreenManager.h"
 #include "hud/SlotMenu.h"
-#include "hud/UIManager.h"
 #include "map/MapScene.h"
-#include "model/GameInfo.h"
-#include "model/Planet.h"
-#include "model/Slot.h"
-#include "model/SolarSystem.h"
 #include "planet/ControleManager.h"
 #include "planet/MainCamera.h"
 #include "planet/PlanetBodyTouch.h"
 #include "planet/PlanetSceneAdapter.h"
 #include "planet/PlanetTemplates.h"
 #include "planet/PlanetView.h"
-#include "planet/SlotView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -120,58 +113,6 @@ void GameScene::build(engine::Scene& pScene)
     pScene.createObject("StartVideoService").addComponent<StartVideoService>();
     MapScene::build(pScene);
     HudScene::build(pScene, menu);
-}
-
-void GameScene::startNewGame(Constants::SCENARIO_NAME pScenario)
-{
-    const auto* hub = ScriptableObjectManager::Instance;
-    GameManager* controller = GameManager::Instance;
-    if (!hub || !controller) {
-        return;
-    }
-    GameInfo& record = GameInfo::create();
-    record.StartNewGame(hub->scenarioSo->getScenario(pScenario));
-    SolarSystem* system = record.CurrentSolarSystem();
-    if (!system || system->planets.empty()) {
-        return;
-    }
-    Planet& first = *system->planets.front();
-    const Constants::CIV_TYPES species = record.CurrentVictoryScenario()->startCivType;
-    first.setAvailableCivType(species != Constants::CIV_TYPES::NONE ? species : Constants::CIV_TYPES::BEAR);
-    if (!first.isInitialised) {
-        first.init();
-    }
-    controller->StartNewGame();
-    controller->InitFirstPlanet(first);
-    if (PlanetView::Instance) {
-        PlanetView::Instance->init(first);
-    }
-    if (MainCamera::Instance) {
-        MainCamera::Instance->changeColor(hub->prefabSo->atmosphereColorOf(first.graphicalPreset));
-    }
-    const int landing = record.starshipSlotIndex;
-    if (landing >= 0 && landing < static_cast<int>(first.slots.size())) {
-        Slot& slot = *first.slots[static_cast<std::size_t>(landing)];
-        if (PlanetView::Instance && controller->starshipStructure) {
-            PlanetView::Instance->LandAShip(*controller->starshipStructure, landing);
-        } else {
-            controller->landPendingShip(slot);
-        }
-        slot.DiscoverSlot();
-        if (PlanetView::Instance) {
-            if (SlotView* view = PlanetView::Instance->slotViewAt(landing)) {
-                PlanetView::Instance->checkFogWar(*view);
-            }
-        }
-    }
-    controller->gameState = GameManager::GAME_STATE::PLAY;
-    // Landed at once: the HUD comes back and the planet screen is the current one.
-    if (UIManager::Instance) {
-        UIManager::Instance->setCinematicMode(false);
-    }
-    if (ScreenManager::Instance) {
-        ScreenManager::Instance->displayPlanet();
-    }
 }
 
 }  // namespace app

@@ -1,12 +1,11 @@
 #include "app/CommandLine.h"
 #include "app/DataCheck.h"
-#include "app/GameScene.h"
-#include "app/TitleScene.h"
+#include "app/NewGameStart.h"
 #include "data/ListExtension.h"
+#include "game/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/SceneManager.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputReplayer.h"
 #include "platform/io/AppInfo.h"
@@ -39,38 +38,38 @@ int usageError(const std::string& pMessage)
     return EXIT_USAGE;
 }
 
-void registerScenes()
-{
-    engine::SceneManager::registerScene(std::string(app::TitleScene::NAME), &app::TitleScene::build);
-    engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
-}
+// One frame of the --fixed-dt step, else of the time since the last one; returns its length.
+class FrameClock {
+public:
+    explicit FrameClock(std::optional<float> pFixed) : mFixed(pFixed) {}
 
-// Until the title's screens start games, --new-game does the start sequence's work once the scene's managers
-// have woken.
-void startNewGame(Constants::SCENARIO_NAME pScenario)
-{
-    engine::SceneManager::loadScene(app::GameScene::NAME);
-    engine::Engine::frame(0);
-    app::GameScene::startNewGame(pScenario);
-}
-
-// Frames until the engine is asked to quit or the --frames count is reached.
-void runLoop(const app::CommandLine& pLine)
-{
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    for (std::uint64_t frame = 0; !engine::Engine::quitRequested();) {
+    float frame()
+    {
         float step = 0;
-        if (pLine.fixedDt) {
-            step = *pLine.fixedDt;
+        if (mFixed) {
+            step = *mFixed;
         } else {
             const auto now = Clock::now();
-            step = std::min(std::chrono::duration<float>(now - last).count(), MAX_REAL_FRAME_SECONDS);
-            last = now;
+            step = std::min(std::chrono::duration<float>(now - mLast).count(), MAX_REAL_FRAME_SECONDS);
+            mLast = now;
         }
         // Web answers arrive between frames, on this thread.
         engine::Http::poll();
         engine::Engine::frame(step);
+        return step;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    std::optional<float> mFixed;
+    Clock::time_point mLast = Clock::now();
+};
+
+// Frames until the engine is asked to quit or the --frames count is reached.
+void runLoop(const app::CommandLine& pLine, FrameClock& pClock)
+{
+    for (std::uint64_t frame = 0; !engine::Engine::quitRequested();) {
+        pClock.frame();
         if (pLine.frames && ++frame >= *pLine.frames) {
             break;
         }
@@ -127,7 +126,7 @@ int main(int argc, char** argv)
         ListExtension::seed(*line.seed);
     }
 
-    registerScenes();
+    app::NewGameStart::registerScenes();
     engine::Tweens::install();
     engine::Physics::install();
     if (!engine::SdlBackend::start({.fixedFrame = line.fixedDt.has_value(), .userDir = line.userDir})) {
@@ -140,16 +139,27 @@ int main(int argc, char** argv)
     engine::GameServices::install(&services);
     engine::AnalyticsLog analytics;
     engine::AnalyticsLog::install(&analytics);
-    if (line.newGame) {
-        startNewGame(*line.newGame);
-    } else {
-        engine::SceneManager::loadScene(app::TitleScene::NAME);
-    }
-    runLoop(line);
-
+    app::NewGameStart::loadTitle();
+    FrameClock clock(line.fixedDt);
     int status = 0;
+    if (line.newGame) {
+        // The title's start runs first, then its launch; --frames counts from the landing.
+        clock.frame();
+        const bool landed = app::NewGameStart::run(*line.newGame, [&clock] { return clock.frame(); });
+        if (!landed && !engine::Engine::quitRequested()) {
+            status = 1;
+        }
+    }
+    if (status == 0) {
+        runLoop(line, clock);
+    }
     if (line.screenshot && !engine::SdlBackend::writeScreenshot(*line.screenshot)) {
         status = 1;
+    }
+    // The game in play is saved while its screens still stand: the scenes' teardown takes the HUD down before
+    // the controller.
+    if (GameManager* controller = GameManager::Instance) {
+        controller->saveDuringGame();
     }
     // The scenes go while the physics world their colliders are listed in still stands, not among the statics
     // at exit.

@@ -135,7 +135,11 @@ void GameManager::start()
 
 void GameManager::onDisable()
 {
-    // The controller disabled during a game (the application leaving, the scene going) keeps what was played.
+    saveDuringGame();
+}
+
+void GameManager::saveDuringGame()
+{
     if (const HudPort* hud = HudPort::current(); hud && hud->isDuringGame()) {
         Save();
     }

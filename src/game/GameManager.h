@@ -121,6 +121,8 @@ public:
     // compulsory landings, and while saving is suspended.
     void Save();
     bool canSave() const;
+    // The application closing, and the controller disabled: what was played is kept while the game screen shows.
+    void saveDuringGame();
     // Saves that went through since this controller was made.
     int getNbSaves() const { return nbSaves; }
     // The profile alone, the other entries kept.

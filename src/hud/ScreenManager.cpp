@@ -96,7 +96,7 @@ void ScreenManager::start()
     GameInfo* game = GameInfo::Instance();
     GameManager* controller = GameManager::Instance;
     Planet* planet = firstColonizedPlanet();
-    // --new-game starts its own game after the first frame.
+    // A game scene loaded without a game (tests of its parts) shows nothing.
     if (!game || !controller || !planet) {
         return;
     }

@@ -4,11 +4,14 @@
 #include "data/ScenarioSO.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
+#include "game/save/SavedGame.h"
 #include "model/GameInfo.h"
+#include "model/PlayerInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/io/AppInfo.h"
+#include "platform/io/SaveFile.h"
 #include "platform/io/UserDir.h"
 #include "platform/render/Camera.h"
 #include "platform/sdl/SdlImageFile.h"
@@ -60,7 +63,8 @@ protected:
         }
     }
 
-    RunResult run(std::vector<std::string> pArguments)
+    // pEnvironment ("NAME=value") replaces the test's own variables of those names.
+    RunResult run(std::vector<std::string> pArguments, std::vector<std::string> pEnvironment = {})
     {
         pArguments.insert(pArguments.begin(), mExe.string());
         std::vector<char*> argv;
@@ -68,6 +72,23 @@ protected:
             argv.push_back(argument.data());
         }
         argv.push_back(nullptr);
+        const std::size_t given = pEnvironment.size();
+        for (char** entry = environ; *entry; ++entry) {
+            const std::string variable(*entry);
+            const std::string name = variable.substr(0, variable.find('=') + 1);
+            bool replaced = false;
+            for (std::size_t index = 0; index < given; ++index) {
+                replaced = replaced || pEnvironment[index].starts_with(name);
+            }
+            if (!replaced) {
+                pEnvironment.push_back(variable);
+            }
+        }
+        std::vector<char*> envp;
+        for (std::string& variable : pEnvironment) {
+            envp.push_back(variable.data());
+        }
+        envp.push_back(nullptr);
         const fs::path out = mFolder / "stdout.txt";
         const fs::path err = mFolder / "stderr.txt";
         posix_spawn_file_actions_t actions;
@@ -76,7 +97,7 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t child = 0;
         RunResult result;
-        if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
             int status = 0;
             ::waitpid(child, &status, 0);
             result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -142,6 +163,42 @@ TEST_F(GameRunTest, ANewGameFromTheCommandLineOpensOnItsPlanetTheSameEachRun)
     EXPECT_TRUE(bytes == readAll(second)) << "two runs of one seed differ";
     EXPECT_FALSE(bytes == readAll(title)) << "the game scene is not the title";
     EXPECT_NE(run({"--new-game", "NOTHING"}).status, 0);
+}
+
+TEST_F(GameRunTest, ANewGameFromTheCommandLinePlaysSound)
+{
+    const fs::path audio = mFolder / "audio.raw";
+    const RunResult result = run({"--seed", "1", "--new-game", "BUILDER", "--fixed-dt", "0.016", "--frames", "30",
+                                  "--user-dir", (mFolder / "user").string()},
+                                 {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + audio.string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string samples = readAll(audio);
+    ASSERT_FALSE(samples.empty()) << "the disk audio driver wrote nothing";
+    EXPECT_NE(samples.find_first_not_of('\0'), std::string::npos) << "the game played silence";
+}
+
+TEST_F(GameRunTest, ANewGameFromTheCommandLineKeepsTheStoredProfile)
+{
+    engine::UserDir::configure(mFolder / "user", {});
+    PlayerInfo stored;
+    stored.UpdateHighscore(4321, 57, Constants::CIV_TYPES::OWL, Constants::SCENARIO_NAME::CLASSIC);
+    stored.setMusicOn(false);
+    PlayerInfo::Instance() = stored;
+    ASSERT_TRUE(GameManager::SavePlayerInfo());
+    PlayerInfo::Instance() = PlayerInfo();
+
+    // Past the first day, so that the game closing saves it.
+    const RunResult result = run({"--seed", "1", "--new-game", "BUILDER", "--fixed-dt", "0.5", "--frames", "60",
+                                  "--user-dir", (mFolder / "user").string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    engine::SaveFile file(Constants::SAVE_FILENAME);
+    ASSERT_TRUE(file.exists("GameInfo")) << "the run saved no game";
+    ASSERT_EQ(SavedGame::loadPlayerInfo(file), engine::SaveFile::LoadStatus::LOADED);
+    const PlayerInfo& kept = PlayerInfo::Instance();
+    EXPECT_EQ(kept.getScenarioScore(Constants::SCENARIO_NAME::CLASSIC), 4321);
+    EXPECT_EQ(kept.getScenarioTurn(Constants::SCENARIO_NAME::CLASSIC), 57);
+    EXPECT_FALSE(kept.MusicOn());
+    PlayerInfo::Instance() = PlayerInfo();
 }
 
 TEST_F(GameRunTest, AnswersVersionAndHelp)

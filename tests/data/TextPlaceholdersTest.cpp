@@ -27,8 +27,7 @@ Placeholders placeholdersIn(const std::string& pText)
 {
     static const std::regex placeholder(R"(\{[0-9]+\})");
     Placeholders found;
-    for (auto it = std::sregex_iterator(pText.begin(), pText.end(), placeholder); it != std::sregex_iterator();
-         ++it) {
+    for (auto it = std::sregex_iterator(pText.begin(), pText.end(), placeholder); it != std::sregex_iterator(); ++it) {
         found.insert(it->str());
     }
     return found;

@@ -193,7 +193,9 @@ TEST_F(PopupTest, APopupsLockIsHeldOnceAndFreedOnce)
 
 TEST_F(PopupTest, APopupLowersTheMusicAndItsEndRaisesItAgainOffTheMap)
 {
-    SoundManager& sound = engine::GameObject::create("SoundManager").addComponent<SoundManager>();
+    // The title made the game's sound manager, which the game scene keeps.
+    ASSERT_NE(SoundManager::Instance, nullptr);
+    SoundManager& sound = *SoundManager::Instance;
     PopupInfo& info = infoPopup();
     info.displayInfo("Quiet");
     EXPECT_FLOAT_EQ(sound.MusicVolume(), SoundManager::mapMusicVolume);

@@ -50,7 +50,11 @@ public:
     static constexpr int LANDING_SLOT = 0;
 
     explicit GameDriver(std::uint32_t pSeed = 1)
-        : GameDriver(pSeed, [](engine::Scene& pScene) { GameSceneManagers::addTo(pScene); })
+        : GameDriver(pSeed, [] {
+              engine::SceneManager::registerScene("GameScene",
+                                                  [](engine::Scene& pScene) { GameSceneManagers::addTo(pScene); });
+              engine::SceneManager::loadScene("GameScene");
+          })
     {
     }
     ~GameDriver()
@@ -62,16 +66,16 @@ public:
     GameDriver& operator=(const GameDriver&) = delete;
 
 protected:
-    // The scene "GameScene" as pBuild makes it: the managers alone, or the whole game scene with its views.
-    GameDriver(std::uint32_t pSeed, std::function<void(engine::Scene&)> pBuild)
+    // The scene pOpen registers and loads: the game scene's managers alone, or the title that starts the game
+    // scene with its views.
+    GameDriver(std::uint32_t pSeed, const std::function<void()>& pOpen)
     {
         engine::Engine::reset();
         engine::Random::seed(pSeed);
         ListExtension::seed(static_cast<int>(pSeed));
         PlayerInfo::Instance() = PlayerInfo();
         AchievementManager::reset();
-        engine::SceneManager::registerScene("GameScene", std::move(pBuild));
-        engine::SceneManager::loadScene("GameScene");
+        pOpen();
         // The scene's first frame starts its managers, which subscribe to the event hub; no time passes.
         engine::Engine::frame(0.f);
     }
@@ -83,10 +87,14 @@ public:
     Planet& firstPlanet() const { return *game().CurrentSolarSystem()->planets.front(); }
     Slot& slot(Planet& pPlanet, int pIndex) const { return *pPlanet.slots[static_cast<std::size_t>(pIndex)]; }
 
-    // A new game of the scenario as the title makes it: the system generated from the seed, the first planet
-    // given the scenario's species (or BEAR), the starting ship set up by the controller and landed on
-    // starshipSlotIndex, the clock running. pHandBuilt reshapes the first planet's ring by hand first, with the
-    // landing slot at LANDING_SLOT, for worlds that must not depend on the draw.
+    // A new game of the scenario without views, mirroring the steps of the game's one way in that touch the
+    // model: the title's launch (TitleScene::displayFreeGame: the system generated from the seed, the first
+    // planet given the scenario's species, or BEAR), the game scene's start (ScreenManager::start: the planet's
+    // ground drawn, the controller's new game and first planet with the starting ship) and the camera's arrival
+    // (GameManager::zoomOnAPlanet: the ship landed on starshipSlotIndex, the clock running). Generation runs
+    // here after the managers listen, where the title runs it before they exist. pHandBuilt reshapes the first
+    // planet's ring by hand first, with the landing slot at LANDING_SLOT, for worlds that must not depend on the
+    // draw.
     void newGame(Constants::SCENARIO_NAME pScenario = Constants::SCENARIO_NAME::BUILDER, bool pHandBuilt = false)
     {
         GameInfo& record = GameInfo::create();

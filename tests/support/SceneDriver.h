@@ -1,9 +1,12 @@
 #pragma once
-// The headless game with its views: the whole game scene as the game builds it (managers, cameras, planet view,
-// input gate) over a 720 x 1280 screen with tweens, physics and input, a seeded new game started in it as the
-// game's own start does, and frames stepped by hand.
+// The headless game with its views: the title scene started over a 720 x 1280 screen with tweens, physics and
+// input, a seeded new game launched from it as the player's choice does (the title's launch, the game scene's
+// start and the camera's arrival landing the starting ship), and frames stepped by hand.
 
-#include "app/GameScene.h"
+#include "app/NewGameStart.h"
+#include "game/SoundBank.h"
+#include "game/SoundManager.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/pool/ObjectPool.h"
@@ -12,6 +15,9 @@
 #include "platform/tween/Tweens.h"
 #include "support/GameDriver.h"
 
+#include <memory>
+#include <vector>
+
 namespace driver {
 
 class SceneDriver : public GameDriver {
@@ -19,13 +25,17 @@ public:
     static constexpr float STEP = 0.02f;
 
     explicit SceneDriver(std::uint32_t pSeed = 1)
-        : GameDriver(pSeed, [](engine::Scene& pScene) {
-              // The views' services come up with the scene they serve.
+        : GameDriver(pSeed, [] {
+              // The views' services come up with the scenes they serve.
               engine::Tweens::install();
               engine::Physics::install();
               engine::Input::install();
               engine::Screen::setSize({720, 1280});
-              app::GameScene::build(pScene);
+              app::NewGameStart::registerScenes();
+              app::NewGameStart::loadTitle();
+              if (SoundManager::Instance) {
+                  SoundManager::Instance->useBank(quickBank());
+              }
           })
     {
     }
@@ -37,11 +47,13 @@ public:
     SceneDriver(const SceneDriver&) = delete;
     SceneDriver& operator=(const SceneDriver&) = delete;
 
-    // A new game of the scenario as the game starts one, then a frame so the views show it.
+    // A new game of the scenario launched from the started title, frames stepped until it has landed.
     void newGame(Constants::SCENARIO_NAME pScenario = Constants::SCENARIO_NAME::BUILDER)
     {
-        app::GameScene::startNewGame(pScenario);
-        frame();
+        app::NewGameStart::run(pScenario, [] {
+            frame();
+            return STEP;
+        });
     }
 
     static void frame(float pSeconds = STEP) { engine::Engine::frame(pSeconds); }
@@ -50,6 +62,27 @@ public:
         for (int i = 0; i < pCount; ++i) {
             frame(pSeconds);
         }
+    }
+
+    // Every sound a few samples long, so that a test does not wait for the shipped ones to be rendered.
+    static const SoundBank& quickBank()
+    {
+        static const SoundBank bank = [] {
+            SoundBank made;
+            const auto clip = [](const char* pName) {
+                return std::make_shared<engine::AudioClip>(pName, 22050, std::vector<std::int16_t>(64, 1000));
+            };
+            for (auto& effect : made.effects) {
+                effect.clip = clip("effect");
+            }
+            made.menu = clip("menu");
+            made.inGame = {clip("game")};
+            made.map = clip("map");
+            made.war = clip("war");
+            made.arrival = clip("arrival");
+            return made;
+        }();
+        return bank;
     }
 
     // Everything a scene with views leaves behind, the scene first so its objects go back to nothing.

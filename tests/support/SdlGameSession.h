@@ -1,16 +1,16 @@
 #pragma once
-// The game scene drawn by the SDL backend under its offscreen driver with fixed frames: a seeded new game, its input
-// live, recorded to a file or replayed from one, and its last frame written as a PNG. For tests and benchmarks that
-// need real frames; the scene's own start runs, so what they add comes after construction.
+// The game scene drawn by the SDL backend under its offscreen driver with fixed frames: a seeded new game launched
+// from the title as the scene driver does, landed before construction ends, its input live, recorded to a file or
+// replayed from one, and its last frame written as a PNG. For tests that need real frames.
 
-#include "app/GameScene.h"
+#include "app/NewGameStart.h"
 #include "data/ListExtension.h"
+#include "game/SoundManager.h"
 #include "model/GameInfo.h"
 #include "model/PlayerInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
-#include "platform/core/SceneManager.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputReplayer.h"
 #include "platform/physics/Physics.h"
@@ -78,6 +78,9 @@ inline void resetScene()
 
 class SdlGameSession {
 public:
+    // The frame the session steps while the game lands.
+    static constexpr float FRAME = 1.f / 60;
+
     // The player's files go under pFolder; pRecording is written or read by the Record and Replay modes.
     SdlGameSession(const fs::path& pFolder, std::uint32_t pSeed, Input pInput = Input::Live,
                    const fs::path& pRecording = {})
@@ -91,17 +94,22 @@ public:
         if (!engine::SdlBackend::start({.fixedFrame = true, .userDir = pFolder / "user"})) {
             return;
         }
-        mStarted = true;
         engine::SdlBackend::keepFrames(true);
         if (pInput == Input::Record) {
             mRecorder.emplace(pRecording);
         } else if (pInput == Input::Replay) {
             mReplayer.emplace(pRecording);
         }
-        engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
-        engine::SceneManager::loadScene(app::GameScene::NAME);
+        app::NewGameStart::registerScenes();
+        app::NewGameStart::loadTitle();
+        if (SoundManager::Instance) {
+            SoundManager::Instance->useBank(driver::SceneDriver::quickBank());
+        }
         engine::Engine::frame(0);
-        app::GameScene::startNewGame(Constants::SCENARIO_NAME::BUILDER);
+        mStarted = app::NewGameStart::run(Constants::SCENARIO_NAME::BUILDER, [] {
+            engine::Engine::frame(FRAME);
+            return FRAME;
+        });
     }
     ~SdlGameSession()
     {
