@@ -1,8 +1,10 @@
 #include "map/MapScene.h"
 
 #include "data/PrefabSO.h"
+#include "map/DragCamera.h"
 #include "map/MapAdapter.h"
 #include "map/SolarSystemView.h"
+#include "planet/MainCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -27,4 +29,8 @@ void MapScene::build(engine::Scene& pScene)
     view.miniPlanetSelector = &selector;
     content.setActive(false);
     pScene.createObject("MapAdapter").addComponent<MapAdapter>();
+    // The drag rides on the camera it moves.
+    if (MainCamera::Instance) {
+        MainCamera::Instance->gameObject().addComponent<DragCamera>();
+    }
 }
