@@ -2,9 +2,12 @@
 
 #include "data/PrefabSO.h"
 #include "game/GameManager.h"
+#include "game/InterestPoint.h"
+#include "game/InterestPointManager.h"
 #include "hud/CommonBottomUI.h"
 #include "hud/ScreenManager.h"
 #include "hud/UIManager.h"
+#include "map/InterestPointView.h"
 #include "map/MiniPlanet.h"
 #include "map/MiniSun.h"
 #include "map/SolarSystemTopUI.h"
@@ -46,6 +49,10 @@ void SolarSystemView::awake()
     if (!engine::Templates::has(MiniPlanet::TEMPLATE)) {
         engine::Templates::add(MiniPlanet::TEMPLATE, [](engine::GameObject& pObject) { MiniPlanet::build(pObject); });
     }
+    if (!engine::Templates::has(InterestPointView::TEMPLATE)) {
+        engine::Templates::add(InterestPointView::TEMPLATE,
+                               [](engine::GameObject& pObject) { InterestPointView::build(pObject); });
+    }
     if (!engine::Templates::has(DECOR_TEMPLATE)) {
         engine::Templates::add(DECOR_TEMPLATE, [](engine::GameObject& pObject) {
             pObject.addComponent<engine::SpriteRenderer>().setSortingOrder(-90);
@@ -53,6 +60,8 @@ void SolarSystemView::awake()
     }
     mPlanetDestroyed =
         DelegatesAndEvents::onPlanetDestroyed.subscribe([this](Planet& pPlanet) { onPlanetDestroyed(pPlanet); });
+    mAsteroidDestroyed = DelegatesAndEvents::onAsteroidDestroyed.subscribe(
+        [this](InterestPoint& pInterestPoint) { onAsteroidDestroyed(pInterestPoint); });
 }
 
 void SolarSystemView::start()
@@ -79,6 +88,7 @@ void SolarSystemView::onEnable()
 void SolarSystemView::onDestroy()
 {
     mPlanetDestroyed = {};
+    mAsteroidDestroyed = {};
     if (Instance == this) {
         Instance = nullptr;
     }
@@ -137,6 +147,10 @@ void SolarSystemView::displayPlanets(SolarSystem& pSolarSystem, Planet* pPlanet)
             }
         }
     }
+    listOfInterestPoints.clear();
+    for (std::size_t i = 0; i < pSolarSystem.interestPoints.size(); ++i) {
+        CreateInterestPointView(static_cast<int>(i));
+    }
     UpdateMiniPlanetDisplay(static_cast<int>(pSolarSystem.planets.size()));
     for (std::size_t k = 0; k < pSolarSystem.solarSystemElement.size(); ++k) {
         const SolarSystemBackgroundElement& element = pSolarSystem.solarSystemElement[k];
@@ -166,6 +180,14 @@ void SolarSystemView::hidePlanets()
     }
     miniPlanetsList.clear();
     lastViewedPlanet = nullptr;
+    for (InterestPointView* asteroid : listOfInterestPoints) {
+        asteroid->release();
+    }
+    listOfInterestPoints.clear();
+    // No view reads a drifted-out point any more.
+    if (InterestPointManager* manager = InterestPointManager::Instance) {
+        manager->releaseDeadPoints();
+    }
     for (engine::GameObject* decor : listOfSolarSystemBackgroundElement) {
         engine::ObjectPool::despawn(decor);
     }
@@ -194,6 +216,30 @@ MiniPlanet* SolarSystemView::CreateMiniPlanet(Planet& pPlanet)
     miniPlanetsList.insert(after, mini);
     mini->Display();
     return mini;
+}
+
+InterestPointView* SolarSystemView::CreateInterestPointView(InterestPoint& pInterestPoint)
+{
+    engine::GameObject* object = engine::ObjectPool::spawn(InterestPointView::TEMPLATE);
+    InterestPointView* view = object ? object->getComponent<InterestPointView>() : nullptr;
+    if (!view) {
+        return nullptr;
+    }
+    view->Init(pInterestPoint);
+    object->transform().setParent(content ? &content->transform() : &transform(), false);
+    object->transform().setLocalPosition(view->getCoordonates());
+    listOfInterestPoints.push_back(view);
+    const GameInfo* game = GameInfo::Instance();
+    object->setActive(game && game->hasAcquiredResearch(Constants::RESEARCH_TYPES::ASTEROID));
+    return view;
+}
+
+InterestPointView* SolarSystemView::CreateInterestPointView(int pIndex)
+{
+    if (!mSolarSystem || pIndex < 0 || pIndex >= static_cast<int>(mSolarSystem->interestPoints.size())) {
+        return nullptr;
+    }
+    return CreateInterestPointView(*mSolarSystem->interestPoints[static_cast<std::size_t>(pIndex)]);
 }
 
 void SolarSystemView::UpdateMiniPlanetDisplay(int pSize)
@@ -296,6 +342,10 @@ bool SolarSystemView::Select(SpaceObjectView& pSpaceObject)
         }
         if (state == STATE::STARSHIP && !planet.faction && lastViewedPlanet) {
             DrawTravelLine(mini->transform().position(), *lastViewedPlanet, TRAVEL_LINE_COLOR);
+        }
+    } else if (auto* asteroid = dynamic_cast<InterestPointView*>(&pSpaceObject); asteroid && panel) {
+        if (asteroid->interestPoint()) {
+            panel->displayInterestPointUI(*asteroid->interestPoint());
         }
     }
     pSpaceObject.Select();
@@ -523,4 +573,18 @@ void SolarSystemView::onPlanetDestroyed(Planet& pPlanet)
     if (wasSelected && SolarSystemUI::Instance) {
         SolarSystemUI::Instance->displayNormalMode();
     }
+}
+
+void SolarSystemView::onAsteroidDestroyed(InterestPoint& pInterestPoint)
+{
+    const auto found = std::ranges::find_if(listOfInterestPoints, [&pInterestPoint](const InterestPointView* pView) {
+        return pView->interestPoint() == &pInterestPoint;
+    });
+    if (found == listOfInterestPoints.end()) {
+        return;
+    }
+    if (currentSpaceObject == *found) {
+        Deselect();
+    }
+    listOfInterestPoints.erase(found);
 }

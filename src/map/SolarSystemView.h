@@ -15,6 +15,8 @@
 #include <vector>
 
 class Faction;
+class InterestPoint;
+class InterestPointView;
 class MiniPlanet;
 class Planet;
 class SolarSystem;
@@ -45,6 +47,9 @@ public:
     void displayPlanets(SolarSystem& pSolarSystem, Planet* pPlanet);
     void hidePlanets();
     MiniPlanet* CreateMiniPlanet(Planet& pPlanet);
+    // Shown only with the research ASTEROID. The index form is null past the system's points.
+    InterestPointView* CreateInterestPointView(InterestPoint& pInterestPoint);
+    InterestPointView* CreateInterestPointView(int pIndex);
     void UpdateMiniPlanetDisplay(int pSize);
     void UpdateAllFactionRange();
 
@@ -84,6 +89,7 @@ public:
     SolarSystem* solarSystem() const { return mSolarSystem; }
     SpaceObjectView* CurrentSpaceObject() const { return currentSpaceObject; }
     const std::vector<MiniPlanet*>& miniPlanets() const { return miniPlanetsList; }
+    const std::vector<InterestPointView*>& ListOfInterestPoints() const { return listOfInterestPoints; }
     MiniPlanet* LastViewedPlanet() const { return lastViewedPlanet; }
     bool DuringDrag() const { return duringDrag; }
     bool isShown() const;
@@ -108,6 +114,7 @@ protected:
 
 private:
     void onPlanetDestroyed(Planet& pPlanet);
+    void onAsteroidDestroyed(InterestPoint& pInterestPoint);
     void destroyAttackLines();
     void destroyTravelLine();
     engine::LineRenderer& newLine(const char* pName, engine::Vec3 pStart, engine::Vec3 pEnd, engine::Color pColor,
@@ -119,10 +126,12 @@ private:
     SpaceObjectView* currentSpaceObject = nullptr;
     engine::GameObject* sunGameObject = nullptr;
     bool duringDrag = false;
+    std::vector<InterestPointView*> listOfInterestPoints;
     std::vector<engine::GameObject*> listOfSolarSystemBackgroundElement;
     std::vector<engine::GameObject*> listOfGameObjectAfterAttack;
     MiniPlanet* lastViewedPlanet = nullptr;
     engine::GameObject* travelLine = nullptr;
     STATE state = STATE::FREE;
     Subscription mPlanetDestroyed;
+    Subscription mAsteroidDestroyed;
 };
