@@ -44,7 +44,6 @@ constexpr float DESTROYED_CAMERA_DECAL = -0.35f;
 constexpr float DESTROYED_CAMERA_SPEED = 5;
 const engine::Color ORBIT_SELECTED{1, 1, 1, 0.5f};
 const engine::Color ORBIT_NORMAL{1, 1, 1, 0.04f};
-const engine::Color FACTION_RANGE_TINT{1, 1, 1, 0.5f};
 
 const PrefabSO* art()
 {

@@ -62,8 +62,9 @@ SolarSystemTopUI& SolarSystemTopUI::build(engine::Transform& pParent)
     banner.factionImageBg->rectTransform().setAnchoredPosition({PORTRAIT_SIZE.x * 0.5f + 20, 0});
     banner.factionImage = &engine::UiFactory::image("Portrait", banner.factionImageBg->transform(), PORTRAIT_SIZE);
     banner.factionImage->setPreserveAspect(true);
-    banner.titleTxt = &line("Title", at, {320, -30}, TITLE);
-    banner.titleTxt->rectTransform().setSizeDelta({520, TITLE + 8});
+    // Right of the portrait, clear of the relationship gauge.
+    banner.titleTxt = &line("Title", at, {200 + 170, -36}, TITLE);
+    banner.titleTxt->rectTransform().setSizeDelta({340, TITLE + 8});
     engine::GameObject& figures = engine::UiFactory::node("Figures", at, BANNER_SIZE).gameObject();
     banner.factionInfo = &figures;
     engine::Transform& in = figures.transform();

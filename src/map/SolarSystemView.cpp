@@ -120,6 +120,9 @@ void SolarSystemView::displayPlanets(SolarSystem& pSolarSystem, Planet* pPlanet)
     // The planet screen's view stays behind the map until a planet is shown again.
     if (PlanetView::Instance) {
         PlanetView::Instance->gameObject().setActive(false);
+        if (PlanetView::Instance->starEffect) {
+            PlanetView::Instance->starEffect->setActive(false);
+        }
     }
     const PrefabSO* names = art();
     if (!sunGameObject && sunParentGameObject) {
@@ -141,6 +144,8 @@ void SolarSystemView::displayPlanets(SolarSystem& pSolarSystem, Planet* pPlanet)
         if (mini && planet.get() == pPlanet) {
             lastViewedPlanet = mini;
             if (MainCamera::Instance) {
+                // A move still running from the planet screen would carry the camera away again.
+                MainCamera::Instance->stopMoving();
                 const engine::Vec3 at = mini->transform().position();
                 const engine::Vec3 eye = MainCamera::Instance->transform().position();
                 MainCamera::Instance->transform().setPosition({at.x, at.y, eye.z});
@@ -415,6 +420,9 @@ void SolarSystemView::zoomOnCurrentPlanet()
     mini->Deselect();
     if (PlanetView::Instance) {
         PlanetView::Instance->gameObject().setActive(true);
+        if (PlanetView::Instance->starEffect) {
+            PlanetView::Instance->starEffect->setActive(true);
+        }
     }
     if (GameManager::Instance) {
         // Clears the map, this object among the rest.
