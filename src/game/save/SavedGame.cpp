@@ -1,5 +1,6 @@
 #include "game/save/SavedGame.h"
 
+#include "data/NumberCast.h"
 #include "game/save/SaveType_GameInfo.h"
 #include "game/save/SaveType_PlayerInfo.h"
 #include "game/save/SaveType_SolarSystem.h"
@@ -17,7 +18,11 @@ SavedGame::LoadStatus SavedGame::loadPlayerInfo(engine::SaveFile& pFile)
     PlayerInfo fresh;
     const LoadStatus status = pFile.loadInto("PlayerInfo", fresh);
     if (status == LoadStatus::LOADED) {
-        PlayerInfo::Instance() = fresh;
+        PlayerInfo& live = PlayerInfo::Instance();
+        live = fresh;
+        // Only now does the sound follow the profile's options.
+        live.setSoundOn(fresh.soundOn);
+        live.setMusicOn(fresh.musicOn);
     }
     return status;
 }
@@ -29,10 +34,15 @@ SavedGame::LoadStatus SavedGame::loadGame(engine::SaveFile& pFile)
     if (status != LoadStatus::LOADED) {
         return status;
     }
+    auto system = std::make_unique<SolarSystem>();
+    const LoadStatus systemStatus = pFile.loadInto("SolarSystem", *system);
+    if (systemStatus != LoadStatus::LOADED && systemStatus != LoadStatus::MISSING) {
+        // A record never goes live without the system it was saved with.
+        return systemStatus;
+    }
     GameInfo::setInstance(std::move(record));
     GameInfo& game = *GameInfo::Instance();
-    auto system = std::make_unique<SolarSystem>();
-    if (pFile.loadInto("SolarSystem", *system) == LoadStatus::LOADED) {
+    if (systemStatus == LoadStatus::LOADED) {
         // The planets' links read the current record (research bonuses), so it is in place first.
         SolarSystem& kept = *system;
         game.setCurrentSolarSystem(std::move(system));
@@ -73,10 +83,13 @@ void SavedGame::relink(GameInfo& pGame, SolarSystem& pSystem)
     }
 
     pGame.colonizedPlanets.clear();
+    // The count of civs is the civs the planets hold, whatever the record said.
+    pGame.nbCiv = 0;
     for (const auto& planet : pSystem.planets) {
         if (planet->isColonized) {
             pGame.colonizedPlanets.push_back(planet.get());
         }
+        pGame.nbCiv = NumberCast::add(pGame.nbCiv, static_cast<int>(planet->listOfCiv.size()));
     }
     if (!pSystem.planets.empty()) {
         pSystem.planets.front()->isFirstPlanet = true;
