@@ -4,6 +4,8 @@
 #include "data/TextUtilsPG.h"
 #include "model/Resource.h"
 #include "model/StarshipStructure.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputEvent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -170,6 +172,19 @@ TEST_F(MapPanelTest, AttackModeAndBackChangeTheMapsMode)
     panel().displayNormalMode();
     EXPECT_EQ(map().State(), MODE::FREE);
     EXPECT_EQ(map().attackLineCount(), 0u);
+}
+
+TEST_F(MapPanelTest, TheBackKeyLeavesTheWarAndThePlanetPlacing)
+{
+    openMap();
+    for (const MODE mode : {MODE::ATTACK, MODE::CREATE_PLANET}) {
+        map().setState(mode);
+        engine::Input::inject(engine::InputEvent::keyDown(engine::Key::Back));
+        frame();
+        engine::Input::inject(engine::InputEvent::keyUp(engine::Key::Back));
+        frame();
+        EXPECT_EQ(map().State(), MODE::FREE);
+    }
 }
 
 TEST_F(MapPanelTest, ATypedPlanetNameIsPlainTextOfAtMost24Characters)
