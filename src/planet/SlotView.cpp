@@ -52,6 +52,11 @@ using STATE = ControleManager::CONTROL_STATE;
 constexpr float ART_PIXELS_PER_UNIT = 100;
 // The ground art is drawn a slot and a half wide.
 constexpr float GROUND_PIXELS_PER_UNIT = 150;
+// The touch area: the ground tile as drawn (84 x 52 pixels, its outline 79 wide with its stroke at the planet's
+// side) and the structure standing on it, up to TOUCH_TOP.
+constexpr float TILE_TOUCH_WIDTH = 79 / GROUND_PIXELS_PER_UNIT;
+constexpr float TILE_BOTTOM = -26 / GROUND_PIXELS_PER_UNIT;
+constexpr float TOUCH_TOP = 0.75f;
 constexpr int WORKER_MARKERS = 3;
 constexpr float MARKER_SPACING = 0.14f;
 constexpr float CREATION_FX_FOR = 2;
@@ -120,8 +125,8 @@ void SlotView::buildTemplate(engine::GameObject& pObject)
         view.civColorsInfo.push_back(&sprite(pObject, "WorkerMarker", {x, 0.05f, 0}, -1));
     }
     engine::GameObject& collider = engine::GameObject::create(COLLIDER_NAME, &pObject.transform());
-    collider.transform().setLocalPosition({0, 0.3f, 0});
-    collider.addComponent<engine::BoxCollider2D>().setSize({0.5f, 0.9f});
+    collider.transform().setLocalPosition({0, (TILE_BOTTOM + TOUCH_TOP) / 2, 0});
+    collider.addComponent<engine::BoxCollider2D>().setSize({TILE_TOUCH_WIDTH, TOUCH_TOP - TILE_BOTTOM});
     collider.getComponent<engine::BoxCollider2D>()->setSensor(true);
     collider.addComponent<SlotViewCollider>(view);
     collider.addComponent<SlotTouch>(view);

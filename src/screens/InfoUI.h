@@ -10,6 +10,10 @@ class Structure;
 
 class InfoUI : public engine::Component {
 public:
+    // Without a close button of its own, the slot menu lets the player out of a built slot's focus: Escape and a
+    // tap away from the slot leave it. Once the panel closes itself, Escape goes back one level.
+    static constexpr bool HAS_CLOSE_BUTTON = false;
+
     void Open(Structure& pStructure) { openOn = &pStructure; }
     void Close() { openOn = nullptr; }
     bool isOpen() const { return openOn != nullptr; }
