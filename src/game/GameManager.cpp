@@ -1006,7 +1006,7 @@ engine::Routine GameManager::killFactionLater(Faction* pFaction)
 void GameManager::killFaction(Faction& pFaction)
 {
     ScreensPort* screens = ScreensPort::current();
-    if (!screens) {
+    if (!screens || !screens->hasMessagePopup()) {
         return;
     }
     if (screens->isMessagePopupShown()) {
@@ -1300,7 +1300,7 @@ void GameManager::displayEncyclopedia(const std::string& pLink)
 {
     // Without a panel to open, the encyclopedia state would stop the game with nothing on screen to close it.
     ScreensPort* screens = ScreensPort::current();
-    if (!screens) {
+    if (!screens || !screens->hasEncyclopedia()) {
         return;
     }
     displayEncyclopedia(true);

@@ -10,6 +10,7 @@
 #include "hud/ScreenManager.h"
 #include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
+#include "hud/StructureInfo.h"
 #include "hud/UIManager.h"
 #include "map/SolarSystemUI.h"
 #include "platform/core/GameObject.h"
@@ -23,11 +24,13 @@
 #include "platform/ui/UiFactory.h"
 #include "screens/GameOverUI.h"
 #include "screens/InfoUI.h"
+#include "screens/InfoUIScene.h"
 #include "screens/MissionUI.h"
 #include "screens/Popup.h"
 #include "screens/PopupBackgroundImage.h"
 #include "screens/PopupTuto.h"
 #include "screens/ResearchUI.h"
+#include "screens/ScreensAdapter.h"
 #include "screens/VictoryUI.h"
 
 namespace {
@@ -126,7 +129,10 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     solarSystemUI.setActive(false);
     engine::GameObject& borders = cinematicBorders(overlay);
 
-    InfoUI& info = hiddenPanel<InfoUI>("InfoUI", overlay);
+    InfoUI& info = InfoUIScene::build(overlay);
+    if (pSlotMenu.descriptionInfo) {
+        pSlotMenu.descriptionInfo->infoUI = &info;
+    }
     VictoryUI& victory = hiddenPanel<VictoryUI>("VictoryUI", overlay);
     GameOverUI& gameOver = hiddenPanel<GameOverUI>("GameOverUI", overlay);
     stretched("LogUI", overlay).gameObject().addComponent<LogUI>();
@@ -189,6 +195,7 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     screen.popupTuto = &tuto;
 
     pScene.createObject("HudAdapter").addComponent<HudAdapter>();
+    pScene.createObject("ScreensAdapter").addComponent<ScreensAdapter>();
 
     ScreenManager& screens = pScene.createObject("ScreenManager").addComponent<ScreenManager>();
     screens.GameScreen = &gameScreen.gameObject();

@@ -6,6 +6,7 @@
 #include "data/TextUtilsPG.h"
 #include "game/GameManager.h"
 #include "hud/CircleMessage.h"
+#include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
 #include "model/AllResources.h"
 #include "model/AnimalsStructure.h"
@@ -42,6 +43,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "screens/InfoUI.h"
 
 #include <cmath>
 
@@ -328,6 +330,10 @@ void SlotView::releaseBlocs(std::size_t pCount)
 void SlotView::removeStructure(bool pWithAnimation)
 {
     if (mStructureView) {
+        // The panel never reads a structure that has left its slot.
+        if (ScreenUI::Instance && ScreenUI::Instance->infoUI) {
+            ScreenUI::Instance->infoUI->closeIfShowing(mStructureView->structure);
+        }
         if (resourceProductGroup) {
             resourceProductGroup->setActive(false);
         }
@@ -421,6 +427,9 @@ bool SlotView::upgrade(Constants::STRUCTURE_NAMES pName, int pLevel)
     building->upgrade(row);
     if (mStructureView) {
         mStructureView->updateLevelDisplay(true);
+    }
+    if (ScreenUI::Instance && ScreenUI::Instance->infoUI) {
+        ScreenUI::Instance->infoUI->updateInfo();
     }
     return true;
 }
