@@ -8,6 +8,7 @@
 #include "hud/HudScene.h"
 #include "hud/RingMenus.h"
 #include "hud/SlotMenu.h"
+#include "map/MapScene.h"
 #include "planet/ControleManager.h"
 #include "planet/MainCamera.h"
 #include "planet/PlanetBodyTouch.h"
@@ -20,8 +21,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FadeOverlay.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -31,7 +34,6 @@ namespace {
 
 constexpr float BODY_SIZE = 3.7f;
 constexpr int FADE_ORDER = 100;
-constexpr int MASK_PIXELS = 256;
 
 engine::SpriteRenderer& sprite(engine::GameObject& pObject, std::string pName, int pOrder)
 {
@@ -64,7 +66,10 @@ void GameScene::build(engine::Scene& pScene)
     engine::GameObject& mask = pScene.createObject("Mask Camera");
     mask.transform().setPosition({0, 0, -10});
     engine::Camera& maskCamera = mask.addComponent<engine::Camera>();
-    maskCamera.setTargetTexture(std::make_shared<engine::RenderTexture>(MASK_PIXELS, MASK_PIXELS));
+    // The mask covers the screen pixel for pixel.
+    const engine::Vec2 screen = engine::Screen::size();
+    maskCamera.setTargetTexture(std::make_shared<engine::RenderTexture>(std::max(1, static_cast<int>(screen.x)),
+                                                                        std::max(1, static_cast<int>(screen.y))));
     mask.setActive(false);
     main.cameraMask = &maskCamera;
 
@@ -106,6 +111,7 @@ void GameScene::build(engine::Scene& pScene)
     pScene.createObject("ControleManager").addComponent<ControleManager>();
     pScene.createObject("PlanetSceneAdapter").addComponent<PlanetSceneAdapter>();
     pScene.createObject("StartVideoService").addComponent<StartVideoService>();
+    MapScene::build(pScene);
     HudScene::build(pScene, menu);
 }
 

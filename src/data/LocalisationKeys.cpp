@@ -60,9 +60,59 @@ std::string LocalisationKeys::tutoWelcome(Constants::CIV_TYPES pSpecies)
     return "TUTO_WELCOME_FACTION_" + std::to_string(static_cast<int>(pSpecies));
 }
 
+std::string LocalisationKeys::factionChief(Constants::CIV_TYPES pSpecies)
+{
+    return "FACTION_CHIEF_" + std::to_string(static_cast<int>(pSpecies));
+}
+
+std::string LocalisationKeys::underAttackCry(int pNumber)
+{
+    return "faction_under_attack_" + std::to_string(pNumber);
+}
+
+std::string LocalisationKeys::factionHello(std::string_view pRelationship)
+{
+    return "HELLO_" + std::string(pRelationship);
+}
+
+std::string LocalisationKeys::relationshipName(std::string_view pRelationship)
+{
+    return "RELATIONSHIP_" + std::string(pRelationship);
+}
+
+std::string LocalisationKeys::asteroidType(Constants::ASTEROID_TYPES pType)
+{
+    return "ASTEROID_TYPE_" + std::string(Constants::toName(pType));
+}
+
+std::string LocalisationKeys::asteroidTypeDescription(Constants::ASTEROID_TYPES pType)
+{
+    return asteroidType(pType) + "_DESC";
+}
+
 std::vector<LocalisationKeys::Use> LocalisationKeys::inUse(const GameDataAssets& pAssets)
 {
     std::vector<Use> uses;
+    for (const auto& species : Constants::members<Constants::CIV_TYPES>()) {
+        if (species.value != Constants::CIV_TYPES::NONE) {
+            uses.push_back({factionChief(species.value), "the map's greeting of " + std::string(species.name)});
+        }
+    }
+    for (int cry = 0; cry < UNDER_ATTACK_CRIES; ++cry) {
+        uses.push_back({underAttackCry(cry), "a faction under fire"});
+    }
+    for (const char* relationship : RELATIONSHIPS) {
+        uses.push_back({factionHello(relationship), "a faction's greeting"});
+        uses.push_back({relationshipName(relationship), "the map's banner"});
+    }
+    for (const auto& asteroid : Constants::members<Constants::ASTEROID_TYPES>()) {
+        uses.push_back({asteroidType(asteroid.value), "the asteroid panel"});
+        uses.push_back({asteroidTypeDescription(asteroid.value), "the asteroid panel"});
+    }
+    for (const char* key : {"choose_destination", "astronomical_unit", "distance", "cost_per_civ", "ASTEROID",
+                            "VISIT_PLANET", "SEND_SHIP", "ATTACK_PLANET", "TRADE_FACTION", "GIFT_FACTION"}) {
+        uses.push_back({key, "the map's panel"});
+    }
     for (const auto& tuto : Constants::members<Constants::TUTO_TYPES>()) {
         if (tuto.value != Constants::TUTO_TYPES::NONE && tuto.value != Constants::TUTO_TYPES::START) {
             uses.push_back({tutoText(tuto.value), "the tutorial hint " + std::string(tuto.name)});

@@ -5,6 +5,7 @@
 #include "data/Constants.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GameDataAssets;
@@ -38,6 +39,19 @@ public:
     // "TUTO_WELCOME_FACTION_" and its number.
     static std::string tutoText(Constants::TUTO_TYPES pType);
     static std::string tutoWelcome(Constants::CIV_TYPES pSpecies);
+
+    // The map's speech and banner: the chief of the player's species ("FACTION_CHIEF_" and its number), a
+    // faction's cry under fire ("faction_under_attack_" and 0 .. UNDER_ATTACK_CRIES - 1), a faction's greeting and
+    // its relationship's name ("HELLO_" and "RELATIONSHIP_" with the member name), an asteroid's kind and its
+    // description ("ASTEROID_TYPE_" and the member name, "_DESC" after it).
+    static constexpr int UNDER_ATTACK_CRIES = 6;
+    static constexpr const char* RELATIONSHIPS[] = {"WORST_ENEMY", "NEIGHBOR", "FRIEND", "ALLY"};
+    static std::string factionChief(Constants::CIV_TYPES pSpecies);
+    static std::string underAttackCry(int pNumber);
+    static std::string factionHello(std::string_view pRelationship);
+    static std::string relationshipName(std::string_view pRelationship);
+    static std::string asteroidType(Constants::ASTEROID_TYPES pType);
+    static std::string asteroidTypeDescription(Constants::ASTEROID_TYPES pType);
 
     // Every key built from an enumeration, then every key the loaded tables' rows name.
     static std::vector<Use> inUse(const GameDataAssets& pAssets);

@@ -232,6 +232,26 @@ const Picture HUD_PICTURES[] = {
     {.key = "trendDown", .one = &PrefabSO::trendDown},
 };
 
+const Picture MAP_PICTURES[] = {
+    {.key = "miniPlanet", .list = &PrefabSO::miniPlanet, .count = PrefabSO::PLANET_KINDS},
+    {.key = "miniPlanetShadow", .list = &PrefabSO::miniPlanetShadow, .count = PrefabSO::PLANET_KINDS},
+    {.key = "unknownPlanet", .one = &PrefabSO::unknownPlanet},
+    {.key = "circlePlayer", .one = &PrefabSO::circlePlayer},
+    {.key = "circleFaction", .list = &PrefabSO::circleFaction},
+    {.key = "mapShield", .one = &PrefabSO::mapShield},
+    {.key = "mapRange", .one = &PrefabSO::mapRange},
+    {.key = "weaponOn", .one = &PrefabSO::weaponOn},
+    {.key = "weaponOff", .one = &PrefabSO::weaponOff},
+    {.key = "mapGaugeLife", .one = &PrefabSO::mapGaugeLife},
+    {.key = "mapGaugeShield", .one = &PrefabSO::mapGaugeShield},
+    {.key = "suns", .list = &PrefabSO::suns, .count = PrefabSO::SUNS},
+    {.key = "asteroidSprites", .list = &PrefabSO::asteroidSprites, .count = PrefabSO::ASTEROIDS},
+    {.key = "solarSystemElementSprites", .list = &PrefabSO::solarSystemElementSprites, .count = PrefabSO::DECOR},
+    {.key = "miniPlanetSelector", .one = &PrefabSO::miniPlanetSelector},
+    {.key = "planetExplosion", .one = &PrefabSO::planetExplosion},
+    {.key = "asteroidExplosion", .one = &PrefabSO::asteroidExplosion},
+};
+
 void readPictures(const PrefabSO::Block& pBlock, const nlohmann::json& pRow, PrefabSO& pRead)
 {
     for (const Picture& picture : pBlock.pictures) {
@@ -289,6 +309,7 @@ std::span<const PrefabSO::Block> PrefabSO::blocks()
         {"slots and structures", SLOT_AND_STRUCTURE_PICTURES, &readSlotsAndStructures, &checkSlotsAndStructures},
         {"ring menus", RING_MENU_PICTURES},
         {"hud", HUD_PICTURES},
+        {"map", MAP_PICTURES},
     };
     return BLOCKS;
 }
@@ -621,4 +642,37 @@ std::string PrefabSO::homeResourceIconOf(int pIcon, bool pPresent) const
 std::string PrefabSO::bigSpriteFactionOf(int pSpecies) const
 {
     return nameAt(bigSpriteFaction, pSpecies);
+}
+
+std::string PrefabSO::miniPlanetOf(Constants::PLANET_MATRICE_TYPE pType) const
+{
+    return nameAt(miniPlanet, static_cast<int>(pType));
+}
+
+std::string PrefabSO::miniPlanetShadowOf(Constants::PLANET_MATRICE_TYPE pType) const
+{
+    return nameAt(miniPlanetShadow, static_cast<int>(pType));
+}
+
+std::string PrefabSO::circleOfFaction(int pIndex) const
+{
+    if (circleFaction.empty() || pIndex < 0) {
+        return {};
+    }
+    return nameAt(circleFaction, std::min(pIndex, static_cast<int>(circleFaction.size()) - 1));
+}
+
+std::string PrefabSO::sunOf(Constants::SUN_TYPES pType) const
+{
+    return nameAt(suns, static_cast<int>(pType));
+}
+
+std::string PrefabSO::asteroidOf(Constants::ASTEROID_TYPES pType) const
+{
+    return nameAt(asteroidSprites, static_cast<int>(pType));
+}
+
+std::string PrefabSO::solarSystemElementOf(Constants::SOLAR_SYSTEM_BACKRGOUND_ELEMENT pType) const
+{
+    return nameAt(solarSystemElementSprites, static_cast<int>(pType));
 }

@@ -226,6 +226,43 @@ public:
     std::string trendUp;
     std::string trendDown;
 
+    // ---- map ----
+    // A planet and its shadow by PLANET_MATRICE_TYPE; the picture of a planet the player cannot see.
+    std::vector<std::string> miniPlanet;
+    std::vector<std::string> miniPlanetShadow;
+    std::string unknownPlanet;
+    // Owner circles: the player's, and one per Faction::factionIndex (a later index takes the last).
+    std::string circlePlayer;
+    std::vector<std::string> circleFaction;
+    // The shield, the range disc (radius 1 at scale 1), weapon icons of a kind the planet has or lacks, the fill
+    // of the life and shield gauges over gaugeBack.
+    std::string mapShield;
+    std::string mapRange;
+    std::string weaponOn;
+    std::string weaponOff;
+    std::string mapGaugeLife;
+    std::string mapGaugeShield;
+    // By SUN_TYPES, ASTEROID_TYPES and SOLAR_SYSTEM_BACKRGOUND_ELEMENT.
+    std::vector<std::string> suns;
+    std::vector<std::string> asteroidSprites;
+    std::vector<std::string> solarSystemElementSprites;
+    std::string miniPlanetSelector;
+    std::string planetExplosion;
+    std::string asteroidExplosion;
+
+    static constexpr int PLANET_KINDS = Constants::NUMBER_OF_PLANET_MATRICE_TYPE;
+    static constexpr int SUNS = Constants::SUN_TYPES_MEMBER_COUNT;
+    static constexpr int ASTEROIDS = Constants::NUMBER_OF_ASTEROID_TYPES;
+    static constexpr int DECOR = Constants::SOLAR_SYSTEM_BACKRGOUND_ELEMENT_MEMBER_COUNT;
+
+    // Empty for what the lists do not reach.
+    std::string miniPlanetOf(Constants::PLANET_MATRICE_TYPE pType) const;
+    std::string miniPlanetShadowOf(Constants::PLANET_MATRICE_TYPE pType) const;
+    std::string circleOfFaction(int pIndex) const;
+    std::string sunOf(Constants::SUN_TYPES pType) const;
+    std::string asteroidOf(Constants::ASTEROID_TYPES pType) const;
+    std::string solarSystemElementOf(Constants::SOLAR_SYSTEM_BACKRGOUND_ELEMENT pType) const;
+
 private:
     // The blocks' own fields, beside their pictures: read into pRead (throwing on a bad entry) and checked.
     static void readPlanet(const Rows& pRow, PrefabSO& pRead);

@@ -295,3 +295,35 @@ std::string TextUtilsPG::formatChar(std::string_view pChars, int pWidth, int pCh
     }
     return result;
 }
+
+std::string TextUtilsPG::plainName(std::string_view pTyped, const std::string& pOld)
+{
+    std::string kept;
+    std::size_t characters = 0;
+    bool blank = true;
+    for (std::size_t at = 0; at < pTyped.size() && characters < PLAIN_NAME_LENGTH;) {
+        const auto lead = static_cast<unsigned char>(pTyped[at]);
+        // A UTF-8 character's bytes stay together; a broken sequence is dropped byte by byte.
+        std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 0;
+        bool whole = length > 0 && at + length <= pTyped.size();
+        for (std::size_t i = 1; whole && i < length; ++i) {
+            whole = (static_cast<unsigned char>(pTyped[at + i]) & 0xC0) == 0x80;
+        }
+        if (!whole) {
+            ++at;
+            continue;
+        }
+        const bool control = lead < 0x20 || lead == 0x7F;
+        if (!control && lead != '<' && lead != '>') {
+            kept.append(pTyped.substr(at, length));
+            ++characters;
+            blank = blank && lead == ' ';
+        }
+        at += length;
+    }
+    return blank ? pOld : kept;
+}

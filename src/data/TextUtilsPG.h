@@ -24,6 +24,11 @@ public:
     // holding a later placeholder is filled too. Placeholders without a parameter stay as they are.
     static std::string replaceText(std::string_view pText, const std::vector<std::string>& pParams);
 
+    // A name the player typed, as plain text: "<", ">" and control characters dropped (no rich-text tag gets in),
+    // at most PLAIN_NAME_LENGTH characters; blank, it gives pOld back.
+    static constexpr std::size_t PLAIN_NAME_LENGTH = 24;
+    static std::string plainName(std::string_view pTyped, const std::string& pOld);
+
     // Quantities in short: 999, 1.2k, 12k, 1000k, 3M, 123.5M. The shown digit is rounded with halves away from
     // zero, and a decimal of 0 is not shown. Below 1000 (negatives included) the plain number.
     static std::string FormatNumber(std::int64_t pNumber);

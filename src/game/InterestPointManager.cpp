@@ -22,6 +22,9 @@ SolarSystem* currentSystem()
 
 }  // namespace
 
+InterestPointManager::InterestPointManager() = default;
+InterestPointManager::~InterestPointManager() = default;
+
 void InterestPointManager::awake()
 {
     engine::SceneManager::dontDestroyOnLoad(gameObject());
@@ -41,7 +44,7 @@ void InterestPointManager::Init()
     cancelInvoke("checkInterestPoindBoundaries");
     invokeRepeating("UpdateInterestPointPosition", MOVE_PERIOD, MOVE_PERIOD, [] { UpdateInterestPointPosition(); });
     invokeRepeating("checkInterestPoindBoundaries", BOUND_CHECK_PERIOD, BOUND_CHECK_PERIOD,
-                    [] { checkInterestPoindBoundaries(); });
+                    [this] { keepDeadPoints(checkInterestPoindBoundaries()); });
 }
 
 void InterestPointManager::CreateNewInterestingPoint()
@@ -108,4 +111,20 @@ std::vector<std::unique_ptr<InterestPoint>> InterestPointManager::checkInterestP
     }
     std::erase(points, nullptr);
     return gone;
+}
+
+void InterestPointManager::keepDeadPoints(std::vector<std::unique_ptr<InterestPoint>> pGone)
+{
+    const MapPort* map = MapPort::current();
+    if (!map || !map->isMapShown()) {
+        return;
+    }
+    for (auto& point : pGone) {
+        mDeadPoints.push_back(std::move(point));
+    }
+}
+
+void InterestPointManager::releaseDeadPoints()
+{
+    mDeadPoints.clear();
 }

@@ -23,6 +23,9 @@ public:
     static constexpr float MIN_DEBRIS_SPEED = 0.1f;
     static constexpr float MAX_DEBRIS_SPEED = 0.2f;
 
+    InterestPointManager();
+    ~InterestPointManager() override;
+
     // (Re)starts the movement and the bound check, each first one period from now.
     void Init();
 
@@ -36,8 +39,16 @@ public:
     // Every point farther than the bound from the map's centre leaves the list, marked dead, and is handed to
     // the caller (a view that follows one may play its end with it).
     static std::vector<std::unique_ptr<InterestPoint>> checkInterestPoindBoundaries();
+    // Points that drifted out while the map shows them stay alive here until the map lets go of its views
+    // (releaseDeadPoints); with no map shown they are freed at once.
+    void keepDeadPoints(std::vector<std::unique_ptr<InterestPoint>> pGone);
+    void releaseDeadPoints();
+    std::size_t deadPointCount() const { return mDeadPoints.size(); }
 
 protected:
     void awake() override;
     void start() override;
+
+private:
+    std::vector<std::unique_ptr<InterestPoint>> mDeadPoints;
 };

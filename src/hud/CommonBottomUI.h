@@ -7,12 +7,14 @@
 
 class CommonBottomUI : public engine::Component {
 public:
-    enum class MODE { PLANET, RESEARCH, SOLAR_SYSTEM, STARSHIP };
+    enum class MODE { PLANET, RESEARCH, SOLAR_SYSTEM, STARSHIP, WAR_SOLAR_SYSTEM, CREATE_PLANET_SOLAR_SYSTEM };
 
     void DisplayPlanet() { mode = MODE::PLANET; }
     void DisplayResearch() { mode = MODE::RESEARCH; }
     void DisplaySolarSystem() { mode = MODE::SOLAR_SYSTEM; }
     void DisplayStarship() { mode = MODE::STARSHIP; }
+    void DisplayWarSolarSystem() { mode = MODE::WAR_SOLAR_SYSTEM; }
+    void DisplayCreatePlanetSolarSystem() { mode = MODE::CREATE_PLANET_SOLAR_SYSTEM; }
 
     MODE mode = MODE::PLANET;
 };

@@ -12,6 +12,7 @@
 #include "hud/SlotMenu.h"
 #include "hud/StructureInfo.h"
 #include "hud/UIManager.h"
+#include "map/SolarSystemUI.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Color.h"
@@ -124,6 +125,7 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     ListOfTasksUI& tasks = hiddenPanel<ListOfTasksUI>("ListOfTasksUI", gameScreen.transform());
     ResearchUI& research = hiddenPanel<ResearchUI>("ResearchUI", overlay);
     engine::GameObject& solarSystemUI = stretched("SolarSystemUI", gameScreen.transform()).gameObject();
+    SolarSystemUI::build(solarSystemUI);
     solarSystemUI.setActive(false);
     engine::GameObject& borders = cinematicBorders(overlay);
 

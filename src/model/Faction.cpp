@@ -106,6 +106,21 @@ void Faction::setSatisfaction(int pValue)
     ScenarioManager::CheckAlly();
 }
 
+const char* Faction::relationshipName(RELATIONSHIP pRelationship)
+{
+    switch (pRelationship) {
+    case RELATIONSHIP::WORST_ENEMY:
+        return "WORST_ENEMY";
+    case RELATIONSHIP::NEIGHBOR:
+        return "NEIGHBOR";
+    case RELATIONSHIP::FRIEND:
+        return "FRIEND";
+    case RELATIONSHIP::ALLY:
+        return "ALLY";
+    }
+    return "NEIGHBOR";
+}
+
 Faction::RELATIONSHIP Faction::getRelationship() const
 {
     if (satisfaction >= SATISFACTION_MAX - 10) {

@@ -55,6 +55,8 @@ public:
     // the banner's reselection and the ally victory check.
     void setSatisfaction(int pValue);
     RELATIONSHIP getRelationship() const;
+    // The member's name, as the texts' keys spell it ("HELLO_" + name).
+    static const char* relationshipName(RELATIONSHIP pRelationship);
 
     // Planets.
     void addAPlanet(Planet& pPlanet);

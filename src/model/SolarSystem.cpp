@@ -327,6 +327,31 @@ float SolarSystem::GetDistanceAstronomicDistanceBetweenTwoElement(engine::Vec3 p
     return between.length() / Constants::ASTRONOMIC_UNIT_TO_SCREEN;
 }
 
+bool SolarSystem::isElementVisibleByPlayer(engine::Vec3 pPosition) const
+{
+    const auto within = [pPosition](const Planet& pFrom, float pRange) {
+        return GetDistanceAstronomicDistanceBetweenTwoElement(pPosition, pFrom.getPositionInSolarSystem()) <= pRange;
+    };
+    if (const GameInfo* game = GameInfo::Instance()) {
+        for (const Planet* colony : game->colonizedPlanets) {
+            if (colony && within(*colony, colony->getRangeWithBonnus())) {
+                return true;
+            }
+        }
+    }
+    for (const auto& faction : factions) {
+        if (faction->getRelationship() != Faction::RELATIONSHIP::ALLY) {
+            continue;
+        }
+        for (const Planet* planet : faction->listOfPlanets) {
+            if (planet && within(*planet, planet->getFactionRange(faction->level))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 Resource SolarSystem::getPriceForTravelToPlanet(float pDistance, int pShipLevel)
 {
     const ConstantsSO& constants = tunableConstants();

@@ -79,6 +79,9 @@ public:
     // What carrying one civ that far costs: oil for a ship of level 1, uranium (one per hundred, at least one)
     // from level 2.
     static Resource getPriceForTravelToPlanet(float pDistance, int pShipLevel);
+    // The player's sight: the map position lies at most a colony's range from that colony, or a faction's range
+    // at its level from a planet of an ALLY faction. Planets do not move, so each is measured from its own place.
+    bool isElementVisibleByPlayer(engine::Vec3 pPosition) const;
 
     std::string name;
     std::vector<std::unique_ptr<Planet>> planets;

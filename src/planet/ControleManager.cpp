@@ -7,6 +7,7 @@
 #include "hud/ScreenManager.h"
 #include "hud/SlotMenu.h"
 #include "hud/UIManager.h"
+#include "map/SolarSystemView.h"
 #include "model/ArtificialStructure.h"
 #include "model/Civ.h"
 #include "model/Planet.h"
@@ -251,9 +252,9 @@ void ControleManager::hidePopup(const void* pHolder)
     if (PopupBackgroundImage* backdrop = PopupBackgroundImage::Instance()) {
         backdrop->SetDisplayed(false);
     }
-    // The map keeps its low music; the map's view is shown exactly when it is the current screen.
+    // The map keeps its low music.
     if (SoundManager* sound = SoundManager::Instance) {
-        if (onMapScreen()) {
+        if (!SolarSystemView::Instance || SolarSystemView::Instance->isShown()) {
             sound->changeVolumeDuringMap();
         } else {
             sound->changeToDefaultVolume();

@@ -3,6 +3,7 @@
 #include "game/GameManager.h"
 #include "hud/SlotMenu.h"
 #include "hud/UIManager.h"
+#include "map/SolarSystemView.h"
 #include "model/GameInfo.h"
 #include "model/SolarSystem.h"
 #include "planet/PlanetView.h"
@@ -226,6 +227,20 @@ void MainCamera::leavePlanetPast(float pBefore, float pSize)
     }
 }
 
+float MainCamera::enterPlanetBelow(float pSize)
+{
+    SolarSystemView* map = SolarSystemView::Instance;
+    if (pSize >= planet_to_solarSystemValue || !map || !map->isShown()) {
+        return pSize;
+    }
+    if (map->canZoomOnCurrentPlanet()) {
+        map->zoomOnCurrentPlanet();
+        return pSize;
+    }
+    // The map cannot be zoomed in further than the threshold.
+    return planet_to_solarSystemValue;
+}
+
 void MainCamera::lateUpdate()
 {
     step(engine::Time::deltaTime());
@@ -262,6 +277,7 @@ void MainCamera::step(float pFrameTime)
         size = engine::lerp(size, zoomValue, pFrameTime * NORMAL_RATE);
         break;
     }
+    size = enterPlanetBelow(size);
     setSize(size);
     leavePlanetPast(before, size);
 

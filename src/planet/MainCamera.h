@@ -100,6 +100,8 @@ private:
     void setSize(float pSize);
     // Zooming out past 16 towards the map leaves the planet for it.
     void leavePlanetPast(float pBefore, float pSize);
+    // On the map, below 16: onto the selected planet when it can be entered, else held at 16.
+    float enterPlanetBelow(float pSize);
 
     float zoomValue = defaultOrthographicSize;
 };

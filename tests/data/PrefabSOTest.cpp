@@ -290,6 +290,8 @@ TEST_F(PrefabSOTest, EveryBlockIsRefusedWhenItNamesAPictureNotShipped)
         {"ring menus", "menuHomeResourceIcon"},
         {"hud", "popupPanel"},
         {"hud", "trendDown"},
+        {"map", "miniPlanet"},
+        {"map", "asteroidExplosion"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);

@@ -4,6 +4,7 @@
 #include "data/ScriptableObjectManager.h"
 #include "game/SoundManager.h"
 #include "hud/ScreenManager.h"
+#include "map/SolarSystemView.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Color.h"
 #include "platform/ui/Image.h"
@@ -202,7 +203,9 @@ TEST_F(PopupTest, APopupLowersTheMusicAndItsEndRaisesItAgainOffTheMap)
     frames(0.32f);
     EXPECT_FLOAT_EQ(sound.MusicVolume(), SoundManager::defaultMusicVolume);
 
-    ScreenManager::Instance->CurrentScreen = Constants::SCREEN_TYPES::SOLAR_SYSTEM_SCREEN;
+    // The map is shown: its content is up.
+    ASSERT_NE(SolarSystemView::Instance, nullptr);
+    SolarSystemView::Instance->content->setActive(true);
     info.displayInfo("On the map");
     info.desactive();
     EXPECT_FLOAT_EQ(sound.MusicVolume(), SoundManager::mapMusicVolume) << "the map keeps its low music";

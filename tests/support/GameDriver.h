@@ -143,7 +143,26 @@ public:
     {
         const int target = game().nbDaysElapsed + pDays;
         while (game().nbDaysElapsed < target) {
+            const int day = game().nbDaysElapsed;
             tick();
+            if (game().nbDaysElapsed != day) {
+                lookAround();
+            }
+        }
+    }
+    // What the map would mark seen if it were opened now: colonies, ALLY planets and planets within sight.
+    void lookAround()
+    {
+        SolarSystem* system = game().CurrentSolarSystem();
+        if (!system) {
+            return;
+        }
+        for (const auto& planet : system->planets) {
+            const bool ally = planet->faction && planet->faction->getRelationship() == Faction::RELATIONSHIP::ALLY;
+            if (game().isColonized(*planet) || ally ||
+                system->isElementVisibleByPlayer(planet->getPositionInSolarSystem())) {
+                planet->isVisibleByPlayer = true;
+            }
         }
     }
 

@@ -1,0 +1,137 @@
+#pragma once
+// The map of the current solar system: one map object per planet, sorted by distance to the sun, the sun, the
+// decor, the attack lines and the selection. It draws what the player sees (SolarSystem::isElementVisibleByPlayer)
+// and turns a selection into the panel, the banner and a camera move. The content lives from displayPlanets to
+// hidePlanets; no map object keeps a planet that has left the system.
+
+#include "data/Constants.h"
+#include "model/Subscription.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/render/Color.h"
+#include "ports/MapPort.h"
+
+#include <array>
+#include <vector>
+
+class Faction;
+class InterestPoint;
+class InterestPointView;
+class MiniPlanet;
+class Planet;
+class SolarSystem;
+class SpaceObjectView;
+
+namespace engine {
+class GameObject;
+class LineRenderer;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+class SolarSystemView : public engine::Component {
+public:
+    using STATE = MapPort::STATE;
+
+    static inline SolarSystemView* Instance = nullptr;
+
+    static constexpr float SELECTOR_TURN_SECONDS = 10;
+    static constexpr float SUN_TURN_SECONDS = 120;
+    static constexpr float LINE_WIDTH = 0.1f;
+    static constexpr float TRAVEL_LINE_END_WIDTH = 0.2f;
+    static constexpr float SELECT_CAMERA_SPEED = 10;
+    static inline const engine::Color ATTACK_LINE_COLOR{1, 0, 0, 0.9f};
+    static inline const engine::Color TRAVEL_LINE_COLOR{1, 1, 1, 0.5f};
+
+    // Building and clearing.
+    void displayPlanets(SolarSystem& pSolarSystem, Planet* pPlanet);
+    void hidePlanets();
+    MiniPlanet* CreateMiniPlanet(Planet& pPlanet);
+    // Shown only with the research ASTEROID. The index form is null past the system's points.
+    InterestPointView* CreateInterestPointView(InterestPoint& pInterestPoint);
+    InterestPointView* CreateInterestPointView(int pIndex);
+    void UpdateMiniPlanetDisplay(int pSize);
+    void UpdateAllFactionRange();
+
+    // Lookups. getMiniPlanet is null for a planet without a map object.
+    MiniPlanet* getMiniPlanet(const Planet& pPlanet) const;
+    MiniPlanet* getCurrentMiniPlanet() const;
+    bool isCurrentPlanet(const MiniPlanet& pMiniPlanet) const;
+    bool isElementVisibleByPlayer(const engine::Transform& pElement) const;
+    bool isElementVisibleByPlayer(engine::Vec3 pPosition) const;
+    bool isDuringAttack() const;
+
+    // Selection.
+    bool Select(SpaceObjectView& pSpaceObject);
+    void Deselect();
+    void Deselect(SpaceObjectView* pSpaceObjectView);
+    bool selectCurrentMiniPlanet();
+    bool selectCurrentMiniPlanet(const Faction& pFaction);
+
+    // Zooming onto a planet.
+    bool canZoomOnCurrentPlanet() const;
+    void zoomOnCurrentPlanet();
+    void zoomOnLastViewedPlanet();
+
+    // Camera.
+    void MoveCameraTo(engine::Vec3 pPosition, float pDecal, float pSpeed);
+    void MoveCameraByTimeTo(engine::Vec3 pPosition, float pTime, float pDecal);
+
+    // Modes and lines.
+    void SetToAttackMode();
+    void setToNormalMode();
+    void DrawAttackLines();
+    void DrawLine(engine::Vec3 pStart, MiniPlanet& pMiniPlanet, engine::Color pColor);
+    void DrawTravelLine(engine::Vec3 pStart, MiniPlanet& pMiniPlanet, engine::Color pColor);
+    // Projectiles come with the attacks; until then an attack on the map is only logged.
+    void FactionAttack(Planet& pAttacker, Planet& pTarget, Constants::PROJECTILE_TYPES pProjectile, int pNumber);
+
+    SolarSystem* solarSystem() const { return mSolarSystem; }
+    SpaceObjectView* CurrentSpaceObject() const { return currentSpaceObject; }
+    const std::vector<MiniPlanet*>& miniPlanets() const { return miniPlanetsList; }
+    const std::vector<InterestPointView*>& ListOfInterestPoints() const { return listOfInterestPoints; }
+    MiniPlanet* LastViewedPlanet() const { return lastViewedPlanet; }
+    bool DuringDrag() const { return duringDrag; }
+    bool isShown() const;
+    std::size_t attackLineCount() const { return listOfGameObjectAfterAttack.size(); }
+    bool hasTravelLine() const { return travelLine != nullptr; }
+
+    STATE State() const { return state; }
+    void setState(STATE pState) { state = pState; }
+
+    // Scene parts: the shown content's root, the sun's centre, the marker and the four decor layers.
+    engine::GameObject* content = nullptr;
+    engine::GameObject* sunParentGameObject = nullptr;
+    engine::GameObject* miniPlanetSelector = nullptr;
+    std::array<engine::Transform*, 4> backgrounds{};
+
+protected:
+    void awake() override;
+    void start() override;
+    void onEnable() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    void onPlanetDestroyed(Planet& pPlanet);
+    void onAsteroidDestroyed(InterestPoint& pInterestPoint);
+    void destroyAttackLines();
+    void destroyTravelLine();
+    engine::LineRenderer& newLine(const char* pName, engine::Vec3 pStart, engine::Vec3 pEnd, engine::Color pColor,
+                                  float pEndWidth);
+
+    SolarSystem* mSolarSystem = nullptr;
+    // Stably sorted by the planets' distance to the sun: planets at one distance all keep their object.
+    std::vector<MiniPlanet*> miniPlanetsList;
+    SpaceObjectView* currentSpaceObject = nullptr;
+    engine::GameObject* sunGameObject = nullptr;
+    bool duringDrag = false;
+    std::vector<InterestPointView*> listOfInterestPoints;
+    std::vector<engine::GameObject*> listOfSolarSystemBackgroundElement;
+    std::vector<engine::GameObject*> listOfGameObjectAfterAttack;
+    MiniPlanet* lastViewedPlanet = nullptr;
+    engine::GameObject* travelLine = nullptr;
+    STATE state = STATE::FREE;
+    Subscription mPlanetDestroyed;
+    Subscription mAsteroidDestroyed;
+};

@@ -1,0 +1,219 @@
+#include "MapSceneTest.h"
+
+#include "data/PrefabSO.h"
+#include "data/TextUtilsPG.h"
+#include "model/Resource.h"
+#include "model/StarshipStructure.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputEvent.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+
+namespace maptest {
+namespace {
+
+using MapPanelTest = MapSceneTest;
+using MODE = SolarSystemView::STATE;
+
+bool shown(const engine::Component* pPart)
+{
+    return SolarSystemUI::shown(pPart);
+}
+
+bool shown(const engine::GameObject* pPart)
+{
+    return SolarSystemUI::shown(pPart);
+}
+
+TEST_F(MapPanelTest, ThePanelsButtonsFollowTheOwnerAndTheMode)
+{
+    enum class OWNER { COLONY, FACTION, FREE };
+    struct Case {
+        const char* name;
+        OWNER owner;
+        MODE mode;
+        bool land, trip, attack, trade, gift, distance;
+    };
+    const Case cases[] = {
+        {"a colony", OWNER::COLONY, MODE::FREE, true, false, false, false, false, false},
+        {"a colony while a ship waits", OWNER::COLONY, MODE::STARSHIP, false, true, false, false, false, true},
+        {"a faction planet", OWNER::FACTION, MODE::FREE, false, false, true, true, true, false},
+        {"a faction planet while a ship waits", OWNER::FACTION, MODE::STARSHIP, false, false, false, false, false,
+         false},
+        {"a free planet", OWNER::FREE, MODE::FREE, false, false, true, false, false, false},
+        {"a free planet while a ship waits", OWNER::FREE, MODE::STARSHIP, false, true, false, false, false, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SetUp();
+        Planet& planet = addPlanet("Shown", 1.1f, 0.5f, 1);
+        if (test.owner == OWNER::COLONY) {
+            colonise(planet);
+        } else if (test.owner == OWNER::FACTION) {
+            addFaction(planet, 20);
+        }
+        openMap();
+        map().setState(test.mode);
+        ASSERT_TRUE(map().Select(mini(planet)));
+        EXPECT_EQ(shown(panel().landButton), test.land);
+        EXPECT_EQ(shown(panel().tripButton), test.trip);
+        EXPECT_EQ(shown(panel().attackButton), test.attack);
+        EXPECT_EQ(shown(panel().tradeButton), test.trade);
+        EXPECT_EQ(shown(panel().giveToFactionButton), test.gift);
+        EXPECT_EQ(shown(panel().distanceGroup), test.distance);
+        EXPECT_EQ(map().hasTravelLine(), test.distance);
+        TearDown();
+    }
+}
+
+TEST_F(MapPanelTest, TradeAndGiftFollowTheRelationshipAndTheWish)
+{
+    struct Case {
+        const char* name;
+        int satisfaction;
+        Constants::RESOURCE_TYPES wish;
+        bool trade, gift, icon;
+        int lit;
+    };
+    const Case cases[] = {
+        {"an ALLY that wants nothing", 45, Constants::RESOURCE_TYPES::NONE, true, false, false, 4},
+        {"a FRIEND that wants wood", 20, Constants::RESOURCE_TYPES::WOOD, true, true, true, 3},
+        {"a NEIGHBOR that wants wood", 0, Constants::RESOURCE_TYPES::WOOD, false, true, true, 2},
+        {"a WORST_ENEMY that wants wood", -50, Constants::RESOURCE_TYPES::WOOD, false, false, false, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SetUp();
+        Planet& planet = addPlanet("Theirs", 1.1f, 0.5f, 1);
+        Faction& faction = addFaction(planet, test.satisfaction);
+        faction.wantedResourceType = test.wish;
+        openMap();
+        ASSERT_TRUE(map().Select(mini(planet)));
+        EXPECT_TRUE(shown(panel().tradeButton));
+        EXPECT_EQ(panel().tradeButton->interactable(), test.trade);
+        EXPECT_EQ(panel().giveToFactionButton->interactable(), test.gift);
+        EXPECT_EQ(shown(panel().giveToFactionImage), test.icon);
+        EXPECT_EQ(banner().litSteps(), test.lit);
+        TearDown();
+    }
+}
+
+TEST_F(MapPanelTest, ATripReadsItsDistanceAndThePanelItsLife)
+{
+    // 1.2 AU straight out from the home planet, which stands at angle 0.
+    Planet& target = addPlanet("Target", home().sunDistance + 1.2f, home().positionInSolarSystem, 1);
+    StarshipStructure ship;
+    GameManager::Instance->starshipStructure = &ship;
+    openMap();
+    ASSERT_EQ(map().State(), MODE::STARSHIP);
+    ASSERT_TRUE(map().Select(mini(target)));
+    EXPECT_NE(panel().distanceTxt->text().find("1.20"), std::string::npos) << panel().distanceTxt->text();
+    ASSERT_TRUE(map().Select(mini(home())));
+    EXPECT_NE(panel().planetLife->text().find("240</size>/240"), std::string::npos) << panel().planetLife->text();
+    GameManager::Instance->starshipStructure = nullptr;
+}
+
+TEST_F(MapPanelTest, ChoosingADestinationFliesBackToTheColonyAndEntersIt)
+{
+    Planet& target = addPlanet("Target", home().sunDistance + 1, home().positionInSolarSystem, 1);
+    StarshipStructure ship;
+    GameManager::Instance->starshipStructure = &ship;
+    openMap();
+    ASSERT_TRUE(map().Select(mini(target)));
+    panel().landOnCurrentPlanet();
+    EXPECT_EQ(ship.DestinationPlanet(), &target);
+    EXPECT_FALSE(panel().panelShown());
+    frames(static_cast<int>(1.35f / STEP));
+    EXPECT_TRUE(MainCamera::Instance->isMoving);
+    frames(static_cast<int>(1.35f / STEP));
+    EXPECT_EQ(ControleManager::Instance->ControlState(), ControleManager::CONTROL_STATE::SLOT_FOCUS);
+    EXPECT_EQ(GameManager::Instance->starshipStructure, nullptr);
+    EXPECT_EQ(map().State(), MODE::FREE);
+}
+
+TEST_F(MapPanelTest, AsteroidLootTwiceWithinTheDelayStaysOnOneLineForTheWholeDelay)
+{
+    openMap();
+    panel().displayMessageResource({Resource(Constants::RESOURCE_TYPES::WATER, 3)}, 4);
+    frames(static_cast<int>(2 / STEP));
+    panel().displayMessageResource({Resource(Constants::RESOURCE_TYPES::IRON, 2)}, 4);
+    const std::string both = panel().messageText->text();
+    EXPECT_NE(both.find("ENCYCLOPEDIA-RESOURCES-WATER"), std::string::npos) << both;
+    EXPECT_NE(both.find("ENCYCLOPEDIA-RESOURCES-IRON"), std::string::npos) << both;
+    frames(static_cast<int>(3 / STEP));
+    EXPECT_TRUE(shown(panel().messageTransform));
+    frames(static_cast<int>(1.2f / STEP));
+    EXPECT_FALSE(shown(panel().messageTransform));
+    EXPECT_EQ(panel().messageText->text(), "");
+}
+
+TEST_F(MapPanelTest, TheCreatePlanetButtonNeedsTheForgeAndTheFreeMode)
+{
+    openMap();
+    EXPECT_FALSE(panel().canDisplayCreatePlanetButton());
+    game().AcquiredFreeResearch(Constants::RESEARCH_TYPES::PLANETARY_FORGE);
+    EXPECT_TRUE(panel().canDisplayCreatePlanetButton());
+    map().setState(MODE::ATTACK);
+    EXPECT_FALSE(panel().canDisplayCreatePlanetButton());
+}
+
+TEST_F(MapPanelTest, AttackModeAndBackChangeTheMapsMode)
+{
+    Planet& theirs = addPlanet("Theirs", 1.1f, 0.5f, 1);
+    addFaction(theirs, 0);
+    openMap();
+    ASSERT_TRUE(map().Select(mini(theirs)));
+    panel().displayAttackMode(true);
+    EXPECT_EQ(map().State(), MODE::ATTACK);
+    EXPECT_FALSE(map().Select(mini(home()))) << "no selection at war";
+    EXPECT_TRUE(mini(theirs).gaugesShown());
+    panel().displayNormalMode();
+    EXPECT_EQ(map().State(), MODE::FREE);
+    EXPECT_EQ(map().attackLineCount(), 0u);
+}
+
+TEST_F(MapPanelTest, TheBackKeyLeavesTheWarAndThePlanetPlacing)
+{
+    openMap();
+    for (const MODE mode : {MODE::ATTACK, MODE::CREATE_PLANET}) {
+        map().setState(mode);
+        engine::Input::inject(engine::InputEvent::keyDown(engine::Key::Back));
+        frame();
+        engine::Input::inject(engine::InputEvent::keyUp(engine::Key::Back));
+        frame();
+        EXPECT_EQ(map().State(), MODE::FREE);
+    }
+}
+
+TEST_F(MapPanelTest, ATypedPlanetNameIsPlainTextOfAtMost24Characters)
+{
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"New Hope", "New Hope"},
+        {"<color=#FF0000>Red</color>", "color=#FF0000Red/color"},
+        {"Tab\tand\nline", "Tabandline"},
+        {"A name far longer than twenty-four", "A name far longer than t"},
+        {"Éléphant ville très loin du soleil", "Éléphant ville très loin"},
+        {"<>", "Old"},
+        {"   ", "Old"},
+        {"", "Old"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextUtilsPG::plainName(c.typed, "Old"), c.kept) << c.typed;
+    }
+    Planet& colony = addPlanet("Colony", 1.1f, 0.5f, 1);
+    colonise(colony);
+    openMap();
+    ASSERT_TRUE(map().Select(mini(colony)));
+    panel().OnPlanetNameChange("<b>Bold</b>");
+    EXPECT_EQ(colony.name, "bBold/b");
+    panel().OnPlanetNameChange("");
+    EXPECT_EQ(colony.name, "bBold/b");
+}
+
+}  // namespace
+}  // namespace maptest

@@ -1,0 +1,179 @@
+#include "MapSceneTest.h"
+
+#include "platform/ui/InputField.h"
+
+#include "model/DelegatesAndEvents.h"
+#include "model/Slot.h"
+#include "platform/render/LineRenderer.h"
+
+#include <numbers>
+
+namespace maptest {
+namespace {
+
+using MiniPlanetTest = MapSceneTest;
+
+constexpr float FAR = 30;
+
+int ruinedSlots(const Planet& pPlanet)
+{
+    int ruined = 0;
+    for (const auto& slot : pPlanet.slots) {
+        ruined += slot->ground_type == Constants::GROUND_TYPE::VOLCANIC ? 1 : 0;
+    }
+    return ruined;
+}
+
+// A hit takes the shield first; each 10 points of life lost (240 over 24 slots) ruins a slot; the kill comes once.
+TEST_F(MiniPlanetTest, AHitTakesTheShieldThenLifeAndSlots)
+{
+    struct Case {
+        const char* name;
+        int shield;
+        int life;
+        int hit;
+        int lifeAfter;
+        int slotsRuined;
+        int shieldAfter;
+    };
+    const Case cases[] = {
+        {"shield 10, hit 10", 10, 240, 10, 240, 0, 0},  {"shield 5, hit 12", 5, 240, 12, 233, 1, 0},
+        {"shield 30, hit 20", 30, 240, 20, 240, 0, 10}, {"life 200, hit 35", 0, 200, 35, 165, 4, 0},
+        {"life 240, hit 25", 0, 240, 25, 215, 3, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SetUp();
+        Planet& target = addPlanet("Target", FAR, 0);
+        target.createNewPlanet(FAR, 24, false, false);
+        target.sunDistance = FAR;
+        target.positionInSolarSystem = 0;
+        for (const auto& slot : target.slots) {
+            slot->ground_type = Constants::GROUND_TYPE::FERTILE;
+        }
+        target.setMaxShieldValue(50);
+        target.setShieldValue(test.shield);
+        target.setLife(test.life);
+        openMap();
+        const int volcanicBefore = ruinedSlots(target);
+        ASSERT_EQ(volcanicBefore, 0);
+        mini(target).takeDamage(test.hit);
+        EXPECT_EQ(target.Life(), test.lifeAfter);
+        EXPECT_EQ(target.ShieldValue(), test.shieldAfter);
+        // Random slots: one may be drawn twice, never more than the count.
+        EXPECT_LE(ruinedSlots(target), test.slotsRuined);
+        EXPECT_EQ(test.slotsRuined == 0, ruinedSlots(target) == 0);
+        TearDown();
+    }
+}
+
+TEST_F(MiniPlanetTest, ALastHitKillsThePlanetOnceAndASecondDoesNothing)
+{
+    Planet& target = addPlanet("Target", FAR, 0);
+    target.setLife(8);
+    int destroyed = 0;
+    Subscription counting = DelegatesAndEvents::onPlanetDestroyed.subscribe([&destroyed](Planet&) { ++destroyed; });
+    openMap();
+    MiniPlanet& view = mini(target);
+    view.takeDamage(8);
+    EXPECT_EQ(destroyed, 1);
+    // The map lets go of the planet that left: no object, no pointer.
+    EXPECT_EQ(map().getMiniPlanet(target), nullptr);
+    EXPECT_EQ(view.planet(), nullptr);
+    view.takeDamage(8);
+    mini(home()).takeDamage(0);
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(MiniPlanetTest, ADestroyedSelectedPlanetLeavesNoPointerInTheMap)
+{
+    Planet& target = addPlanet("Target", 1.5f, 0.5f, 1);
+    colonise(target);
+    target.setLife(5);
+    openMap();
+    ASSERT_TRUE(map().Select(mini(target)));
+    ASSERT_EQ(panel().CurrentPlanet(), &target);
+    mini(target).takeDamage(50);
+    EXPECT_EQ(map().getMiniPlanet(target), nullptr);
+    EXPECT_NE(panel().CurrentPlanet(), &target);
+    EXPECT_NE(map().CurrentSpaceObject(), nullptr);  // back on the planet the map was opened from
+    for (const MiniPlanet* left : map().miniPlanets()) {
+        EXPECT_NE(left->planet(), &target);
+    }
+}
+
+TEST_F(MiniPlanetTest, AGaugeOfNoMaximumIsEmpty)
+{
+    EXPECT_EQ(MiniPlanet::gaugeFill(0, 0), 0);
+    EXPECT_EQ(MiniPlanet::gaugeFill(5, 0), 0);
+    EXPECT_FLOAT_EQ(MiniPlanet::gaugeFill(120, 240), 0.5f);
+    Planet& bare = addPlanet("Bare", 1.5f, 0.5f, 1);
+    colonise(bare);
+    openMap();
+    EXPECT_EQ(mini(bare).shieldFill(), 0);
+    EXPECT_FALSE(mini(bare).shieldShown());
+    EXPECT_TRUE(mini(bare).gaugesShown());
+}
+
+TEST_F(MiniPlanetTest, TheOrbitIsACircleThroughThePlanetAndTheRangeDiscIsTheRange)
+{
+    Planet& planet = addPlanet("Orbiting", 2, 0.3f, 1.5f);
+    colonise(planet);
+    openMap();
+    const engine::LineRenderer& orbit = *mini(planet).orbitLine;
+    ASSERT_EQ(orbit.positionCount(), 101u);
+    const engine::Vec3 sun = map().sunParentGameObject->transform().position();
+    for (std::size_t i = 0; i < orbit.positionCount(); ++i) {
+        const engine::Vec3 at = orbit.positions().at(i);
+        EXPECT_NEAR(std::hypot(at.x - sun.x, at.y - sun.y), 60, 1e-3);
+    }
+    const float first = 20 * std::numbers::pi_v<float> / 180;
+    EXPECT_NEAR(orbit.positions().at(0).x, sun.x + 60 * std::sin(first), 1e-3);
+    EXPECT_NEAR(orbit.positions().at(0).y, sun.y + 60 * std::cos(first), 1e-3);
+    EXPECT_NEAR(orbit.positions().at(100).x, orbit.positions().at(0).x, 1e-3);
+    ASSERT_TRUE(mini(planet).rangeShown());
+    EXPECT_NEAR(mini(planet).rangeScale(), planet.getRangeWithBonnus() * AU, 1e-3);
+    planet.range = 1.5f;
+    mini(planet).displayRange(1.5f * AU);
+    EXPECT_NEAR(mini(planet).rangeScale(), 45, 1e-4);
+}
+
+TEST_F(MiniPlanetTest, SelectionIsRefusedWhilePlacingAPlanetAndRefreshesWhenRepeated)
+{
+    Planet& neighbour = addPlanet("Neighbour", 1.2f, 0.5f, 1);
+    colonise(neighbour);
+    openMap();
+    ASSERT_TRUE(map().Select(mini(neighbour)));
+    map().setState(SolarSystemView::STATE::CREATE_PLANET);
+    EXPECT_FALSE(map().Select(mini(home())));
+    EXPECT_EQ(map().CurrentSpaceObject(), &mini(neighbour));
+    EXPECT_TRUE(panel().panelShown());
+    EXPECT_EQ(panel().CurrentPlanet(), &neighbour);
+    map().setState(SolarSystemView::STATE::FREE);
+    // Tapped again, the selected planet refreshes its panel.
+    neighbour.name = "Renamed";
+    mini(neighbour).onPointerUpAsButton();
+    EXPECT_EQ(map().CurrentSpaceObject(), &mini(neighbour));
+    EXPECT_EQ(panel().planetNameInput->text(), "Renamed");
+}
+
+TEST_F(MiniPlanetTest, TheBannerShowsThePlayerForAColonyTheFactionForItsPlanetAndNothingForAFreeOne)
+{
+    Planet& faction = addPlanet("FactionPlanet", 1.1f, 0.5f, 1);
+    Faction& owner = addFaction(faction, 45);
+    Planet& free = addPlanet("Free", 1.05f, 0.25f, 1);
+    openMap();
+    ASSERT_TRUE(mini(free).IsVisible());
+    ASSERT_TRUE(map().Select(mini(home())));
+    EXPECT_TRUE(banner().gameObject().activeSelf());
+    EXPECT_EQ(banner().shownFaction(), nullptr);
+    ASSERT_TRUE(map().Select(mini(faction)));
+    EXPECT_TRUE(banner().gameObject().activeSelf());
+    EXPECT_TRUE(banner().isFactionDisplayed(owner));
+    EXPECT_EQ(banner().litSteps(), 4);
+    ASSERT_TRUE(map().Select(mini(free)));
+    EXPECT_FALSE(banner().gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace maptest
