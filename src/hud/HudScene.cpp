@@ -23,6 +23,7 @@
 #include "screens/GameOverUI.h"
 #include "screens/InfoUI.h"
 #include "screens/MissionUI.h"
+#include "screens/PlainLook.h"
 #include "screens/Popup.h"
 #include "screens/PopupBackgroundImage.h"
 #include "screens/PopupTuto.h"
@@ -33,7 +34,6 @@ namespace {
 
 using engine::UiFactory;
 
-constexpr float PANEL_BORDER = 24;
 constexpr engine::Vec2 PAUSE_SIZE{560, 420};
 constexpr engine::Vec2 TUTO_SIZE{640, 320};
 constexpr engine::Vec2 TUTO_PICTURE{200, 150};
@@ -47,15 +47,6 @@ engine::RectTransform& stretched(const char* pName, engine::Transform& pParent)
     engine::RectTransform& node = UiFactory::node(pName, pParent);
     node.stretch();
     return node;
-}
-
-engine::Image& panel(const char* pName, engine::Transform& pParent, engine::Vec2 pSize)
-{
-    engine::Sprite sprite{.name = PrefabSO::currentPicture(&PrefabSO::popupPanel)};
-    sprite.border = {PANEL_BORDER, PANEL_BORDER, PANEL_BORDER, PANEL_BORDER};
-    engine::Image& image = UiFactory::image(pName, pParent, pSize, sprite);
-    image.setType(engine::Image::Type::SLICED);
-    return image;
 }
 
 // A round × in the top right corner of a panel.

@@ -62,6 +62,7 @@ protected:
         engine::SceneManager::registerScene(std::string(app::TitleScene::NAME), &app::TitleScene::build);
         engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
         engine::SceneManager::loadScene(app::TitleScene::NAME);
+        screens.takeOver();
         engine::Engine::frame(0.f);
     }
     void TearDown() override
@@ -152,6 +153,7 @@ TEST_F(TitleFlowTest, ANewGameOfEachScenarioReachesItsFirstDayInTheGameScene)
             // Back to the title as the end screen's button goes.
             controller->restart();
             engine::Engine::frame(0.f);
+            screens.takeOver();
         }
         ASSERT_EQ(engine::SceneManager::activeSceneName(), app::TitleScene::NAME);
         screens.log.clear();
@@ -253,6 +255,7 @@ TEST_F(TitleFlowTest, AGameLeftAndLoadedFromTheTitlePlaysOnAsAnUninterruptedRun)
     engine::SceneManager::registerScene(std::string(app::TitleScene::NAME), &app::TitleScene::build);
     engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
     engine::SceneManager::loadScene(app::TitleScene::NAME);
+    screens.takeOver();
     engine::Engine::frame(0.f);
     ASSERT_TRUE(title().canLoadAGame);
     EXPECT_TRUE(title().isShown(GROUP::LOAD_BUTTON));
@@ -336,6 +339,7 @@ TEST_F(TitleFlowTest, AnOldSaveIsMigratedOnceAndEveryOtherValueKept)
             engine::SceneManager::registerScene(std::string(app::TitleScene::NAME), &app::TitleScene::build);
             engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
             engine::SceneManager::loadScene(app::TitleScene::NAME);
+            screens.takeOver();
             engine::Engine::frame(0.f);
             ASSERT_TRUE(title().canLoadAGame);
             GameInfo& loaded = *GameInfo::Instance();
@@ -368,7 +372,7 @@ TEST_F(TitleFlowTest, AnOldSaveIsMigratedOnceAndEveryOtherValueKept)
 }
 
 // Starts the game again on the player folder as it is.
-void startAgain()
+void startAgain(fakes::FakeTitle& pScreens)
 {
     GameInfo::setInstance(nullptr);
     engine::Engine::reset();
@@ -376,6 +380,7 @@ void startAgain()
     engine::SceneManager::registerScene(std::string(app::TitleScene::NAME), &app::TitleScene::build);
     engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
     engine::SceneManager::loadScene(app::TitleScene::NAME);
+    pScreens.takeOver();
     engine::Engine::frame(0.f);
 }
 
@@ -384,7 +389,7 @@ TEST_F(TitleFlowTest, AProfileSavedAloneIsReadWithoutAGame)
     PlayerInfo options;
     options.scenarioVictoryStats[2].score = 4321;
     ASSERT_TRUE(engine::SaveFile(Constants::SAVE_FILENAME).save("PlayerInfo", options));
-    startAgain();
+    startAgain(screens);
     EXPECT_FALSE(title().canLoadAGame);
     EXPECT_EQ(PlayerInfo::Instance().getScenarioScore(SCENARIO::CLASSIC), 4321);
 }
@@ -398,7 +403,7 @@ TEST_F(TitleFlowTest, ASaveThatFailsToReadIsSetAsideAndTheTitleStartsFresh)
         file.transaction().put("SolarSystem", profile).put("PlayerInfo", profile).put("GameInfo", profile).commit());
     const std::filesystem::path save = file.path();
     const std::string written = bytesOf(save);
-    startAgain();
+    startAgain(screens);
     EXPECT_FALSE(title().canLoadAGame);
     EXPECT_TRUE(title().isShown(GROUP::TITLE_GROUP));
     EXPECT_TRUE(
@@ -413,6 +418,7 @@ TEST_F(TitleFlowTest, ADamagedSaveIsSetAsideAndToldAndTheTitleStartsAsWithNoSave
     std::ofstream(save, std::ios::binary) << "not a save";
     screens.log.clear();
     engine::SceneManager::loadScene(app::TitleScene::NAME);
+    screens.takeOver();
     engine::Engine::frame(0.f);
 
     const std::string told = LocalisationDatabase::Instance().getString("save_damaged");
@@ -436,6 +442,7 @@ TEST_F(TitleFlowTest, TheTitleSignsThePlayerInOnceTheProfileIsRead)
 {
     test::FakeGameServices services(false);
     engine::SceneManager::loadScene(app::TitleScene::NAME);
+    screens.takeOver();
     engine::Engine::frame(0.f);
     EXPECT_TRUE(services.signedIn);
     EXPECT_TRUE(PlayerInfo::Instance().logOnGooglePlay);
