@@ -120,8 +120,8 @@ const std::filesystem::path& userDir()
     return folder;
 }
 
-// Through the game's reader on a disk of its own: an intact file gives each entry to its codec, a damaged one is
-// set aside whole before any value is read.
+// Through the game's reader on a disk of its own: intact framing gives each intact entry to its codec and reports
+// the others damaged, a damaged file is set aside whole before any value is read.
 Finding loadAsFile(std::string_view pBytes, const engine::SaveFileLayout::Decoded& pDecoded)
 {
     userDir();
@@ -133,10 +133,12 @@ Finding loadAsFile(std::string_view pBytes, const engine::SaveFileLayout::Decode
         const auto status = entry.load(file, entry.tag);
         using Status = engine::SaveFile::LoadStatus;
         const bool present = !pDecoded.damage && pDecoded.entries.contains(entry.tag);
+        // An entry not found beside damaged ones may be one of them, its tag being what was damaged.
+        const Status absent = pDecoded.damagedEntries.empty() ? Status::MISSING : Status::DAMAGED;
         const bool expected = pDecoded.damage
                                   ? status == Status::DAMAGED || (file.setAside() && status == Status::MISSING)
                               : present ? status == Status::LOADED || status == Status::FAILED
-                                        : status == Status::MISSING;
+                                        : status == absent;
         if (!expected) {
             return std::string("the entry ") + entry.tag + " loaded as " +
                    std::string(engine::SaveFile::statusName(status)) +
@@ -157,7 +159,8 @@ Finding loadAsFile(std::string_view pBytes, const engine::SaveFileLayout::Decode
 Finding readAsFile(std::string_view pBytes)
 {
     const auto decoded = engine::SaveFileLayout::decode(pBytes);
-    if (!decoded.damage && engine::SaveFileLayout::encode(decoded.entries) != pBytes) {
+    if (!decoded.damage && decoded.damagedEntries.empty() &&
+        engine::SaveFileLayout::encode(decoded.entries) != pBytes) {
         return std::string("an intact save file does not encode back to its own bytes");
     }
     if (auto finding = loadAsFile(pBytes, decoded)) {

@@ -129,9 +129,8 @@ void TitleScene::start()
     if (engine::GameServices* services = engine::GameServices::current()) {
         AchievementManager::signIn(*services);
     }
-    std::ostringstream version;
-    version << PlayerInfo::Instance().Version();
-    versionText = "Version " + version.str();
+    // The application's own version: the profile's stored number is what migration compares.
+    versionText = "Version " + std::string(engine::AppInfo::version());
     TitlePort* port = TitlePort::current();
     if (port) {
         port->setVersionText(versionText);
@@ -428,7 +427,8 @@ bool TitleScene::loadSave()
 {
     using Status = engine::SaveFile::LoadStatus;
     engine::SaveFile file(Constants::SAVE_FILENAME);
-    const bool hasSystem = file.exists("SolarSystem");
+    std::string unread;
+    const Status systemFound = file.entry("SolarSystem", unread);
     GameInfo::create();
     if (file.setAside()) {
         tellSaveSetAside();
@@ -436,32 +436,35 @@ bool TitleScene::loadSave()
     }
     PlayerInfo& profile = PlayerInfo::Instance();
     // The profile is read whenever it exists: the options screen writes it alone, before any game.
-    Status profileRead = Status::MISSING;
-    if (file.exists("PlayerInfo")) {
-        profileRead = SavedGame::loadPlayerInfo(file);
-        if (profileRead == Status::LOADED) {
-            std::ostringstream version;
-            version << profile.Version();
-            engine::Log::info("Load version " + version.str());
-        }
-    } else {
+    const Status profileRead = SavedGame::loadPlayerInfo(file);
+    if (profileRead == Status::LOADED) {
+        std::ostringstream version;
+        version << profile.Version();
+        engine::Log::info("Load version " + version.str());
+    } else if (profileRead == Status::MISSING) {
         engine::Log::info("Pas de Player info");
     }
-    if (!hasSystem) {
-        if (profileRead == Status::FAILED) {
+    const bool profileLost = profileRead == Status::FAILED || profileRead == Status::DAMAGED;
+    if (systemFound == Status::MISSING) {
+        if (profileLost) {
             setAsideFailed(file);
         }
+        return false;
+    }
+    if (profileLost) {
+        setAsideFailed(file);
         return false;
     }
 
     const float savedVersion = profile.Version();
     const float appVersion = ProfileVersion::fromAppVersion(engine::AppInfo::version());
-    const Status gameRead = profileRead == Status::FAILED ? Status::FAILED : SavedGame::loadGame(file);
+    const bool migrating = ProfileVersion::needsMigration(savedVersion, appVersion);
+    const Status gameRead = SavedGame::loadGame(file);
     GameInfo* game = GameInfo::Instance();
-    // The record read whole but not its system: the system's entry failed.
+    // The record read whole but not its system: the system's entry is damaged or failed.
     const bool systemFailed = gameRead == Status::LOADED && game && !game->CurrentSolarSystem();
     if (gameRead == Status::FAILED || gameRead == Status::DAMAGED || systemFailed) {
-        setAsideFailed(file);
+        keepProfileOnly(file, migrating, appVersion);
         return false;
     }
     const bool loaded = gameRead == Status::LOADED && game && !game->gameover && game->CurrentSolarSystem();
@@ -472,7 +475,6 @@ bool TitleScene::loadSave()
         // A finished game is not offered again.
         GameInfo::create();
     }
-    const bool migrating = ProfileVersion::needsMigration(savedVersion, appVersion);
     if (migrating) {
         migrateProfile(profile);
         if (loaded) {
@@ -500,6 +502,24 @@ bool TitleScene::loadSave()
         GameManager::SavePlayerInfo();
     }
     return loaded;
+}
+
+void TitleScene::keepProfileOnly(engine::SaveFile& pFile, bool pMigrating, float pAppVersion)
+{
+    pFile.putAside("the game in progress could not be read by this version");
+    GameInfo::create();
+    PlayerInfo& profile = PlayerInfo::Instance();
+    if (pMigrating) {
+        migrateProfile(profile);
+    }
+    profile.setVersion(pAppVersion);
+    // Into a new file at once: the next start must not run on a fresh profile.
+    if (!GameManager::SavePlayerInfo()) {
+        engine::Log::error("TitleScene: the profile could not be written back; it is read from the file set aside");
+    }
+    if (TitlePort* port = TitlePort::current()) {
+        port->displayInfo(LocalisationDatabase::Instance().getString("save_game_lost"));
+    }
 }
 
 void TitleScene::migrateProfile(PlayerInfo& pProfile)

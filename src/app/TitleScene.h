@@ -87,6 +87,8 @@ private:
     static void bindViews(TitleScene& pTitle, TitleUI& pUi);
     void tellSaveSetAside();
     void setAsideFailed(engine::SaveFile& pFile);
+    // The game in progress could not be read: the file is set aside, the profile read from it written back.
+    void keepProfileOnly(engine::SaveFile& pFile, bool pMigrating, float pAppVersion);
     engine::Routine waitAndLoadGameScene(float pDelay);
     void LoadLevel(std::string_view pLevel);
     // A dash in the table of groups leaves the group as it is.

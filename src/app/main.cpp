@@ -2,7 +2,7 @@
 #include "app/DataCheck.h"
 #include "app/NewGameStart.h"
 #include "data/ListExtension.h"
-#include "game/GameManager.h"
+#include "game/ServicesPanels.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -70,8 +70,9 @@ void runLoop(const app::CommandLine& pLine, FrameClock& pClock)
 {
     for (std::uint64_t frame = 0; !engine::Engine::quitRequested();) {
         pClock.frame();
+        // The last frame ends the run as the player's quitting would.
         if (pLine.frames && ++frame >= *pLine.frames) {
-            break;
+            engine::Engine::requestQuit();
         }
     }
 }
@@ -136,6 +137,7 @@ int main(int argc, char** argv)
     engine::SdlBackend::keepFrames(line.screenshot.has_value());
     // The game services and analytics of this build live in the player's folder, which the backend has set.
     engine::LocalGameServices services;
+    services.setViewer(&ServicesPanels::show);
     engine::GameServices::install(&services);
     engine::AnalyticsLog analytics;
     engine::AnalyticsLog::install(&analytics);
@@ -155,11 +157,6 @@ int main(int argc, char** argv)
     }
     if (line.screenshot && !engine::SdlBackend::writeScreenshot(*line.screenshot)) {
         status = 1;
-    }
-    // The game in play is saved while its screens still stand: the scenes' teardown takes the HUD down before
-    // the controller.
-    if (GameManager* controller = GameManager::Instance) {
-        controller->saveDuringGame();
     }
     // The scenes go while the physics world their colliders are listed in still stands, not among the statics
     // at exit.

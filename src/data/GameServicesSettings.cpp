@@ -12,6 +12,7 @@ namespace {
 struct Settings {
     std::map<Constants::ACHIEVEMENTS, std::string> achievements;
     std::map<Constants::SCENARIO_NAME, std::string> leaderboards;
+    std::string gamesListHost;
 };
 
 Settings& stored()
@@ -86,8 +87,17 @@ bool GameServicesSettings::load(const nlohmann::json& pRows, std::string_view pS
             if (!read.leaderboards.emplace(*scenario, *identifier).second) {
                 return refuse(*name + " is given twice");
             }
+        } else if (*kind == "GAMES_LIST") {
+            if (*name != "HOST") {
+                return refuse("the games list has a HOST, not " + *name);
+            }
+            // A host name alone: it is put into the list's address as it stands.
+            if (!read.gamesListHost.empty() || identifier->find_first_of("/?#@ \t\\") != std::string::npos) {
+                return refuse(read.gamesListHost.empty() ? *identifier + " is not a host name" : "HOST is given twice");
+            }
+            read.gamesListHost = *identifier;
         } else {
-            return refuse("the Kind is ACHIEVEMENT or LEADERBOARD, not " + *kind);
+            return refuse("the Kind is ACHIEVEMENT, LEADERBOARD or GAMES_LIST, not " + *kind);
         }
     }
     stored() = std::move(read);
@@ -120,4 +130,9 @@ std::string GameServicesSettings::leaderboardId(Constants::SCENARIO_NAME pScenar
     default:
         return {};
     }
+}
+
+std::string GameServicesSettings::gamesListHost()
+{
+    return current().gamesListHost;
 }

@@ -25,12 +25,15 @@
 #include "model/SolarSystem.h"
 #include "model/StarshipStructure.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/io/SaveFile.h"
 #include "platform/services/AnalyticsLog.h"
+#include "platform/services/GameServices.h"
+#include "platform/tween/Tweens.h"
 #include "ports/HudPort.h"
 #include "ports/MapPort.h"
 #include "ports/PlanetScenePort.h"
@@ -135,7 +138,20 @@ void GameManager::start()
 
 void GameManager::onDisable()
 {
+    // The controller disabled during a game (the scene going) keeps what was played.
     saveDuringGame();
+}
+
+void GameManager::onApplicationQuit()
+{
+    saveDuringGame();
+}
+
+void GameManager::onApplicationPause(bool pPaused)
+{
+    if (pPaused) {
+        saveDuringGame();
+    }
 }
 
 void GameManager::saveDuringGame()
@@ -705,7 +721,8 @@ void GameManager::Save()
     if (!canSave()) {
         return;
     }
-    engine::SaveFile file(Constants::SAVE_FILENAME);
+    playSaveIcon();
+    engine::SaveFile file(Constants::SAVE_FILENAME, storage());
     if (writeSave(file, *GameInfo::Instance())) {
         ++nbSaves;
     }
@@ -721,9 +738,33 @@ bool GameManager::writeSave(engine::SaveFile& pFile, const GameInfo& pGame)
     return save.commit();
 }
 
+void GameManager::playSaveIcon()
+{
+    engine::GameObject* icon = saveIcon.get();
+    if (!icon) {
+        return;
+    }
+    icon->setActive(true);
+    engine::Tweens::killAll(*icon);
+    engine::Tweens::punchRotation(*icon, {0, 100, 0}, SAVE_ICON_TURN_SECONDS, 10, 1.f).setUnscaled();
+    engine::Tweens::punchScale(*icon, {0.5f, 0.5f, 0}, SAVE_ICON_PULSE_SECONDS, 10, 1.f)
+        .setDelay(SAVE_ICON_TURN_SECONDS)
+        .setUnscaled()
+        .onComplete([shown = saveIcon] {
+            if (engine::GameObject* done = shown.get()) {
+                done->setActive(false);
+            }
+        });
+}
+
+engine::SaveStorage& GameManager::storage()
+{
+    return sStorage ? *sStorage : engine::SaveStorage::disk();
+}
+
 bool GameManager::SavePlayerInfo()
 {
-    engine::SaveFile file(Constants::SAVE_FILENAME);
+    engine::SaveFile file(Constants::SAVE_FILENAME, storage());
     return file.save("PlayerInfo", PlayerInfo::Instance());
 }
 
@@ -869,6 +910,37 @@ void GameManager::restart()
 void GameManager::quit()
 {
     engine::Engine::requestQuit();
+}
+
+void GameManager::DisplayAchievements()
+{
+    engine::GameServices* services = engine::GameServices::current();
+    if (!services) {
+        return;
+    }
+    if (services->isSignedIn()) {
+        services->showAchievements();
+        return;
+    }
+    services->signIn([](bool pSignedIn) {
+        if (engine::GameServices* signedIn = engine::GameServices::current(); pSignedIn && signedIn) {
+            signedIn->showAchievements();
+        }
+    });
+}
+
+void GameManager::DisplayHighscore(Constants::SCENARIO_NAME)
+{
+    if (engine::GameServices* services = engine::GameServices::current()) {
+        services->showLeaderboards();
+    }
+}
+
+void GameManager::DiscoverOurGame()
+{
+    if (ScreensPort* screens = ScreensPort::current()) {
+        screens->displayMoreGames();
+    }
 }
 
 void GameManager::RemovePlanet(Planet& pPlanet)

@@ -5,6 +5,7 @@
 
 #include "data/Constants.h"
 #include "game/ProductionSchedule.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
 #include "platform/render/Color.h"
@@ -16,8 +17,10 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class SaveFile;
-}
+class SaveStorage;
+}  // namespace engine
 
 class Faction;
 class GameInfo;
@@ -121,12 +124,15 @@ public:
     // compulsory landings, and while saving is suspended.
     void Save();
     bool canSave() const;
-    // The application closing, and the controller disabled: what was played is kept while the game screen shows.
+    // The application quitting or going to the background, and the controller disabled: what was played is kept
+    // while the game screen shows.
     void saveDuringGame();
     // Saves that went through since this controller was made.
     int getNbSaves() const { return nbSaves; }
     // The profile alone, the other entries kept.
     static bool SavePlayerInfo();
+    // Where Save and SavePlayerInfo write: the machine's disk, unless a test gives another (null: the disk again).
+    static void useStorage(engine::SaveStorage* pStorage) { sStorage = pStorage; }
     // The solar system (when the game has one), the profile and the game record, in one commit of pFile.
     static bool writeSave(engine::SaveFile& pFile, const GameInfo& pGame);
     // Completed scenarios of a challenge group, and challenges whose best day count ranks S.
@@ -149,6 +155,11 @@ public:
     // Back to the title, which loads the save again.
     void restart();
     void quit();
+    // The menus' buttons: the game services' achievements (signing the player in first when needed; nothing when
+    // that fails) and leaderboards (the scenario selects no board), and the maker's other games.
+    void DisplayAchievements();
+    void DisplayHighscore(Constants::SCENARIO_NAME pSenarioName);
+    void DiscoverOurGame();
     // A destroyed planet leaves its owner and the system; the player's planet loses its structures first, and
     // the game is over with the last one. A planet no longer in the system is left alone.
     void RemovePlanet(Planet& pPlanet);
@@ -185,6 +196,12 @@ public:
     static constexpr float LAUNCH_CAMERA_SIZE = 15.9f;
     static constexpr float LAUNCH_CAMERA_DAMPER = 0.04f;
 
+    // Shown, turned and pulsed while a save goes out, on unscaled time so that it plays with the game stopped;
+    // null until the scene gives one.
+    engine::Ref<engine::GameObject> saveIcon;
+    static constexpr float SAVE_ICON_TURN_SECONDS = 1.f;
+    static constexpr float SAVE_ICON_PULSE_SECONDS = 0.3f;
+
     // The pending starship, or null: the starting ship until it lands, or the ship the player is sending.
     StarshipStructure* starshipStructure = nullptr;
     // The planets' ranges on the map must be drawn again.
@@ -196,9 +213,13 @@ protected:
     void awake() override;
     void start() override;
     void onDisable() override;
+    // Leaving the application saves while the game's views still say a game is in play.
+    void onApplicationQuit() override;
+    void onApplicationPause(bool pPaused) override;
     void onDestroy() override;
 
 private:
+    void playSaveIcon();
     // First enable: the day display and the food samples.
     void InitGame();
     // One bucket of the schedule at pTick, the clock being at pNow; true when a building was completed.
@@ -233,6 +254,8 @@ private:
     std::vector<std::unique_ptr<Planet>> mRemovedPlanets;
 
     static inline int sSavingSuspended = 0;
+    static inline engine::SaveStorage* sStorage = nullptr;
+    static engine::SaveStorage& storage();
     // The lists a bucket's walk works with, kept from tick to tick so that the walk allocates nothing; one set
     // per level of walk, should a production ever set off another walk.
     struct BucketWalk {

@@ -1,5 +1,6 @@
 #include "game/MoreGames.h"
 
+#include "data/GameServicesSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -31,6 +32,9 @@ void MoreGames::onEnable()
     mRequested = true;
     if (engine::GameObject* caption = label.get()) {
         caption->setActive(false);
+    }
+    if (host.empty()) {
+        host = GameServicesSettings::gamesListHost();
     }
     if (!host.empty()) {
         startRoutine(getPelloryGames());

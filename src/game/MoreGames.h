@@ -27,7 +27,8 @@ public:
     // The caption, hidden until a button is placed.
     engine::Ref<engine::GameObject> label;
     std::vector<engine::Ref<ButtonMoreGame>> buttonsMoreGames;
-    // A setting: the service's host, and the scheme it is reached by.
+    // The service's host (the setting GameServicesSettings::gamesListHost when left empty), and the scheme it is
+    // reached by.
     std::string host;
     std::string scheme = "https";
 

@@ -5,6 +5,8 @@
 
 #include "ports/PortRegistration.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,4 +47,11 @@ public:
 
     // Title menus: the mission list refreshes its cells (ChooseMissionUI::InitMenu, whose argument is ignored).
     virtual void InitMenu(bool pValue) = 0;
+
+    // The game services' panels, with what the services hold: achievement -> progress in percent, leaderboard ->
+    // best score.
+    virtual void displayAchievements(const std::map<std::string, double>& pProgress) = 0;
+    virtual void displayLeaderboards(const std::map<std::string, std::int64_t>& pScores) = 0;
+    // The panel of the maker's other games (MoreGames), which asks for its list when it first opens.
+    virtual void displayMoreGames() = 0;
 };

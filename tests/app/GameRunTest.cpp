@@ -1,9 +1,11 @@
 #include "AppTestSupport.h"
 #include "app/GameScene.h"
 #include "app/TitleScene.h"
+#include "data/GameServicesSettings.h"
 #include "data/ScenarioSO.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
+#include "game/save/SaveType_GameInfo.h"
 #include "game/save/SavedGame.h"
 #include "model/GameInfo.h"
 #include "model/PlayerInfo.h"
@@ -15,6 +17,7 @@
 #include "platform/io/UserDir.h"
 #include "platform/render/Camera.h"
 #include "platform/sdl/SdlImageFile.h"
+#include "platform/services/LocalGameServices.h"
 
 #include <gtest/gtest.h>
 
@@ -327,4 +330,40 @@ TEST_F(GameRunTest, LoadsTheSavedGameOfItsPlayerFolder)
         run({"--seed", "1", "--fixed-dt", "0.016", "--frames", "5", "--user-dir", (mFolder / "user").string()});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.err.find("the saved game of day 2 can be continued"), std::string::npos) << result.err;
+}
+
+// The shipped game's own way into a new game reads the stored profile and signs in to the local game services
+// first, and its last frame quits with the game saved: the profile comes out with every value it held, the
+// services keep what they had and hear the profile's achievements again.
+TEST_F(GameRunTest, ANewGameRunKeepsTheStoredProfileAndSavesItsGameOnQuitting)
+{
+    const fs::path user = mFolder / "user";
+    engine::UserDir::configure(user, {});
+    const PlayerInfo stored = apptest::storedProfile();
+    ASSERT_TRUE(engine::SaveFile(Constants::SAVE_FILENAME).save("PlayerInfo", stored));
+    {
+        engine::LocalGameServices services;
+        services.signIn({});
+        services.reportScore("orbolith.leaderboard.classic", 5400, {});
+    }
+    const RunResult result = run(
+        {"--seed", "3", "--fixed-dt", "0.25", "--frames", "200", "--new-game", "BUILDER", "--user-dir", user.string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+
+    engine::UserDir::configure(user, {});
+    engine::SaveFile save(Constants::SAVE_FILENAME);
+    PlayerInfo written;
+    ASSERT_EQ(save.loadInto("PlayerInfo", written), engine::SaveFile::LoadStatus::LOADED);
+    EXPECT_TRUE(apptest::keepsProfile(written, stored));
+    GameInfo game;
+    ASSERT_EQ(save.loadInto("GameInfo", game), engine::SaveFile::LoadStatus::LOADED) << "the quit saved the game";
+    EXPECT_GE(game.nbDaysElapsed, 1);
+    EXPECT_TRUE(save.exists("SolarSystem"));
+
+    engine::LocalGameServices after;
+    EXPECT_EQ(after.holdings().leaderboards.count("orbolith.leaderboard.classic"), 1u);
+    EXPECT_EQ(after.holdings().achievements.count(
+                  GameServicesSettings::achievementId(Constants::ACHIEVEMENTS::ONE_CHALLENGE)),
+              1u)
+        << "the profile's achievement is reported at sign-in";
 }

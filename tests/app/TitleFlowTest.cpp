@@ -1,6 +1,7 @@
 // The title's flow, headless: its groups and the way back through them, and new games that reach their first day
 // in the game scene.
 
+#include "AppTestSupport.h"
 #include "app/GameScene.h"
 #include "app/ProfileVersion.h"
 #include "app/StartVideoService.h"
@@ -27,7 +28,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/AppInfo.h"
 #include "platform/io/SaveFile.h"
+#include "platform/io/SaveFileLayout.h"
+#include "platform/io/SaveWriter.h"
 #include "platform/io/TempFolder.h"
 #include "platform/io/UserDir.h"
 #include "platform/render/Camera.h"
@@ -38,6 +42,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -49,6 +54,8 @@ namespace {
 
 using GROUP = TitlePort::GROUP;
 using SCENARIO = Constants::SCENARIO_NAME;
+using apptest::profileBytes;
+using apptest::storedProfile;
 
 class TitleFlowTest : public ::testing::Test {
 protected:
@@ -107,7 +114,7 @@ TEST_F(TitleFlowTest, TheTitleOpensOnItsHomeGroupWithNoGameToContinue)
     EXPECT_TRUE(title().isShown(GROUP::TITLE));
     EXPECT_FALSE(title().isShown(GROUP::LOADING));
     EXPECT_FALSE(title().canLoadAGame);
-    EXPECT_EQ(title().versionText, "Version 0");
+    EXPECT_EQ(title().versionText, "Version " + std::string(engine::AppInfo::version()));
     EXPECT_TRUE(screens.log.contains("setShown 10 false")) << "no load button";
     EXPECT_TRUE(screens.log.contains("moveCameraY 8.4 0"));
     ASSERT_NE(SoundManager::Instance, nullptr) << "the title keeps the game's sound";
@@ -394,21 +401,87 @@ TEST_F(TitleFlowTest, AProfileSavedAloneIsReadWithoutAGame)
     EXPECT_EQ(PlayerInfo::Instance().getScenarioScore(SCENARIO::CLASSIC), 4321);
 }
 
-TEST_F(TitleFlowTest, ASaveThatFailsToReadIsSetAsideAndTheTitleStartsFresh)
+TEST_F(TitleFlowTest, TheVersionLabelShowsTheApplicationsVersionNotTheStoredNumber)
 {
-    // An intact file whose game record holds a profile's values: its codec fails outside its guards.
     PlayerInfo profile;
-    engine::SaveFile file(Constants::SAVE_FILENAME);
-    ASSERT_TRUE(
-        file.transaction().put("SolarSystem", profile).put("PlayerInfo", profile).put("GameInfo", profile).commit());
-    const std::filesystem::path save = file.path();
-    const std::string written = bytesOf(save);
+    profile.setVersion(2.01f);
+    ASSERT_TRUE(engine::SaveFile(Constants::SAVE_FILENAME).save("PlayerInfo", profile));
     startAgain(screens);
-    EXPECT_FALSE(title().canLoadAGame);
-    EXPECT_TRUE(title().isShown(GROUP::TITLE_GROUP));
-    EXPECT_TRUE(
-        screens.log.contains("displayInfo \"" + LocalisationDatabase::Instance().getString("save_damaged") + "\""));
-    EXPECT_EQ(bytesOf(save.parent_path() / "SavedGalaxy.txt.damaged"), written) << "the old file is kept whole";
+    EXPECT_EQ(title().versionText, "Version " + std::string(engine::AppInfo::version()));
+    EXPECT_TRUE(screens.log.contains("setVersionText \"Version " + std::string(engine::AppInfo::version()) + "\""));
+}
+
+// A save whose game in progress cannot be read keeps the profile it holds: written back into a new file at once,
+// the damaged file set aside whole, the player told.
+TEST_F(TitleFlowTest, AGameThatCannotBeReadIsSetAsideAndItsProfileKept)
+{
+    using Entries = engine::SaveFileLayout::Entries;
+    struct Case {
+        const char* name;
+        std::function<std::string(Entries)> damage;
+    };
+    const auto fileOf = [](const Entries& pEntries) { return engine::SaveFileLayout::encode(pEntries); };
+    const Case cases[] = {
+        {"a byte of the solar system flipped",
+         [&](Entries pEntries) {
+             const std::string intact = fileOf(pEntries);
+             std::string flipped = intact;
+             const std::size_t at = intact.find(pEntries.at("SolarSystem")) + pEntries.at("SolarSystem").size() / 2;
+             flipped[at] = static_cast<char>(flipped[at] ^ 0x10);
+             return flipped;
+         }},
+        {"the solar system cut, with valid checks",
+         [&](Entries pEntries) {
+             std::string& system = pEntries.at("SolarSystem");
+             system.resize(system.size() / 2);
+             return fileOf(pEntries);
+         }},
+        {"the game record holding a profile",
+         [&](Entries pEntries) {
+             pEntries.at("GameInfo") = pEntries.at("PlayerInfo");
+             return fileOf(pEntries);
+         }},
+    };
+    const PlayerInfo stored = storedProfile();
+    const std::filesystem::path save = engine::SaveFile(Constants::SAVE_FILENAME).path();
+    const std::filesystem::path aside = save.parent_path() / "SavedGalaxy.txt.damaged";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameInfo& game = GameInfo::create();
+        game.StartNewGame(scenario(SCENARIO::CLASSIC));
+        game.nbDaysElapsed = 4;
+        game.gameover = false;
+        PlayerInfo::Instance() = stored;
+        engine::SaveFile file(Constants::SAVE_FILENAME);
+        ASSERT_TRUE(GameManager::writeSave(file, game));
+        Entries entries;
+        for (const char* tag : {"SolarSystem", "PlayerInfo", "GameInfo"}) {
+            ASSERT_EQ(file.entry(tag, entries[tag]), engine::SaveFile::LoadStatus::LOADED);
+        }
+        const std::string damaged = c.damage(entries);
+        std::ofstream(save, std::ios::binary | std::ios::trunc) << damaged;
+        screens.log.clear();
+        startAgain(screens);
+
+        EXPECT_FALSE(title().canLoadAGame);
+        EXPECT_TRUE(title().isShown(GROUP::TITLE_GROUP));
+        EXPECT_EQ(profileBytes(PlayerInfo::Instance()), profileBytes(stored)) << "the profile read";
+        EXPECT_EQ(screens.log.count("displayInfo"), 1u);
+        EXPECT_TRUE(screens.log.contains("displayInfo \"" +
+                                         LocalisationDatabase::Instance().getString("save_game_lost") + "\""));
+        EXPECT_EQ(bytesOf(aside), damaged) << "the damaged file is kept whole";
+        engine::SaveFile kept(Constants::SAVE_FILENAME);
+        EXPECT_FALSE(kept.exists("SolarSystem"));
+        EXPECT_TRUE(kept.exists("PlayerInfo")) << "written back at once";
+
+        // The next start runs on the kept profile, and has nothing more to tell.
+        screens.log.clear();
+        startAgain(screens);
+        EXPECT_EQ(profileBytes(PlayerInfo::Instance()), profileBytes(stored));
+        EXPECT_EQ(screens.log.count("displayInfo"), 0u);
+        std::filesystem::remove(aside);
+        std::filesystem::remove(save);
+    }
 }
 
 TEST_F(TitleFlowTest, ADamagedSaveIsSetAsideAndToldAndTheTitleStartsAsWithNoSave)

@@ -1,6 +1,8 @@
 #include "data/GameServicesSettings.h"
 
+#include "data/SheetRows.h"
 #include "platform/core/Log.h"
+#include "platform/io/Assets.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,10 @@ TEST(GameServicesSettingsTest, AFileWithABadRowIsRefusedWhole)
         {"unknown kind", nlohmann::json::parse(R"([{"Kind": "TROPHY", "Name": "MAYA", "Identifier": "x"}])")},
         {"given twice", nlohmann::json::parse(R"([{"Kind": "ACHIEVEMENT", "Name": "MAYA", "Identifier": "x"},
                                                   {"Kind": "ACHIEVEMENT", "Name": "MAYA", "Identifier": "y"}])")},
+        {"a games list without its host",
+         nlohmann::json::parse(R"([{"Kind": "GAMES_LIST", "Name": "ADDRESS", "Identifier": "x"}])")},
+        {"a host that is more than a host",
+         nlohmann::json::parse(R"([{"Kind": "GAMES_LIST", "Name": "HOST", "Identifier": "evil.test/x?y="}])")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -52,6 +58,23 @@ TEST(GameServicesSettingsTest, AFileWithABadRowIsRefusedWhole)
         EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
         EXPECT_EQ(GameServicesSettings::achievementId(ACH::MAYA), before);
     }
+}
+
+TEST(GameServicesSettingsTest, TheGamesListHostIsAShippedSettingThatAFileReplaces)
+{
+    const std::string shipped = GameServicesSettings::gamesListHost();
+    EXPECT_FALSE(shipped.empty());
+    EXPECT_EQ(shipped.find_first_of("/?#@ "), std::string::npos) << shipped;
+    ASSERT_TRUE(GameServicesSettings::load(
+        nlohmann::json::parse(R"([{"Kind": "GAMES_LIST", "Name": "HOST", "Identifier": "127.0.0.1:8080"}])"), "test"));
+    EXPECT_EQ(GameServicesSettings::gamesListHost(), "127.0.0.1:8080");
+    ASSERT_TRUE(GameServicesSettings::load(nlohmann::json::array(), "test"));
+    EXPECT_TRUE(GameServicesSettings::gamesListHost().empty());
+    // The shipped settings again, for the tests that follow.
+    const auto file = engine::Assets::path("data/" + std::string(GameServicesSettings::FILE) + ".json");
+    const auto rows = SheetRows::load(file);
+    ASSERT_TRUE(rows && GameServicesSettings::load(*rows, file.string()));
+    EXPECT_EQ(GameServicesSettings::gamesListHost(), shipped);
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 #include "game/GameManager.h"
 
 #include "ClockFixture.h"
+#include "game/ServicesPanels.h"
 #include "model/SolarSystem.h"
 #include "model/StarshipStructure.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/services/LocalGameServices.h"
+#include "platform/tween/Tweens.h"
+#include "support/FakeGameServices.h"
 #include "support/FakeHud.h"
 #include "support/FakePlanetScene.h"
 #include "support/FakeScreens.h"
@@ -361,6 +368,62 @@ TEST_F(GameManagerTest, SavingWaitsForTheFirstDayAndIsSkippedWhileAShipOrATransi
         EXPECT_EQ(controller->getNbSaves(), before + (c.saved ? 1 : 0));
         controller->starshipStructure = nullptr;
     }
+}
+
+TEST_F(GameManagerTest, TheSaveIconTurnsThenPulsesAndHidesOnUnscaledTimeEvenWithTheGameStopped)
+{
+    engine::Tweens::install();
+    engine::GameObject& icon = engine::SceneManager::activeScene()->createObject("SaveIcon");
+    icon.setActive(false);
+    controller->saveIcon = engine::Ref<engine::GameObject>(icon);
+    game->nbDaysElapsed = 2;
+    engine::Time::setTimeScale(0);
+    controller->Save();
+    EXPECT_TRUE(icon.activeSelf()) << "shown at once";
+    EXPECT_EQ(engine::Tweens::count(icon), 2);
+    // Its turn and its pulse take 1.3 s of real time; the game's time stands still meanwhile.
+    for (int frame = 0; frame < 12; ++frame) {
+        engine::Engine::frame(0.1f);
+    }
+    EXPECT_TRUE(icon.activeSelf()) << "still turning";
+    for (int frame = 0; frame < 4; ++frame) {
+        engine::Engine::frame(0.1f);
+    }
+    EXPECT_FALSE(icon.activeSelf()) << "hidden once the pulse ends";
+
+    // A save skipped by its conditions shows nothing.
+    game->nbDaysElapsed = 0;
+    controller->Save();
+    EXPECT_FALSE(icon.activeSelf());
+    engine::Tweens::reset();
+}
+
+TEST_F(GameManagerTest, TheMenusButtonsOpenTheServicesPanelsAndTheGamesListThroughTheScreens)
+{
+    fakes::FakeScreens screens;
+    engine::LocalGameServices services("Save/TestServices.json");
+    services.setViewer(&ServicesPanels::show);
+    engine::GameServices::install(&services);
+    services.reportScore("board", 12, {});
+
+    // Not signed in: the sign-in comes first, then the panel.
+    controller->DisplayAchievements();
+    EXPECT_TRUE(services.isSignedIn());
+    EXPECT_EQ(screens.log.count("displayAchievements"), 1u);
+    services.reportScore("board", 12, {});
+    controller->DisplayHighscore(Constants::SCENARIO_NAME::CLASSIC);
+    EXPECT_TRUE(screens.log.contains("displayLeaderboards 1"));
+    controller->DiscoverOurGame();
+    EXPECT_TRUE(screens.log.contains("displayMoreGames"));
+
+    // A sign-in that fails opens nothing.
+    test::FakeGameServices refusing(false);
+    refusing.signInSucceeds = false;
+    controller->DisplayAchievements();
+    EXPECT_EQ(refusing.achievementsShown, 0);
+    refusing.signInSucceeds = true;
+    controller->DisplayAchievements();
+    EXPECT_EQ(refusing.achievementsShown, 1);
 }
 
 // A new game's first planet.

@@ -38,11 +38,13 @@ public:
             pDone(true);
         }
     }
-    void showAchievements() override {}
-    void showLeaderboards() override {}
+    void showAchievements() override { ++achievementsShown; }
+    void showLeaderboards() override { ++leaderboardsShown; }
 
     bool signedIn;
     bool signInSucceeds = true;
+    int achievementsShown = 0;
+    int leaderboardsShown = 0;
     std::vector<std::pair<std::string, double>> achievements;
     std::vector<std::pair<std::string, std::int64_t>> scores;
 };

@@ -6,6 +6,8 @@
 #include "ports/ScreensPort.h"
 #include "support/CallLog.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,15 @@ public:
         log.add("setDisplayNewLevel", pValue);
     }
     void InitMenu(bool pValue) override { log.add("InitMenu", pValue); }
+    void displayAchievements(const std::map<std::string, double>& pProgress) override
+    {
+        log.add("displayAchievements", static_cast<int>(pProgress.size()));
+    }
+    void displayLeaderboards(const std::map<std::string, std::int64_t>& pScores) override
+    {
+        log.add("displayLeaderboards", static_cast<int>(pScores.size()));
+    }
+    void displayMoreGames() override { log.add("displayMoreGames"); }
 
 private:
     Registration mRegistration;

@@ -10,8 +10,9 @@ struct SaveType_PlayerInfo : engine::SaveCodec<PlayerInfo, SaveType_PlayerInfo> 
     static void fields(auto& pFields, PlayerInfo& pProfile)
     {
         pFields.property(pProfile, &PlayerInfo::Version, &PlayerInfo::setVersion);
-        pFields.property(pProfile, &PlayerInfo::SoundOn, &PlayerInfo::setSoundOn);
-        pFields.property(pProfile, &PlayerInfo::MusicOn, &PlayerInfo::setMusicOn);
+        // Stored, not set: a profile being read switches no live sound (SavedGame::loadPlayerInfo does, once whole).
+        pFields.value(pProfile.soundOn);
+        pFields.value(pProfile.musicOn);
         resourceBarOrder(pFields, pProfile);
         SaveFields::fixedArray(pFields, pProfile.resourceUnlocked);
         SaveFields::fixedArray(pFields, pProfile.structureUnlocked);

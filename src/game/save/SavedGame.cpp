@@ -17,7 +17,11 @@ SavedGame::LoadStatus SavedGame::loadPlayerInfo(engine::SaveFile& pFile)
     PlayerInfo fresh;
     const LoadStatus status = pFile.loadInto("PlayerInfo", fresh);
     if (status == LoadStatus::LOADED) {
-        PlayerInfo::Instance() = fresh;
+        PlayerInfo& live = PlayerInfo::Instance();
+        live = fresh;
+        // Only now does the sound follow the profile's options.
+        live.setSoundOn(fresh.soundOn);
+        live.setMusicOn(fresh.musicOn);
     }
     return status;
 }
@@ -29,10 +33,15 @@ SavedGame::LoadStatus SavedGame::loadGame(engine::SaveFile& pFile)
     if (status != LoadStatus::LOADED) {
         return status;
     }
+    auto system = std::make_unique<SolarSystem>();
+    const LoadStatus systemStatus = pFile.loadInto("SolarSystem", *system);
+    if (systemStatus != LoadStatus::LOADED && systemStatus != LoadStatus::MISSING) {
+        // A record never goes live without the system it was saved with.
+        return systemStatus;
+    }
     GameInfo::setInstance(std::move(record));
     GameInfo& game = *GameInfo::Instance();
-    auto system = std::make_unique<SolarSystem>();
-    if (pFile.loadInto("SolarSystem", *system) == LoadStatus::LOADED) {
+    if (systemStatus == LoadStatus::LOADED) {
         // The planets' links read the current record (research bonuses), so it is in place first.
         SolarSystem& kept = *system;
         game.setCurrentSolarSystem(std::move(system));

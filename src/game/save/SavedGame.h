@@ -15,12 +15,12 @@ public:
     using LoadStatus = engine::SaveFile::LoadStatus;
 
     // Read into a fresh profile, copied into the live one only once it is whole: a failed read never leaves
-    // the profile half-read (to be saved back so), and every reference to it stays valid.
+    // the profile half-read (to be saved back so) nor the sound switched, and every reference to it stays valid.
     static LoadStatus loadPlayerInfo(engine::SaveFile& pFile);
 
-    // The game record read into a new one that, once whole, becomes the current record (the previous one is
-    // freed; nothing changes when it fails); then, when the entry exists, its solar system read into a new one
-    // that becomes the record's once whole, and relinked. The status is the record's.
+    // The game record and, when its entry exists, its solar system, each read into a new object; once both are
+    // whole the record becomes the current one (the previous one is freed) with the system relinked. Nothing
+    // changes when either fails, and the status is the failing entry's.
     static LoadStatus loadGame(engine::SaveFile& pFile);
 
     // What the records leave out, for a system just read and its record.

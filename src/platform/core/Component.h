@@ -44,6 +44,10 @@ protected:
     virtual void update() {}
     virtual void lateUpdate() {}
     virtual void onDestroy() {}
+    // The application is asked to quit, or goes to the background (pPaused true) where the system may end it
+    // without another word: every scene still stands.
+    virtual void onApplicationQuit() {}
+    virtual void onApplicationPause(bool /*pPaused*/) {}
 
     // Calls keyed by name, in scaled time. Several may share a name; cancelInvoke(name) stops them all.
     void invoke(std::string_view pName, float pDelay, std::function<void()> pCall);

@@ -25,6 +25,7 @@ struct LoopState {
     int maxFixedSteps = Engine::DEFAULT_MAX_FIXED_STEPS;
     bool inFrame = false;
     bool quit = false;
+    bool paused = false;
 };
 
 LoopState& loop()
@@ -120,7 +121,25 @@ void Engine::setTweenHook(std::function<void(float, float)> pHook)
 
 void Engine::requestQuit()
 {
+    if (loop().quit) {
+        return;
+    }
     loop().quit = true;
+    World::get().deliverApplicationQuit();
+}
+
+void Engine::setApplicationPaused(bool pPaused)
+{
+    if (loop().paused == pPaused) {
+        return;
+    }
+    loop().paused = pPaused;
+    World::get().deliverApplicationPause(pPaused);
+}
+
+bool Engine::applicationPaused()
+{
+    return loop().paused;
 }
 
 bool Engine::quitRequested()

@@ -17,8 +17,13 @@ public:
     static void setDrawHook(std::function<void()> pHook);
     static void setPhysicsHook(std::function<void(float)> pHook);
     static void setTweenHook(std::function<void(float, float)> pHook);
+    // The first request tells every live component (onApplicationQuit) at once, before anything is torn down.
     static void requestQuit();
     static bool quitRequested();
+    // The application goes to the background (true) or comes back (false); each change is told to every live
+    // component (onApplicationPause).
+    static void setApplicationPaused(bool pPaused);
+    static bool applicationPaused();
     // Tests: destroys every object (with their callbacks) and clears scenes, time, timers, hooks and registrations.
     static void reset();
 

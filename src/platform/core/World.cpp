@@ -403,6 +403,22 @@ void World::forEachActiveComponent(const std::function<void(Component&)>& pVisit
     }
 }
 
+void World::deliverApplicationQuit()
+{
+    forEachActiveComponent([this](Component& pComponent) {
+        CallbackScope scope(*this);
+        pComponent.onApplicationQuit();
+    });
+}
+
+void World::deliverApplicationPause(bool pPaused)
+{
+    forEachActiveComponent([this, pPaused](Component& pComponent) {
+        CallbackScope scope(*this);
+        pComponent.onApplicationPause(pPaused);
+    });
+}
+
 GameObject* World::findObject(std::string_view pName)
 {
     for (Scene* scene : {mActive.get(), mKept.get()}) {

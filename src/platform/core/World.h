@@ -44,6 +44,8 @@ public:
     Scene& replaceActiveScene(std::string pName);
     void keepOnLoad(GameObject& pObject);
     void forEachActiveComponent(const std::function<void(Component&)>& pVisit);
+    void deliverApplicationQuit();
+    void deliverApplicationPause(bool pPaused);
     GameObject* findObject(std::string_view pName);
 
     // True while the engine is delivering a lifecycle callback (loads wait for the end of the frame then).

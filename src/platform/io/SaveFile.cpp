@@ -29,6 +29,8 @@ struct SaveFile::Contents {
     enum class State { ABSENT, INTACT, DAMAGED, UNREADABLE };
     State state = State::ABSENT;
     SaveFileLayout::Entries entries;
+    // Entries of an INTACT file that fail their own check.
+    std::vector<std::string> damagedEntries;
 };
 
 SaveFile::SaveFile(std::string pName, SaveStorage& pStorage) : mName(std::move(pName)), mStorage(&pStorage) {}
@@ -80,7 +82,24 @@ SaveFile::Contents SaveFile::readContents()
     }
     contents.state = Contents::State::INTACT;
     contents.entries = std::move(decoded.entries);
+    contents.damagedEntries = std::move(decoded.damagedEntries);
+    if (!contents.damagedEntries.empty()) {
+        reportDamagedEntries(contents.damagedEntries);
+    }
     return contents;
+}
+
+void SaveFile::reportDamagedEntries(const std::vector<std::string>& pTags)
+{
+    if (mDamagedEntriesReported) {
+        return;
+    }
+    mDamagedEntriesReported = true;
+    std::string tags;
+    for (const auto& tag : pTags) {
+        tags += (tags.empty() ? "" : ", ") + std::string("\"") + tag + "\"";
+    }
+    Log::error("Save file " + mName + " has damaged entries (" + tags + "); its other entries are read");
 }
 
 bool SaveFile::setDamagedFileAside(const std::filesystem::path& pFile, const std::string& pWhy)
@@ -132,7 +151,8 @@ SaveFile::LoadStatus SaveFile::entry(std::string_view pTag, std::string& pBytes)
     }
     const auto found = contents.entries.find(pTag);
     if (found == contents.entries.end()) {
-        return LoadStatus::MISSING;
+        // Not found beside damaged entries, it may be one of them, its tag being what was damaged.
+        return contents.damagedEntries.empty() ? LoadStatus::MISSING : LoadStatus::DAMAGED;
     }
     pBytes = std::move(found->second);
     return LoadStatus::LOADED;
@@ -178,7 +198,12 @@ bool SaveFile::commit(const SaveTransaction::Changes& pChanges)
         Log::error("Save to " + mName + " refused: the file there cannot be read and is kept as it is");
         return false;
     }
-    bool changed = false;
+    // The damaged entries are kept in the file set aside; the intact ones go on in the new file, written even when
+    // nothing else changes.
+    bool changed = !contents.damagedEntries.empty();
+    if (changed && !setDamagedFileAside(path(), "entries fail their checks")) {
+        return false;
+    }
     for (const auto& [tag, bytes] : pChanges) {
         if (bytes) {
             contents.entries.insert_or_assign(tag, *bytes);

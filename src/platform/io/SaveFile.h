@@ -10,18 +10,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
-// A file that fails its checks is damaged as a whole: the first operation that reads it logs why, moves it
-// aside (never overwriting anything) and goes on as if there were no file.
+// A file whose header or framing fails its checks is damaged as a whole: the first operation that reads it logs
+// why, moves it aside (never overwriting anything) and goes on as if there were no file. Within intact framing an
+// entry that fails its own check is damaged alone: the others are handed out, and the first save over the file
+// moves it aside before writing the intact entries and its own into a new one.
 class SaveFile {
 public:
     enum class LoadStatus {
         LOADED,
         // No file, or no entry of that tag.
         MISSING,
-        // The file failed its checks and was set aside; no value was read.
+        // The entry (or the whole file, then set aside) failed its checks; no value was read.
         DAMAGED,
         // The entry is intact but held fewer or other values than its codec reads outside its guards.
         FAILED,
@@ -105,11 +108,13 @@ private:
     Contents readContents();
     bool commit(const SaveTransaction::Changes& pChanges);
     bool setDamagedFileAside(const std::filesystem::path& pFile, const std::string& pWhy);
+    void reportDamagedEntries(const std::vector<std::string>& pTags);
     void reportFailedRead(std::string_view pTag, std::string_view pWhy) const;
 
     std::string mName;
     SaveStorage* mStorage = nullptr;
     std::optional<std::filesystem::path> mSetAside;
+    bool mDamagedEntriesReported = false;
 };
 
 }  // namespace engine

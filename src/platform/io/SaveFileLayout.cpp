@@ -55,7 +55,7 @@ private:
 
 SaveFileLayout::Decoded damaged(std::string pWhy)
 {
-    return {{}, std::move(pWhy)};
+    return {{}, {}, std::move(pWhy)};
 }
 
 }  // namespace
@@ -116,7 +116,8 @@ SaveFileLayout::Decoded SaveFileLayout::decode(std::string_view pBytes)
             return damaged("the file ends inside " + entry);
         }
         if (Crc32::of(covered) != check) {
-            return damaged(entry + " fails its check");
+            decoded.damagedEntries.emplace_back(tag);
+            continue;
         }
         if (!decoded.entries.emplace(std::string(tag), std::string(payload)).second) {
             return damaged(entry + " repeats the tag \"" + std::string(tag) + "\"");

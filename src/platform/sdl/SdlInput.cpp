@@ -181,6 +181,11 @@ void SdlInput::pumpEvents()
             Engine::requestQuit();
             continue;
         }
+        // On a phone the usual way out: the application goes to the background and is ended there.
+        if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERFOREGROUND) {
+            Engine::setApplicationPaused(event.type == SDL_APP_WILLENTERBACKGROUND);
+            continue;
+        }
         InputEvent translated;
         if (translate(event, translated)) {
             Input::inject(translated);

@@ -2,12 +2,14 @@
 // bytes, and the loaded world plays on exactly as the original; a save file cut or damaged anywhere never loads
 // a mixed world.
 
+#include "game/SoundManager.h"
 #include "game/save/SaveType_GameInfo.h"
 #include "game/save/SaveType_PlayerInfo.h"
 #include "game/save/SaveType_SolarSystem.h"
 #include "game/save/SavedGame.h"
 #include "model/BoardSignStructure.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/io/SaveFile.h"
 #include "platform/io/SimulatedDisk.h"
 #include "platform/io/UserDir.h"
@@ -245,6 +247,7 @@ TEST_F(GameSaveTest, ALoadedGameSavesTheSameBytesAndPlaysOnAsTheOriginal)
     EXPECT_EQ(stateOf(play.game()), original);
 }
 
+// A cut damages the whole file; a flipped byte damages its entry alone, and the others still load, each whole.
 TEST_F(GameSaveTest, ASaveFileCutOrDamagedAnywhereNeverLoadsAMixedWorld)
 {
     GameDriver play(WORLD_SEED);
@@ -253,25 +256,47 @@ TEST_F(GameSaveTest, ASaveFileCutOrDamagedAnywhereNeverLoadsAMixedWorld)
     engine::SaveFile writtenFile(Constants::SAVE_FILENAME, written);
     ASSERT_TRUE(GameManager::writeSave(writtenFile, play.game()));
     const std::string saved = written.files().at(writtenFile.path());
+    const std::string profileSaved = savetestBytes(PlayerInfo::Instance());
+    // The game as the intact file loads it, relinked.
+    const auto bytesOfGame = [] {
+        engine::SaveWriter game;
+        engine::SaveType<GameInfo>::write(*GameInfo::Instance(), game);
+        engine::SaveType<SolarSystem>::write(*GameInfo::Instance()->CurrentSolarSystem(), game);
+        return game.takeBytes();
+    };
+    ASSERT_EQ(SavedGame::loadGame(writtenFile), Status::LOADED);
+    const std::string gameSaved = bytesOfGame();
 
     play.newGame();
-    GameInfo* running = GameInfo::Instance();
     PlayerInfo& profile = PlayerInfo::Instance();
     profile.UpdateHighscore(321, Constants::CIV_TYPES::OWL, Constants::SCENARIO_NAME::RAPID);
-    const std::string profileBefore = savetestBytes(profile);
+    const PlayerInfo profileBefore = profile;
+    const std::string profileBeforeBytes = savetestBytes(profile);
     engine::LogCapture quiet;
-    const auto expectNothingLoads = [&](const std::string& pBytes) {
+    const auto expectWholeOrNothing = [&](const std::string& pBytes, bool pCut) {
         test::SimulatedDisk disk;
         engine::SaveFile file(Constants::SAVE_FILENAME, disk);
         disk.putSynced(file.path(), pBytes);
-        EXPECT_NE(SavedGame::loadPlayerInfo(file), Status::LOADED);
-        EXPECT_NE(SavedGame::loadGame(file), Status::LOADED);
-        EXPECT_EQ(GameInfo::Instance(), running) << "the running game is kept";
-        EXPECT_EQ(savetestBytes(profile), profileBefore) << "the profile is kept";
+        GameInfo* running = GameInfo::Instance();
+        if (SavedGame::loadPlayerInfo(file) == Status::LOADED) {
+            EXPECT_FALSE(pCut);
+            EXPECT_EQ(savetestBytes(profile), profileSaved) << "a profile loads whole";
+        } else {
+            EXPECT_EQ(savetestBytes(profile), profileBeforeBytes) << "the profile is kept";
+        }
+        if (SavedGame::loadGame(file) == Status::LOADED) {
+            EXPECT_FALSE(pCut);
+            GameInfo& loaded = *GameInfo::Instance();
+            ASSERT_NE(loaded.CurrentSolarSystem(), nullptr) << "a game loads with its system";
+            EXPECT_EQ(bytesOfGame(), gameSaved) << "a game loads whole";
+        } else {
+            EXPECT_EQ(GameInfo::Instance(), running) << "the running game is kept";
+        }
+        profile = profileBefore;
     };
     for (std::size_t length = 0; length < saved.size(); ++length) {
         SCOPED_TRACE("cut at " + std::to_string(length));
-        expectNothingLoads(saved.substr(0, length));
+        expectWholeOrNothing(saved.substr(0, length), true);
         if (::testing::Test::HasFailure()) {
             break;
         }
@@ -280,7 +305,7 @@ TEST_F(GameSaveTest, ASaveFileCutOrDamagedAnywhereNeverLoadsAMixedWorld)
         SCOPED_TRACE("byte flipped at " + std::to_string(at));
         std::string flipped = saved;
         flipped[at] = static_cast<char>(flipped[at] ^ 0x5A);
-        expectNothingLoads(flipped);
+        expectWholeOrNothing(flipped, false);
         if (::testing::Test::HasFailure()) {
             break;
         }
@@ -356,14 +381,20 @@ TEST_F(GameSaveTest, AGameSaveStoppedAtAnyStepLeavesTheOldOrTheNewSaveInFull)
 TEST_F(GameSaveTest, AProfileThatFailsToLoadLeavesTheLiveOneWhole)
 {
     GameDriver play(WORLD_SEED);
+    SoundManager& sound = engine::SceneManager::activeScene()->createObject("Sound").addComponent<SoundManager>();
+    ASSERT_EQ(SoundManager::Instance, &sound);
     PlayerInfo& live = PlayerInfo::Instance();
     live.UpdateHighscore(900, Constants::CIV_TYPES::OWL, Constants::SCENARIO_NAME::CLASSIC);
     live.setSoundOn(false);
+    live.setMusicOn(false);
     engine::SaveFile file(Constants::SAVE_FILENAME);
+    // Cut after its sound values, both on.
     ASSERT_TRUE(file.save("PlayerInfo", ProfileStart{}));
     engine::LogCapture quiet;
     EXPECT_EQ(SavedGame::loadPlayerInfo(file), Status::FAILED);
     EXPECT_FALSE(live.SoundOn()) << "the live profile is not touched";
+    EXPECT_FALSE(sound.isSoundActive()) << "the options and the sound agree";
+    EXPECT_FALSE(sound.isMusicActive());
     EXPECT_EQ(live.Version(), 0.0f);
     EXPECT_EQ(live.getScenarioScore(Constants::SCENARIO_NAME::CLASSIC), 900);
     EXPECT_EQ(&PlayerInfo::Instance(), &live);
@@ -371,6 +402,8 @@ TEST_F(GameSaveTest, AProfileThatFailsToLoadLeavesTheLiveOneWhole)
     ASSERT_TRUE(file.save("PlayerInfo", PlayerInfo()));
     EXPECT_EQ(SavedGame::loadPlayerInfo(file), Status::LOADED);
     EXPECT_TRUE(live.SoundOn()) << "a whole profile replaces the live one in place";
+    EXPECT_TRUE(sound.isSoundActive()) << "and the sound follows it";
+    EXPECT_TRUE(sound.isMusicActive());
     EXPECT_EQ(live.getScenarioScore(Constants::SCENARIO_NAME::CLASSIC), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/DiskSaveStorage.h"
+#include "platform/io/SaveFileLayout.h"
 #include "platform/io/SaveTestRecords.h"
 #include "platform/io/SimulatedDisk.h"
 #include "platform/io/TempFolder.h"
@@ -300,48 +301,117 @@ TEST_F(SaveFileTest, DamagedFileIsSetAsideAndNeverOverwritten)
     EXPECT_EQ(readBytes(saveFolder() / "SavedGalaxy.txt.damaged-2"), "not a save");
 }
 
-TEST_F(SaveFileTest, EveryCutAndEveryFlippedByteIsReportedAsDamage)
+// Where each entry's bytes lie in a file of the layout: its two lengths frame it, its tag, payload and check are
+// what its own check stands for.
+struct EntrySpan {
+    std::string tag;
+    std::size_t start = 0;
+    std::size_t end = 0;
+    std::vector<std::size_t> lengths;
+};
+
+std::vector<EntrySpan> entrySpans(const engine::SaveFileLayout::Entries& pEntries)
+{
+    constexpr std::size_t NUMBER = 4;
+    std::size_t at = engine::SaveFileLayout::MAGIC.size() + 3 * NUMBER;
+    std::vector<EntrySpan> spans;
+    for (const auto& [tag, payload] : pEntries) {
+        EntrySpan span{tag, at, 0, {}};
+        for (std::size_t i = 0; i < NUMBER; ++i) {
+            span.lengths.push_back(at + i);
+            span.lengths.push_back(at + NUMBER + tag.size() + i);
+        }
+        at += NUMBER + tag.size() + NUMBER + payload.size() + NUMBER;
+        span.end = at;
+        spans.push_back(span);
+    }
+    return spans;
+}
+
+TEST_F(SaveFileTest, ACutOrADamagedFrameDamagesTheFileAndADamagedEntryOnlyItself)
 {
     engine::SaveFile file(FILE_NAME);
-    ASSERT_TRUE(commitSave(file, firstSave()));
+    const GameSave save = firstSave();
+    ASSERT_TRUE(commitSave(file, save));
     const fs::path path = file.path();
     const std::string intact = readBytes(path);
     const fs::path aside = saveFolder() / "SavedGalaxy.txt.damaged";
+    std::string unused;
+    ASSERT_EQ(file.entry("PlayerInfo", unused), Status::LOADED);
+    engine::SaveFileLayout::Entries entries;
+    for (const char* tag : {"SolarSystem", "PlayerInfo", "GameInfo"}) {
+        ASSERT_EQ(file.entry(tag, entries[tag]), Status::LOADED);
+    }
+    ASSERT_EQ(engine::SaveFileLayout::encode(entries), intact);
+    const std::vector<EntrySpan> spans = entrySpans(entries);
 
-    auto expectDamaged = [&](const std::string& pBytes) {
+    // pDamaged: the tag of the one entry whose own check fails, empty when the whole file is damaged.
+    auto expectDamage = [&](const std::string& pBytes, const std::string& pDamaged) {
         writeBytes(path, pBytes);
         engine::LogCapture log;
         UnsyncedStorage storage;
         engine::SaveFile damaged(FILE_NAME, storage);
-        test::SolarSystem system;
-        test::Profile profile;
-        profile.version = -1.f;
-        test::GameRecord game;
-        ASSERT_EQ(damaged.loadInto("SolarSystem", system), Status::DAMAGED);
-        EXPECT_EQ(damaged.loadInto("PlayerInfo", profile), Status::MISSING);
-        EXPECT_EQ(damaged.loadInto("GameInfo", game), Status::MISSING);
-        // Not one value of the damaged entries reached the objects.
-        EXPECT_TRUE(system == test::SolarSystem{});
-        EXPECT_EQ(profile.version, -1.f);
-        EXPECT_EQ(game, test::GameRecord{});
+        GameSave loaded;
+        loaded.profile.version = -1.f;
+        const Status statuses[] = {damaged.loadInto("SolarSystem", loaded.system),
+                                   damaged.loadInto("PlayerInfo", loaded.profile),
+                                   damaged.loadInto("GameInfo", loaded.game)};
         EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
+        if (pDamaged.empty()) {
+            ASSERT_EQ(statuses[0], Status::DAMAGED);
+            EXPECT_EQ(statuses[1], Status::MISSING);
+            EXPECT_EQ(statuses[2], Status::MISSING);
+            // Not one value of the damaged file reached the objects.
+            EXPECT_TRUE(loaded.system == test::SolarSystem{});
+            EXPECT_EQ(loaded.profile.version, -1.f);
+            EXPECT_EQ(loaded.game, test::GameRecord{});
+            EXPECT_EQ(readBytes(aside), pBytes);
+            fs::remove(aside);
+            return;
+        }
+        EXPECT_EQ(statuses[0], pDamaged == "SolarSystem" ? Status::DAMAGED : Status::LOADED);
+        EXPECT_EQ(statuses[1], pDamaged == "PlayerInfo" ? Status::DAMAGED : Status::LOADED);
+        EXPECT_EQ(statuses[2], pDamaged == "GameInfo" ? Status::DAMAGED : Status::LOADED);
+        EXPECT_TRUE(pDamaged == "SolarSystem" ? loaded.system == test::SolarSystem{} : loaded.system == save.system);
+        EXPECT_TRUE(pDamaged == "PlayerInfo" ? loaded.profile.version == -1.f : loaded.profile == save.profile);
+        EXPECT_TRUE(pDamaged == "GameInfo" ? loaded.game == test::GameRecord{} : loaded.game == save.game);
+        EXPECT_FALSE(damaged.setAside().has_value()) << "reading leaves the file where it is";
+        // The next save moves the damaged file aside whole and keeps the intact entries in the new one.
+        test::Profile changed = save.profile;
+        changed.achievements.push_back(5);
+        ASSERT_TRUE(damaged.save("PlayerInfo", changed));
         EXPECT_EQ(readBytes(aside), pBytes);
+        EXPECT_EQ(damaged.load<test::Profile>("PlayerInfo"), changed);
+        for (const char* tag : {"SolarSystem", "GameInfo"}) {
+            std::string bytes;
+            EXPECT_EQ(damaged.entry(tag, bytes), tag == pDamaged ? Status::MISSING : Status::LOADED) << tag;
+        }
         fs::remove(aside);
     };
     for (std::size_t length = 0; length < intact.size(); ++length) {
         SCOPED_TRACE("cut to " + std::to_string(length) + " bytes");
-        expectDamaged(intact.substr(0, length));
+        expectDamage(intact.substr(0, length), "");
     }
     for (const unsigned char mask : {0x01, 0xFF}) {
         for (std::size_t at = 0; at < intact.size(); ++at) {
             SCOPED_TRACE("byte " + std::to_string(at) + " flipped by " + std::to_string(mask));
             std::string flipped = intact;
             flipped[at] = static_cast<char>(flipped[at] ^ mask);
-            expectDamaged(flipped);
+            std::string damagedEntry;
+            for (const EntrySpan& span : spans) {
+                const bool framing = std::find(span.lengths.begin(), span.lengths.end(), at) != span.lengths.end();
+                if (at >= span.start && at < span.end && !framing) {
+                    damagedEntry = span.tag;
+                }
+            }
+            expectDamage(flipped, damagedEntry);
+            if (::testing::Test::HasFailure()) {
+                return;
+            }
         }
     }
     SCOPED_TRACE("a stray byte after the end");
-    expectDamaged(intact + '\0');
+    expectDamage(intact + '\0', "");
 }
 
 // A save of three entries stopped at every step, by a failing step or by a power cut that loses what was not
