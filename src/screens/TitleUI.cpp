@@ -11,6 +11,7 @@
 #include "platform/ui/UiFactory.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
+#include "screens/Options.h"
 #include "screens/PlainLook.h"
 
 #include <string>
@@ -139,7 +140,8 @@ TitleUI& TitleUI::build()
 
     buildMissions(ui, root);
     buildSpecies(ui, root);
-    group(ui, GROUP::CHOOSE_OPTION, stretched("Options", root).gameObject());
+    ui.options = &Options::build(root);
+    group(ui, GROUP::CHOOSE_OPTION, ui.options->gameObject());
     group(ui, GROUP::PLANET_VIEW, stretched("PlanetView", root).gameObject());
 
     // The back bar along the bottom.

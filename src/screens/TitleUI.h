@@ -20,6 +20,7 @@ class Transform;
 
 class ChooseFaction;
 class ChooseMissionUI;
+class Options;
 
 class TitleUI : public engine::Component, public TitlePort {
 public:
@@ -51,6 +52,7 @@ public:
     engine::Image* loadingImage = nullptr;
     ChooseMissionUI* missions = nullptr;
     ChooseFaction* faction = nullptr;
+    Options* options = nullptr;
     // Set by the flow: whether the mission list shows the modes or the challenges.
     std::function<bool()> isModeList;
 

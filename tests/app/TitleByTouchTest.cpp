@@ -5,15 +5,19 @@
 #include "app/NewGameStart.h"
 #include "app/TitleScene.h"
 #include "game/GameManager.h"
+#include "game/save/SaveType_PlayerInfo.h"
 #include "model/GameInfo.h"
 #include "model/PlayerInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/SaveFile.h"
 #include "platform/io/TempFolder.h"
 #include "platform/io/UserDir.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
+#include "screens/Options.h"
 #include "support/SceneDriver.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +149,32 @@ TEST_F(TitleByTouchTest, TheBackBarStepsBackThroughTheScreensToTheHome)
     SceneDriver::tap(*views().backButton);
     EXPECT_TRUE(shown(*views().firstTouchButton));
     EXPECT_FALSE(shown(*views().backButton));
+}
+
+TEST_F(TitleByTouchTest, AnOptionChangedOnTheTitleIsInTheSaveOnceThePanelIsLeft)
+{
+    tutorialPlayed();
+    run.emplace(6);
+    SceneDriver::frame();
+    SceneDriver::tap(*views().firstTouchButton);
+    SceneDriver::tap(*views().optionsButton);
+    Options& options = *views().options;
+    ASSERT_TRUE(shown(options));
+    ASSERT_TRUE(options.musicToggle->isOn());
+    SceneDriver::tap(*options.musicToggle);
+    SceneDriver::tap(*options.temperatureButtons[2]);
+    EXPECT_FALSE(PlayerInfo::Instance().MusicOn());
+    const auto before = engine::SaveFile(Constants::SAVE_FILENAME).load<PlayerInfo>("PlayerInfo");
+    ASSERT_TRUE(before);
+    EXPECT_TRUE(before->MusicOn()) << "written when the panel is left, not at each tap";
+
+    SceneDriver::tap(*views().backButton);
+    EXPECT_TRUE(shown(*views().newGameButton));
+    const auto stored = engine::SaveFile(Constants::SAVE_FILENAME).load<PlayerInfo>("PlayerInfo");
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->MusicOn());
+    EXPECT_EQ(stored->TemperatureMode(), Constants::TEMPERATURE_MODE::KELVIN);
+    EXPECT_EQ(stored->getScenarioScore(SCENARIO::TUTORIAL), 100) << "the rest of the profile kept";
 }
 
 }  // namespace
