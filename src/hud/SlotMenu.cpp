@@ -32,6 +32,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "screens/BackKey.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,12 +136,14 @@ void SlotMenu::start()
 void SlotMenu::update()
 {
     ControleManager* control = ControleManager::Instance;
-    if (!control || !engine::Input::keyPressed(engine::Key::Back)) {
+    if (!control || !engine::Input::keyPressed(engine::Key::Back) || BackKey::taken()) {
         return;
     }
     if (control->ControlState() == ControleManager::CONTROL_STATE::SLOT_FOCUS) {
+        BackKey::take();
         Back();
     } else if (control->ControlState() == ControleManager::CONTROL_STATE::BUILD_MENU) {
+        BackKey::take();
         hideMenu();
     }
 }

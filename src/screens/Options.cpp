@@ -19,7 +19,7 @@ namespace {
 
 using engine::UiFactory;
 
-constexpr engine::Vec2 PANEL{620, 760};
+constexpr engine::Vec2 PANEL{620, 640};
 constexpr engine::Vec2 TOGGLE{440, 56};
 constexpr float ROW = 78;
 constexpr float TEXT_SIZE = 28;

@@ -1,13 +1,18 @@
 // The title's screens drawn by the SDL backend under its offscreen driver, each reached by a click as the window
 // sends it: the home, the choice of a game, a new game's kind, the challenges with a card, the species page and
-// the loading view. Each frame is written as a PNG and must show the screen's own controls.
+// the loading view; then the pause popup over a game's planet, with its options. Each frame is written as a PNG and
+// must show the screen's own controls.
 
 #include "app/NewGameStart.h"
 #include "game/GameManager.h"
+#include "hud/ScreenUI.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
+#include "screens/MissionUI.h"
+#include "screens/Popup.h"
 #include "support/SdlGameSession.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +85,20 @@ TEST_F(TitleScreensShotTest, EveryTitleScreenIsDrawnAndReachedByClicks)
     click(*views->faction->startButton);
     EXPECT_TRUE(views->groups[static_cast<std::size_t>(TitlePort::GROUP::LOADING)]->activeInHierarchy());
     shot("loading");
+}
+
+TEST_F(TitleScreensShotTest, ThePausePopupAndItsOptionsAreDrawnOverThePlanet)
+{
+    scenerun::SdlGameSession session(mFolder, 3);
+    ASSERT_TRUE(session.started());
+    engine::Input::inject(engine::InputEvent::keyDown(engine::Key::Back));
+    frames(1);
+    engine::Input::inject(engine::InputEvent::keyUp(engine::Key::Back));
+    frames(40);
+    ASSERT_TRUE(ScreenUI::Instance->popupPause->gameObject().activeSelf());
+    shot("pause");
+    click(*ScreenUI::Instance->currentMissionUI->optionsButton);
+    shot("pause_options");
 }
 
 }  // namespace
