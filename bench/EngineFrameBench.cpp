@@ -4,6 +4,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/pool/ObjectPool.h"
+#include "platform/pool/Templates.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,3 +66,22 @@ void BM_FrameOfRepeatingCalls(benchmark::State& pState)
 BENCHMARK(BM_FrameOfRepeatingCalls)->Arg(100);
 
 }  // namespace
+
+// Spawning a crowd from the pool: each spawn costs the same share however many came before.
+void BM_SpawnACrowd(benchmark::State& pState)
+{
+    engine::Engine::reset();
+    engine::Templates::add("Crowd", [](engine::GameObject&) {});
+    for (auto _ : pState) {
+        for (int i = 0; i < pState.range(0); ++i) {
+            benchmark::DoNotOptimize(engine::ObjectPool::spawn("Crowd"));
+        }
+        pState.PauseTiming();
+        engine::Engine::reset();
+        engine::ObjectPool::reset();
+        pState.ResumeTiming();
+    }
+    pState.SetItemsProcessed(pState.iterations() * pState.range(0));
+    engine::Templates::reset();
+}
+BENCHMARK(BM_SpawnACrowd)->Arg(1000)->Arg(20000);

@@ -537,8 +537,15 @@ void TitleScene::migrateGame(GameInfo& pGame)
     // The old layout counted ten ticks where this one counts one.
     pGame.time /= 10;
     if (static_cast<std::size_t>(pGame.CurrentScenarioName()) >= MIGRATED_SCENARIO_INDEX) {
-        pGame.setCurrentScenarioName(
-            static_cast<Constants::SCENARIO_NAME>(static_cast<int>(pGame.CurrentScenarioName()) + 1));
+        const auto moved = static_cast<Constants::SCENARIO_NAME>(static_cast<int>(pGame.CurrentScenarioName()) + 1);
+        // The old layout had no scenario past the one before the last: a game naming it is kept as it stands.
+        if (Constants::toName(moved).empty()) {
+            engine::Log::warning("TitleScene: the saved game's scenario " +
+                                 std::to_string(static_cast<int>(pGame.CurrentScenarioName())) +
+                                 " has no place in this version's list; it is kept as it stands");
+        } else {
+            pGame.setCurrentScenarioName(moved);
+        }
     }
     for (Planet* planet : pGame.colonizedPlanets) {
         for (const auto& place : planet->slots) {

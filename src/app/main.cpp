@@ -155,6 +155,7 @@ int main(int argc, char** argv)
     if (status == 0) {
         runLoop(line, clock);
     }
+    engine::Log::summariseRepeats();
     if (line.screenshot && !engine::SdlBackend::writeScreenshot(*line.screenshot)) {
         status = 1;
     }

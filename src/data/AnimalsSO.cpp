@@ -2,8 +2,10 @@
 
 #include "data/CellError.h"
 #include "data/SheetCell.h"
+#include "data/SheetColumn.h"
 #include "data/SheetDoubts.h"
 #include "data/SheetNames.h"
+#include "data/SheetRanges.h"
 #include "data/SheetRows.h"
 #include "model/GameInfo.h"
 #include "platform/core/Log.h"
@@ -13,26 +15,30 @@
 
 namespace {
 
-// The columns of its rows, read by the import and by the strict check alike.
+// The columns of its rows with the ranges of their numbers, read by the import and by the strict check alike.
 struct Column {
-    static constexpr std::string_view NAME = "Name";
-    static constexpr std::string_view FOOD = "Food";
-    static constexpr std::string_view FAV_RESOURCES = "FavResources";
-    static constexpr std::string_view BONUS_TIME_PROD = "BonusTimeProd";
-    static constexpr std::string_view GROUND_TYPE_PREF = "GroundTypePref";
-    static constexpr std::string_view SURVIVAL_BASE = "SurvivalBase";
-    static constexpr std::string_view TECHNO = "Techno";
-    static constexpr std::string_view MILITARY = "Military";
-    static constexpr std::string_view CONTACT = "Contact";
-    static constexpr std::string_view ABANDON = "Abandon";
-    static constexpr std::string_view ASCENSION_SPEED = "AscensionSpeed";
-    static constexpr std::string_view HOSTILITY = "Hostility";
-    static constexpr std::string_view SUSCEPTIBILITY = "Susceptibility";
-    static constexpr std::string_view CRITICAL_PROD = "CriticalProd";
-    static constexpr std::string_view LOADOUT_RESOURCES = "LoadoutResources";
-    static constexpr std::string_view RESEARCH_1 = "Research_1";
-    static constexpr std::string_view RESEARCH_2 = "Research_2";
-    static constexpr std::string_view DISPLAY_ID = "DisplayId";
+    static constexpr SheetColumn NAME{"Name"};
+    static constexpr SheetColumn FOOD = SheetColumn::number("Food", 0, 1000);
+    static constexpr SheetColumn FAV_RESOURCES = SheetColumn::quantities("FavResources", 0, 10000);
+    static constexpr SheetColumn BONUS_TIME_PROD = SheetColumn::number("BonusTimeProd", 0, 1);
+    static constexpr SheetColumn GROUND_TYPE_PREF{"GroundTypePref"};
+    static constexpr SheetColumn SURVIVAL_BASE = SheetColumn::number("SurvivalBase", 0, 100);
+    static constexpr SheetColumn TECHNO = SheetColumn::number("Techno", 0, 1000);
+    static constexpr SheetColumn MILITARY = SheetColumn::number("Military", 0, 1000);
+    static constexpr SheetColumn CONTACT = SheetColumn::number("Contact", 0, 100);
+    static constexpr SheetColumn ABANDON = SheetColumn::number("Abandon", 0, 100);
+    static constexpr SheetColumn ASCENSION_SPEED = SheetColumn::number("AscensionSpeed", 0, 1000);
+    static constexpr SheetColumn HOSTILITY = SheetColumn::number("Hostility", 0, 100);
+    static constexpr SheetColumn SUSCEPTIBILITY = SheetColumn::number("Susceptibility", 0, 100);
+    static constexpr SheetColumn CRITICAL_PROD = SheetColumn::number("CriticalProd", 0, 1);
+    static constexpr SheetColumn LOADOUT_RESOURCES = SheetColumn::quantities("LoadoutResources", 0, 10000);
+    static constexpr SheetColumn RESEARCH_1{"Research_1"};
+    static constexpr SheetColumn RESEARCH_2{"Research_2"};
+    static constexpr SheetColumn DISPLAY_ID = SheetColumn::number("DisplayId", 0, 15);
+    static constexpr SheetColumn ALL[] = {
+        NAME,           FOOD,          FAV_RESOURCES,     BONUS_TIME_PROD, GROUND_TYPE_PREF, SURVIVAL_BASE,
+        TECHNO,         MILITARY,      CONTACT,           ABANDON,         ASCENSION_SPEED,  HOSTILITY,
+        SUSCEPTIBILITY, CRITICAL_PROD, LOADOUT_RESOURCES, RESEARCH_1,      RESEARCH_2,       DISPLAY_ID};
 };
 
 // A list the rules read the first entry of: empty is outside the grammar.
@@ -85,7 +91,8 @@ bool AnimalsSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSour
         std::ranges::stable_sort(pRead, {}, &AnimalStruct::civType);
         return true;
     };
-    if (!SheetRows::replaceIfRead(pSource, pRows, listOfAnimalStruct, readRow, complete)) {
+    if (!SheetRows::replaceIfRead(pSource, SheetRanges::clamped(pSource, pRows, Column::ALL), listOfAnimalStruct,
+                                  readRow, complete)) {
         return false;
     }
     // A game in progress reads its species anew: the production modifiers of its buildings follow.
@@ -101,6 +108,7 @@ int AnimalsSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
+    SheetRanges::refuse(doubts, pRows, Column::ALL);
     const auto names = SheetNames::read<Constants::CIV_TYPES>(doubts, pRows, Column::NAME, "species");
     SheetNames::expectEachOnce(doubts, names, "species");
     SheetNames::read<Constants::GROUND_TYPE>(doubts, pRows, Column::GROUND_TYPE_PREF, "ground");
@@ -135,8 +143,9 @@ int AnimalsSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
 const AnimalsSO::AnimalStruct* AnimalsSO::row(Constants::CIV_TYPES pType) const
 {
     if (listOfAnimalStruct.empty()) {
-        engine::Log::error("The species table is empty; " + std::string(Constants::toName(pType)) +
-                           " reads as an empty row");
+        engine::Log::once(engine::LogLevel::Error, "The species table is empty; " +
+                                                       std::string(Constants::toName(pType)) +
+                                                       " reads as an empty row");
         return nullptr;
     }
     const auto index = static_cast<int>(pType);

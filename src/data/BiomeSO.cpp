@@ -2,8 +2,10 @@
 
 #include "data/CellError.h"
 #include "data/SheetCell.h"
+#include "data/SheetColumn.h"
 #include "data/SheetDoubts.h"
 #include "data/SheetNames.h"
+#include "data/SheetRanges.h"
 #include "data/SheetRows.h"
 #include "platform/core/Log.h"
 
@@ -12,12 +14,13 @@
 
 namespace {
 
-// The columns of its rows, read by the import and by the strict check alike.
+// The columns of its rows with the ranges of their numbers, read by the import and by the strict check alike.
 struct Column {
-    static constexpr std::string_view COLOR = "Color";
-    static constexpr std::string_view GROUND_TYPE = "GroundType";
-    static constexpr std::string_view PREF_RESOURCES = "PrefResources";
-    static constexpr std::string_view REGEN_VALUE = "RegenValue";
+    static constexpr SheetColumn COLOR{"Color"};
+    static constexpr SheetColumn GROUND_TYPE{"GroundType"};
+    static constexpr SheetColumn PREF_RESOURCES = SheetColumn::quantities("PrefResources", 0, 10000);
+    static constexpr SheetColumn REGEN_VALUE = SheetColumn::number("RegenValue", 0, 100);
+    static constexpr SheetColumn ALL[] = {COLOR, GROUND_TYPE, PREF_RESOURCES, REGEN_VALUE};
 };
 
 engine::Color colorCell(const PGScriptableObject::Row& pRow)
@@ -37,7 +40,8 @@ engine::Color colorCell(const PGScriptableObject::Row& pRow)
 bool BiomeSO::loadAuthoredBiomes(const Rows& pRows, std::string_view pSource)
 {
     return SheetRows::replaceIfRead(
-        pSource, pRows, listOfBiomeStruct, [](const Row& pRow, std::vector<BiomeStruct>& pRead) {
+        pSource, SheetRanges::clamped(pSource, pRows, Column::ALL), listOfBiomeStruct,
+        [](const Row& pRow, std::vector<BiomeStruct>& pRead) {
             BiomeStruct biome;
             const auto ground = getRequiredText(Column::GROUND_TYPE, pRow);
             const auto member = Constants::fromName<Constants::GROUND_TYPE>(ground);
@@ -64,6 +68,7 @@ int BiomeSO::checkAuthoredRows(const Rows& pRows, std::string_view pSource)
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
+    SheetRanges::refuse(doubts, pRows, Column::ALL);
     const auto grounds = SheetNames::read<Constants::GROUND_TYPE>(doubts, pRows, Column::GROUND_TYPE, "ground");
     SheetNames::expectEachOnce(doubts, grounds, "biome of the ground");
     SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string& pWhere) {

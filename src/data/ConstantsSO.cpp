@@ -4,6 +4,7 @@
 #include "data/ScriptableObjectManager.h"
 #include "data/SheetCell.h"
 #include "data/SheetDoubts.h"
+#include "data/SheetRanges.h"
 #include "data/SheetRows.h"
 #include "platform/core/Log.h"
 
@@ -16,54 +17,57 @@ namespace {
 
 using Field = std::variant<int ConstantsSO::*, float ConstantsSO::*>;
 
+// A key, the field it refills and the range of its value.
 struct KeyedField {
     std::string_view key;
     Field field;
+    double low;
+    double high;
 };
 
-#define ORBOLITH_KEYED(name)                                                                                           \
+#define ORBOLITH_KEYED(name, low, high)                                                                                \
     KeyedField                                                                                                         \
     {                                                                                                                  \
-#name, &ConstantsSO::name                                                                                      \
+#name, &ConstantsSO::name, low, high                                                                           \
     }
 
 // The worksheet keys, each the name of the field it refills.
 const std::array<KeyedField, ConstantsSO::KEYED_VALUE_COUNT> KEYED_FIELDS{{
-    ORBOLITH_KEYED(CONSTRUCTION_TIME_PER_LEVEL),
-    ORBOLITH_KEYED(PLANET_DEFAULT_TIME_PERIOD),
-    ORBOLITH_KEYED(PLANET_ROTATION_SPEED),
-    ORBOLITH_KEYED(REGEN_PER_LEVEL),
-    ORBOLITH_KEYED(FOOD_EATEN_PER_PERIOD_PER_CIV),
-    ORBOLITH_KEYED(CIV_ASCENTION_PRICE),
-    ORBOLITH_KEYED(PLANET_RANGE),
-    ORBOLITH_KEYED(PLANET_RANGE_REAL_BASE),
-    ORBOLITH_KEYED(PLANET_CREATION_PRC_TELLURIC),
-    ORBOLITH_KEYED(PLANET_CREATION_PRC_METALIC),
-    ORBOLITH_KEYED(PLANET_CREATION_PRC_SANDY),
-    ORBOLITH_KEYED(PLANET_CREATION_PRC_DIAMOND),
-    ORBOLITH_KEYED(PLANET_CREATION_PRC_NETHERIUM),
-    ORBOLITH_KEYED(PLANET_CREATION_PRC_CYCLE_WATER),
-    ORBOLITH_KEYED(PLANET_CREATION_PRC_CYCLE_IRON),
-    ORBOLITH_KEYED(PLANET_CREATION_PRC_CYCLE_GOLD),
-    ORBOLITH_KEYED(PLANET_CREATION_PRC_CYCLE_NONE),
-    ORBOLITH_KEYED(PLANET_CREATION_PRC_VOLCANIC),
-    ORBOLITH_KEYED(PLANET_CREATION_PRFCT_TEMP),
-    ORBOLITH_KEYED(PLANET_CREATION_MIN_TEMP),
-    ORBOLITH_KEYED(PLANET_CREATION_MAX_TEMP),
-    ORBOLITH_KEYED(PLANET_CREATION_ECART_TYPE),
-    ORBOLITH_KEYED(PLANET_CREATION_PRC_NTRL_STRUCT),
-    ORBOLITH_KEYED(PLANET_CREATION_PRC_FOREST),
-    ORBOLITH_KEYED(PLANET_CREATION_PRC_FOOD),
-    ORBOLITH_KEYED(PLANET_CREATION_PRC_WATER),
-    ORBOLITH_KEYED(PLANET_CREATION_PRC_MOUNTAIN),
-    ORBOLITH_KEYED(PLANET_CREATION_PRC_CONCRETION),
-    ORBOLITH_KEYED(DEFAULT_MESSAGE_DURATION),
+    ORBOLITH_KEYED(CONSTRUCTION_TIME_PER_LEVEL, 0, 600),
+    ORBOLITH_KEYED(PLANET_DEFAULT_TIME_PERIOD, 1, 3600),
+    ORBOLITH_KEYED(PLANET_ROTATION_SPEED, 0, 100),
+    ORBOLITH_KEYED(REGEN_PER_LEVEL, 0, 1000),
+    ORBOLITH_KEYED(FOOD_EATEN_PER_PERIOD_PER_CIV, 0, 1000),
+    ORBOLITH_KEYED(CIV_ASCENTION_PRICE, 1, 1000000),
+    ORBOLITH_KEYED(PLANET_RANGE, 0, 10),
+    ORBOLITH_KEYED(PLANET_RANGE_REAL_BASE, 0, 10),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_TELLURIC, 0, 100),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_METALIC, 0, 100),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_SANDY, 0, 100),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_DIAMOND, 0, 100),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_NETHERIUM, 0, 100),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_CYCLE_WATER, 0, 100),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_CYCLE_IRON, 0, 100),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_CYCLE_GOLD, 0, 100),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_CYCLE_NONE, 0, 100),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_VOLCANIC, 0, 100),
+    ORBOLITH_KEYED(PLANET_CREATION_PRFCT_TEMP, -273, 10000),
+    ORBOLITH_KEYED(PLANET_CREATION_MIN_TEMP, -273, 10000),
+    ORBOLITH_KEYED(PLANET_CREATION_MAX_TEMP, -273, 10000),
+    ORBOLITH_KEYED(PLANET_CREATION_ECART_TYPE, 0, 10),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_NTRL_STRUCT, 0, 100),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_FOREST, 0, 100),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_FOOD, 0, 100),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_WATER, 0, 100),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_MOUNTAIN, 0, 100),
+    ORBOLITH_KEYED(PLANET_CREATION_PRC_CONCRETION, 0, 100),
+    ORBOLITH_KEYED(DEFAULT_MESSAGE_DURATION, 0, 600),
 }};
 
 // The authored values that no worksheet row may touch.
 const std::array<KeyedField, 2> AUTHORED_FIELDS{{
-    ORBOLITH_KEYED(TRAVEL_COST_BASE),
-    ORBOLITH_KEYED(TRAVEL_COST_PER_CIV),
+    ORBOLITH_KEYED(TRAVEL_COST_BASE, 0, 100000),
+    ORBOLITH_KEYED(TRAVEL_COST_PER_CIV, 0, 100000),
 }};
 
 #undef ORBOLITH_KEYED
@@ -80,6 +84,18 @@ const KeyedField* findField(const std::array<KeyedField, N>& pFields, std::strin
         }
     }
     return nullptr;
+}
+
+// The value column of a key's row, with the key's range; nothing for a row that sets no key.
+template <std::size_t N>
+std::vector<SheetColumn> valueColumnOf(const std::array<KeyedField, N>& pFields, const nlohmann::json& pRow)
+{
+    const auto name = SheetCell::text(pRow, NAME);
+    const KeyedField* entry = name ? findField(pFields, *name) : nullptr;
+    if (!entry) {
+        return {};
+    }
+    return {SheetColumn::number(VALUE, entry->low, entry->high)};
 }
 
 // Sets one field from the row's "Value", read as the field's type.
@@ -102,7 +118,9 @@ void assign(ConstantsSO& pTarget, const KeyedField& pEntry, const nlohmann::json
 bool ConstantsSO::DoSomethingWithTheData(const nlohmann::json& pRows, std::string_view pSource)
 {
     ConstantsSO imported = *this;
-    const bool read = SheetRows::readEach(pSource, pRows, [&imported](const nlohmann::json& pRow) {
+    const auto rows = SheetRanges::clamped(
+        pSource, pRows, [](const nlohmann::json& pRow) { return valueColumnOf(KEYED_FIELDS, pRow); });
+    const bool read = SheetRows::readEach(pSource, rows, [&imported](const nlohmann::json& pRow) {
         const auto name = SheetCell::text(pRow, NAME);
         if (!name) {
             return;
@@ -121,7 +139,9 @@ bool ConstantsSO::loadAuthoredValues(const nlohmann::json& pRows, std::string_vi
 {
     ConstantsSO loaded = *this;
     std::map<std::string_view, bool> seen;
-    const bool read = SheetRows::readEach(pSource, pRows, [&](const nlohmann::json& pRow) {
+    const auto rows = SheetRanges::clamped(
+        pSource, pRows, [](const nlohmann::json& pRow) { return valueColumnOf(AUTHORED_FIELDS, pRow); });
+    const bool read = SheetRows::readEach(pSource, rows, [&](const nlohmann::json& pRow) {
         const auto name = SheetCell::text(pRow, NAME).value_or("");
         const auto* entry = findField(AUTHORED_FIELDS, name);
         if (!entry) {
@@ -155,6 +175,7 @@ int ConstantsSO::checkWorksheetRows(const nlohmann::json& pRows, std::string_vie
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
+    SheetRanges::refuse(doubts, pRows, [](const nlohmann::json& pRow) { return valueColumnOf(KEYED_FIELDS, pRow); });
     std::map<std::string, int> rowsPerKey;
     SheetDoubts::eachRow(pRows, [&](const nlohmann::json& pRow, const std::string& pWhere) {
         const auto name = SheetCell::text(pRow, NAME);

@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,58 @@ std::vector<KeyUse> textKeysInUse(const GameDataAssets& pAssets)
     return uses;
 }
 
+// Whether pStock pays every price of pPrices.
+bool pays(const std::map<Constants::RESOURCE_TYPES, long long>& pStock, const std::vector<Resource>& pPrices)
+{
+    return std::ranges::all_of(pPrices, [&](const Resource& pPrice) {
+        const auto held = pStock.find(pPrice.PrimaryType());
+        return pPrice.Quantity() <= (held == pStock.end() ? 0 : held->second);
+    });
+}
+
+// A new game starts with its scenario's loadout and the loadout of the species it lands: with no species
+// giving one building at its starting level within reach, the player can only watch.
+bool canAffordABuilding(const GameDataAssets& pAssets, const Scenario& pScenario)
+{
+    for (const auto& species : pAssets.animalsSo->listOfAnimalStruct) {
+        std::map<Constants::RESOURCE_TYPES, long long> stock;
+        for (const auto* loadout : {&pScenario.startingResourcesList, &species.loadoutResoures}) {
+            for (const Resource& resource : *loadout) {
+                stock[resource.PrimaryType()] += resource.Quantity();
+            }
+        }
+        for (const auto& building : pAssets.structureSo->listOfStuctures) {
+            if (building.level == 1 && building.unlock <= pScenario.startingCivilisationLevel &&
+                pays(stock, building.listOfResourcesPrices)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// What a new game of each scenario needs to be played at all.
+void checkNewGamesArePlayable(const GameDataAssets& pAssets)
+{
+    int lastResearchLevel = 0;
+    for (const auto& research : pAssets.researchSo->listOfResearchStruct) {
+        lastResearchLevel = std::max(lastResearchLevel, research.ascentionUnlock);
+    }
+    lastResearchLevel = std::min(lastResearchLevel, Constants::ASCENCION_LEVEL_MAX);
+    for (const auto& scenario : pAssets.scenarioSo->listOfScenarioStruct) {
+        const std::string name(Constants::toName(scenario->name));
+        const int level = scenario->startingCivilisationLevel;
+        if (level < 1 || level > lastResearchLevel) {
+            engine::Log::warning("Data check: the scenario " + name + " starts at level " + std::to_string(level) +
+                                 ", outside the research table's levels 1 to " + std::to_string(lastResearchLevel));
+        }
+        if (!canAffordABuilding(pAssets, *scenario)) {
+            engine::Log::warning("Data check: a new game of the scenario " + name +
+                                 " can afford no building with what it starts with");
+        }
+    }
+}
+
 // What one table names and no other table defines, checked once everything has loaded.
 void checkCrossReferences(const GameDataAssets& pAssets)
 {
@@ -50,6 +104,7 @@ void checkCrossReferences(const GameDataAssets& pAssets)
     if (!pAssets.scenarioSo->listOfScenarioStruct.empty() && pAssets.scenarioSo->customLoadout.empty()) {
         engine::Log::warning("Data check: the custom game has no start loadout to offer");
     }
+    checkNewGamesArePlayable(pAssets);
     EconomyCheck::run(pAssets);
     PlanetTablesCheck::run(pAssets);
 }
@@ -62,6 +117,7 @@ int DataCheck::run()
     GameDataAssets assets;
     assets.loadShippedTables(true);
     checkCrossReferences(assets);
+    engine::Log::summariseRepeats();
     const auto reports = static_cast<int>(engine::Log::reportCount() - before);
     const auto where = engine::Assets::path("data").string();
     if (reports == 0) {

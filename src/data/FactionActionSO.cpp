@@ -1,6 +1,8 @@
 #include "data/FactionActionSO.h"
 
 #include "data/CellError.h"
+#include "data/SheetColumn.h"
+#include "data/SheetRanges.h"
 #include "data/SheetRows.h"
 #include "platform/core/Log.h"
 
@@ -9,12 +11,13 @@
 
 namespace {
 
-// The columns of its rows, read by the import and by the strict check alike.
+// The columns of its rows with the ranges of their numbers, read by the import and by the strict check alike.
 struct Column {
-    static constexpr std::string_view NAME = "Name";
-    static constexpr std::string_view TYPE = "Type";
-    static constexpr std::string_view COST = "Cost";
-    static constexpr std::string_view NON_CONSUMMABLE = "NonConsummable";
+    static constexpr SheetColumn NAME{"Name"};
+    static constexpr SheetColumn TYPE{"Type"};
+    static constexpr SheetColumn COST = SheetColumn::number("Cost", 0, 100000);
+    static constexpr SheetColumn NON_CONSUMMABLE{"NonConsummable"};
+    static constexpr SheetColumn ALL[] = {NAME, TYPE, COST, NON_CONSUMMABLE};
 };
 
 template <class E>
@@ -58,7 +61,8 @@ bool FactionActionSO::loadAuthoredActions(const Rows& pRows, std::string_view pS
         }
         return true;
     };
-    return SheetRows::replaceIfRead(pSource, pRows, listOfFactionAction, readRow, complete);
+    return SheetRows::replaceIfRead(pSource, SheetRanges::clamped(pSource, pRows, Column::ALL), listOfFactionAction,
+                                    readRow, complete);
 }
 
 FactionActionSO::FactionAction FactionActionSO::getFactionAction(Constants::FACTION_ACTIONS pAction) const

@@ -153,12 +153,12 @@ StructureSO::ArtificialStructureStruct GoogleSheetDatabase::getStructure(Constan
         return *found;
     }
     const auto key = StructureSO::keyOf(pName, pLevel);
-    engine::Log::info(key + " n'existe pas dans la base ************************** ");
+    engine::Log::once(engine::LogLevel::Info, key + " n'existe pas dans la base ************************** ");
     if (const auto fallback = structuresDataBase.find(FALLBACK_KEY); fallback != structuresDataBase.end()) {
         return fallback->second;
     }
-    engine::Log::error(std::string("The structure table has no ") + FALLBACK_KEY + " row to stand in for " + key +
-                       "; an empty row is used");
+    engine::Log::once(engine::LogLevel::Error, std::string("The structure table has no ") + FALLBACK_KEY +
+                                                   " row to stand in for " + key + "; an empty row is used");
     return {};
 }
 
@@ -181,7 +181,7 @@ GoogleSheetDatabase::getNaturalStructure(Constants::STRUCTURE_NAMES pName) const
     if (const auto found = naturalstructuresDataBase.find(pName); found != naturalstructuresDataBase.end()) {
         return found->second;
     }
-    engine::Log::error(std::string(Constants::toName(pName)) + " n'existe pas dans la base");
+    engine::Log::once(engine::LogLevel::Error, std::string(Constants::toName(pName)) + " n'existe pas dans la base");
     NaturalStructureSO::NaturalStructureStruct empty;
     empty.structureName = pName;
     return empty;

@@ -13,3 +13,12 @@ std::vector<int> GroundColumns::read(const PGScriptableObject::Row& pRow)
     }
     return values;
 }
+
+std::vector<SheetColumn> GroundColumns::withGrounds(std::span<const SheetColumn> pColumns, double pHigh)
+{
+    std::vector<SheetColumn> columns(pColumns.begin(), pColumns.end());
+    for (int ground = 0; ground < Constants::NUMBER_OF_PLANET_TYPES; ++ground) {
+        columns.push_back(SheetColumn::number(name(ground), 0, pHigh));
+    }
+    return columns;
+}

@@ -2,8 +2,10 @@
 
 #include "data/CellError.h"
 #include "data/SheetCell.h"
+#include "data/SheetColumn.h"
 #include "data/SheetDoubts.h"
 #include "data/SheetNames.h"
+#include "data/SheetRanges.h"
 #include "data/SheetRows.h"
 #include "model/GameInfo.h"
 #include "platform/core/Log.h"
@@ -13,13 +15,14 @@
 
 namespace {
 
-// The columns of its rows, read by the import and by the strict check alike.
+// The columns of its rows with the ranges of their numbers, read by the import and by the strict check alike.
 struct Column {
-    static constexpr std::string_view NAME = "Name";
-    static constexpr std::string_view RESOURCE = "Resource";
-    static constexpr std::string_view MIN = "Min";
-    static constexpr std::string_view MAX = "Max";
-    static constexpr std::string_view PROBA = "Proba";
+    static constexpr SheetColumn NAME{"Name"};
+    static constexpr SheetColumn RESOURCE{"Resource"};
+    static constexpr SheetColumn MIN = SheetColumn::number("Min", 0, 100000);
+    static constexpr SheetColumn MAX = SheetColumn::number("Max", 0, 100000);
+    static constexpr SheetColumn PROBA = SheetColumn::number("Proba", 0, 100);
+    static constexpr SheetColumn ALL[] = {NAME, RESOURCE, MIN, MAX, PROBA};
 };
 
 }  // namespace
@@ -57,7 +60,8 @@ bool LootTableSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSo
         }
         return true;
     };
-    return SheetRows::replaceIfRead(pSource, pRows, listOfLootTableStruct, readRow, complete);
+    return SheetRows::replaceIfRead(pSource, SheetRanges::clamped(pSource, pRows, Column::ALL), listOfLootTableStruct,
+                                    readRow, complete);
 }
 
 int LootTableSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
@@ -66,6 +70,7 @@ int LootTableSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
+    SheetRanges::refuse(doubts, pRows, Column::ALL);
     SheetNames::read<Constants::RESOURCE_TYPES>(doubts, pRows, Column::RESOURCE, "resource");
     SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string& pWhere) {
         const int low = getIntValue(Column::MIN, pRow);

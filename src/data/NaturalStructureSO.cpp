@@ -4,8 +4,10 @@
 #include "data/Constants.h"
 #include "data/GroundColumns.h"
 #include "data/SheetCell.h"
+#include "data/SheetColumn.h"
 #include "data/SheetDoubts.h"
 #include "data/SheetNames.h"
+#include "data/SheetRanges.h"
 #include "data/SheetRows.h"
 
 #include <algorithm>
@@ -14,16 +16,18 @@
 
 namespace {
 
-// The columns of its rows, read by the import and by the strict check alike.
+// The columns of its rows with the ranges of their numbers, read by the import and by the strict check alike.
 struct Column {
-    static constexpr std::string_view WORKER = "Worker";
-    static constexpr std::string_view QTE_MIN = "QteMin";
-    static constexpr std::string_view QTE_MAX = "QteMax";
-    static constexpr std::string_view CAN_REGEN = "CanRegen";
-    static constexpr std::string_view LEVELS = "Levels";
-    static constexpr std::string_view PROD_TIME = "ProdTime";
-    static constexpr std::string_view DESTRUCTION_PRICE = "DestructionPrice";
-    static constexpr std::string_view NAME = "Name";
+    static constexpr SheetColumn WORKER = SheetColumn::number("Worker", 0, 100);
+    static constexpr SheetColumn QTE_MIN = SheetColumn::number("QteMin", 0, 1000000);
+    static constexpr SheetColumn QTE_MAX = SheetColumn::number("QteMax", 0, 1000000);
+    static constexpr SheetColumn CAN_REGEN{"CanRegen"};
+    static constexpr SheetColumn LEVELS{"Levels"};
+    static constexpr SheetColumn PROD_TIME = SheetColumn::number("ProdTime", 0, 3600);
+    static constexpr SheetColumn DESTRUCTION_PRICE = SheetColumn::number("DestructionPrice", 0, 100000);
+    static constexpr SheetColumn NAME{"Name"};
+    static constexpr SheetColumn ALL[] = {WORKER, QTE_MIN,   QTE_MAX,           CAN_REGEN,
+                                          LEVELS, PROD_TIME, DESTRUCTION_PRICE, NAME};
 };
 
 using Name = Constants::STRUCTURE_NAMES;
@@ -31,27 +35,35 @@ using Name = Constants::STRUCTURE_NAMES;
 // A slot draws its deposit once, in 1000ths, over all kinds at once: a ground's chances must stay within 1000.
 constexpr int PER_MILLE = 1000;
 
+// The named columns and a chance in 1000ths per ground.
+std::vector<SheetColumn> columnsOf(const nlohmann::json&)
+{
+    static const auto columns = GroundColumns::withGrounds(Column::ALL, 1000);
+    return columns;
+}
+
 }  // namespace
 
 bool NaturalStructureSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
-    return SheetRows::replaceIfRead(
-        pSource, pRows, listOfStuctures, [](const Row& pRow, std::vector<NaturalStructureStruct>& pRead) {
-            NaturalStructureStruct row;
-            row.workerMax = getIntValue(Column::WORKER, pRow);
-            row.qteMin = getIntValue(Column::QTE_MIN, pRow);
-            row.qteMax = getIntValue(Column::QTE_MAX, pRow);
-            row.canRegen = getBoolValue(Column::CAN_REGEN, pRow);
-            row.levels = getArrayOfIntValue(Column::LEVELS, pRow, '-');
-            row.prodTime = static_cast<float>(getTicksValue(Column::PROD_TIME, pRow));
-            row.destructionPrice = getIntValue(Column::DESTRUCTION_PRICE, pRow);
-            row.percentagePerGroundType = GroundColumns::read(pRow);
-            if (!hasColumn(Column::NAME, pRow)) {
-                return;
-            }
-            row.structureName = Constants::getStructureName(getTextValue(Column::NAME, pRow));
-            pRead.push_back(std::move(row));
-        });
+    return SheetRows::replaceIfRead(pSource, SheetRanges::clamped(pSource, pRows, &columnsOf), listOfStuctures,
+                                    [](const Row& pRow, std::vector<NaturalStructureStruct>& pRead) {
+                                        NaturalStructureStruct row;
+                                        row.workerMax = getIntValue(Column::WORKER, pRow);
+                                        row.qteMin = getIntValue(Column::QTE_MIN, pRow);
+                                        row.qteMax = getIntValue(Column::QTE_MAX, pRow);
+                                        row.canRegen = getBoolValue(Column::CAN_REGEN, pRow);
+                                        row.levels = getArrayOfIntValue(Column::LEVELS, pRow, '-');
+                                        row.prodTime = static_cast<float>(getTicksValue(Column::PROD_TIME, pRow));
+                                        row.destructionPrice = getIntValue(Column::DESTRUCTION_PRICE, pRow);
+                                        row.percentagePerGroundType = GroundColumns::read(pRow);
+                                        if (!hasColumn(Column::NAME, pRow)) {
+                                            return;
+                                        }
+                                        row.structureName =
+                                            Constants::getStructureName(getTextValue(Column::NAME, pRow));
+                                        pRead.push_back(std::move(row));
+                                    });
 }
 
 int NaturalStructureSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
@@ -60,6 +72,7 @@ int NaturalStructureSO::checkWorksheetRows(const Rows& pRows, std::string_view p
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
+    SheetRanges::refuse(doubts, pRows, &columnsOf);
     const auto names = SheetNames::read<Name>(doubts, pRows, Column::NAME, "structure");
     std::map<Name, int> rows;
     std::array<int, Constants::NUMBER_OF_PLANET_TYPES> chances{};

@@ -11,7 +11,21 @@ public:
     // gives 0.
     template <std::integral I = int, std::floating_point F>
     static constexpr I truncate(F pValue);
+
+    // pA + pB held at the type's limits: the sums kept over civs, slots and planets never wrap.
+    template <std::integral I>
+    static constexpr I add(I pA, I pB);
 };
+
+template <std::integral I>
+constexpr I NumberCast::add(I pA, I pB)
+{
+    I sum{};
+    if (!__builtin_add_overflow(pA, pB, &sum)) {
+        return sum;
+    }
+    return pB > 0 ? std::numeric_limits<I>::max() : std::numeric_limits<I>::min();
+}
 
 template <std::integral I, std::floating_point F>
 constexpr I NumberCast::truncate(F pValue)

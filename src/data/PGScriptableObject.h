@@ -79,7 +79,7 @@ T PGScriptableObject::findOrFirst(const std::vector<T>& pRows, const K& pKey, P 
         return *found;
     }
     if (pRows.empty()) {
-        engine::Log::error(pWhenEmpty());
+        engine::Log::once(engine::LogLevel::Error, pWhenEmpty());
         return {};
     }
     return pRows.front();

@@ -3,8 +3,10 @@
 #include "data/CellError.h"
 #include "data/GroundColumns.h"
 #include "data/SheetCell.h"
+#include "data/SheetColumn.h"
 #include "data/SheetDoubts.h"
 #include "data/SheetNames.h"
+#include "data/SheetRanges.h"
 #include "data/SheetRows.h"
 #include "data/TextUtilsPG.h"
 #include "platform/core/Log.h"
@@ -15,30 +17,50 @@
 
 namespace {
 
-// The columns of its rows, read by the import and by the strict check alike.
+// The columns of its rows with the ranges of their numbers, read by the import and by the strict check alike.
 struct Column {
-    static constexpr std::string_view NAME = "Name";
-    static constexpr std::string_view WEIGHT = "Weight";
-    static constexpr std::string_view WIND = "Wind";
-    static constexpr std::string_view MIN_TEMPERATURE = "minTemperature";
-    static constexpr std::string_view MAX_TEMPERATURE = "maxTemperature";
-    static constexpr std::string_view ATHMOSPHERE = "athmosphere";
-    static constexpr std::string_view GRAPHICAL_PRESET = "GraphicalPreset";
-    static constexpr std::string_view MINI_PLANET_GRAPH = "MiniPlanetGraph";
-    static constexpr std::string_view GROW_BONUS = "GrowBonus";
-    static constexpr std::string_view TECHNO_BONUS = "TechnoBonus";
-    static constexpr std::string_view MILITARY_BONUS = "MilitaryBonus";
-    static constexpr std::string_view FIRST_PLANET_FORBIDDEN = "FirstPlanetForbidden";
+    static constexpr SheetColumn NAME{"Name"};
+    static constexpr SheetColumn WEIGHT = SheetColumn::number("Weight", 0, 1000);
+    static constexpr SheetColumn WIND = SheetColumn::number("Wind", 0, 200);
+    static constexpr SheetColumn MIN_TEMPERATURE = SheetColumn::number("minTemperature", -273, 10000);
+    static constexpr SheetColumn MAX_TEMPERATURE = SheetColumn::number("maxTemperature", -273, 10000);
+    static constexpr SheetColumn ATHMOSPHERE{"athmosphere"};
+    static constexpr SheetColumn GRAPHICAL_PRESET{"GraphicalPreset"};
+    static constexpr SheetColumn MINI_PLANET_GRAPH{"MiniPlanetGraph"};
+    static constexpr SheetColumn GROW_BONUS = SheetColumn::number("GrowBonus", 0, 10);
+    static constexpr SheetColumn TECHNO_BONUS = SheetColumn::number("TechnoBonus", 0, 10);
+    static constexpr SheetColumn MILITARY_BONUS = SheetColumn::number("MilitaryBonus", 0, 10);
+    static constexpr SheetColumn FIRST_PLANET_FORBIDDEN{"FirstPlanetForbidden"};
+    static constexpr SheetColumn ALL[] = {NAME,
+                                          WEIGHT,
+                                          WIND,
+                                          MIN_TEMPERATURE,
+                                          MAX_TEMPERATURE,
+                                          ATHMOSPHERE,
+                                          GRAPHICAL_PRESET,
+                                          MINI_PLANET_GRAPH,
+                                          GROW_BONUS,
+                                          TECHNO_BONUS,
+                                          MILITARY_BONUS,
+                                          FIRST_PLANET_FORBIDDEN};
 };
 
 constexpr std::array<std::string_view, 4> MAIN_RESOURCE_COLUMNS{"RES1", "RES2", "RES3", "RES4"};
+
+// The named columns and a weight per ground.
+std::vector<SheetColumn> columnsOf(const nlohmann::json&)
+{
+    static const auto columns = GroundColumns::withGrounds(Column::ALL, 1000);
+    return columns;
+}
 
 }  // namespace
 
 bool PlanetMatriceSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
     return SheetRows::replaceIfRead(
-        pSource, pRows, listOfPLanetMatriceStruct, [](const Row& pRow, std::vector<PlanetMatriceStruct>& pRead) {
+        pSource, SheetRanges::clamped(pSource, pRows, &columnsOf), listOfPLanetMatriceStruct,
+        [](const Row& pRow, std::vector<PlanetMatriceStruct>& pRead) {
             if (!hasColumn(Column::NAME, pRow)) {
                 engine::Log::info("Eeeeeh un soucis ici ");
                 return;
@@ -71,6 +93,7 @@ int PlanetMatriceSO::checkWorksheetRows(const Rows& pRows, std::string_view pSou
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
+    SheetRanges::refuse(doubts, pRows, &columnsOf);
     if (pRows.empty()) {
         doubts.doubt("no preset at all, so no planet can be made");
         return doubts.count();

@@ -1,8 +1,10 @@
 #include "data/RecipesSO.h"
 
 #include "data/SheetCell.h"
+#include "data/SheetColumn.h"
 #include "data/SheetDoubts.h"
 #include "data/SheetNames.h"
+#include "data/SheetRanges.h"
 #include "data/SheetRows.h"
 #include "model/Recipe.h"
 #include "platform/core/Log.h"
@@ -11,14 +13,15 @@
 
 namespace {
 
-// The columns of its rows, read by the import and by the strict check alike.
+// The columns of its rows with the ranges of their numbers, read by the import and by the strict check alike.
 struct Column {
-    static constexpr std::string_view NAME = "Name";
-    static constexpr std::string_view STRUCTURE_NAME = "StructureName";
-    static constexpr std::string_view IN_RESOURCES = "InResources";
-    static constexpr std::string_view OUT_RESOURCES = "OutResources";
-    static constexpr std::string_view UNLOCK_LEVEL = "UnlockLevel";
-    static constexpr std::string_view IS_DEFAULT = "isDefault";
+    static constexpr SheetColumn NAME{"Name"};
+    static constexpr SheetColumn STRUCTURE_NAME{"StructureName"};
+    static constexpr SheetColumn IN_RESOURCES = SheetColumn::quantities("InResources", 0, 100000);
+    static constexpr SheetColumn OUT_RESOURCES = SheetColumn::quantities("OutResources", 0, 100000);
+    static constexpr SheetColumn UNLOCK_LEVEL = SheetColumn::number("UnlockLevel", 0, 100);
+    static constexpr SheetColumn IS_DEFAULT{"isDefault"};
+    static constexpr SheetColumn ALL[] = {NAME, STRUCTURE_NAME, IN_RESOURCES, OUT_RESOURCES, UNLOCK_LEVEL, IS_DEFAULT};
 };
 
 }  // namespace
@@ -26,7 +29,8 @@ struct Column {
 bool RecipesSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
     return SheetRows::replaceIfRead(
-        pSource, pRows, listOfRecipeStruct, [](const Row& pRow, std::vector<RecipeStruct>& pRead) {
+        pSource, SheetRanges::clamped(pSource, pRows, Column::ALL), listOfRecipeStruct,
+        [](const Row& pRow, std::vector<RecipeStruct>& pRead) {
             RecipeStruct recipe;
             recipe.name = Constants::getRecipeName(getRequiredText(Column::NAME, pRow));
             recipe.structureName = Constants::getStructureName(getRequiredText(Column::STRUCTURE_NAME, pRow));
@@ -44,6 +48,7 @@ int RecipesSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
+    SheetRanges::refuse(doubts, pRows, Column::ALL);
     const auto names = SheetNames::read<Constants::RECIPE_NAMES>(doubts, pRows, Column::NAME, "recipe");
     SheetNames::expectEachOnce(doubts, names, "recipe");
     SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string& pWhere) {

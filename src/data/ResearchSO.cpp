@@ -3,8 +3,10 @@
 #include "data/LocalisationDatabase.h"
 #include "data/NumberCast.h"
 #include "data/SheetCell.h"
+#include "data/SheetColumn.h"
 #include "data/SheetDoubts.h"
 #include "data/SheetNames.h"
+#include "data/SheetRanges.h"
 #include "data/SheetRows.h"
 #include "data/TextUtilsPG.h"
 #include "platform/core/Log.h"
@@ -15,12 +17,13 @@
 
 namespace {
 
-// The columns of its rows, read by the import and by the strict check alike.
+// The columns of its rows with the ranges of their numbers, read by the import and by the strict check alike.
 struct Column {
-    static constexpr std::string_view NAME = "Name";
-    static constexpr std::string_view UNLOCK = "Unlock";
-    static constexpr std::string_view PARAM_ONE = "ParamOne";
-    static constexpr std::string_view UNLOCK_STRUCTURE = "UnlockStructure";
+    static constexpr SheetColumn NAME{"Name"};
+    static constexpr SheetColumn UNLOCK = SheetColumn::number("Unlock", 0, 1000);
+    static constexpr SheetColumn PARAM_ONE = SheetColumn::number("ParamOne", -1000, 1000);
+    static constexpr SheetColumn UNLOCK_STRUCTURE{"UnlockStructure"};
+    static constexpr SheetColumn ALL[] = {NAME, UNLOCK, PARAM_ONE, UNLOCK_STRUCTURE};
 };
 
 }  // namespace
@@ -28,7 +31,8 @@ struct Column {
 bool ResearchSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
     return SheetRows::replaceIfRead(
-        pSource, pRows, listOfResearchStruct, [](const Row& pRow, std::vector<ResearchStruct>& pRead) {
+        pSource, SheetRanges::clamped(pSource, pRows, Column::ALL), listOfResearchStruct,
+        [](const Row& pRow, std::vector<ResearchStruct>& pRead) {
             ResearchStruct research;
             research.researchType = Constants::getReasearchName(getRequiredText(Column::NAME, pRow));
             research.ascentionUnlock = getIntValue(Column::UNLOCK, pRow);
@@ -46,6 +50,7 @@ int ResearchSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
+    SheetRanges::refuse(doubts, pRows, Column::ALL);
     const auto names = SheetNames::read<Constants::RESEARCH_TYPES>(doubts, pRows, Column::NAME, "research");
     SheetNames::expectEachOnce(doubts, names, "research");
     SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string& pWhere) {
@@ -66,7 +71,7 @@ ResearchSO::ResearchStruct ResearchSO::getResearchStruct(Constants::RESEARCH_TYP
     }
     const std::string name(Constants::toName(pType));
     if (listOfResearchStruct.empty()) {
-        engine::Log::error("The research table is empty; " + name + " reads as an empty row");
+        engine::Log::once(engine::LogLevel::Error, "The research table is empty; " + name + " reads as an empty row");
         return {};
     }
     engine::Log::error("La recherche " + name + " est inconnue");

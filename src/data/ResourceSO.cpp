@@ -2,7 +2,9 @@
 
 #include "data/CellError.h"
 #include "data/SheetCell.h"
+#include "data/SheetColumn.h"
 #include "data/SheetDoubts.h"
+#include "data/SheetRanges.h"
 #include "data/SheetRows.h"
 #include "model/Resource.h"
 #include "platform/core/Log.h"
@@ -14,11 +16,12 @@
 
 namespace {
 
-// The columns of its rows, read by the import and by the strict check alike.
+// The columns of its rows with the ranges of their numbers, read by the import and by the strict check alike.
 struct Column {
-    static constexpr std::string_view NAME = "Name";
-    static constexpr std::string_view STATE = "State";
-    static constexpr std::string_view SCORE_VALUE = "ScoreValue";
+    static constexpr SheetColumn NAME{"Name"};
+    static constexpr SheetColumn STATE{"State"};
+    static constexpr SheetColumn SCORE_VALUE = SheetColumn::number("ScoreValue", 0, 1000000);
+    static constexpr SheetColumn ALL[] = {NAME, STATE, SCORE_VALUE};
 };
 
 }  // namespace
@@ -50,7 +53,8 @@ bool ResourceSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSou
         }
         return true;
     };
-    if (!SheetRows::replaceIfRead(pSource, pRows, listOfResourceStruct, readRow, complete)) {
+    if (!SheetRows::replaceIfRead(pSource, SheetRanges::clamped(pSource, pRows, Column::ALL), listOfResourceStruct,
+                                  readRow, complete)) {
         return false;
     }
     maxScoreValue = highest;
@@ -63,6 +67,7 @@ int ResourceSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
+    SheetRanges::refuse(doubts, pRows, Column::ALL);
     SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string& pWhere) {
         const auto name = SheetCell::text(pRow, Column::NAME).value_or("?");
         const auto state = SheetCell::text(pRow, Column::STATE);

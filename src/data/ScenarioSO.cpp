@@ -2,7 +2,9 @@
 
 #include "data/CellError.h"
 #include "data/SheetCell.h"
+#include "data/SheetColumn.h"
 #include "data/SheetDoubts.h"
+#include "data/SheetRanges.h"
 #include "data/SheetRows.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -13,36 +15,64 @@
 
 namespace {
 
-// The columns of its rows, read by the import and by the strict check alike.
+// The columns of its rows with the ranges of their numbers, read by the import and by the strict check alike.
 struct Column {
-    static constexpr std::string_view NAME = "Name";
-    static constexpr std::string_view DESTRUCTOR = "Destructor";
-    static constexpr std::string_view DOMINATION = "Domination";
-    static constexpr std::string_view SCORE = "Score";
-    static constexpr std::string_view POPULATION = "Population";
-    static constexpr std::string_view COLONIZER = "Colonizer";
-    static constexpr std::string_view PINATOSAURE = "Pinatosaure";
-    static constexpr std::string_view ALLY = "Ally";
-    static constexpr std::string_view IS_BETA = "IsBeta";
-    static constexpr std::string_view STRUCTURE = "Structure";
-    static constexpr std::string_view TAG = "Tag";
-    static constexpr std::string_view NB_RESEARCH = "NBResearch";
-    static constexpr std::string_view PACK = "Pack";
-    static constexpr std::string_view RANK_TURN_BASE = "RankTurnBase";
-    static constexpr std::string_view TYPE = "Type";
-    static constexpr std::string_view RESOURCE = "Resource";
-    static constexpr std::string_view CYCLE = "Cycle";
-    static constexpr std::string_view PLAYER_FACTION = "PlayerFaction";
-    static constexpr std::string_view NB_PLANETS = "NbPlanets";
-    static constexpr std::string_view NB_IA = "NbIA";
-    static constexpr std::string_view CIVILISATION_LEVEL = "CivilisationLevel";
-    static constexpr std::string_view LOADOUT = "Loadout";
-    static constexpr std::string_view DIFFICULTY = "Difficulty";
-    static constexpr std::string_view PLANET_MATRICE_DATA = "PlanetMatriceData";
-    static constexpr std::string_view PLANET_SUN_DISTANCE = "PlanetSunDistance";
-    static constexpr std::string_view PLANETS_DISTANCE_BASE = "PlanetsDistanceBase";
-    static constexpr std::string_view SUN_TYPE = "SunType";
-    static constexpr std::string_view RESOURCES = "Resources";
+    static constexpr SheetColumn NAME{"Name"};
+    static constexpr SheetColumn DESTRUCTOR{"Destructor"};
+    static constexpr SheetColumn DOMINATION = SheetColumn::number("Domination", 0, 1000000);
+    static constexpr SheetColumn SCORE = SheetColumn::number("Score", 0, 100000000);
+    static constexpr SheetColumn POPULATION = SheetColumn::number("Population", 0, 1000000);
+    static constexpr SheetColumn COLONIZER = SheetColumn::number("Colonizer", 0, 1000);
+    static constexpr SheetColumn PINATOSAURE = SheetColumn::number("Pinatosaure", 0, 1000000);
+    static constexpr SheetColumn ALLY = SheetColumn::number("Ally", 0, 15);
+    static constexpr SheetColumn IS_BETA{"IsBeta"};
+    static constexpr SheetColumn STRUCTURE{"Structure"};
+    static constexpr SheetColumn TAG{"Tag"};
+    static constexpr SheetColumn NB_RESEARCH = SheetColumn::number("NBResearch", 0, 1000);
+    static constexpr SheetColumn PACK{"Pack"};
+    static constexpr SheetColumn RANK_TURN_BASE = SheetColumn::number("RankTurnBase", 0, 1000000);
+    static constexpr SheetColumn TYPE{"Type"};
+    static constexpr SheetColumn RESOURCE{"Resource"};
+    static constexpr SheetColumn CYCLE = SheetColumn::number("Cycle", 0, 100000);
+    static constexpr SheetColumn PLAYER_FACTION{"PlayerFaction"};
+    static constexpr SheetColumn NB_PLANETS = SheetColumn::number("NbPlanets", 1, 64);
+    static constexpr SheetColumn NB_IA = SheetColumn::number("NbIA", 0, 15);
+    static constexpr SheetColumn CIVILISATION_LEVEL = SheetColumn::number("CivilisationLevel", 1, 1000);
+    static constexpr SheetColumn LOADOUT = SheetColumn::quantities("Loadout", 0, 1000000);
+    static constexpr SheetColumn DIFFICULTY{"Difficulty"};
+    static constexpr SheetColumn PLANET_MATRICE_DATA{"PlanetMatriceData"};
+    static constexpr SheetColumn PLANET_SUN_DISTANCE = SheetColumn::number("PlanetSunDistance", 0, 100);
+    static constexpr SheetColumn PLANETS_DISTANCE_BASE = SheetColumn::number("PlanetsDistanceBase", 0, 100);
+    static constexpr SheetColumn SUN_TYPE{"SunType"};
+    static constexpr SheetColumn RESOURCES = SheetColumn::quantities("Resources", 0, 1000000);
+    static constexpr SheetColumn ALL[] = {NAME,
+                                          DESTRUCTOR,
+                                          DOMINATION,
+                                          SCORE,
+                                          POPULATION,
+                                          COLONIZER,
+                                          PINATOSAURE,
+                                          ALLY,
+                                          IS_BETA,
+                                          STRUCTURE,
+                                          TAG,
+                                          NB_RESEARCH,
+                                          PACK,
+                                          RANK_TURN_BASE,
+                                          TYPE,
+                                          RESOURCE,
+                                          CYCLE,
+                                          PLAYER_FACTION,
+                                          NB_PLANETS,
+                                          NB_IA,
+                                          CIVILISATION_LEVEL,
+                                          LOADOUT,
+                                          DIFFICULTY,
+                                          PLANET_MATRICE_DATA,
+                                          PLANET_SUN_DISTANCE,
+                                          PLANETS_DISTANCE_BASE,
+                                          SUN_TYPE,
+                                          RESOURCES};
 };
 
 // The structure threshold a data file may ask for: a level a structure can reach.
@@ -106,7 +136,7 @@ Scenario ScenarioSO::readScenario(const Row& pRow)
 
 bool ScenarioSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
-    return SheetRows::replaceIfRead(pSource, pRows, listOfScenarioStruct,
+    return SheetRows::replaceIfRead(pSource, SheetRanges::clamped(pSource, pRows, Column::ALL), listOfScenarioStruct,
                                     [](const Row& pRow, std::vector<std::shared_ptr<Scenario>>& pRead) {
                                         pRead.push_back(std::make_shared<Scenario>(readScenario(pRow)));
                                     });
@@ -116,7 +146,8 @@ bool ScenarioSO::loadCustomLoadouts(const Rows& pRows, std::string_view pSource)
 {
     std::set<std::string> names;
     return SheetRows::replaceIfRead(
-        pSource, pRows, customLoadout, [&](const Row& pRow, std::vector<ResourceGroup>& pRead) {
+        pSource, SheetRanges::clamped(pSource, pRows, Column::ALL), customLoadout,
+        [&](const Row& pRow, std::vector<ResourceGroup>& pRead) {
             ResourceGroup group;
             group.name = getRequiredText(Column::NAME, pRow);
             if (group.name.empty() || !names.insert(group.name).second) {
@@ -133,6 +164,7 @@ int ScenarioSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
+    SheetRanges::refuse(doubts, pRows, Column::ALL);
     std::map<std::string, int> rowsPerName;
     SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string& pWhere) {
         const auto name = SheetCell::text(pRow, Column::NAME);
@@ -182,13 +214,19 @@ std::shared_ptr<Scenario> ScenarioSO::getScenario(Constants::SCENARIO_NAME pName
         }
     }
     if (listOfScenarioStruct.empty()) {
-        engine::Log::error("The scenario table is empty; " + std::string(Constants::toName(pName)) +
-                           " plays a blank scenario");
+        engine::Log::once(engine::LogLevel::Error, "The scenario table is empty; " +
+                                                       std::string(Constants::toName(pName)) +
+                                                       " plays a blank scenario");
         auto blank = std::make_shared<Scenario>();
         blank->name = pName;
         return blank;
     }
-    return listOfScenarioStruct.front();
+    const auto& fallback = listOfScenarioStruct.front();
+    engine::Log::once(engine::LogLevel::Warning, "No row of the scenario table gives " +
+                                                     std::string(Constants::toName(pName)) + " (" +
+                                                     std::to_string(static_cast<int>(pName)) + "); it plays under " +
+                                                     std::string(Constants::toName(fallback->name)) + "'s rules");
+    return fallback;
 }
 
 std::vector<std::shared_ptr<Scenario>> ScenarioSO::getListOfScenario(Constants::PACKID pPackId) const

@@ -4,7 +4,9 @@
 #include "data/Constants.h"
 #include "data/ResourceSO.h"
 #include "data/SheetCell.h"
+#include "data/SheetColumn.h"
 #include "data/SheetDoubts.h"
+#include "data/SheetRanges.h"
 #include "data/SheetRows.h"
 #include "platform/core/Log.h"
 
@@ -18,31 +20,51 @@
 
 namespace {
 
-// The columns of its rows, read by the import and by the strict check alike.
+// The columns of its rows with the ranges of their numbers, read by the import and by the strict check alike.
 struct Column {
-    static constexpr std::string_view NAME = "Name";
-    static constexpr std::string_view MENU_GROUP = "MenuGroup";
-    static constexpr std::string_view LEVEL = "Level";
-    static constexpr std::string_view DIG_TYPE = "digType";
-    static constexpr std::string_view CIV_CAP = "CivCap";
-    static constexpr std::string_view POLLUTION = "Pollution";
-    static constexpr std::string_view ENERGIE_PROD = "EnergieProd";
-    static constexpr std::string_view WORKER = "Worker";
-    static constexpr std::string_view ENERGIE = "Energie";
-    static constexpr std::string_view QTY_PROD = "QtyProd";
-    static constexpr std::string_view ASC_BONUS = "AscBonus";
-    static constexpr std::string_view RENGEN = "Rengen";
-    static constexpr std::string_view SHIELD = "Shield";
-    static constexpr std::string_view PROD_TIME = "ProdTime";
-    static constexpr std::string_view UNLOCK = "Unlock";
-    static constexpr std::string_view ATTACK = "Attack";
-    static constexpr std::string_view ATMO_MANDATORY = "AtmoMandatory";
-    static constexpr std::string_view SAFE_ON_VOLCANO = "SafeOnVolcano";
-    static constexpr std::string_view DESTRUCTION_PRICE = "DestructionPrice";
-    static constexpr std::string_view SLOT_FORBIDDEN = "SlotForbidden";
+    static constexpr SheetColumn NAME{"Name"};
+    static constexpr SheetColumn MENU_GROUP{"MenuGroup"};
+    static constexpr SheetColumn LEVEL = SheetColumn::number("Level", 1, 100);
+    static constexpr SheetColumn DIG_TYPE{"digType"};
+    static constexpr SheetColumn CIV_CAP = SheetColumn::number("CivCap", 0, 1000);
+    static constexpr SheetColumn POLLUTION = SheetColumn::number("Pollution", -1000, 1000);
+    static constexpr SheetColumn ENERGIE_PROD = SheetColumn::number("EnergieProd", 0, 100000);
+    static constexpr SheetColumn WORKER = SheetColumn::number("Worker", 0, 1000);
+    static constexpr SheetColumn ENERGIE = SheetColumn::number("Energie", 0, 100000);
+    static constexpr SheetColumn QTY_PROD = SheetColumn::number("QtyProd", 0, 100000);
+    static constexpr SheetColumn ASC_BONUS = SheetColumn::number("AscBonus", 0, 100000);
+    static constexpr SheetColumn RENGEN = SheetColumn::number("Rengen", 0, 100000);
+    static constexpr SheetColumn SHIELD = SheetColumn::number("Shield", 0, 1000000);
+    static constexpr SheetColumn PROD_TIME = SheetColumn::number("ProdTime", 0, 3600);
+    static constexpr SheetColumn UNLOCK = SheetColumn::number("Unlock", 0, 1000);
+    static constexpr SheetColumn ATTACK = SheetColumn::number("Attack", 0, 1000000);
+    static constexpr SheetColumn ATMO_MANDATORY{"AtmoMandatory"};
+    static constexpr SheetColumn SAFE_ON_VOLCANO{"SafeOnVolcano"};
+    static constexpr SheetColumn DESTRUCTION_PRICE = SheetColumn::number("DestructionPrice", 0, 100000);
+    static constexpr SheetColumn SLOT_FORBIDDEN{"SlotForbidden"};
+    static constexpr SheetColumn ALL[] = {
+        NAME,      MENU_GROUP,     LEVEL,           DIG_TYPE,          CIV_CAP,
+        POLLUTION, ENERGIE_PROD,   WORKER,          ENERGIE,           QTY_PROD,
+        ASC_BONUS, RENGEN,         SHIELD,          PROD_TIME,         UNLOCK,
+        ATTACK,    ATMO_MANDATORY, SAFE_ON_VOLCANO, DESTRUCTION_PRICE, SLOT_FORBIDDEN};
 };
 
 using Type = Constants::RESOURCE_TYPES;
+// A price the planet's sums of a whole build menu still hold.
+constexpr double PRICE_LIMIT = 1000000;
+
+// The named columns and one price column per resource.
+std::vector<SheetColumn> columnsOf(const nlohmann::json&)
+{
+    static const auto columns = [] {
+        std::vector<SheetColumn> all(std::begin(Column::ALL), std::end(Column::ALL));
+        for (int t = 0; t < Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES; ++t) {
+            all.push_back(SheetColumn::number(Constants::toName(static_cast<Type>(t)), 0, PRICE_LIMIT));
+        }
+        return all;
+    }();
+    return columns;
+}
 
 // The price columns of a row, in resource-type order. A cell that is not a whole number is logged and skipped.
 std::vector<Resource> readPrices(const PGScriptableObject::Row& pRow, Constants::STRUCTURE_NAMES pName, int pLevel)
@@ -118,7 +140,8 @@ bool StructureSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSo
         }
         pRead.push_back(std::move(row));
     };
-    if (!SheetRows::replaceIfRead(pSource, pRows, listOfStuctures, readRow)) {
+    if (!SheetRows::replaceIfRead(pSource, SheetRanges::clamped(pSource, pRows, &columnsOf), listOfStuctures,
+                                  readRow)) {
         return false;
     }
     updateScoreValues();
@@ -131,6 +154,7 @@ int StructureSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
+    SheetRanges::refuse(doubts, pRows, &columnsOf);
     std::map<std::string, int> lastLevel;
     std::optional<std::string> previous;
     std::set<std::string> finished;

@@ -2,8 +2,10 @@
 
 #include "data/CellError.h"
 #include "data/SheetCell.h"
+#include "data/SheetColumn.h"
 #include "data/SheetDoubts.h"
 #include "data/SheetNames.h"
+#include "data/SheetRanges.h"
 #include "data/SheetRows.h"
 #include "platform/core/Log.h"
 
@@ -12,26 +14,29 @@
 
 namespace {
 
-// The columns of its rows, read by the import and by the strict check alike.
+// The columns of its rows with the ranges of their numbers, read by the import and by the strict check alike.
 struct Column {
-    static constexpr std::string_view NAME = "Name";
-    static constexpr std::string_view STRUCTURE_CONDITION = "StructureCondition";
-    static constexpr std::string_view SCORE_BONUS = "ScoreBonus";
+    static constexpr SheetColumn NAME{"Name"};
+    static constexpr SheetColumn STRUCTURE_CONDITION{"StructureCondition"};
+    static constexpr SheetColumn SCORE_BONUS = SheetColumn::number("ScoreBonus", -1000000, 1000000);
+    static constexpr SheetColumn ALL[] = {NAME, STRUCTURE_CONDITION, SCORE_BONUS};
 };
 
 }  // namespace
 
 bool TagsSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
-    return SheetRows::replaceIfRead(pSource, pRows, listOfTags, [](const Row& pRow, std::vector<TagStruct>& pRead) {
-        TagStruct tag;
-        tag.tagName = Constants::getPlanetTag(getRequiredText(Column::NAME, pRow));
-        tag.name = std::string(Constants::toName(tag.tagName));
-        tag.thresholdStructureValue =
-            getListOfStructures<Scenario::StructureThresholdValues>(getRequiredText(Column::STRUCTURE_CONDITION, pRow));
-        tag.score = getIntValue(Column::SCORE_BONUS, pRow);
-        pRead.push_back(std::move(tag));
-    });
+    return SheetRows::replaceIfRead(pSource, SheetRanges::clamped(pSource, pRows, Column::ALL), listOfTags,
+                                    [](const Row& pRow, std::vector<TagStruct>& pRead) {
+                                        TagStruct tag;
+                                        tag.tagName = Constants::getPlanetTag(getRequiredText(Column::NAME, pRow));
+                                        tag.name = std::string(Constants::toName(tag.tagName));
+                                        tag.thresholdStructureValue =
+                                            getListOfStructures<Scenario::StructureThresholdValues>(
+                                                getRequiredText(Column::STRUCTURE_CONDITION, pRow));
+                                        tag.score = getIntValue(Column::SCORE_BONUS, pRow);
+                                        pRead.push_back(std::move(tag));
+                                    });
 }
 
 int TagsSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
@@ -40,6 +45,7 @@ int TagsSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
+    SheetRanges::refuse(doubts, pRows, Column::ALL);
     const auto names = SheetNames::read<Constants::PLANET_TAGS>(doubts, pRows, Column::NAME, "tag");
     SheetNames::expectEachOnce(doubts, names, "tag");
     SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string& pWhere) {
@@ -64,7 +70,7 @@ TagsSO::TagStruct TagsSO::getTag(Constants::PLANET_TAGS pTag) const
     }
     const std::string name(Constants::toName(pTag));
     if (listOfTags.empty()) {
-        engine::Log::error("The tag table is empty; " + name + " reads as an empty row");
+        engine::Log::once(engine::LogLevel::Error, "The tag table is empty; " + name + " reads as an empty row");
         return {};
     }
     engine::Log::error("Le tage " + name + " est inconnu");

@@ -1,21 +1,25 @@
 #include "data/TaskAdminsSO.h"
 
+#include "data/SheetColumn.h"
+#include "data/SheetRanges.h"
 #include "data/SheetRows.h"
 
 namespace {
 
-// The columns of its rows, read by the import and by the strict check alike.
+// The columns of its rows with the ranges of their numbers, read by the import and by the strict check alike.
 struct Column {
-    static constexpr std::string_view TYPE = "Type";
-    static constexpr std::string_view TASK_RESOURCES = "TaskResources";
-    static constexpr std::string_view REWARD_RESOURCES = "RewardResources";
-    static constexpr std::string_view COEF_MAX = "CoefMax";
-    static constexpr std::string_view LOOT_TYPE = "LootType";
-    static constexpr std::string_view TIME = "Time";
-    static constexpr std::string_view LOCK = "Lock";
-    static constexpr std::string_view TEXT = "Text";
-    static constexpr std::string_view STRUCTURE = "Structure";
-    static constexpr std::string_view BONUS_TIME = "BonusTime";
+    static constexpr SheetColumn TYPE{"Type"};
+    static constexpr SheetColumn TASK_RESOURCES{"TaskResources"};
+    static constexpr SheetColumn REWARD_RESOURCES{"RewardResources"};
+    static constexpr SheetColumn COEF_MAX = SheetColumn::number("CoefMax", 0, 100);
+    static constexpr SheetColumn LOOT_TYPE{"LootType"};
+    static constexpr SheetColumn TIME{"Time"};
+    static constexpr SheetColumn LOCK = SheetColumn::number("Lock", 0, 1000);
+    static constexpr SheetColumn TEXT{"Text"};
+    static constexpr SheetColumn STRUCTURE{"Structure"};
+    static constexpr SheetColumn BONUS_TIME = SheetColumn::number("BonusTime", 0, 3600);
+    static constexpr SheetColumn ALL[] = {TYPE, TASK_RESOURCES, REWARD_RESOURCES, COEF_MAX,  LOOT_TYPE, TIME,
+                                          LOCK, TEXT,           STRUCTURE,        BONUS_TIME};
 };
 
 }  // namespace
@@ -23,7 +27,8 @@ struct Column {
 bool TaskAdminsSO::DoSomethingWithTheData(const Rows& pRows, std::string_view pSource)
 {
     return SheetRows::replaceIfRead(
-        pSource, pRows, listOfTaskAdminsStruct, [](const Row& pRow, std::vector<TaskAdminsStruct>& pRead) {
+        pSource, SheetRanges::clamped(pSource, pRows, Column::ALL), listOfTaskAdminsStruct,
+        [](const Row& pRow, std::vector<TaskAdminsStruct>& pRead) {
             TaskAdminsStruct task;
             task.taskType = Constants::getTaskType(getRequiredText(Column::TYPE, pRow));
             task.taskResources = getResourcesList<Resource>(getRequiredText(Column::TASK_RESOURCES, pRow), '-');

@@ -3,7 +3,9 @@
 #include "data/LocalisationDatabase.h"
 #include "data/PGScriptableObject.h"
 #include "data/SheetCell.h"
+#include "data/SheetColumn.h"
 #include "data/SheetDoubts.h"
+#include "data/SheetRanges.h"
 #include "data/SheetRows.h"
 #include "platform/core/Log.h"
 
@@ -12,13 +14,14 @@
 
 namespace {
 
-// The columns of its rows, read by the import and by the strict check alike.
+// The columns of its rows with the ranges of their numbers, read by the import and by the strict check alike.
 struct Column {
-    static constexpr std::string_view EN = "En";
-    static constexpr std::string_view FR = "Fr";
-    static constexpr std::string_view RU = "Ru";
-    static constexpr std::string_view SP = "Sp";
-    static constexpr std::string_view NAME = "Name";
+    static constexpr SheetColumn EN{"En"};
+    static constexpr SheetColumn FR{"Fr"};
+    static constexpr SheetColumn RU{"Ru"};
+    static constexpr SheetColumn SP{"Sp"};
+    static constexpr SheetColumn NAME{"Name"};
+    static constexpr SheetColumn ALL[] = {EN, FR, RU, SP, NAME};
 };
 
 constexpr std::array<std::string_view, 4> LANGUAGE_COLUMNS{Column::EN, Column::FR, Column::RU, Column::SP};
@@ -27,16 +30,17 @@ constexpr std::array<std::string_view, 4> LANGUAGE_COLUMNS{Column::EN, Column::F
 
 bool TextDataSO::DoSomethingWithTheData(const nlohmann::json& pRows, std::string_view pSource)
 {
-    const bool read = SheetRows::replaceIfRead(pSource, pRows, listOfLanguageStruct,
-                                               [](const nlohmann::json& pRow, std::vector<LanguageStruct>& pRead) {
-                                                   LanguageStruct texts;
-                                                   texts.name = PGScriptableObject::getRequiredText(Column::NAME, pRow);
-                                                   texts.fr = PGScriptableObject::getRequiredText(Column::FR, pRow);
-                                                   texts.en = PGScriptableObject::getRequiredText(Column::EN, pRow);
-                                                   texts.ru = PGScriptableObject::getRequiredText(Column::RU, pRow);
-                                                   texts.es = PGScriptableObject::getRequiredText(Column::SP, pRow);
-                                                   pRead.push_back(std::move(texts));
-                                               });
+    const bool read =
+        SheetRows::replaceIfRead(pSource, SheetRanges::clamped(pSource, pRows, Column::ALL), listOfLanguageStruct,
+                                 [](const nlohmann::json& pRow, std::vector<LanguageStruct>& pRead) {
+                                     LanguageStruct texts;
+                                     texts.name = PGScriptableObject::getRequiredText(Column::NAME, pRow);
+                                     texts.fr = PGScriptableObject::getRequiredText(Column::FR, pRow);
+                                     texts.en = PGScriptableObject::getRequiredText(Column::EN, pRow);
+                                     texts.ru = PGScriptableObject::getRequiredText(Column::RU, pRow);
+                                     texts.es = PGScriptableObject::getRequiredText(Column::SP, pRow);
+                                     pRead.push_back(std::move(texts));
+                                 });
     if (!read) {
         return false;
     }
@@ -50,6 +54,7 @@ int TextDataSO::checkWorksheetRows(const nlohmann::json& pRows, std::string_view
     if (!doubts.haveRowShape(pRows)) {
         return doubts.count();
     }
+    SheetRanges::refuse(doubts, pRows, Column::ALL);
     std::set<std::string> keys;
     SheetDoubts::eachRow(pRows, [&](const nlohmann::json& pRow, const std::string& pWhere) {
         const auto key = SheetCell::text(pRow, Column::NAME);

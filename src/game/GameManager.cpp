@@ -62,7 +62,7 @@ int sumOverColonisedPlanets(int (Planet::*pFigure)() const)
     int sum = 0;
     if (game) {
         for (const Planet* planet : game->colonizedPlanets) {
-            sum += (planet->*pFigure)();
+            sum = NumberCast::add(sum, (planet->*pFigure)());
         }
     }
     return sum;

@@ -121,6 +121,7 @@ int GenerationCheck::run(int pSeeds)
     }
     GameInfo::setInstance(nullptr);
     engine::Engine::reset();
+    engine::Log::summariseRepeats();
     const auto reports = static_cast<int>(engine::Log::reportCount() - before);
     if (reports == 0) {
         engine::Log::info("Data check: every scenario's solar system was generated on " + std::to_string(pSeeds) +

@@ -363,7 +363,8 @@ void Planet::UpdateMainResources()
     const auto* hub = ScriptableObjectManager::Instance;
     for (const auto& slot : slots) {
         if (Constants::FORGE_UPDATE && hub && hub->biomeSo) {
-            nbRegenNatural += hub->biomeSo->getBiomeStruct(slot->ground_type).regenValue;
+            nbRegenNatural =
+                NumberCast::add(nbRegenNatural, hub->biomeSo->getBiomeStruct(slot->ground_type).regenValue);
         }
         if (!slot->hasStructure() || !slot->structure->IsConstruct()) {
             continue;
@@ -371,14 +372,14 @@ void Planet::UpdateMainResources()
         const Structure& structure = *slot->structure;
         if (structure.IsActive()) {
             addHumainCapacity(structure.getHumanCapacity());
-            nbEnergieCapacity += structure.getEnergieProduce();
-            nbPollution += structure.getPolutionProduce();
-            nbPollutionReduce += structure.getPolutionReduce();
-            nbRegenNatural += structure.getRegen();
+            nbEnergieCapacity = NumberCast::add(nbEnergieCapacity, structure.getEnergieProduce());
+            nbPollution = NumberCast::add(nbPollution, structure.getPolutionProduce());
+            nbPollutionReduce = NumberCast::add(nbPollutionReduce, structure.getPolutionReduce());
+            nbRegenNatural = NumberCast::add(nbRegenNatural, structure.getRegen());
             nbAscentionBonusPerTurn += structure.getAscentionBonus();
-            maxShieldValue += structure.getShield();
+            maxShieldValue = NumberCast::add(maxShieldValue, structure.getShield());
         }
-        nbEnergie += structure.getEnergieCost();
+        nbEnergie = NumberCast::add(nbEnergie, structure.getEnergieCost());
     }
     decideShutDown();
     refreshHomeMenu();
@@ -517,7 +518,7 @@ bool Planet::checkStructuresWithEnergie()
 
 void Planet::addHumainCapacity(int pValue)
 {
-    nbHumanCapacity += pValue;
+    nbHumanCapacity = NumberCast::add(nbHumanCapacity, pValue);
     if (pValue != 0) {
         DelegatesAndEvents::CivCapacityChanged(*this);
     }
@@ -895,13 +896,13 @@ Civ& Planet::addAResident(std::unique_ptr<Civ> pCiv, bool pChangeNumberOfGlobalC
 
 void Planet::addHumain(int pValue, bool pChangeNumberOfGlobalCiv)
 {
-    nbHuman += pValue;
+    nbHuman = NumberCast::add(nbHuman, pValue);
     GameInfo* game = GameInfo::Instance();
     if (!game) {
         return;
     }
     if (pChangeNumberOfGlobalCiv) {
-        game->nbCiv += pValue;
+        game->nbCiv = NumberCast::add(game->nbCiv, pValue);
     }
     game->UpdateCivNbHistoric();
 }

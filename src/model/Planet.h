@@ -4,6 +4,7 @@
 // tags and score, its range on the map, the last resources produced on it, and its daily update.
 
 #include "data/Constants.h"
+#include "data/NumberCast.h"
 #include "data/StructureSO.h"
 #include "model/Civ.h"
 #include "model/Resource.h"
@@ -48,6 +49,8 @@ public:
     static constexpr float GROUND_CHANGE_GROWTH = 1.5f;
     // Wind draws above this make a planet windy.
     static constexpr int WINDY_SPEED = 50;
+    // The strongest wind a preset can give a planet (half as much again as the table's strongest).
+    static constexpr int WIND_SPEED_MAX = 300;
     static constexpr int MAX_FIRST_CLOUDS = 4;
     // 1 AU from a yellow dwarf, in kelvin; the ideal temperature falls with the distance.
     static constexpr float TEMPERATURE_AT_1_AU = 288.0f;
@@ -126,11 +129,11 @@ public:
     bool checkStructuresWithEnergie();
     // Tells the event hub when pValue is not 0.
     void addHumainCapacity(int pValue);
-    void addEnergieCapacity(int pValue) { nbEnergieCapacity += pValue; }
-    void addEnergie(int pValue) { nbEnergie += pValue; }
-    void addPollution(int pValue) { nbPollution += pValue; }
-    void AddFoodEatenPerCycle(int pValue) { foodEatenPerPeriod += pValue; }
-    void AddAscentionPerPeriod(int pValue) { ascentionPerPeriod += pValue; }
+    void addEnergieCapacity(int pValue) { nbEnergieCapacity = NumberCast::add(nbEnergieCapacity, pValue); }
+    void addEnergie(int pValue) { nbEnergie = NumberCast::add(nbEnergie, pValue); }
+    void addPollution(int pValue) { nbPollution = NumberCast::add(nbPollution, pValue); }
+    void AddFoodEatenPerCycle(int pValue) { foodEatenPerPeriod = NumberCast::add(foodEatenPerPeriod, pValue); }
+    void AddAscentionPerPeriod(int pValue) { ascentionPerPeriod = NumberCast::add(ascentionPerPeriod, pValue); }
     void UpdateAllProductionTime();
 
     // Life, destruction and danger.

@@ -22,6 +22,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -145,7 +146,8 @@ void PlanetView::init(Planet& pPlanet)
     clearAtmosphere();
     checkClouds();
     engine::Transform* outside = transform().parent();
-    for (int gust = 0; table && gust < pPlanet.windSpeed / 4; ++gust) {
+    const int gusts = std::clamp(pPlanet.windSpeed / 4, 0, MAX_GUSTS);
+    for (int gust = 0; table && gust < gusts; ++gust) {
         if (WindView* wind = spawnView<WindView>(table->windView, outside)) {
             wind->init(pPlanet.windSpeed);
             listOfWind.push_back(wind);

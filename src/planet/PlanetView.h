@@ -88,6 +88,8 @@ public:
 
     static constexpr const char* BODY_NAME = "PlanetView";
     static constexpr float MAX_GAME_SPEED = 100;
+    // One gust per 4 of wind, up to this many: more than the shipped winds give, few enough for any phone.
+    static constexpr int MAX_GUSTS = 32;
 
 protected:
     void awake() override;

@@ -282,6 +282,20 @@ TEST_F(TitleFlowTest, AGameLeftAndLoadedFromTheTitlePlaysOnAsAnUninterruptedRun)
     EXPECT_EQ(stateOf(*GameInfo::Instance()), uninterrupted);
 }
 
+// The old layout had no scenario at the last index either: a game naming it has nowhere to move.
+TEST_F(TitleFlowTest, TheMigrationNeverNamesAScenarioThatDoesNotExist)
+{
+    struct Migration : app::TitleScene {
+        using TitleScene::migrateGame;
+    };
+    GameInfo game;
+    game.setCurrentScenarioName(SCENARIO::MISSION_HUNT);
+    engine::LogCapture log;
+    Migration::migrateGame(game);
+    EXPECT_EQ(game.CurrentScenarioName(), SCENARIO::MISSION_HUNT);
+    EXPECT_TRUE(log.contains("has no place in this version's list"));
+}
+
 TEST_F(TitleFlowTest, AnOldSaveIsMigratedOnceAndEveryOtherValueKept)
 {
     struct Case {

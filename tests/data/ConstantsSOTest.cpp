@@ -65,7 +65,7 @@ TEST(ConstantsSOImport, AValueOutsideTheGrammarLeavesEveryValueAsItWas)
     EXPECT_TRUE(log.contains("data/Constants.json: row 2, column \"Value\": \"3.5\" is not a whole number"));
 }
 
-TEST(ConstantsSOImport, ADayShorterThanOneIsRefused)
+TEST(ConstantsSOImport, ADayShorterThanOneIsHeldAtOne)
 {
     for (int days : {0, -4}) {
         SCOPED_TRACE(days);
@@ -73,12 +73,14 @@ TEST(ConstantsSOImport, ADayShorterThanOneIsRefused)
         const json rows = {{{"Name", "PLANET_DEFAULT_TIME_PERIOD"}, {"Value", days}},
                            {{"Name", "REGEN_PER_LEVEL"}, {"Value", 7}}};
         LogCapture log;
-        EXPECT_TRUE(constants.DoSomethingWithTheData(rows));
-        EXPECT_EQ(constants.PLANET_DEFAULT_TIME_PERIOD, 20);
+        EXPECT_TRUE(constants.DoSomethingWithTheData(rows, "constants"));
+        EXPECT_EQ(constants.PLANET_DEFAULT_TIME_PERIOD, 1);
         EXPECT_EQ(constants.REGEN_PER_LEVEL, 7);
         EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
-        EXPECT_TRUE(log.contains("PLANET_DEFAULT_TIME_PERIOD " + std::to_string(days) + " refused"));
+        EXPECT_TRUE(log.contains("constants: row 1, column \"Value\": " + std::to_string(days) +
+                                 " is outside 1 to 3600; read as 1"));
     }
+    // The setter still refuses what no table can give it.
     auto constants = authored();
     LogCapture log;
     EXPECT_FALSE(constants.setPlanetDefaultTimePeriod(0));

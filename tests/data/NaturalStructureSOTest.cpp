@@ -84,13 +84,12 @@ TEST(NaturalStructureSOCheck, EveryDepositOnceWithSoundNumbers)
     EXPECT_TRUE(log.contains("the chances on the ground FERTILE add up to 1040"));
 }
 
-TEST(NaturalStructureSOImport, AProductionTimeWhoseTicksAnIntCannotHoldKeepsTheTable)
+TEST(NaturalStructureSOImport, AProductionTimeWhoseTicksAnIntCannotHoldIsHeldInItsRange)
 {
     NaturalStructureSO table;
-    ASSERT_TRUE(table.DoSomethingWithTheData(json::parse(R"([{"Name": "NAT_WATER", "ProdTime": 2}])")));
     LogCapture log;
-    EXPECT_FALSE(table.DoSomethingWithTheData(json::parse(R"([{"Name": "NAT_FOREST", "ProdTime": 41e9}])")));
-    EXPECT_TRUE(log.contains("row 1, column \"ProdTime\": \"41000000000.0\" seconds are more clock ticks"));
+    EXPECT_TRUE(table.DoSomethingWithTheData(json::parse(R"([{"Name": "NAT_FOREST", "ProdTime": 41e9}])")));
+    EXPECT_TRUE(log.contains("row 1, column \"ProdTime\": 41000000000 is outside 0 to 3600; read as 3600"));
     ASSERT_EQ(table.listOfStuctures.size(), 1u);
-    EXPECT_EQ(table.listOfStuctures[0].prodTime, 20.0f);
+    EXPECT_EQ(table.listOfStuctures[0].prodTime, 36000.0f);
 }

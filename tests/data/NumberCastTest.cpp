@@ -56,3 +56,19 @@ TEST(NumberCast, TruncatesTowardZeroAndHoldsEveryOtherValueAtTheLimits)
         EXPECT_EQ(c.got, c.expected);
     }
 }
+
+TEST(NumberCast, ASumIsHeldAtTheLimitsInsteadOfWrapping)
+{
+    using C = NumberCast;
+    constexpr int HIGH = std::numeric_limits<int>::max();
+    constexpr int LOW = std::numeric_limits<int>::min();
+    static_assert(C::add(HIGH, 1) == HIGH);
+    static_assert(C::add(HIGH, HIGH) == HIGH);
+    static_assert(C::add(LOW, -1) == LOW);
+    static_assert(C::add(HIGH, LOW) == -1);
+    static_assert(C::add(LOW, HIGH) == -1);
+    static_assert(C::add(2, -5) == -3);
+    static_assert(C::add(std::uint32_t{4000000000u}, std::uint32_t{400000000u}) == 4294967295u);
+    // A civ leaving a saturated sum takes its share back from the limit.
+    EXPECT_EQ(C::add(C::add(HIGH, 10), -10), HIGH - 10);
+}

@@ -194,7 +194,11 @@ TEST(ScenarioSOLookup, ByNameByGroupAndByKind)
     };
     EXPECT_EQ(table.getScenario(Name::CLASSIC)->cycle, 0) << "the first row of a name";
     EXPECT_EQ(table.getScenario(Name::CLASSIC), table.listOfScenarioStruct[2]) << "the table's own record";
-    EXPECT_EQ(table.getScenario(Name::TUTORIAL), table.listOfScenarioStruct[0]) << "a missing name gives the first";
+    {
+        LogCapture fallback;
+        EXPECT_EQ(table.getScenario(Name::TUTORIAL), table.listOfScenarioStruct[0]) << "a missing name gives the first";
+        EXPECT_TRUE(fallback.contains("No row of the scenario table gives TUTORIAL (0); it plays under RAPID's rules"));
+    }
     EXPECT_EQ(names(table.getListOfScenario(true)), (std::vector{Name::RAPID, Name::CLASSIC, Name::CLASSIC}));
     EXPECT_EQ(names(table.getListOfScenario(false)),
               (std::vector{Name::MISSION_HUNT, Name::MISSION_GOD, Name::MISSION_TOTAL_WAR}));

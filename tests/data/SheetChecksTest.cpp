@@ -52,7 +52,8 @@ TEST(SheetChecks, EachTableDoubtsWhatItsDesignForbids)
          R"([{"Name": "WOOD", "State": "ALL", "ScoreValue": 0}])", 2, "is worth nothing"},
         {"loot of nothing or beyond certain", &LootTableSO::checkWorksheetRows, R"([
             {"Name": "ICE_ASTEROID", "Resource": "ICE", "Min": 5, "Max": 2, "Proba": 150}])",
-         2, "drops 5 to 2"},
+         // The chance is also outside its column's range.
+         3, "drops 5 to 2"},
         {"a tag asking for a level no building has", &TagsSO::checkWorksheetRows,
          R"([{"Name": "MINING", "StructureCondition": "2 BASIC_MINE 4"}])", 1 + 14, "asks for 2 BASIC_MINE at level 4"},
         {"a species that eats too little", &AnimalsSO::checkWorksheetRows, R"([

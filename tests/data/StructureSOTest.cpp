@@ -196,38 +196,39 @@ TEST(StructureSOScore, AddingIntoATargetMergesByTypeAndNeverKeepsTheSource)
     EXPECT_EQ(stone.Quantity(), 3) << "the source itself is not in the list";
 }
 
-TEST_F(StructureSOTest, ANumberItsColumnCannotHoldRefusesTheImport)
+TEST_F(StructureSOTest, ANumberOutsideItsColumnsRangeIsHeldInItAndSaid)
 {
-    ASSERT_TRUE(mTable.DoSomethingWithTheData(json::parse(R"([{"Name": "HOUSE", "Level": 1, "ProdTime": 3}])")));
     const struct {
         const char* name;
         const char* rows;
         const char* report;
+        int prodTime;
     } cases[] = {
         {"a production time of 41e9 s", R"([{"Name": "HOUSE", "Level": 1, "ProdTime": 41e9}])",
-         "row 1, column \"ProdTime\": \"41000000000.0\" seconds are more clock ticks than a time holds"},
+         "row 1, column \"ProdTime\": 41000000000 is outside 0 to 3600; read as 3600", 36000},
         {"as text", R"([{"Name": "HOUSE", "Level": 1, "ProdTime": "3e8"}])",
-         "column \"ProdTime\": \"3e8\" seconds are more clock ticks"},
-        {"negative", R"([{"Name": "HOUSE", "Level": 1, "ProdTime": -3e8}])", "column \"ProdTime\""},
-        {"a level past an int", R"([{"Name": "HOUSE", "Level": 3000000000}])",
-         "row 1, column \"Level\": \"3000000000\" is a whole number beyond what the column holds"},
-        {"a worker count below an int", R"([{"Name": "HOUSE", "Level": 2, "Worker": -3000000000}])",
-         "column \"Worker\""},
+         "column \"ProdTime\": 300000000 is outside 0 to 3600", 36000},
+        {"negative", R"([{"Name": "HOUSE", "Level": 1, "ProdTime": -3e8}])",
+         "column \"ProdTime\": -300000000 is outside 0 to 3600; read as 0", 0},
+        {"a level past an int", R"([{"Name": "HOUSE", "Level": 3000000000, "ProdTime": 0.25}])",
+         "row 1, column \"Level\": 3000000000 is outside 1 to 100; read as 100", 2},
+        {"a worker count below an int", R"([{"Name": "HOUSE", "Level": 1, "Worker": -3000000000, "ProdTime": 1}])",
+         "column \"Worker\": -3000000000 is outside 0 to 1000; read as 0", 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log;
-        EXPECT_FALSE(mTable.DoSomethingWithTheData(json::parse(c.rows)));
+        EXPECT_TRUE(mTable.DoSomethingWithTheData(json::parse(c.rows)));
         EXPECT_TRUE(log.contains(c.report)) << (log.entries().empty() ? "" : log.entries().front().message);
         ASSERT_EQ(mTable.listOfStuctures.size(), 1u);
-        EXPECT_EQ(mTable.listOfStuctures[0].prodTime, 30);
+        EXPECT_EQ(mTable.listOfStuctures[0].prodTime, c.prodTime);
     }
 }
 
 TEST_F(StructureSOTest, ALongButHoldableProductionTimeReadsInWholeTicks)
 {
-    ASSERT_TRUE(mTable.DoSomethingWithTheData(json::parse(R"([{"Name": "HOUSE", "Level": 1, "ProdTime": 1e8},
+    ASSERT_TRUE(mTable.DoSomethingWithTheData(json::parse(R"([{"Name": "HOUSE", "Level": 1, "ProdTime": 3600},
                                                               {"Name": "HOUSE", "Level": 2, "ProdTime": 0.25}])")));
-    EXPECT_EQ(mTable.listOfStuctures[0].prodTime, 1000000000);
+    EXPECT_EQ(mTable.listOfStuctures[0].prodTime, 36000);
     EXPECT_EQ(mTable.listOfStuctures[1].prodTime, 2) << "truncated";
 }

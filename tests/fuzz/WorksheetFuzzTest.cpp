@@ -60,7 +60,7 @@ TEST(WorksheetFuzzTest, EveryTableIsReachedOnceThroughItsImportAndItsCheck)
 }
 
 // A production time of 41e9 s once became 4.1e11 ticks cast to an int.
-TEST(WorksheetFuzzTest, TheKeptProductionTimeOverflowIsARefusedTableWithItsCell)
+TEST(WorksheetFuzzTest, TheKeptProductionTimeOverflowIsClampedIntoItsColumnsRangeWithItsCell)
 {
     std::ifstream in(std::filesystem::path(ORBOLITH_FUZZ_FOLDER) / "regressions/worksheet_rows/prodtime-overflow",
                      std::ios::binary);
@@ -73,8 +73,6 @@ TEST(WorksheetFuzzTest, TheKeptProductionTimeOverflowIsARefusedTableWithItsCell)
     ASSERT_TRUE(rows);
     GameDataAssets assets;
     ASSERT_TRUE(assets.InitStructureSOFromData(nlohmann::json::parse(R"([{"Name": "HOUSE", "Level": 1}])")));
-    EXPECT_FALSE(assets.importTable(*importer.table, *rows, importer.name));
-    EXPECT_TRUE(log.contains("column \"ProdTime\": \"41000000000.0\" seconds are more clock ticks than a time "
-                             "holds; the table stays as it was"));
-    EXPECT_EQ(assets.structureSo->listOfStuctures.size(), 1u);
+    EXPECT_TRUE(assets.importTable(*importer.table, *rows, importer.name));
+    EXPECT_TRUE(log.contains("column \"ProdTime\": 41000000000 is outside 0 to 3600; read as 3600"));
 }

@@ -150,7 +150,8 @@ TEST_F(PlanetSpinTest, WindMakesGustsAndTurnsTheClouds)
         std::size_t gusts;
         float revolution;
     };
-    const Case cases[] = {{15, 3, 4000.f / 15}, {3, 0, 4000.f / 3}, {25, 6, 160}, {8, 2, 500}};
+    // However strong the wind a saved planet brings, the gusts stay few.
+    const Case cases[] = {{15, 3, 4000.f / 15}, {3, 0, 4000.f / 3}, {25, 6, 160}, {8, 2, 500}, {400000, 32, 0.01f}};
     planet().planetCycle = Constants::PLANET_CYCLE::WATER;
     planet().setNbClouds(2);
     for (const Case& c : cases) {

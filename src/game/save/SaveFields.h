@@ -1,12 +1,18 @@
 #pragma once
 // Helpers the game's codecs share on top of the serializer's field lists.
 
+#include "data/Constants.h"
 #include "platform/io/SaveFieldReader.h"
 #include "platform/io/SaveFieldWriter.h"
+#include "platform/io/SaveReadError.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <functional>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace SaveFields {
@@ -33,6 +39,48 @@ void padTo(std::vector<T>& pArray, std::size_t pCount, const T& pFill)
     if (pArray.size() < pCount) {
         pArray.resize(pCount, pFill);
     }
+}
+
+// A property whose value is checked by pCheck (which throws) before its setter sees it.
+template <class F, class O, class Getter, class Setter, class Check>
+void checkedProperty(F& pFields, O& pObject, Getter&& pGetter, Setter&& pSetter, Check&& pCheck)
+{
+    if constexpr (F::READING) {
+        std::remove_cvref_t<std::invoke_result_t<Getter, const O&>> value{};
+        pFields.value(value);
+        pCheck(value);
+        std::invoke(pSetter, pObject, value);
+    } else {
+        pFields.property(pObject, pGetter, pSetter);
+    }
+}
+
+// A read value the game cannot play fails the entry's read with pWhat, as damage does. Codecs check after their
+// guarded blocks of later values, which would take the failure for an older record.
+inline void expect(bool pHolds, const std::string& pWhat)
+{
+    if (!pHolds) {
+        throw engine::SaveReadError(pWhat);
+    }
+}
+
+inline void expectFinite(float pValue, const std::string& pWhat)
+{
+    expect(std::isfinite(pValue), pWhat + " is not a finite number");
+}
+
+inline void expectWithin(long long pValue, long long pLow, long long pHigh, const std::string& pWhat)
+{
+    expect(pValue >= pLow && pValue <= pHigh, pWhat + " " + std::to_string(pValue) + " is outside " +
+                                                  std::to_string(pLow) + " to " + std::to_string(pHigh));
+}
+
+template <class E>
+requires std::is_enum_v<E>
+void expectMember(E pValue, const std::string& pWhat)
+{
+    expect(!Constants::toName(pValue).empty(),
+           pWhat + " " + std::to_string(static_cast<long long>(pValue)) + " is none the game knows");
 }
 
 }  // namespace SaveFields

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/save/SaveFields.h"
 #include "model/Civ.h"
 #include "platform/io/SaveCodec.h"
 
@@ -10,8 +11,11 @@ struct SaveType_Civ : engine::SaveCodec<Civ, SaveType_Civ> {
     static void fields(auto& pFields, Civ& pCiv)
     {
         pFields.property(pCiv, &Civ::Task, &Civ::setTask);
-        pFields.property(pCiv, &Civ::ProdTimeModifier, &Civ::setProdTimeModifier);
-        pFields.property(pCiv, &Civ::CivType, &Civ::setCivType);
+        SaveFields::checkedProperty(pFields, pCiv, &Civ::ProdTimeModifier, &Civ::setProdTimeModifier,
+                                    [](float pValue) { SaveFields::expectFinite(pValue, "a civ's speed"); });
+        SaveFields::checkedProperty(pFields, pCiv, &Civ::CivType, &Civ::setCivType, [](Constants::CIV_TYPES pValue) {
+            SaveFields::expectMember(pValue, "a civ's species");
+        });
     }
 };
 template <>

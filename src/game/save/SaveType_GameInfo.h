@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/io/SaveCodec.h"
 
+#include <optional>
+
 struct SaveType_GameInfo : engine::SaveCodec<GameInfo, SaveType_GameInfo> {
     // The diagnostic of a game record that ends before its later values.
     static constexpr const char* SHORT_RECORD_DIAGNOSTIC = "Ah ah ca marche pas donc ";
@@ -25,10 +27,7 @@ struct SaveType_GameInfo : engine::SaveCodec<GameInfo, SaveType_GameInfo> {
         pFields.value(pGame.nbCiv);
         pFields.value(pGame.score);
         pFields.value(pGame.playerFaction);
-        if (!pFields.guarded(
-                [&] { pFields.property(pGame, &GameInfo::CurrentScenarioName, &GameInfo::setCurrentScenarioName); })) {
-            engine::Log::info(SHORT_RECORD_DIAGNOSTIC);
-        }
+        scenario(pFields, pGame);
         pFields.value(pGame.gameover);
         pFields.value(pGame.researchLevelForThisGame);
         pFields.value(pGame.pinatosaurusKilled);
@@ -43,6 +42,37 @@ struct SaveType_GameInfo : engine::SaveCodec<GameInfo, SaveType_GameInfo> {
                 pFields.value(pGame.nbPlanetByCycle);
                 pFields.value(pGame.nbResearchByCycle);
             })) {
+            engine::Log::info(SHORT_RECORD_DIAGNOSTIC);
+        }
+        if constexpr (std::remove_reference_t<decltype(pFields)>::READING) {
+            checkRead(pGame);
+        }
+    }
+
+    // A value no game can reach (a day the clock never got to, a research factor that is no number, a species
+    // or a scenario the game does not know) throws SaveReadError, naming it.
+    static void checkRead(const GameInfo& pGame);
+
+    // The scenario is taken only once it is known to be one: an unknown number would play on under another's
+    // rules.
+    static void scenario(auto& pFields, GameInfo& pGame)
+    {
+        if constexpr (std::remove_reference_t<decltype(pFields)>::READING) {
+            std::optional<Constants::SCENARIO_NAME> name;
+            if (!pFields.guarded([&] {
+                    name.emplace();
+                    pFields.value(*name);
+                })) {
+                name.reset();
+                engine::Log::info(SHORT_RECORD_DIAGNOSTIC);
+            }
+            if (name) {
+                SaveFields::expectMember(*name, "the game record: the scenario");
+                pGame.setCurrentScenarioName(*name);
+            }
+        } else if (!pFields.guarded([&] {
+                       pFields.property(pGame, &GameInfo::CurrentScenarioName, &GameInfo::setCurrentScenarioName);
+                   })) {
             engine::Log::info(SHORT_RECORD_DIAGNOSTIC);
         }
     }

@@ -55,7 +55,13 @@ struct SaveType_Planet : engine::SaveCodec<Planet, SaveType_Planet> {
         pFields.property(pPlanet, &Planet::ShieldValue, &Planet::setShieldValue);
         pFields.value(pPlanet.isInitialised);
         pFields.guarded([&] { pFields.value(pPlanet.planetTag); });
+        if constexpr (reading) {
+            checkRead(pPlanet);
+        }
     }
+
+    // Numbers that are none throw SaveReadError; a wind past what any preset gives is held at the strongest.
+    static void checkRead(Planet& pPlanet);
 
     // A whole copy of the owning faction; read into the planet's own copy until the factions are rebuilt.
     static void faction(auto& pFields, Planet& pPlanet)

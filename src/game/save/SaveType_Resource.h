@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/save/SaveFields.h"
 #include "model/Resource.h"
 #include "platform/io/SaveCodec.h"
 
@@ -8,6 +9,9 @@ struct SaveType_Resource : engine::SaveCodec<Resource, SaveType_Resource> {
     {
         pFields.property(pResource, &Resource::Quantity, &Resource::setQuantity);
         pFields.value(pResource.primaryType);
+        if constexpr (std::remove_reference_t<decltype(pFields)>::READING) {
+            SaveFields::expectMember(pResource.primaryType, "a resource");
+        }
     }
 };
 template <>

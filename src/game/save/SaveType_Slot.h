@@ -13,12 +13,18 @@ struct SaveType_Slot : engine::SaveCodec<Slot, SaveType_Slot> {
     static void fields(auto& pFields, Slot& pSlot)
     {
         pFields.value(pSlot.ground_type);
+        if constexpr (std::remove_reference_t<decltype(pFields)>::READING) {
+            SaveFields::expectMember(pSlot.ground_type, "a slot's ground");
+        }
         pFields.value(pSlot.listOfMinableRessources);
         pFields.value(pSlot.indexInPlanet);
         pFields.value(pSlot.wasScaned);
         SaveFields::civList(pFields, pSlot.listOfAffectedCiv, pSlot.civsRead);
         pFields.value(pSlot.bgNaturalStructureType);
         pFields.value(pSlot.structureName);
+        if constexpr (std::remove_reference_t<decltype(pFields)>::READING) {
+            SaveFields::expectMember(pSlot.structureName, "a slot's structure");
+        }
         if (pSlot.structureName != Constants::STRUCTURE_NAMES::NONE) {
             structure(pFields, pSlot);
         }

@@ -1,5 +1,6 @@
 #include "game/save/SavedGame.h"
 
+#include "data/NumberCast.h"
 #include "game/save/SaveType_GameInfo.h"
 #include "game/save/SaveType_PlayerInfo.h"
 #include "game/save/SaveType_SolarSystem.h"
@@ -82,10 +83,13 @@ void SavedGame::relink(GameInfo& pGame, SolarSystem& pSystem)
     }
 
     pGame.colonizedPlanets.clear();
+    // The count of civs is the civs the planets hold, whatever the record said.
+    pGame.nbCiv = 0;
     for (const auto& planet : pSystem.planets) {
         if (planet->isColonized) {
             pGame.colonizedPlanets.push_back(planet.get());
         }
+        pGame.nbCiv = NumberCast::add(pGame.nbCiv, static_cast<int>(planet->listOfCiv.size()));
     }
     if (!pSystem.planets.empty()) {
         pSystem.planets.front()->isFirstPlanet = true;

@@ -1,6 +1,9 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace engine {
 
@@ -10,6 +13,8 @@ struct LogState {
     LogLevel minimum = LogLevel::Info;
     std::size_t reports = 0;
     LogCapture* capture = nullptr;
+    // Per message given once: its level and how many times it came since it was written.
+    std::map<std::string, std::pair<LogLevel, std::size_t>, std::less<>> repeats;
 };
 
 LogState& state()
@@ -35,6 +40,27 @@ void Log::write(LogLevel pLevel, std::string_view pMessage)
     }
     std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(levelName(pLevel).size()), levelName(pLevel).data(),
                  static_cast<int>(pMessage.size()), pMessage.data());
+}
+
+void Log::once(LogLevel pLevel, std::string_view pMessage)
+{
+    auto& repeats = state().repeats;
+    if (const auto seen = repeats.find(pMessage); seen != repeats.end()) {
+        ++seen->second.second;
+        return;
+    }
+    repeats.emplace(std::string(pMessage), std::pair{pLevel, std::size_t{1}});
+    write(pLevel, pMessage);
+}
+
+void Log::summariseRepeats()
+{
+    const auto repeats = std::exchange(state().repeats, {});
+    for (const auto& [message, seen] : repeats) {
+        if (seen.second > 1) {
+            write(seen.first, message + " (" + std::to_string(seen.second) + " times in all)");
+        }
+    }
 }
 
 void Log::setMinimumLevel(LogLevel pLevel)
@@ -73,6 +99,8 @@ LogCapture::LogCapture()
     mPrevious = s.capture;
     mPreviousLevel = s.minimum;
     s.capture = this;
+    // Each capture sees the first of a repeated message for itself.
+    s.repeats.clear();
     // A capture sees everything, debug messages included.
     s.minimum = LogLevel::Debug;
 }
@@ -82,6 +110,7 @@ LogCapture::~LogCapture()
     auto& s = state();
     s.capture = mPrevious;
     s.minimum = mPreviousLevel;
+    s.repeats.clear();
 }
 
 bool LogCapture::contains(std::string_view pText) const

@@ -18,6 +18,10 @@ public:
     static void warning(std::string_view pMessage) { write(LogLevel::Warning, pMessage); }
     static void error(std::string_view pMessage) { write(LogLevel::Error, pMessage); }
     static void write(LogLevel pLevel, std::string_view pMessage);
+    // A message a loop may give again and again (a lookup that misses on every frame): written the first time,
+    // then only counted until summariseRepeats() writes it once more with its count.
+    static void once(LogLevel pLevel, std::string_view pMessage);
+    static void summariseRepeats();
 
     // Messages below this level are dropped before any sink sees them (stderr shows Info and up).
     static void setMinimumLevel(LogLevel pLevel);

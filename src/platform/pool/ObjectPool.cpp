@@ -5,6 +5,7 @@
 #include "platform/pool/Templates.h"
 #include "platform/tween/Tweens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -26,6 +27,8 @@ struct PoolState {
     std::unordered_map<std::uint64_t, Entry> entries;
     // Bumped by reset, so despawns still pending from before do nothing.
     std::uint64_t epoch = 0;
+    // The size of entries past which destroyed objects are next forgotten.
+    std::size_t pruneAt = 0;
 };
 
 PoolState& pool()
@@ -44,18 +47,21 @@ bool usable(const GameObject* pObject)
     return pObject && HandleTable::alive(pObject->handle()) && !pObject->isDestroyed();
 }
 
-// Entries of destroyed objects would pile up over a long session.
+// Entries of destroyed objects would pile up over a long session. They are walked only once the table has
+// doubled since the last walk, so spawning many objects costs each one a constant share.
 void forgetDestroyed()
 {
     constexpr std::size_t PRUNE_ABOVE = 1024;
     auto& entries = pool().entries;
-    if (entries.size() <= PRUNE_ABOVE) {
+    auto& pruneAt = pool().pruneAt;
+    if (entries.size() <= std::max(PRUNE_ABOVE, pruneAt)) {
         return;
     }
     std::erase_if(entries, [](const auto& pEntry) {
         return !HandleTable::alive(
             {static_cast<std::uint32_t>(pEntry.first >> 32), static_cast<std::uint32_t>(pEntry.first & 0xFFFFFFFFu)});
     });
+    pruneAt = 2 * entries.size();
 }
 
 }  // namespace
@@ -152,6 +158,7 @@ void ObjectPool::reset()
     PoolState& s = pool();
     s.queues.clear();
     s.entries.clear();
+    s.pruneAt = 0;
     ++s.epoch;
 }
 
