@@ -7,13 +7,14 @@
 
 void CommonBottomUI::lateUpdate()
 {
-    if (!engine::Input::backPressed() || BackKey::taken()) {
+    const bool taken = BackKey::taken();
+    BackKey::clear();
+    if (!engine::Input::backPressed() || taken) {
         return;
     }
     const ControleManager* control = ControleManager::Instance;
     if (mode == MODE::PLANET && control && control->ControlState() == ControleManager::CONTROL_STATE::NORMAL &&
         control->popupHolds() == 0 && ScreenUI::Instance) {
-        BackKey::take();
         ScreenUI::Instance->displayPausePopup();
     }
 }

@@ -11,6 +11,9 @@ class BackKey {
 public:
     static void take() { sTakenFrame = engine::Time::frameCount(); }
     static bool taken() { return sTakenFrame == engine::Time::frameCount(); }
+    // By the last to look in the frame: the frame count starts again with the engine, and a mark must not
+    // outlive its frame.
+    static void clear() { sTakenFrame.reset(); }
 
 private:
     static inline std::optional<std::uint64_t> sTakenFrame;

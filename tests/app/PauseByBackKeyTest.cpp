@@ -1,10 +1,12 @@
 // The back key on the planet of a game in play, headless through the scene driver: with nothing over the planet
-// it opens the pause popup, a second press closes it, and the popup's buttons resume the game, open the options and go
-// back to the title.
+// it opens the pause popup, a second press closes it, a press that leaves a slot's focus does only that, and the
+// popup's buttons resume the game, open the options and go back to the title.
 
 #include "app/TitleScene.h"
 #include "hud/ScreenUI.h"
 #include "planet/ControleManager.h"
+#include "planet/PlanetView.h"
+#include "planet/SlotView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -62,6 +64,17 @@ TEST_F(PauseByBackKeyTest, TheBackKeyOpensThePauseOnThePlanetAndASecondPressClos
     EXPECT_FALSE(pauseShown());
     EXPECT_EQ(ControleManager::Instance->ControlState(), STATE::NORMAL);
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
+}
+
+TEST_F(PauseByBackKeyTest, APressThatLeavesASlotsFocusDoesNotAlsoOpenThePause)
+{
+    SlotView* slot = PlanetView::Instance->slotViewAt(0);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(ControleManager::Instance->SelectSlot(*slot));
+    ASSERT_EQ(ControleManager::Instance->ControlState(), STATE::SLOT_FOCUS);
+    pressBack();
+    EXPECT_NE(ControleManager::Instance->ControlState(), STATE::SLOT_FOCUS);
+    EXPECT_FALSE(pauseShown());
 }
 
 TEST_F(PauseByBackKeyTest, ThePopupsButtonsResumeOpenTheOptionsAndGoBackToTheTitle)
