@@ -1006,7 +1006,7 @@ engine::Routine GameManager::killFactionLater(Faction* pFaction)
 void GameManager::killFaction(Faction& pFaction)
 {
     ScreensPort* screens = ScreensPort::current();
-    if (!screens) {
+    if (!screens || !screens->hasMessagePopup()) {
         return;
     }
     if (screens->isMessagePopupShown()) {
@@ -1103,6 +1103,7 @@ engine::Routine GameManager::leavePlanetNextFrame(Planet* pPlanet)
     if (SolarSystem* system = game ? game->CurrentSolarSystem() : nullptr) {
         zoomOnASolarSystem(*system, pPlanet);
     }
+    setDisplayPlanet(false);
     engine::Time::setTimeScale(1.f);
 }
 
@@ -1170,6 +1171,7 @@ void GameManager::ZoomOnGalaxy()
 
 void GameManager::displayPlanet(Planet& pPlanet)
 {
+    setDisplayPlanet(true);
     if (PlanetScenePort* scene = PlanetScenePort::current()) {
         scene->init(pPlanet);
     }
@@ -1182,6 +1184,13 @@ void GameManager::displayPlanet(Planet& pPlanet)
     }
     if (HudPort* hud = HudPort::current()) {
         hud->bottomBarDisplayPlanet();
+    }
+}
+
+void GameManager::setDisplayPlanet(bool pShown)
+{
+    if (PlanetScenePort* scene = PlanetScenePort::current()) {
+        scene->setDisplayPlanet(pShown);
     }
 }
 
@@ -1291,7 +1300,7 @@ void GameManager::displayEncyclopedia(const std::string& pLink)
 {
     // Without a panel to open, the encyclopedia state would stop the game with nothing on screen to close it.
     ScreensPort* screens = ScreensPort::current();
-    if (!screens) {
+    if (!screens || !screens->hasEncyclopedia()) {
         return;
     }
     displayEncyclopedia(true);

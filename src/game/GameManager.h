@@ -180,6 +180,8 @@ public:
     void back();
     void ZoomOnGalaxy();
     void displayPlanet(Planet& pPlanet);
+    // The planet view and its star effect shown or hidden.
+    void setDisplayPlanet(bool pShown);
     void displayPlanetUI();
     // The next (+1) or previous (-1) colonised planet, wrapping at both ends.
     void displayNextPlanet(int pValue);

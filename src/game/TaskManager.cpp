@@ -131,7 +131,7 @@ void TaskManager::DisplayNextTask()
 {
     ScreensPort* screens = ScreensPort::current();
     // Without the popup the offers stay waiting rather than vanish unseen.
-    if (!screens || listOfTaskToDisplayToThePlayer.empty()) {
+    if (!screens || !screens->hasMessagePopup() || listOfTaskToDisplayToThePlayer.empty()) {
         return;
     }
     std::vector<Task> offers;

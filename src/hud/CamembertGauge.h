@@ -1,5 +1,6 @@
 #pragma once
-// A pie of several parts with a count on each, as far as the slot menu's ground split uses it.
+// A pie of several parts with a count on each: a slot's solid and liquid resources in the slot menu and the
+// structure panel.
 
 #include "platform/core/Component.h"
 

@@ -1,5 +1,6 @@
 #include "hud/GaugeButton.h"
 
+#include "game/SoundElement.h"
 #include "planet/PlanetView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -59,6 +60,9 @@ void GaugeButton::OnButtonUp()
 
 void GaugeButton::action()
 {
+    if (soundElementFilled) {
+        soundElementFilled->PlaySound();
+    }
     if (actionEvent) {
         actionEvent();
     }
@@ -67,6 +71,10 @@ void GaugeButton::action()
 void GaugeButton::displayAction()
 {
     engine::Tweens::killAll(gameObject());
+    if (canLoop) {
+        reinitGaugeButton(false);
+        return;
+    }
     engine::Tweens::scaleTo(gameObject(), {PRESS_SCALE, PRESS_SCALE, 1}, PRESS_SECONDS).onComplete([this] {
         reinitGaugeButton(false);
     });
@@ -76,8 +84,13 @@ void GaugeButton::reinitGaugeButton(bool pFirst)
 {
     if (pFirst) {
         timeSinceFirstPress = 0;
+        mouseDown = false;
+    } else if (canLoop) {
+        mouseDown = true;
+        timeSinceFirstPress = engine::Time::timeSinceLevelLoad();
+    } else {
+        mouseDown = false;
     }
-    mouseDown = false;
     canbeFilled = true;
     if (gaugeImage) {
         gaugeImage->setFillAmount(0);

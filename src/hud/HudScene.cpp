@@ -12,6 +12,7 @@
 #include "hud/ScreenManager.h"
 #include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
+#include "hud/StructureInfo.h"
 #include "hud/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/UiFactory.h"
 #include "screens/GameOverUI.h"
 #include "screens/InfoUI.h"
+#include "screens/InfoUIScene.h"
 #include "screens/MissionUI.h"
 #include "screens/Options.h"
 #include "screens/PlainLook.h"
@@ -31,6 +33,7 @@
 #include "screens/PopupBackgroundImage.h"
 #include "screens/PopupTuto.h"
 #include "screens/ResearchUI.h"
+#include "screens/ScreensAdapter.h"
 #include "screens/VictoryUI.h"
 
 namespace {
@@ -119,7 +122,10 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     solarSystemUI.setActive(false);
     engine::GameObject& borders = cinematicBorders(overlay);
 
-    InfoUI& info = hiddenPanel<InfoUI>("InfoUI", overlay);
+    InfoUI& info = InfoUIScene::build(overlay);
+    if (pSlotMenu.descriptionInfo) {
+        pSlotMenu.descriptionInfo->infoUI = &info;
+    }
     VictoryUI& victory = hiddenPanel<VictoryUI>("VictoryUI", overlay);
     GameOverUI& gameOver = hiddenPanel<GameOverUI>("GameOverUI", overlay);
     stretched("LogUI", overlay).gameObject().addComponent<LogUI>();
@@ -201,6 +207,7 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     mission.resumeButton->onClick.add([&screen] { screen.hidePausePopup(); });
 
     pScene.createObject("HudAdapter").addComponent<HudAdapter>();
+    pScene.createObject("ScreensAdapter").addComponent<ScreensAdapter>();
 
     ScreenManager& screens = pScene.createObject("ScreenManager").addComponent<ScreenManager>();
     screens.GameScreen = &gameScreen.gameObject();

@@ -95,6 +95,14 @@ void buildSlotParts(SlotMenu& pMenu, engine::Transform& pCanvas)
     StructureInfo& info = description.gameObject().addComponent<StructureInfo>();
     info.nameText = &text("Name", description.transform(), {0, 0.22f}, {400, 40}, 30);
     info.priceText = &priceLine("Price", description.transform(), {0, -0.18f}, {420, 36}, 22);
+    info.descriptionText = &text("Description", description.transform(), {0, -0.62f}, {440, 56}, 17);
+    info.descriptionText->setWrap(true);
+    info.linkText = &text("MoreInfo", description.transform(), {0, -0.98f}, {300, 28}, 17);
+    info.linkText->setRaycastTarget(true);
+    info.linkText->gameObject().addComponent<AllResourcesText>().resourceText = info.linkText;
+    info.structureImageBG = &picture("Picture", description.transform(), {-1.9f, 0.02f}, {0.6f, 0.6f}, "");
+    info.structureImageBG->setPreserveAspect(true);
+    info.structureImageBG->setRaycastTarget(false);
     pMenu.descriptionInfo = &info;
     // Beside the name while the structure can be built here and paid: the build icon, which says so.
     const PrefabSO* table = PrefabSO::current();

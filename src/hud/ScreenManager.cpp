@@ -46,13 +46,6 @@ void showHomeMenu(bool pShown)
     }
 }
 
-void setDisplayPlanet(bool pShown)
-{
-    if (PlanetView::Instance) {
-        PlanetView::Instance->gameObject().setActive(pShown);
-    }
-}
-
 // The camera's height tweened after a delay with the in-sine, calling pDone at the end.
 void raiseCamera(float pY, std::function<void()> pDone = {})
 {
@@ -110,7 +103,7 @@ void ScreenManager::start()
         controller->InitFirstPlanet(*planet);
     }
     displayGameScreen();
-    setDisplayPlanet(true);
+    controller->setDisplayPlanet(true);
     const int landing = game->starshipSlotIndex;
     if (isNew && landing >= 0 && landing < static_cast<int>(planet->slots.size())) {
         // The planet view lifts the fog around the ship when it first shows the planet.
@@ -268,8 +261,8 @@ void ScreenManager::displayTitleScreen()
     }
     if (GameManager::Instance) {
         GameManager::Instance->gameState = GameManager::GAME_STATE::MENU;
+        GameManager::Instance->setDisplayPlanet(false);
     }
-    setDisplayPlanet(false);
     if (SoundManager::Instance) {
         SoundManager::Instance->playMenuMusic();
     }
@@ -294,7 +287,9 @@ void ScreenManager::displayChooseTeam()
 
 engine::Routine ScreenManager::waitAndDisplayPlanet(Planet* pPlanet, float pDelay)
 {
-    setDisplayPlanet(false);
+    if (GameManager::Instance) {
+        GameManager::Instance->setDisplayPlanet(false);
+    }
     co_await engine::waitSeconds(pDelay);
     if (pPlanet && GameManager::Instance) {
         GameManager::Instance->displayPlanet(*pPlanet);

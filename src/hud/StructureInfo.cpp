@@ -2,23 +2,68 @@
 
 #include "data/GoogleSheetDatabase.h"
 #include "data/LocalisationDatabase.h"
+#include "data/PrefabSO.h"
 #include "hud/AllResourcesText.h"
 #include "hud/SlotMenu.h"
+#include "model/ArtificialStructure.h"
+#include "planet/SlotView.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "screens/InfoUI.h"
+
+StructureInfo::StructureInfo() = default;
+
+StructureInfo::~StructureInfo() = default;
+
+void StructureInfo::onDestroy()
+{
+    dropPreview();
+}
+
+void StructureInfo::dropPreview()
+{
+    if (infoUI && mPreview && infoUI->getStructure() == mPreview.get()) {
+        infoUI->Close();
+    }
+    mPreview.reset();
+}
 
 void StructureInfo::Display(Constants::STRUCTURE_NAMES pStructureName, int pLevel)
 {
-    if (static_cast<int>(pStructureName) < 0 || !SlotMenu::Instance || !SlotMenu::Instance->CurrentSlotView() ||
-        !GoogleSheetDatabase::Instance) {
+    SlotView* open = SlotMenu::Instance ? SlotMenu::Instance->CurrentSlotView() : nullptr;
+    if (static_cast<int>(pStructureName) < 0 || !open || !GoogleSheetDatabase::Instance) {
         return;
     }
+    const std::string name(Constants::toName(pStructureName));
+    const LocalisationDatabase& texts = LocalisationDatabase::Instance();
     currentStruture = GoogleSheetDatabase::Instance->getStructure(pStructureName, pLevel);
+    auto preview = std::make_unique<ArtificialStructure>(currentStruture, open->SlotModel());
+    if (infoUI) {
+        infoUI->Open(*preview, 0);
+    }
+    dropPreview();
+    mPreview = std::move(preview);
     if (priceText) {
         priceText->displayResources(&currentStruture.listOfResourcesPrices);
     }
     if (nameText) {
-        nameText->setText(LocalisationDatabase::Instance().getString(std::string(Constants::toName(pStructureName)) +
-                                                                     "_" + std::to_string(pLevel)));
+        nameText->setText(texts.getString(name + "_" + std::to_string(pLevel)));
+    }
+    if (descriptionText) {
+        // Every level shows the first level's description.
+        const std::string key = "DESC_" + name + "_1";
+        descriptionText->setText(texts.getString(key));
+    }
+    if (linkText) {
+        linkText->setText(" <link=\"ENCYCLOPEDIA-STRUCTURES-" + name + "\">" + texts.getString("more_info") +
+                          "</link>");
+    }
+    const PrefabSO* art = PrefabSO::current();
+    if (structureImageBG && art && pLevel >= 1) {
+        const std::vector<std::string>& pictures = art->structureSpritesOf(pStructureName);
+        if (static_cast<std::size_t>(pLevel) <= pictures.size()) {
+            structureImageBG->setSprite(engine::Sprite{.name = pictures[static_cast<std::size_t>(pLevel - 1)]});
+        }
     }
 }
 

@@ -439,7 +439,7 @@ void Faction::Attack()
         map->MoveCameraTo(attacker.getPositionInSolarSystem(), 0.0f, 10.0f);
     } else if (hud && hud->CurrentScreen() == Constants::SCREEN_TYPES::PLANET_SCREEN &&
                PlanetScenePort::controlState() == PlanetScenePort::CONTROL_STATE::NORMAL) {
-        if (ScreensPort* screens = ScreensPort::current()) {
+        if (ScreensPort* screens = ScreensPort::current(); screens && screens->hasMessagePopup()) {
             screens->displayFactionAttack(textWith("faction_attack", getStringName()), *this);
         }
     } else {
@@ -557,7 +557,7 @@ void Faction::addLogDebug(const std::string& pText)
 
 void Faction::displayAbandon()
 {
-    if (ScreensPort* screens = ScreensPort::current()) {
+    if (ScreensPort* screens = ScreensPort::current(); screens && screens->hasMessagePopup()) {
         screens->displayFactionAbandon(textWith("faction_abandon", getStringName()), *this);
     }
 }

@@ -113,6 +113,8 @@ void CivView::init(Civ& pCiv, Planet*)
 {
     Display(true);
     setPickable(true);
+    // A view pooled while it was carried keeps the shadow it was lifted with.
+    ActiveShadow(false);
     mCiv = &pCiv;
     selected = false;
     initDisplay(&pCiv);

@@ -2,6 +2,8 @@
 
 #include "game/GameManager.h"
 #include "game/SoundManager.h"
+#include "hud/CircleHomeMenu.h"
+#include "hud/CivMenuButton.h"
 #include "hud/ScreenManager.h"
 #include "hud/SlotMenu.h"
 #include "hud/UIManager.h"
@@ -137,6 +139,14 @@ void ControleManager::showHomeButton(bool pShow)
 {
     if (SlotMenu::Instance) {
         SlotMenu::Instance->displayHomeMenuButton(pShow);
+    }
+}
+
+void ControleManager::civOverTheCentre()
+{
+    const CircleHomeMenu* home = SlotMenu::Instance ? SlotMenu::Instance->homeMenuButtons : nullptr;
+    if (home && home->freeCivMenuButton) {
+        home->freeCivMenuButton->CivDragOnCenter();
     }
 }
 
@@ -377,7 +387,9 @@ void ControleManager::OverSlotDuringCivDrag(SlotView& pSlotView)
         if (selectedSlotView) {
             selectedSlotView->unselect();
         }
-        ++clicksPlayed;
+        if (SoundManager* sound = SoundManager::Instance) {
+            sound->playSound(SoundManager::SOUND_ID::CLICK);
+        }
     }
     selectedSlotView = &pSlotView;
     pSlotView.select();
@@ -454,6 +466,7 @@ void ControleManager::dragCivStep(engine::Vec2 pPointer, bool pReleased)
         } else if (hit->name() == PlanetView::BODY_NAME) {
             if (selectedSlotView) {
                 selectedSlotView->unselect();
+                civOverTheCentre();
             }
             selectedSlotView = nullptr;
         }

@@ -83,9 +83,6 @@ public:
     void onPinchEnded() { isZooming = false; }
     void onPanRecognized();
 
-    // A slot change under a dragged civ plays the click; counted here until the sound manager lands.
-    int clicksPlayed = 0;
-
     static constexpr float PINCH_ZOOM_FACTOR = -10.f;
 
 protected:
@@ -99,6 +96,8 @@ private:
     void waitAndBackToNormal();
     void showHelperAt(SlotView& pSlotView);
     void relayFreeCivs();
+    // The free-civ button's feedback for a civ carried off a slot onto the planet's body.
+    void civOverTheCentre();
     void showHomeButton(bool pShow);
 
     SlotView* selectedSlotView = nullptr;

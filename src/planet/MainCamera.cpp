@@ -14,6 +14,7 @@
 #include "platform/render/FadeOverlay.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
 
 #include <algorithm>
 
@@ -128,6 +129,8 @@ void MainCamera::unFollow()
 {
     slotTarget = nullptr;
     engine::Tweens::moveTo(gameObject(), HOME, UNFOLLOW_SECONDS);
+    // Upright again, or the home ring's figures would stay turned to the slot that was followed.
+    engine::Tweens::rotateTo(gameObject(), {0, 0, 0}, UNFOLLOW_SECONDS);
     state = STATE::NORMAL;
     damper = 1;
 }
@@ -242,7 +245,10 @@ void MainCamera::step(float pFrameTime)
             transform().setRotationZ(
                 engine::lerpAngle(transform().rotationZ(), slotTarget->transform().rotationZ(), rate));
             if (zoomOrthographicSize == defaultZoomOrthographicSize) {
-                const engine::Vec3 target = slotTarget->transform().position();
+                // The close-up centres the slot's gauge, below its structure.
+                const engine::Vec3 target = slotTarget->feedbackGauge
+                                                ? slotTarget->feedbackGauge->transform().position()
+                                                : slotTarget->transform().position();
                 transform().setPosition(engine::lerp(
                     transform().position(), {target.x + offset.x, target.y + offset.y, target.z + offset.z}, rate));
                 size = engine::lerp(size, defaultZoomOrthographicSize, rate);

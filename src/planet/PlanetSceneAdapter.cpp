@@ -89,6 +89,18 @@ void PlanetSceneAdapter::init(Planet& pPlanet)
     }
 }
 
+void PlanetSceneAdapter::setDisplayPlanet(bool pShown)
+{
+    PlanetView* view = PlanetView::Instance;
+    if (!view) {
+        return;
+    }
+    view->gameObject().setActive(pShown);
+    if (view->starEffect) {
+        view->starEffect->setActive(pShown);
+    }
+}
+
 void PlanetSceneAdapter::LandAShip(StarshipStructure& pShip, int pSlotIndex)
 {
     if (PlanetView::Instance) {

@@ -24,6 +24,7 @@ public:
     Planet* planet() const override;
     bool hasSlotViews() const override;
     void init(Planet& pPlanet) override;
+    void setDisplayPlanet(bool pShown) override;
     void updateNewProductionPeriod(int pSlotIndex, const std::vector<Resource>& pResources) override;
     void DisplayResourceBlocExtract(int, const Resource&) override {}
     void updateStructureView(int pSlotIndex) override;

@@ -2,6 +2,8 @@
 
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
+#include "game/SoundManager.h"
+#include "hud/CircleMessage.h"
 #include "hud/SlotMenu.h"
 #include "hud/UIManager.h"
 #include "model/Civ.h"
@@ -317,11 +319,21 @@ void PlanetView::LandAShip(StarshipStructure& pShip, int pSlotIndex)
     if (!myPlanet || pSlotIndex < 0 || pSlotIndex >= static_cast<int>(myPlanet->slots.size())) {
         return;
     }
+    // The "land_ship" wait is over.
+    if (CircleMessage* message = CircleMessage::instance; message && message->gameObject().activeSelf()) {
+        message->hide();
+    }
     SlotView* view = slotViewAt(pSlotIndex);
     if (view) {
         view->landSpaceShip(&pShip);
     } else if (GameManager::Instance) {
         GameManager::Instance->landPendingShip(*myPlanet->slots[static_cast<std::size_t>(pSlotIndex)]);
+    }
+    if (GameManager::Instance) {
+        GameManager::Instance->starshipStructure = nullptr;
+    }
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->playArrivalMusic();
     }
     if (UIManager::Instance) {
         UIManager::Instance->setCinematicMode(false);

@@ -6,6 +6,7 @@
 #include "data/TextUtilsPG.h"
 #include "game/GameManager.h"
 #include "hud/CircleMessage.h"
+#include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
 #include "model/AllResources.h"
 #include "model/AnimalsStructure.h"
@@ -42,6 +43,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "screens/InfoUI.h"
 
 #include <cmath>
 
@@ -52,6 +54,11 @@ using STATE = ControleManager::CONTROL_STATE;
 constexpr float ART_PIXELS_PER_UNIT = 100;
 // The ground art is drawn a slot and a half wide.
 constexpr float GROUND_PIXELS_PER_UNIT = 150;
+// The touch area: the ground tile as drawn (84 x 52 pixels, its outline 79 wide with its stroke at the planet's
+// side) and the structure standing on it, up to TOUCH_TOP.
+constexpr float TILE_TOUCH_WIDTH = 79 / GROUND_PIXELS_PER_UNIT;
+constexpr float TILE_BOTTOM = -26 / GROUND_PIXELS_PER_UNIT;
+constexpr float TOUCH_TOP = 0.75f;
 constexpr int WORKER_MARKERS = 3;
 constexpr float MARKER_SPACING = 0.14f;
 constexpr float CREATION_FX_FOR = 2;
@@ -120,8 +127,8 @@ void SlotView::buildTemplate(engine::GameObject& pObject)
         view.civColorsInfo.push_back(&sprite(pObject, "WorkerMarker", {x, 0.05f, 0}, -1));
     }
     engine::GameObject& collider = engine::GameObject::create(COLLIDER_NAME, &pObject.transform());
-    collider.transform().setLocalPosition({0, 0.3f, 0});
-    collider.addComponent<engine::BoxCollider2D>().setSize({0.5f, 0.9f});
+    collider.transform().setLocalPosition({0, (TILE_BOTTOM + TOUCH_TOP) / 2, 0});
+    collider.addComponent<engine::BoxCollider2D>().setSize({TILE_TOUCH_WIDTH, TOUCH_TOP - TILE_BOTTOM});
     collider.getComponent<engine::BoxCollider2D>()->setSensor(true);
     collider.addComponent<SlotViewCollider>(view);
     collider.addComponent<SlotTouch>(view);
@@ -323,6 +330,10 @@ void SlotView::releaseBlocs(std::size_t pCount)
 void SlotView::removeStructure(bool pWithAnimation)
 {
     if (mStructureView) {
+        // The panel never reads a structure that has left its slot.
+        if (ScreenUI::Instance && ScreenUI::Instance->infoUI) {
+            ScreenUI::Instance->infoUI->closeIfShowing(mStructureView->structure);
+        }
         if (resourceProductGroup) {
             resourceProductGroup->setActive(false);
         }
@@ -416,6 +427,9 @@ bool SlotView::upgrade(Constants::STRUCTURE_NAMES pName, int pLevel)
     building->upgrade(row);
     if (mStructureView) {
         mStructureView->updateLevelDisplay(true);
+    }
+    if (ScreenUI::Instance && ScreenUI::Instance->infoUI) {
+        ScreenUI::Instance->infoUI->updateInfo();
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A landed starship, at its least: it neither lifts off nor lands in flight yet (that comes with the map's
-// views). It shows its level picture and the three seats its crew takes.
+// views; launch does nothing). It shows its level picture and the three seats its crew takes.
 
 #include "planet/StructureView.h"
 
@@ -14,4 +14,6 @@ public:
 
     // Lands at once on the slot, which shows this view.
     void land(SlotView& pSlotView);
+    // Lifts the ship off its slot.
+    void launch() {}
 };

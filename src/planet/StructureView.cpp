@@ -2,6 +2,7 @@
 
 #include "data/PrefabSO.h"
 #include "game/SoundManager.h"
+#include "hud/ScreenUI.h"
 #include "model/ArtificialStructure.h"
 #include "model/Planet.h"
 #include "model/PlayerInfo.h"
@@ -17,6 +18,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
+#include "screens/InfoUI.h"
 
 namespace {
 
@@ -136,9 +138,12 @@ void StructureView::updateLevelDisplay(bool pShowFx)
             mySpriteRender->setSortingOrder(1);
         }
         mySpriteRender->setColor(engine::Color::white());
-        // The structure panel refreshes what it shows itself.
         if (pShowFx && slot) {
             slot->showCreationFX();
+            if (InfoUI* panel = ScreenUI::Instance ? ScreenUI::Instance->infoUI : nullptr;
+                panel && panel->getStructure() == structure) {
+                panel->updateInfo();
+            }
         }
     }
     if (!ship && slot) {

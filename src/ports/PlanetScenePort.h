@@ -63,6 +63,8 @@ public:
     // The ring of slot views is built (PlanetView::ArrayOfSlots).
     virtual bool hasSlotViews() const = 0;
     virtual void init(Planet& pPlanet) = 0;
+    // The planet view and its star effect shown or hidden.
+    virtual void setDisplayPlanet(bool pShown) = 0;
     virtual void updateNewProductionPeriod(int pSlotIndex, const std::vector<Resource>& pResources) = 0;
     virtual void DisplayResourceBlocExtract(int pSlotIndex, const Resource& pResource) = 0;
     virtual void updateStructureView(int pSlotIndex) = 0;

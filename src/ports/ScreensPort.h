@@ -23,6 +23,11 @@ public:
     // The screens' port, or null when no scene offers them.
     static ScreensPort* current() { return Registration::current(); }
 
+    // Which screens the scene has built: the core asks these first, since opening an absent screen would stop
+    // the game with nothing on screen, or drop what it was to show.
+    virtual bool hasMessagePopup() const = 0;
+    virtual bool hasEncyclopedia() const = 0;
+
     // Message popup (PopupMessage). The popup keeps its own copy of the offers.
     virtual bool isMessagePopupShown() const = 0;
     virtual void displayCommerceWithFaction(const std::string& pMessage, const std::vector<Task>& pOffers) = 0;

@@ -7,10 +7,14 @@
 #include "hud/CircleMenuButton.h"
 #include "hud/CivMenuButton.h"
 #include "hud/ScanGauge.h"
+#include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
 #include "model/GameInfo.h"
+#include "model/NaturalStructure.h"
 #include "model/Planet.h"
 #include "model/Slot.h"
+#include "planet/ControleManager.h"
+#include "planet/MainCamera.h"
 #include "planet/PlanetView.h"
 #include "planet/SlotView.h"
 #include "platform/core/Engine.h"
@@ -36,6 +40,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float FRAME = 1.f / 60;
+constexpr float LONG_FRAME = 1.f / 20;
 
 // Where a world point is on the 720 x 1280 screen.
 engine::Vec2 onScreen(engine::Vec3 pWorld)
@@ -187,4 +192,54 @@ TEST_F(RingMenuRunTest, TheHomeRingShowsThePlanetsFiguresAndFreeCivs)
         EXPECT_FALSE(home.freeCivMenuButton->laidOut.empty()) << "the landed ship's civs are free";
     });
     ASSERT_FALSE(shot.empty());
+}
+
+TEST_F(RingMenuRunTest, ADepositFocusedByATapIsLeftByEscape)
+{
+    scenerun::SdlGameSession run(mFolder, 3);
+    ASSERT_TRUE(run.started()) << "no backend";
+    // The visible deposit highest on the screen.
+    Planet& planet = *PlanetView::Instance->planet();
+    int deposit = -1;
+    float highest = -1e9f;
+    for (const auto& slot : planet.slots) {
+        const float y = PlanetView::Instance->slotViewAt(slot->indexInPlanet)->transform().position().y;
+        if (slot->isVisibleByPlayer && dynamic_cast<const NaturalStructure*>(slot->structure.get()) && y > highest) {
+            highest = y;
+            deposit = slot->indexInPlanet;
+        }
+    }
+    ASSERT_GE(deposit, 0);
+    // Turned close-ups go through the software renderer's slow path: long frames keep the run short.
+    const auto frames = [](int pCount) {
+        for (int i = 0; i < pCount; ++i) {
+            engine::Engine::frame(LONG_FRAME);
+        }
+    };
+    frames(3);
+    const engine::Vec2 at = onScreen(slotTouchPoint(deposit));
+    scenerun::pushMouse(SDL_MOUSEMOTION, at);
+    scenerun::pushMouse(SDL_MOUSEBUTTONDOWN, at);
+    frames(1);
+    scenerun::pushMouse(SDL_MOUSEBUTTONUP, at);
+    frames(40);
+    EXPECT_TRUE(run.screenshot(mFolder / "deposit_focused.png"));
+    ASSERT_EQ(ControleManager::Instance->ControlState(), ControleManager::CONTROL_STATE::SLOT_FOCUS);
+    EXPECT_TRUE(ScreenUI::Instance->isDisplayingInfo());
+    EXPECT_EQ(MainCamera::Instance->slotTarget, PlanetView::Instance->slotViewAt(deposit));
+
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&escape);
+    frames(1);
+    escape.type = SDL_KEYUP;
+    SDL_PushEvent(&escape);
+    frames(30);
+    EXPECT_TRUE(run.screenshot(mFolder / "deposit_left.png"));
+    EXPECT_EQ(ControleManager::Instance->ControlState(), ControleManager::CONTROL_STATE::NORMAL);
+    EXPECT_FALSE(SlotMenu::Instance->isDisplayed());
+    EXPECT_EQ(MainCamera::Instance->slotTarget, nullptr);
+    EXPECT_NEAR(MainCamera::Instance->transform().rotationZ(), 0, 1e-3f) << "upright again";
+    EXPECT_TRUE(SlotMenu::Instance->homeMenuButtons->gameObject().activeSelf()) << "the home ring is back";
 }

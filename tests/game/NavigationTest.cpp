@@ -136,12 +136,15 @@ TEST_F(NavigationTest, LeavingAPlanetShowsTheMapOnTheNextFrameInOrderAndSaves)
     run.controller().zoomOffAPlanet(*colony(0));
     EXPECT_EQ(scene.log.calls, (Calls{"ReinitRotation"}));
     EXPECT_TRUE(map.log.calls.empty()) << "the map comes one frame after the planet is left";
+    EXPECT_TRUE(scene.planetViewActive) << "and the planet stays until then";
     const int saves = run.controller().getNbSaves();
     engine::Time::setTimeScale(3.f);
     frames(1, 0.f);
     EXPECT_EQ(run.controller().getNbSaves(), saves + 1);
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
     EXPECT_EQ(only(scene.log, "ReinitRotation").size(), 1u);
+    EXPECT_EQ(only(scene.log, "setDisplayPlanet"), Calls{"setDisplayPlanet false"});
+    EXPECT_FALSE(scene.planetViewActive);
     const Calls camera = {"ReinitRotation", "changeColorToSolarSystemColor", "zoomAt 16.1", "FadeToClear 0.3"};
     Calls seen;
     for (const auto& call : scene.log.calls) {
@@ -183,8 +186,8 @@ TEST_F(NavigationTest, ArrivingOnAPlanetCallsTheViewsInOrderAndStartsTheClock)
     EXPECT_EQ(run.controller().gameState, STATE::PLAY);
     const engine::Color sky = engine::Color::hex(0x102030);
     const std::string color = "changeColor " + number(sky.r) + " " + number(sky.g) + " " + number(sky.b);
-    EXPECT_EQ(scene.log.calls,
-              (Calls{"init " + quoted(colony(1)), color, "zoomAt 6.4", "MoveTo 0 0 -10 0.3", "MoveTo 0 0 -10 0"}));
+    EXPECT_EQ(scene.log.calls, (Calls{"setDisplayPlanet true", "init " + quoted(colony(1)), color, "zoomAt 6.4",
+                                      "MoveTo 0 0 -10 0.3", "MoveTo 0 0 -10 0"}));
     EXPECT_EQ(map.log.calls, (Calls{"hidePlanets"}));
     const std::string day = "updateDay " + std::to_string(run.game().initDays - run.game().nbDaysElapsed) + " " +
                             std::to_string(run.game().initDays);

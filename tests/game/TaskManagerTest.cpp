@@ -340,6 +340,12 @@ TEST_F(TaskManagerTest, TheCommunicateButtonHandsEveryOfferToThePopupOnce)
     tasks().DisplayNextTask();
     EXPECT_EQ(waiting().size(), 2u);
     fakes::FakeScreens screens;
+    // Nor with screens that have no message popup yet.
+    screens.messagePopupPresent = false;
+    tasks().DisplayNextTask();
+    EXPECT_EQ(waiting().size(), 2u);
+    EXPECT_TRUE(screens.commerceOffers.empty());
+    screens.messagePopupPresent = true;
     tasks().DisplayNextTask();
     ASSERT_EQ(screens.commerceOffers.size(), 1u);
     EXPECT_EQ(screens.commerceOffers[0].size(), 2u);

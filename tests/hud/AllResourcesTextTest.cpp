@@ -266,6 +266,13 @@ TEST_F(AllResourcesTextTapTest, ALinkTappedWithNoEncyclopediaLeavesTheGameRunnin
     tap(linkPoint(text, 0));
     EXPECT_EQ(control().ControlState(), STATE::NORMAL) << "nothing on screen could close the encyclopedia";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+
+    // A scene whose screens have no encyclopedia yet answers the same.
+    fakes::FakeScreens screens;
+    screens.encyclopediaPresent = false;
+    tap(linkPoint(text, 0));
+    EXPECT_EQ(control().ControlState(), STATE::NORMAL);
+    EXPECT_TRUE(screens.log.calls.empty());
 }
 
 }  // namespace

@@ -2,10 +2,16 @@
 // of a structure.
 #include "RingMenuTest.h"
 #include "data/GoogleSheetDatabase.h"
+#include "hud/BottomPlanetUI.h"
+#include "hud/ScreenUI.h"
 #include "hud/StructureInfo.h"
+#include "hud/UIManager.h"
+#include "model/NaturalStructure.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace ringtest {
@@ -190,6 +196,89 @@ TEST_F(SlotMenuTest, EscapeGoesBackFromAFocusedSlotAndClosesTheBuildMenu)
     settle();
     EXPECT_FALSE(menu().isDisplayed());
     EXPECT_EQ(control().ControlState(), STATE::NORMAL);
+}
+
+TEST_F(SlotMenuTest, ABuiltSlotsFocusIsLeftByEscapeOrATapAwayAndKeptByATapOnTheSlot)
+{
+    // A deposit: its focus opens the structure panel, which has no close of its own yet.
+    int deposit = -1;
+    for (const auto& slot : planet().slots) {
+        if (slot->isVisibleByPlayer && dynamic_cast<const NaturalStructure*>(slot->structure.get())) {
+            deposit = slot->indexInPlanet;
+            break;
+        }
+    }
+    ASSERT_GE(deposit, 0);
+    const int neighbour = (deposit + 1) % static_cast<int>(planet().slots.size());
+    const auto onScreen = [](SlotView& pSlot) {
+        return engine::Camera::main()->worldToScreenPoint(pSlot.transform().find(SlotView::COLLIDER_NAME)->position(),
+                                                          {720, 1280});
+    };
+    const auto tapAt = [](engine::Vec2 pScreen) {
+        engine::Input::inject(engine::InputEvent::down(1, pScreen));
+        frame();
+        engine::Input::inject(engine::InputEvent::up(1, pScreen));
+        frame();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"Escape",
+         [] {
+             key(engine::InputEvent::Type::KeyDown, engine::Key::Back);
+             frame();
+             key(engine::InputEvent::Type::KeyUp, engine::Key::Back);
+         },
+         true},
+        {"a tap on empty space",
+         [&] {
+             tapAt({40, 160});
+         },
+         true},
+        {"a tap on the next slot", [&] { tapAt(onScreen(slotView(neighbour))); }, true},
+        {"a tap on the focused slot", [&] { tapAt(onScreen(slotView(deposit))); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu().selectSlot(slotView(deposit));
+        settle();
+        ASSERT_EQ(control().ControlState(), STATE::SLOT_FOCUS);
+        ASSERT_TRUE(ScreenUI::Instance->isDisplayingInfo()) << "the structure panel is open";
+        ASSERT_EQ(camera().state, MainCamera::STATE::FOLLOW);
+        ASSERT_FALSE(engine::Input::isPointerOverUi({40, 160}));
+        ASSERT_GT(std::abs(std::remainder(camera().transform().rotationZ(), 360.f)), 1) << "turned to the slot";
+        c.act();
+        settle();
+        if (!c.leaves) {
+            EXPECT_EQ(control().ControlState(), STATE::SLOT_FOCUS);
+            EXPECT_TRUE(ScreenUI::Instance->isDisplayingInfo());
+            EXPECT_EQ(menu().CurrentSlotView(), &slotView(deposit));
+            menu().hideMenu();
+            settle();
+            continue;
+        }
+        EXPECT_FALSE(menu().isDisplayed());
+        EXPECT_EQ(control().ControlState(), STATE::NORMAL);
+        EXPECT_FALSE(ScreenUI::Instance->isDisplayingInfo());
+        EXPECT_EQ(camera().slotTarget, nullptr);
+        const engine::Vec3 at = camera().transform().position();
+        EXPECT_NEAR(at.x, 0, 1e-3f) << "the camera is back out";
+        EXPECT_NEAR(at.y, 0, 1e-3f);
+        EXPECT_NEAR(camera().orthographicSize(), MainCamera::defaultOrthographicSize, 0.05f);
+        EXPECT_NEAR(std::remainder(camera().transform().rotationZ(), 360.f), 0, 1e-3f) << "upright again";
+        EXPECT_TRUE(menu().homeMenuButtons->gameObject().activeSelf()) << "the HUD is back";
+        EXPECT_TRUE(UIManager::Instance->bottomPlanetUI->gameObject().activeSelf());
+        EXPECT_TRUE(UIManager::Instance->communUI->activeSelf());
+
+        // Nothing refuses the slot afterwards.
+        menu().selectSlot(slotView(deposit));
+        EXPECT_EQ(control().ControlState(), STATE::SLOT_FOCUS);
+        menu().hideMenu();
+        settle();
+    }
 }
 
 }  // namespace

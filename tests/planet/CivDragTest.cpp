@@ -5,8 +5,10 @@
 #include "planet/PlanetSceneTest.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
 #include "ports/HudPort.h"
+#include "support/SoundLog.h"
 
 #include <cmath>
 #include <functional>
@@ -74,6 +76,7 @@ TEST_F(CivDragTest, ADragOutwardPastTheAnchorOfAFocusedSlotTakesItsLastCiv)
 
 TEST_F(CivDragTest, OneClickPerChangeOfSlotUnderTheDraggedCiv)
 {
+    const fakes::SoundLog sounds;
     CivView& civ = *view().getCivView(*planet().listOfCiv.front());
     control().SelectCivView(civ);
     ASSERT_EQ(control().ControlState(), STATE::DRAG_CIV);
@@ -83,10 +86,26 @@ TEST_F(CivDragTest, OneClickPerChangeOfSlotUnderTheDraggedCiv)
     for (const engine::Vec2 point : path) {
         control().dragCivStep(point, false);
     }
-    EXPECT_EQ(control().clicksPlayed, 3);
+    EXPECT_EQ(sounds.played(SoundManager::SOUND_ID::CLICK), 3);
     EXPECT_EQ(control().SelectedSlotView(), &b);
     EXPECT_TRUE(b.selected);
     EXPECT_FALSE(a.selected);
+}
+
+TEST_F(CivDragTest, ACivCarriedOffASlotOntoThePlanetsBodyGetsTheFreeCivButtonsFeedback)
+{
+    CivMenuButton& button = *SlotMenu::Instance->homeMenuButtons->freeCivMenuButton;
+    engine::GameObject& background = button.bgFreeCiv->gameObject();
+    const auto stretched = [&background] { return background.transform().localScale().y > 2; };
+    control().SelectCivView(*view().getCivView(*planet().listOfCiv.front()));
+    control().dragCivStep({0, 0}, false);
+    EXPECT_FALSE(stretched()) << "straight onto the body, off no slot";
+    control().dragCivStep(at(slotView(3)), false);
+    control().dragCivStep({0, 0}, false);
+    EXPECT_TRUE(background.activeSelf());
+    EXPECT_FLOAT_EQ(background.transform().localScale().y, 90) << "stretched, then punched";
+    EXPECT_FALSE(slotView(3).selected);
+    EXPECT_EQ(control().SelectedSlotView(), nullptr);
 }
 
 TEST_F(CivDragTest, ACivLetGoOverThePlanetStaysFreeAndTheHomeButtonShows)

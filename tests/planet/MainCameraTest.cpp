@@ -5,7 +5,10 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FadeOverlay.h"
+#include "platform/ui/Image.h"
+
 #include "support/FakeMap.h"
+#include <cmath>
 
 namespace planettest {
 namespace {
@@ -45,11 +48,27 @@ TEST_F(MainCameraTest, ZoomingOutPastSixteenLeavesThePlanetForTheMapOnce)
         fakes::FakeMap map;
         setSize(6.4f);
         camera().dezoomAt(c.target, 2);
-        // Well past the crossing: the planet view stays up with no map to hide it.
         frames(400);
         EXPECT_EQ(map.log.count("displayPlanets"), c.maps);
         EXPECT_GE(size(), 15.9f);
     }
+}
+
+TEST_F(MainCameraTest, TheCloseUpFollowsTheSlotsGaugeAndItsOffset)
+{
+    SlotView& slot = slotView(5);
+    const engine::Vec3 gauge = slot.feedbackGauge->transform().position();
+    const engine::Vec3 place = slot.transform().position();
+    ASSERT_GT(std::hypot(gauge.x - place.x, gauge.y - place.y), 0.1f) << "the gauge stands off the slot's origin";
+    camera().zoomAndFollow(slot);
+    for (int i = 0; i < 200; ++i) {
+        camera().step(0.05f);
+    }
+    const engine::Vec3 at = camera().transform().position();
+    EXPECT_NEAR(at.x, gauge.x + camera().offset.x, 1e-3f);
+    EXPECT_NEAR(at.y, gauge.y + camera().offset.y, 1e-3f);
+    EXPECT_NEAR(at.z, gauge.z + camera().offset.z, 1e-3f);
+    EXPECT_NEAR(size(), MainCamera::defaultZoomOrthographicSize, 1e-3f);
 }
 
 TEST_F(MainCameraTest, AManualZoomStaysBetweenItsLimits)

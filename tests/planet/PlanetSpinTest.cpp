@@ -247,6 +247,24 @@ TEST_F(PlanetSpinTest, TeardownPoolsEveryViewAndInitRebuilds)
     EXPECT_EQ(view().gusts().size(), 3u);
 }
 
+TEST_F(PlanetSpinTest, LeavingThePlanetHidesItsViewAndStarEffectAndShowingItBringsBothBack)
+{
+    engine::GameObject& star = *view().starEffect;
+    ASSERT_TRUE(star.activeInHierarchy());
+    GameManager::Instance->zoomOffAPlanet(planet());
+    EXPECT_TRUE(view().gameObject().activeSelf()) << "until the next frame";
+    frame();
+    EXPECT_FALSE(view().gameObject().activeSelf());
+    EXPECT_FALSE(star.activeSelf()) << "the star's glow goes with the planet";
+    EXPECT_FALSE(view().hasRing());
+
+    Planet& shown = *GameInfo::Instance()->colonizedPlanets.front();
+    GameManager::Instance->displayPlanet(shown);
+    EXPECT_TRUE(view().gameObject().activeSelf());
+    EXPECT_TRUE(star.activeSelf());
+    EXPECT_TRUE(view().hasRing());
+}
+
 }  // namespace
 }  // namespace planettest
 

@@ -12,12 +12,20 @@
 #include "planet/SpaceShipView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/io/Assets.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "ports/HudPort.h"
 #include "support/FakeHud.h"
+#include "support/SoundLog.h"
 
+#include <cctype>
+#include <fstream>
+#include <sstream>
 #include <typeinfo>
 
 namespace planettest {
@@ -345,6 +353,32 @@ TEST_F(SlotViewTest, ATapOnADarkSlotLandsTheWaitingShipThereAndGivesBackTheContr
     EXPECT_EQ(control().ControlState(), STATE::NORMAL) << "not left in transition";
 }
 
+TEST_F(SlotViewTest, AShipWaitingForItsSlotLandsOnATapAndTheLandingMessageGoesWithArrivalMusic)
+{
+    const fakes::SoundLog sounds;
+    const int dark = emptySlot(false);
+    auto ship = std::make_unique<StarshipStructure>(GoogleSheetDatabase::Instance->getStructure(SN::SHIP, 1), nullptr);
+    ship->setDestinationPlanet(&planet());
+    GameManager::Instance->holdShipInFlight(std::move(ship));
+    control().MustLandAShip();
+    // Arriving from the map: the planet asks where to land.
+    GameManager::Instance->zoomOnAPlanet(true, planet());
+    CircleMessage& message = *CircleMessage::instance;
+    ASSERT_TRUE(message.gameObject().activeSelf());
+    EXPECT_EQ(message.title->text(), LocalisationDatabase::Instance().getString("land_ship"));
+    seconds(2);
+    ASSERT_TRUE(message.gameObject().activeSelf()) << "it waits for the tap";
+
+    slotView(dark).touchBegan();
+    frame();
+    slotView(dark).tapped();
+    EXPECT_EQ(GameManager::Instance->starshipStructure, nullptr);
+    EXPECT_TRUE(sounds.arrivalPlayed());
+    seconds(1);
+    EXPECT_FALSE(message.gameObject().activeSelf()) << "the landing took the message away";
+    EXPECT_EQ(control().ControlState(), STATE::NORMAL);
+}
+
 TEST_F(SlotViewTest, LandingWithoutAShipLogsAndChangesNothing)
 {
     const int index = emptySlot();
@@ -395,6 +429,85 @@ TEST_F(SlotViewTest, TheBubbleIsAnIconElsewhereDetailedOnTheFocusedSlotAndGoesWi
     view.displayBubble(Constants::BUBBLE_INFO_STATES::NO_MORE_ENERGY, nullptr);
     view.init(slot(index));
     EXPECT_FALSE(view.bubbleText->gameObject().activeSelf()) << "a slot bound again starts without a bubble";
+}
+
+// The outline of a picture's first path, in its pixels (y down), and the picture's size.
+struct Outline {
+    engine::Vec2 size;
+    std::vector<engine::Vec2> points;
+};
+
+Outline outlineOf(const std::string& pAsset)
+{
+    std::ifstream in(engine::Assets::path(pAsset));
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string svg = text.str();
+    const auto number = [&svg](const std::string& pKey) {
+        const std::size_t at = svg.find(pKey + "=\"");
+        return at == std::string::npos ? 0.f : std::stof(svg.substr(at + pKey.size() + 2));
+    };
+    Outline outline{{number("width"), number("height")}, {}};
+    const std::size_t from = svg.find("d=\"") + 3;
+    std::istringstream path(svg.substr(from, svg.find('"', from) - from));
+    std::string word;
+    std::vector<float> values;
+    while (path >> word) {
+        if (std::isdigit(static_cast<unsigned char>(word.back()))) {
+            values.push_back(std::stof(word.substr(std::isalpha(static_cast<unsigned char>(word[0])) ? 1 : 0)));
+        }
+    }
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
+        outline.points.push_back({values[i], values[i + 1]});
+    }
+    return outline;
+}
+
+TEST_F(SlotViewTest, ATapAnywhereOnATileAsDrawnHitsItsSlot)
+{
+    // Every vertex of the tile's outline and the middle of each edge, a little inside the outline: the touch area
+    // must reach the tile's outer parts, the corners shared with the neighbours included.
+    int checked = 0;
+    for (int index = 0; index < static_cast<int>(view().ArrayOfSlots().size()); ++index) {
+        SlotView& tile = slotView(index);
+        engine::SpriteRenderer& ground =
+            tile.slotSprite->gameObject().activeSelf() ? *tile.slotSprite : *tile.noMoreResources;
+        const Outline outline = outlineOf(ground.sprite().assetPath());
+        ASSERT_GE(outline.points.size(), 3u) << ground.sprite().assetPath();
+        engine::Vec2 centre{};
+        for (const engine::Vec2 point : outline.points) {
+            centre = centre + point * (1.f / static_cast<float>(outline.points.size()));
+        }
+        std::vector<engine::Vec2> samples;
+        for (std::size_t i = 0; i < outline.points.size(); ++i) {
+            const engine::Vec2 a = outline.points[i];
+            const engine::Vec2 b = outline.points[(i + 1) % outline.points.size()];
+            samples.push_back(a);
+            samples.push_back((a + b) * 0.5f);
+        }
+        const float perUnit = ground.sprite().pixelsPerUnit;
+        for (const engine::Vec2 sample : samples) {
+            // Two pixels of art inside the outline, towards its middle.
+            const engine::Vec2 towards = centre - sample;
+            const engine::Vec2 inside = sample + towards * (2.f / towards.length());
+            const engine::Vec3 local{(inside.x - outline.size.x / 2) / perUnit,
+                                     (outline.size.y / 2 - inside.y) / perUnit, 0};
+            const engine::Vec3 world = ground.transform().transformPoint(local);
+            // What a touch there goes to: the slot's own collider, or a civ working it, which forwards the touch.
+            engine::GameObject* hit = engine::Physics::objectAt({world.x, world.y});
+            const SlotView* owner = nullptr;
+            if (const auto* collider = hit ? hit->getComponent<SlotViewCollider>() : nullptr) {
+                owner = collider->owner;
+            } else if (const auto* civ = hit ? hit->getComponent<CivView>() : nullptr; civ && civ->civ()) {
+                const Slot* worked = civ->civ()->ParentSlot();
+                owner = worked ? view().slotViewAt(worked->indexInPlanet) : nullptr;
+            }
+            EXPECT_EQ(owner, &tile) << "slot " << index << " at art pixel " << inside.x << ", " << inside.y << " hits "
+                                    << (hit ? hit->name() : std::string("nothing"));
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace

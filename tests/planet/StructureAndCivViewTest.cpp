@@ -254,6 +254,25 @@ TEST_F(StructureAndCivViewTest, EffectsStartTurnedByTheZAngleItself)
         << "not the rotation's quaternion component";
 }
 
+TEST_F(StructureAndCivViewTest, ACivViewPooledWhileCarriedComesBackToWorkWithItsShadowOff)
+{
+    // Every view in the pool was lifted: the carried one, and those waiting on the free-civ button.
+    const int farm = build(SN::BASIC_FARM, true);
+    Civ& civ = *planet().listOfCiv.front();
+    control().SelectCivView(civView(civ));
+    ASSERT_TRUE(civView(civ).shadow->enabled());
+    // The planet goes while the civ is in the air, and the civ is put to work meanwhile.
+    control().setControlState(STATE::NORMAL);
+    GameManager::Instance->setDisplayPlanet(false);
+    frame();
+    planet().addACiv(slot(farm), civ);
+    GameManager::Instance->displayPlanet(planet());
+    CivView& back = civView(civ);
+    EXPECT_EQ(back.transform().parent(), &slotView(farm).transform()) << "at work on the farm";
+    EXPECT_FALSE(back.shadow->enabled());
+    EXPECT_FALSE(back.spaceSuitShadow->enabled());
+}
+
 TEST_F(StructureAndCivViewTest, AShipsCrewShowsNoDeathEffect)
 {
     const int index = build(SN::BASIC_FARM, true);

@@ -49,6 +49,11 @@ public:
         shownPlanet = &pPlanet;
         log.add("init", pPlanet.name);
     }
+    void setDisplayPlanet(bool pShown) override
+    {
+        planetViewActive = pShown;
+        log.add("setDisplayPlanet", pShown);
+    }
     void updateNewProductionPeriod(int pSlotIndex, const std::vector<Resource>& pResources) override
     {
         log.add("updateNewProductionPeriod", pSlotIndex, pResources.size());

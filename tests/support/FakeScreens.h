@@ -24,11 +24,15 @@ public:
     Structure* panelStructure = nullptr;
     bool newLevelFlag = false;
     bool messagePopupShown = false;
+    bool messagePopupPresent = true;
+    bool encyclopediaPresent = true;
     // Every offer list the popup was handed, whole.
     std::vector<std::vector<Task>> commerceOffers;
 
     CallLog log;
 
+    bool hasMessagePopup() const override { return messagePopupPresent; }
+    bool hasEncyclopedia() const override { return encyclopediaPresent; }
     bool isMessagePopupShown() const override { return messagePopupShown; }
     void displayCommerceWithFaction(const std::string& pMessage, const std::vector<Task>& pOffers) override
     {

@@ -50,6 +50,8 @@ private:
     bool mCapture = false;
     RenderFrame mFrame;
     std::vector<SDL_Vertex> mVertices;
+    // A batch's triangles with the large turned ones halved, for the software renderer.
+    std::vector<SDL_Vertex> mHalved;
     std::map<std::uint64_t, Target> mTargets;
     std::size_t mDrawCalls = 0;
 };

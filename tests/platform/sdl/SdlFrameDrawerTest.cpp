@@ -134,6 +134,19 @@ TEST_F(SdlFrameDrawerTest, PlacesTurnedAndScaledSpritesAtTheirPose)
     EXPECT_EQ(image.pixel(15, 90), BACKGROUND);
 }
 
+TEST_F(SdlFrameDrawerTest, ALargePictureTurnedSlightlyIsDrawnWhole)
+{
+    // Far larger than the frame and a little turned, as a full-screen layer under a camera that follows a slot: the
+    // software renderer's own sums would overflow on triangles this large.
+    writeFile("sprites/sky.svg", sdltest::boxSvg(1600, 1600, "#00FF00"));
+    addCamera();
+    add("sky", {0, 0, 0}).transform().setRotationZ(3);
+    const auto image = drawn();
+    EXPECT_EQ(image.pixel(1, 1), GREEN);
+    EXPECT_EQ(image.pixel(40, 60), GREEN);
+    EXPECT_EQ(image.pixel(78, 118), GREEN);
+}
+
 TEST_F(SdlFrameDrawerTest, GoesOnWithoutCameraOrArt)
 {
     add("red", {0, 0, 0});

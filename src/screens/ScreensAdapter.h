@@ -1,0 +1,38 @@
+#pragma once
+// The game scene's side of ScreensPort while the scene lives: the structure panel. The message popup and the
+// encyclopedia answer that they are absent until they exist; the research screen's new-level flag is kept here
+// for it.
+
+#include "platform/core/Component.h"
+#include "ports/ScreensPort.h"
+
+class ScreensAdapter : public engine::Component, public ScreensPort {
+public:
+    bool hasMessagePopup() const override { return false; }
+    bool hasEncyclopedia() const override { return false; }
+    bool isMessagePopupShown() const override { return false; }
+    void displayCommerceWithFaction(const std::string&, const std::vector<Task>&) override {}
+    void displayFactionAttack(const std::string&, Faction&) override {}
+    void displayFactionAbandon(const std::string&, Faction&) override {}
+    void displayInfo(const std::string&) override {}
+
+    Structure* shownStructure() const override;
+    void newProductionDisplay() override;
+
+    void OpenEncyclopedia(const std::string&) override {}
+    bool displayNewLevel() const override { return mDisplayNewLevel; }
+    void setDisplayNewLevel(bool pValue) override { mDisplayNewLevel = pValue; }
+    void InitMenu(bool) override {}
+    // The game services' panels and the other games' list belong to the title's menus.
+    void displayAchievements(const std::map<std::string, double>&) override {}
+    void displayLeaderboards(const std::map<std::string, std::int64_t>&) override {}
+    void displayMoreGames() override {}
+
+protected:
+    void awake() override { mRegistration = Registration(*this); }
+    void onDestroy() override { mRegistration.release(); }
+
+private:
+    Registration mRegistration;
+    bool mDisplayNewLevel = false;
+};

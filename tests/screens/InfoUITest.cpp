@@ -1,0 +1,342 @@
+// The structure panel on the game scene's first planet: its figure lines and their colours, the production
+// period, the refund and the tabs, the worker rows, the actions through the focused slot, its close, and that it
+// never stays on a structure that left its slot.
+
+#include "screens/InfoUI.h"
+#include "data/GoogleSheetDatabase.h"
+#include "data/LocalisationDatabase.h"
+#include "game/GameManager.h"
+#include "hud/AllResourcesText.h"
+#include "hud/ResourceGauge.h"
+#include "hud/ScreenUI.h"
+#include "hud/SlotMenu.h"
+#include "model/DelegatesAndEvents.h"
+#include "planet/SlotViewFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "ports/ScreensPort.h"
+#include "screens/ButtonInfoUI.h"
+
+#include <gtest/gtest.h>
+
+namespace planettest {
+namespace {
+
+using SN = Constants::STRUCTURE_NAMES;
+using RES = Constants::RESOURCE_TYPES;
+using STATE = ControleManager::CONTROL_STATE;
+using LOOK = ButtonInfoUI::LOOK;
+
+class InfoUITest : public SlotViewFixture {
+protected:
+    void TearDown() override
+    {
+        Constants::IS_DEBUG = false;
+        SlotViewFixture::TearDown();
+    }
+
+    static InfoUI& panel() { return *ScreenUI::Instance->infoUI; }
+    static SlotMenu& menu() { return *SlotMenu::Instance; }
+    static std::string text(const char* pKey) { return LocalisationDatabase::Instance().getString(pKey); }
+    static bool shown(const engine::Component* pWidget) { return pWidget && pWidget->gameObject().activeSelf(); }
+    static ButtonInfoUI& tab(InfoUI::BUTTON_INFO_INDEX pIndex)
+    {
+        return *panel().ButtonsInfo[static_cast<std::size_t>(pIndex)];
+    }
+
+    // The slot tapped as a player does: the menu focuses it and the panel opens on its structure.
+    static void focus(int pIndex)
+    {
+        menu().selectSlot(slotView(pIndex));
+        seconds(1.5f);
+        ASSERT_EQ(panel().getStructure(), slot(pIndex).structure.get()) << "the panel opened on the slot";
+        ASSERT_EQ(control().ControlState(), STATE::SLOT_FOCUS);
+    }
+};
+
+TEST_F(InfoUITest, AFigureLineShowsTheNextLevelOnlyWhereThePreviewImprovesItAndRedWhereItLacks)
+{
+    struct Case {
+        bool preview;
+        int current;
+        int next;
+        bool notEnough;
+        const char* text;
+        bool visible;
+    };
+    const Case cases[] = {
+        {false, 3, 7, false, "<color=#FFFFFF>+3</color>", true},
+        {true, 3, 7, false, "<color=#55CC55>+7</color>", true},
+        {true, 7, 3, false, "<color=#FFFFFF>+7</color>", true},
+        {true, 0, 4, false, "<color=#55CC55>+4</color>", true},
+        {false, 0, 4, false, "<color=#FFFFFF>+0</color>", false},
+        {false, 2, 0, true, "<color=#FF0000>+2</color>", true},
+    };
+    engine::Label& line = *panel().nbShieldCapacityText;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.preview ? " preview" : ""));
+        panel().displayTextInfo(c.preview, &line, c.current, c.next, "+", "", c.notEnough);
+        EXPECT_EQ(line.text(), c.text);
+        EXPECT_EQ(line.gameObject().activeSelf(), c.visible);
+    }
+}
+
+TEST_F(InfoUITest, PeriodsReadInSecondsToOneDecimalWithHalvesToEven)
+{
+    EXPECT_EQ(InfoUI::secondsOf(45), "4.5");
+    EXPECT_EQ(InfoUI::secondsOf(5), "0.5");
+    EXPECT_EQ(InfoUI::secondsOf(40), "4");
+    EXPECT_EQ(InfoUI::secondsOf(25), "2.5");
+    // A level of period 25 after one of 40 cut to 36: 22.5 ticks.
+    const float d = 40, n = 25, p = 36;
+    EXPECT_EQ(InfoUI::secondsOf(n - n * ((d - p) / d)), "2.2");
+}
+
+TEST_F(InfoUITest, TheRefundLineTellsWhatARemovalGivesBackOnlyWithRecycling)
+{
+    const int farm = build(SN::BASIC_FARM, true);
+    const int forest = depositSlot(SN::NAT_FOREST);
+    ASSERT_GE(forest, 0);
+    AllResourcesText& refund = *panel().destructPriceText;
+
+    panel().Open(*slot(farm).structure);
+    EXPECT_EQ(refund.getText(), text("no_resource_needed")) << "a building gives nothing back without research";
+    panel().Open(*slot(forest).structure);
+    EXPECT_EQ(refund.getText(), text("destruct_message_no_research")) << "a deposit would, with the research";
+
+    game().AcquiredFreeResearch(Constants::RESEARCH_TYPES::RECYCLING);
+    for (const int index : {farm, forest}) {
+        panel().Open(*slot(index).structure);
+        EXPECT_NE(refund.getText(), text("no_resource_needed"));
+        EXPECT_NE(refund.getText(), text("destruct_message_no_research"));
+        EXPECT_NE(refund.getText().find("ENCYCLOPEDIA-RESOURCES-"), std::string::npos) << "the list itself";
+    }
+}
+
+TEST_F(InfoUITest, EachWorkerFillsOneRowAndItsFreeButtonSendsItBackToThePlanet)
+{
+    const int farm = build(SN::BASIC_FARM, true);
+    Civ& first = seat(farm);
+    Civ& second = seat(farm);
+    ASSERT_EQ(slot(farm).listOfAffectedCiv.size(), 2U);
+    panel().Open(*slot(farm).structure);
+    const auto row = [](std::size_t i) -> engine::GameObject& {
+        return panel().npcFactionImage[i]->transform().parent()->gameObject();
+    };
+    EXPECT_TRUE(row(0).activeSelf());
+    EXPECT_TRUE(row(1).activeSelf());
+    EXPECT_FALSE(row(2).activeSelf());
+
+    panel().freeCivButton[1]->onClick.invoke();
+    EXPECT_EQ(second.ParentSlot(), nullptr) << "the second row's civ is free";
+    EXPECT_EQ(first.ParentSlot(), &slot(farm));
+    EXPECT_FALSE(row(1).activeSelf());
+
+    panel().RemoveACiv(civView(second));
+    EXPECT_EQ(second.ParentSlot(), nullptr) << "freeing a free civ does nothing";
+}
+
+TEST_F(InfoUITest, TheUpgradeTabShowsOnlyAnAccessibleNextLevelAndIsInactiveOnASite)
+{
+    game().setAscensionLevel(1);
+    const int house = build(SN::HOUSE, true);
+    panel().Open(*slot(house).structure);
+    EXPECT_FALSE(shown(&tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE))) << "level 2 needs ascension level 2";
+
+    game().setAscensionLevel(4);
+    panel().updateInfo();
+    EXPECT_TRUE(shown(&tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE)));
+    EXPECT_EQ(tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE).look(), LOOK::NORMAL);
+
+    const int site = build(SN::HOUSE, false);
+    panel().Open(*slot(site).structure);
+    EXPECT_TRUE(shown(&tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE)));
+    EXPECT_EQ(tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE).look(), LOOK::INACTIVE);
+    EXPECT_FALSE(tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE).button->interactable());
+
+    const int last = build(SN::HOUSE, true, 3);
+    panel().Open(*slot(last).structure);
+    EXPECT_FALSE(shown(&tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE))) << "no level 4";
+
+    game().setAscensionLevel(8);
+    const int hydroponic = build(SN::HYDROPONIC_FARM, true);
+    panel().Open(*slot(hydroponic).structure);
+    EXPECT_FALSE(shown(&tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE))) << "behind a research not acquired";
+    game().AcquiredFreeResearch(Constants::RESEARCH_TYPES::AGRICULTURE);
+    panel().updateInfo();
+    EXPECT_TRUE(shown(&tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE)));
+}
+
+TEST_F(InfoUITest, ThePreviewComparesWithTheNextLevelAndAPollutingLevelNeverShowsAGain)
+{
+    game().setAscensionLevel(8);
+    const int house = build(SN::HOUSE, true);
+    focus(house);
+    EXPECT_EQ(panel().nbCivCapacityText->text(), "<color=#FFFFFF>+2</color>");
+    panel().displayUpgradeInfo(tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE));
+    EXPECT_EQ(panel().nbCivCapacityText->text(), "<color=#55CC55>+4</color>");
+    EXPECT_EQ(panel().title->text(), text("HOUSE_2"));
+    EXPECT_TRUE(panel().UpgradeInfoTransform->activeSelf());
+    tab(InfoUI::BUTTON_INFO_INDEX::INFO).Action();
+    EXPECT_FALSE(panel().upgradeMode);
+    EXPECT_EQ(panel().title->text(), text("HOUSE_1"));
+
+    // Level 2 of the mine pollutes: its reduction line stays hidden, no green gain.
+    const int mine = build(SN::BASIC_MINE, true);
+    panel().Open(*slot(mine).structure);
+    panel().displayUpgradeInfo(tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE));
+    EXPECT_FALSE(shown(panel().nbPolutionReduceText));
+    EXPECT_EQ(panel().nbPolutionReduceText->text().find('+'), std::string::npos);
+
+    const int greenHouse = build(SN::GREEN_HOUSE, true);
+    game().AcquiredFreeResearch(Constants::RESEARCH_TYPES::ECOLOGY);
+    panel().Open(*slot(greenHouse).structure);
+    EXPECT_EQ(panel().nbPolutionReduceText->text(), "<color=#FFFFFF>-2</color>");
+    panel().displayUpgradeInfo(tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE));
+    EXPECT_EQ(panel().nbPolutionReduceText->text(), "<color=#55CC55>-3</color>");
+}
+
+TEST_F(InfoUITest, ARemovalIsPaidInExplosivesFirstThenEmptiesTheSlotAndClosesPanelAndMenu)
+{
+    const int house = build(SN::HOUSE, true, 3);
+    ASSERT_EQ(slot(house).structure->getDestructionPrice(), 2);
+    focus(house);
+    EXPECT_EQ(panel().costPriceText->getText().find(text("free")), std::string::npos);
+    stock().addPrimaryResource(static_cast<int>(RES::EXPLOSIVE), 1 - stock().getResourceQuantity(RES::EXPLOSIVE),
+                               false);
+    panel().RemoveStructure();
+    EXPECT_TRUE(slot(house).hasStructure()) << "one explosive does not pay two";
+    EXPECT_TRUE(panel().isOpen());
+
+    stock().addPrimaryResource(static_cast<int>(RES::EXPLOSIVE), 2, false);
+    panel().RemoveStructure();
+    EXPECT_FALSE(slot(house).hasStructure());
+    EXPECT_EQ(stock().getResourceQuantity(RES::EXPLOSIVE), 1);
+    EXPECT_FALSE(panel().isOpen());
+    EXPECT_FALSE(panel().gameObject().activeSelf());
+    EXPECT_FALSE(menu().isOpen());
+    seconds(1);
+    EXPECT_EQ(control().ControlState(), STATE::NORMAL);
+}
+
+TEST_F(InfoUITest, AnUpgradeFromThePanelPaysRaisesTheLevelAndClosesIt)
+{
+    game().setAscensionLevel(2);
+    const int house = build(SN::HOUSE, true);
+    const auto price = GoogleSheetDatabase::Instance->getStructure(SN::HOUSE, 2).listOfResourcesUpgradePrices;
+    for (const Resource& resource : price) {
+        stock().addResource(resource);
+    }
+    focus(house);
+    const int before = stockTotal();
+    panel().upgradeStructure();
+    EXPECT_EQ(slot(house).structure->getLevel(), 2);
+    EXPECT_LT(stockTotal(), before);
+    EXPECT_FALSE(panel().isOpen());
+    EXPECT_FALSE(menu().isOpen());
+
+    // Out of reach: nothing.
+    seconds(1);
+    focus(house);
+    panel().upgradeStructure();
+    EXPECT_EQ(slot(house).structure->getLevel(), 2);
+    EXPECT_TRUE(panel().isOpen());
+}
+
+TEST_F(InfoUITest, AForcedProductionRunsOnceInDevelopmentBuildsAndKeepsTheNextDueTick)
+{
+    const int farm = build(SN::BASIC_FARM, true);
+    seat(farm);
+    Structure& structure = *slot(farm).structure;
+    focus(farm);
+    const std::uint32_t due = structure.scheduleMark.tick;
+    const int food = stock().getResourceQuantity(RES::FOOD);
+    panel().ForceProduction();
+    EXPECT_EQ(stock().getResourceQuantity(RES::FOOD), food) << "not outside development builds";
+
+    Constants::IS_DEBUG = true;
+    panel().ForceProduction();
+    EXPECT_GT(stock().getResourceQuantity(RES::FOOD), food);
+    EXPECT_EQ(structure.scheduleMark.tick, due);
+}
+
+TEST_F(InfoUITest, TheProgressSliderHoldsAtZeroWhenTheLastProductionIsAheadOfTheClock)
+{
+    const int farm = build(SN::BASIC_FARM, true);
+    seat(farm);
+    Structure& structure = *slot(farm).structure;
+    panel().Open(*slot(farm).structure);
+    structure.setOldProductionTime(game().time + 50);
+    panel().updateInfo();
+    frames(5);
+    EXPECT_FLOAT_EQ(panel().productionRateSlider->value(), 0);
+}
+
+TEST_F(InfoUITest, TheCloseButtonEndsTheSlotFocus)
+{
+    const int farm = build(SN::BASIC_FARM, true);
+    focus(farm);
+    panel().closeFromButton();
+    seconds(1);
+    EXPECT_FALSE(panel().isOpen());
+    EXPECT_FALSE(menu().isOpen());
+    EXPECT_EQ(control().ControlState(), STATE::NORMAL);
+    EXPECT_FALSE(ScreenUI::Instance->isDisplayingInfo());
+}
+
+TEST_F(InfoUITest, ThePanelClosesFirstWhenItsStructureLeavesTheSlotOrItsPlanetIsDestroyed)
+{
+    const int farm = build(SN::BASIC_FARM, true);
+    focus(farm);
+    slot(farm).removeStructure();
+    EXPECT_FALSE(panel().isOpen());
+    EXPECT_FALSE(ScreenUI::Instance->isDisplayingInfo());
+
+    const int house = build(SN::HOUSE, true);
+    panel().Open(*slot(house).structure);
+    DelegatesAndEvents::PlanetDestroyed(planet());
+    EXPECT_FALSE(panel().isOpen());
+}
+
+TEST_F(InfoUITest, GaugeRowsStackInTheTabAndAreReusedOnceHidden)
+{
+    const int farm = build(SN::BASIC_FARM, true);
+    panel().Open(*slot(farm).structure);
+    int index = 0;
+    const std::vector<Resource> values{Resource(RES::WOOD, 5), Resource(RES::STONE, 0), Resource(RES::IRON, 2)};
+    const std::vector<Resource> maxima{Resource(RES::WOOD, 10), Resource(RES::STONE, 0)};
+    panel().displayResources(&values, maxima, index);
+    EXPECT_EQ(index, 1) << "a row of nothing out of nothing is left out, and the shorter list bounds it";
+    panel().displayResources(Resource(RES::IRON, 3), index, 9);
+    ASSERT_EQ(panel().listOfResourceGauge.size(), 2U);
+    ResourceGauge* second = panel().listOfResourceGauge[1];
+    EXPECT_FLOAT_EQ(second->transform().localPosition().y, InfoUI::GAUGE_ROW_TOP - InfoUI::GAUGE_ROW_STEP);
+    EXPECT_EQ(second->label->text(), "IRON");
+
+    panel().hideResources();
+    EXPECT_TRUE(panel().listOfResourceGauge.empty());
+    EXPECT_FALSE(second->gameObject().activeSelf());
+    index = 0;
+    panel().displayResources(Resource(RES::FOOD, 1), index, 4);
+    panel().displayResources(Resource(RES::FOOD, 1), index, 4);
+    EXPECT_TRUE(panel().listOfUnusedResourceGauge.empty()) << "both pooled rows came back";
+}
+
+TEST_F(InfoUITest, WithoutAnEncyclopediaALinkLeavesTheGameRunning)
+{
+    ASSERT_NE(ScreensPort::current(), nullptr);
+    EXPECT_FALSE(ScreensPort::current()->hasEncyclopedia());
+    const int farm = build(SN::BASIC_FARM, true);
+    focus(farm);
+    panel().TaskOnEncyclopediaClick();
+    GameManager::Instance->displayEncyclopedia(AllResourcesText::getEncyclopediaLink(RES::WOOD));
+    EXPECT_EQ(control().ControlState(), STATE::SLOT_FOCUS);
+    const std::uint32_t before = game().time;
+    seconds(1);
+    EXPECT_GT(game().time, before) << "the clock still runs";
+}
+
+}  // namespace
+}  // namespace planettest
