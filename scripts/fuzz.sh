@@ -29,7 +29,11 @@ for exe in "${targets[@]}"; do
   for dir in "$root/fuzz/corpus/$name" "$root/fuzz/regressions/$name"; do
     [ -d "$dir" ] && corpora+=("$dir")
   done
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+  # Inputs may grow to twice the largest seed (a real save is tens of KB), never below libFuzzer's own 4 KB.
+  largest=$(find "${corpora[@]}" -type f -printf '%s\n' | sort -n | tail -n 1)
+  max_len=$((2 * ${largest:-0}))
+  [ "$max_len" -ge 4096 ] || max_len=4096
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -max_len="$max_len"
     -artifact_prefix="$run/crashes-$name/")
   [ -f "$root/fuzz/dict/$name.dict" ] && options+=(-dict="$root/fuzz/dict/$name.dict")
   "$build/fuzz/$exe" "${options[@]}" "${corpora[@]}" >"$run/$name.log" 2>&1 &

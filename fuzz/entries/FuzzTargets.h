@@ -3,6 +3,7 @@
 // answers the broken promise it found, if any. A crash or a sanitizer report is a finding too.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,8 @@ public:
     };
 
     static std::span<const Target> all();
+    // The player's folder the targets' disks in memory name their files under, set up at the first call.
+    static const std::filesystem::path& userDir();
     // Null for a name that is not a target.
     static const Target* find(std::string_view pName);
 };

@@ -1,5 +1,6 @@
 #include "entries/SaveFileFuzz.h"
 
+#include "entries/ContinuedGame.h"
 #include "game/save/SaveType_GameInfo.h"
 #include "game/save/SaveType_PlayerInfo.h"
 #include "game/save/SaveType_SolarSystem.h"
@@ -8,7 +9,6 @@
 #include "platform/io/SaveFile.h"
 #include "platform/io/SaveFileLayout.h"
 #include "platform/io/SimulatedDisk.h"
-#include "platform/io/UserDir.h"
 
 #include <filesystem>
 #include <memory>
@@ -110,21 +110,11 @@ const Entry ENTRIES[] = {
     {"GameInfo", &load<GameInfo>},
 };
 
-const std::filesystem::path& userDir()
-{
-    static const std::filesystem::path folder = [] {
-        // The disk under test is in memory; the folder only gives the save its name.
-        engine::UserDir::configure(std::filesystem::temp_directory_path() / "orbolith-fuzz-user", {});
-        return engine::UserDir::root();
-    }();
-    return folder;
-}
-
 // Through the game's reader on a disk of its own: intact framing gives each intact entry to its codec and reports
 // the others damaged, a damaged file is set aside whole before any value is read.
 Finding loadAsFile(std::string_view pBytes, const engine::SaveFileLayout::Decoded& pDecoded)
 {
-    userDir();
+    FuzzTargets::userDir();
     test::SimulatedDisk disk;
     engine::SaveFile file(FILE_NAME, disk);
     const auto path = file.path();
@@ -166,6 +156,9 @@ Finding readAsFile(std::string_view pBytes)
     if (auto finding = loadAsFile(pBytes, decoded)) {
         return finding;
     }
+    if (!decoded.damage) {
+        ContinuedGame::play(pBytes);
+    }
     // Every intact entry, whatever its tag, through every codec.
     for (const auto& [tag, payload] : decoded.entries) {
         for (const auto& codec : CODECS) {
@@ -188,7 +181,50 @@ Finding readAsEveryEntry(std::string_view pPayload)
     return loadAsFile(bytes, engine::SaveFileLayout::decode(bytes));
 }
 
+// A game's entries framed without the file's checks, so that a mutation of their values is played rather than
+// set aside as damage: each entry of ENTRIES but the last as a 4-byte little-endian length and its bytes, the
+// last one the rest. Written into an intact file, read and continued for a day.
+Finding playEntries(std::string_view pFramed)
+{
+    engine::SaveFileLayout::Entries entries;
+    for (std::size_t index = 0; index < std::size(ENTRIES); ++index) {
+        std::size_t length = pFramed.size();
+        if (index + 1 < std::size(ENTRIES)) {
+            if (pFramed.size() < 4) {
+                return std::nullopt;
+            }
+            length = 0;
+            for (int byte = 3; byte >= 0; --byte) {
+                length = length << 8 | static_cast<unsigned char>(pFramed[static_cast<std::size_t>(byte)]);
+            }
+            pFramed.remove_prefix(4);
+            length = std::min(length, pFramed.size());
+        }
+        entries.emplace(ENTRIES[index].tag, pFramed.substr(0, length));
+        pFramed.remove_prefix(length);
+    }
+    ContinuedGame::play(engine::SaveFileLayout::encode(entries));
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::string SaveFileFuzz::framedEntries(std::string_view pFile)
+{
+    const auto decoded = engine::SaveFileLayout::decode(pFile);
+    std::string framed(1, static_cast<char>(PLAY_BYTE));
+    for (std::size_t index = 0; index < std::size(ENTRIES); ++index) {
+        const auto found = decoded.entries.find(ENTRIES[index].tag);
+        const std::string payload = found != decoded.entries.end() ? found->second : std::string();
+        if (index + 1 < std::size(ENTRIES)) {
+            for (int byte = 0; byte < 4; ++byte) {
+                framed += static_cast<char>(payload.size() >> (8 * byte) & 0xFF);
+            }
+        }
+        framed += payload;
+    }
+    return framed;
+}
 
 FuzzTargets::Finding SaveFileFuzz::run(std::span<const std::uint8_t> pBytes)
 {
@@ -203,6 +239,9 @@ FuzzTargets::Finding SaveFileFuzz::run(std::span<const std::uint8_t> pBytes)
             return std::string(codec.name) + " codec: " + *finding;
         }
         return readAsEveryEntry(bytes.substr(1));
+    }
+    if (!bytes.empty() && static_cast<unsigned char>(bytes.front()) == PLAY_BYTE) {
+        return playEntries(bytes.substr(1));
     }
     return std::nullopt;
 }

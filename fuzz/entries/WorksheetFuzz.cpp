@@ -3,6 +3,7 @@
 #include "data/SheetRows.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "support/GameDriver.h"
 
 #include <algorithm>
 #include <iterator>
@@ -48,6 +49,21 @@ std::size_t keptByte(const WorksheetFuzz::Importer& pImporter)
     return static_cast<std::size_t>(std::ranges::find(KEPT_ORDER, pImporter.name) - std::begin(KEPT_ORDER));
 }
 
+// The rows taken by the data hub of a game scene as a refresh gives them, then a solar system generated from
+// what the tables now hold and its game played a few days.
+void playImported(const GameDataAssets::Table& pTable, const GameDataAssets::Rows& pRows, std::string_view pName)
+{
+    driver::GameDriver play;
+    if (!ScriptableObjectManager::Instance->importTable(pTable, pRows, pName)) {
+        return;
+    }
+    play.newGame(Constants::SCENARIO_NAME::BUILDER);
+    for (int day = 0; day < WorksheetFuzz::DAYS_PLAYED; ++day) {
+        play.playOpeningDay();
+        play.days(1);
+    }
+}
+
 }  // namespace
 
 const std::vector<WorksheetFuzz::Importer>& WorksheetFuzz::importers()
@@ -80,11 +96,10 @@ FuzzTargets::Finding WorksheetFuzz::run(std::span<const std::uint8_t> pBytes)
     if (!rows) {
         return std::nullopt;
     }
-    GameDataAssets assets;
     if (importer.strict) {
         importer.table->check(*rows, importer.name);
-    } else {
-        assets.importTable(*importer.table, *rows, importer.name);
+        return std::nullopt;
     }
+    playImported(*importer.table, *rows, importer.name);
     return std::nullopt;
 }

@@ -10,8 +10,11 @@
 
 class WorksheetFuzz {
 public:
-    // The first byte picks the importer (the list below); the rest is the JSON text of its rows.
+    // The first byte picks the importer (the list below); the rest is the JSON text of its rows. Rows an import
+    // takes go to a game scene's data hub over the shipped tables, and a new game generated from them is played
+    // DAYS_PLAYED days.
     static FuzzTargets::Finding run(std::span<const std::uint8_t> pBytes);
+    static constexpr int DAYS_PLAYED = 3;
 
     struct Importer {
         // "<file>" for the table's import, "<file> strict" for --check-data's look at the same rows.

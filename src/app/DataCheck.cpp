@@ -1,5 +1,6 @@
 #include "app/DataCheck.h"
 
+#include "app/PictureCheck.h"
 #include "data/DataCheck.h"
 #include "game/GenerationCheck.h"
 
@@ -10,7 +11,8 @@ int runDataCheck()
     // The tables first: a system is generated only from tables that loaded cleanly enough to be read.
     const int tableReports = DataCheck::run();
     const int generationReports = GenerationCheck::run();
-    return tableReports == 0 && generationReports == 0 ? 0 : 1;
+    const int pictureReports = PictureCheck::run();
+    return tableReports == 0 && generationReports == 0 && pictureReports == 0 ? 0 : 1;
 }
 
 }  // namespace app

@@ -193,6 +193,7 @@ void AchievementManager::signIn(engine::GameServices& pServices)
         if (pSignedIn) {
             PlayerInfo::Instance().logOnGooglePlay = true;
             Instance().reportAllAchieved();
+            PlayerInfo::Instance().reportHighscores();
         }
     });
 }

@@ -324,6 +324,22 @@ void PlayerInfo::UpdateHighscore(int pScore, Constants::CIV_TYPES pCivType, Cons
     stat->civType = pCivType;
 }
 
+void PlayerInfo::reportHighscores() const
+{
+    engine::GameServices* services = engine::GameServices::current();
+    if (!services) {
+        return;
+    }
+    for (int index = 0; index < SCENARIO_STATS_LENGTH; ++index) {
+        const auto scenario = static_cast<Constants::SCENARIO_NAME>(index);
+        const std::string board = leaderboardId(scenario);
+        if (const int score = scenarioVictoryStats[static_cast<std::size_t>(index)].score;
+            score > 0 && !board.empty()) {
+            services->reportScore(board, score, [](bool) {});
+        }
+    }
+}
+
 void PlayerInfo::UpdateHighscore(int pScore, int pNbTurn, Constants::CIV_TYPES pCivType,
                                  Constants::SCENARIO_NAME pScenario)
 {

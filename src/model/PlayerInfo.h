@@ -71,6 +71,8 @@ public:
     // A score at least the scenario's stored best is reported to a ranked mode's leaderboard and stored with the
     // species; a lower one changes nothing.
     void UpdateHighscore(int pScore, Constants::CIV_TYPES pCivType, Constants::SCENARIO_NAME pScenario);
+    // Every best score of the profile to its leaderboard, as after a sign-in: the services may have lost them.
+    void reportHighscores() const;
     // At the victory screen: the score as above, then the fewest days independently; BUILDER reports SCORE.
     void UpdateHighscore(int pScore, int pNbTurn, Constants::CIV_TYPES pCivType, Constants::SCENARIO_NAME pScenario);
     int getScenarioScore(Constants::SCENARIO_NAME pScenario) const;

@@ -7,10 +7,15 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/TempFolder.h"
+#include "platform/io/UserDir.h"
+#include "platform/services/LocalGameServices.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -186,6 +191,41 @@ TEST_F(AchievementManagerTest, AtSignInEveryCompletedAchievementIsReportedAgain)
         expected.push_back(table.getAchievement(id(done)).googlePlayId);
     }
     EXPECT_EQ(reported, expected);
+}
+
+// A services record lost or set aside gets the profile's best scores back at the next sign-in.
+TEST_F(AchievementManagerTest, AtSignInEveryBestScoreIsReportedAgain)
+{
+    profile.UpdateHighscore(900, Constants::CIV_TYPES::BEAR, SCENARIO::CLASSIC);
+    profile.UpdateHighscore(40, Constants::CIV_TYPES::OWL, SCENARIO::RAPID);
+    test::FakeGameServices services(false);
+    AchievementManager::signIn(services);
+    EXPECT_EQ(services.scores, (std::vector<std::pair<std::string, std::int64_t>>{
+                                   {PlayerInfo::leaderboardId(SCENARIO::RAPID), 40},
+                                   {PlayerInfo::leaderboardId(SCENARIO::CLASSIC), 900},
+                               }));
+}
+
+// The desktop services' record damaged: set aside, and what the profile holds is kept again at the sign-in.
+TEST_F(AchievementManagerTest, ADamagedServicesFileGetsTheProfilesScoresAndAchievementsBack)
+{
+    const test::TempFolder folder{"services"};
+    engine::UserDir::configure(folder.path, {});
+    std::filesystem::create_directories(folder.path / "Save");
+    std::ofstream(folder.path / engine::LocalGameServices::DEFAULT_FILE) << R"({"leaderboards": {"x": "torn)";
+    profile.UpdateHighscore(900, Constants::CIV_TYPES::BEAR, SCENARIO::CLASSIC);
+    profile.setAchievementValue(id(ACH::MAYA), 1);
+    engine::LogCapture log;
+    engine::LocalGameServices services;
+    engine::GameServices::install(&services);
+    AchievementManager::signIn(services);
+    engine::GameServices::install(nullptr);
+    EXPECT_TRUE(std::filesystem::exists(folder.path / "Save/GameServices.json.damaged"));
+    EXPECT_EQ(services.holdings().leaderboards,
+              (std::map<std::string, std::int64_t>{{PlayerInfo::leaderboardId(SCENARIO::CLASSIC), 900}}));
+    EXPECT_EQ(services.holdings().achievements,
+              (std::map<std::string, double>{
+                  {AchievementManager::Instance().getAchievement(id(ACH::MAYA)).googlePlayId, 100.0}}));
 }
 
 TEST(AchievementManagerWithoutTables, AllStructuresNeverGetsAThresholdOfZero)

@@ -156,7 +156,10 @@ public:
             farm = build(planet, NAMES::BASIC_FARM, farmSlot(planet));
             std::vector<Civ*> civs = freeCivs(planet);
             if (civs.size() >= 2 && farm) {
-                planet.addACiv(slot(planet, forestSlot(planet)), *civs[0]);
+                // A ring drawn without a forest has no woodcutter.
+                if (const int forest = forestSlot(planet); forest >= 0) {
+                    planet.addACiv(slot(planet, forest), *civs[0]);
+                }
                 planet.addACiv(*farm->parentSlot, *civs[1]);
                 farmer = civs[1];
             }

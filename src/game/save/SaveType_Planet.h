@@ -6,8 +6,10 @@
 #include "model/Faction.h"
 #include "model/Planet.h"
 #include "platform/io/SaveCodec.h"
+#include "platform/io/SaveReadError.h"
 
 #include <memory>
+#include <string>
 
 // Every civ read with the planet, seated or free, is owned by its listOfCiv; the dependency pass seats them.
 struct SaveType_Planet : engine::SaveCodec<Planet, SaveType_Planet> {
@@ -71,6 +73,12 @@ struct SaveType_Planet : engine::SaveCodec<Planet, SaveType_Planet> {
             if (pPlanet.hasFaction) {
                 pPlanet.factionRead = std::make_unique<Faction>();
                 pFields.reader().readRecordInto(*pPlanet.factionRead);
+                // Every day asks a faction's species for its row: one of no species fails the read instead.
+                if (const int species = static_cast<int>(pPlanet.factionRead->civType);
+                    species < 0 || species >= Constants::NUMBER_OF_CIV_TYPE) {
+                    throw engine::SaveReadError(pPlanet.name + " is held by a faction of species " +
+                                                std::to_string(species) + ", which is none");
+                }
                 pPlanet.faction = pPlanet.factionRead.get();
             }
         } else {

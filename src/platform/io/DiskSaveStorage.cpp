@@ -100,9 +100,11 @@ std::error_code DiskSaveStorage::makeFolders(const std::filesystem::path& pFolde
     return error;
 }
 
-std::error_code DiskSaveStorage::write(const std::filesystem::path& pFile, std::string_view pBytes)
+namespace {
+
+std::error_code writeAll(const std::filesystem::path& pFile, int pFlags, std::string_view pBytes)
 {
-    Descriptor file(pFile, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    Descriptor file(pFile, O_WRONLY | O_CREAT | pFlags, 0644);
     if (!file.ok()) {
         return lastError();
     }
@@ -117,6 +119,18 @@ std::error_code DiskSaveStorage::write(const std::filesystem::path& pFile, std::
         pBytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return file.close();
+}
+
+}  // namespace
+
+std::error_code DiskSaveStorage::write(const std::filesystem::path& pFile, std::string_view pBytes)
+{
+    return writeAll(pFile, O_TRUNC, pBytes);
+}
+
+std::error_code DiskSaveStorage::append(const std::filesystem::path& pFile, std::string_view pBytes)
+{
+    return writeAll(pFile, O_APPEND, pBytes);
 }
 
 std::error_code DiskSaveStorage::sync(const std::filesystem::path& pFile)

@@ -15,6 +15,7 @@ public:
     std::error_code rename(const std::filesystem::path& pFrom, const std::filesystem::path& pTo) override;
     std::error_code syncFolder(const std::filesystem::path& pFolder) override;
     std::error_code remove(const std::filesystem::path& pFile) override;
+    std::error_code append(const std::filesystem::path& pFile, std::string_view pBytes) override;
 };
 
 }  // namespace engine

@@ -26,6 +26,9 @@ public:
 
     virtual std::error_code remove(const std::filesystem::path& pFile) = 0;
 
+    // The bytes added at the end of the file, made when there is none; not synced.
+    virtual std::error_code append(const std::filesystem::path& pFile, std::string_view pBytes) = 0;
+
     // The machine's own file system.
     static SaveStorage& disk();
 };

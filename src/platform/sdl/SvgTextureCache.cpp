@@ -2,12 +2,17 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
+#include "platform/io/SvgHeader.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace engine {
 
@@ -38,7 +43,41 @@ SDL_Surface* alphaMaskOf(SDL_Surface* pPicture)
     return mask;
 }
 
+// The top left of the picture within pMaxSide on each side; the picture is freed.
+SDL_Surface* clipped(SDL_Surface* pPicture, int pMaxSide)
+{
+    SDL_Surface* within = SDL_CreateRGBSurfaceWithFormat(0, std::min(pPicture->w, pMaxSide),
+                                                         std::min(pPicture->h, pMaxSide), 32, pPicture->format->format);
+    if (within) {
+        SDL_SetSurfaceBlendMode(pPicture, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(pPicture, nullptr, within, nullptr);
+    }
+    SDL_FreeSurface(pPicture);
+    return within;
+}
+
+bool readFile(const std::string& pFile, std::string& pBytes)
+{
+    std::ifstream in(pFile, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    pBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
 }  // namespace
+
+std::pair<int, int> SvgTextureCache::rasterSize(int pNaturalWidth, int pNaturalHeight, int pStep, int pMaxSide)
+{
+    double width = std::ldexp(pNaturalWidth, pStep);
+    double height = std::ldexp(pNaturalHeight, pStep);
+    if (const double largest = std::max(width, height); largest > pMaxSide) {
+        width = width * pMaxSide / largest;
+        height = height * pMaxSide / largest;
+    }
+    return {std::clamp(static_cast<int>(width), 1, pMaxSide), std::clamp(static_cast<int>(height), 1, pMaxSide)};
+}
 
 SvgTextureCache::~SvgTextureCache()
 {
@@ -90,7 +129,7 @@ const SvgTextureCache::Entry& SvgTextureCache::texture(std::string_view pAsset, 
         return natural;
     }
     int step = stepFor(pScale);
-    // Never ask for more than the renderer can hold.
+    // Past the largest texture a larger step would only make the same texture again.
     while (step > NATURAL &&
            std::ldexp(std::max(natural.naturalWidth, natural.naturalHeight), step) > mMaxTextureSize) {
         --step;
@@ -118,25 +157,39 @@ const SvgTextureCache::Entry& SvgTextureCache::load(std::string_view pAsset, int
     if (mMaxTextureSize == 0) {
         SDL_RendererInfo info;
         mMaxTextureSize = SDL_GetRendererInfo(mRenderer, &info) == 0 && info.max_texture_width > 0
-                              ? std::min(info.max_texture_width, info.max_texture_height)
-                              : 4096;
+                              ? std::min({info.max_texture_width, info.max_texture_height, MAX_TEXTURE_SIDE})
+                              : MAX_TEXTURE_SIDE;
     }
 
     const std::string file = Assets::path(pAsset).string();
-    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
-    if (!source) {
-        Log::error("cannot read the sprite " + file + ": " + SDL_GetError());
+    std::string bytes;
+    if (!readFile(file, bytes)) {
+        Log::error("cannot read the sprite " + file + ": " + std::strerror(errno));
         return entry;
     }
-    // SDL_image loses the picture it parsed when it finds no size in it, as in any text that is not SVG: such a
-    // file is refused before it is handed over.
-    if (!IMG_isSVG(source)) {
-        SDL_RWclose(source);
+    // The size comes from the header, so that no texture is ever made at a size the file merely claims, and the
+    // rasteriser reads the document as the header was read: it finds no other size (it loses a picture without
+    // one).
+    std::string why;
+    std::string document;
+    const auto declared = SvgHeader::read(bytes, &why, &document);
+    if (!declared) {
+        Log::error("cannot read the sprite " + file + ": " + why);
+        return entry;
+    }
+    if (isNatural) {
+        entry.naturalWidth = declared->width;
+        entry.naturalHeight = declared->height;
+    }
+    const auto [width, height] = rasterSize(entry.naturalWidth, entry.naturalHeight, pStep, mMaxTextureSize);
+    SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
+    if (!source || !IMG_isSVG(source)) {
+        if (source) {
+            SDL_RWclose(source);
+        }
         Log::error("cannot read the sprite " + file + ": it is not an SVG picture");
         return entry;
     }
-    const int width = isNatural ? 0 : std::max(1, static_cast<int>(std::ldexp(entry.naturalWidth, pStep)));
-    const int height = isNatural ? 0 : std::max(1, static_cast<int>(std::ldexp(entry.naturalHeight, pStep)));
 #if SDL_IMAGE_VERSION_ATLEAST(2, 6, 0)
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
 #else
@@ -153,9 +206,13 @@ const SvgTextureCache::Entry& SvgTextureCache::load(std::string_view pAsset, int
         }
         return entry;
     }
-    if (isNatural) {
-        entry.naturalWidth = surface->w;
-        entry.naturalHeight = surface->h;
+    // The rasteriser rounds up: a pixel past the bound is cut off.
+    if (surface->w > mMaxTextureSize || surface->h > mMaxTextureSize) {
+        surface = clipped(surface, mMaxTextureSize);
+        if (!surface) {
+            Log::error("cannot fit the sprite " + file + " into a texture: " + SDL_GetError());
+            return entry;
+        }
     }
     if (pVariant == TextureVariant::AlphaMask) {
         SDL_Surface* mask = alphaMaskOf(surface);

@@ -1,6 +1,7 @@
 #pragma once
 // Textures rasterised from the game's SVG art, kept per sprite, per power-of-two scale of its natural size and per
-// variant (the picture, or its alpha as a white shape for solid flashes).
+// variant (the picture, or its alpha as a white shape for solid flashes). The natural size is the one the file's
+// header declares; no texture is larger than MAX_TEXTURE_SIDE on either side.
 
 #include "platform/render/DrawList.h"
 #include "platform/render/PictureSizes.h"
@@ -47,6 +48,13 @@ public:
 
     static constexpr int MIN_STEP = -4;
     static constexpr int MAX_STEP = 4;
+    // No texture is larger on either side, however large the art declares itself: past it a step is drawn from a
+    // texture scaled down into it. Twice the width of the largest view of a phone's screen.
+    static constexpr int MAX_TEXTURE_SIDE = 2048;
+
+    // The texture's size for a step of a picture of that natural size, within pMaxSide on each side with the
+    // picture's proportions.
+    static std::pair<int, int> rasterSize(int pNaturalWidth, int pNaturalHeight, int pStep, int pMaxSide);
 
     std::size_t rasterisedCount() const { return mRasterised; }
     void clear();

@@ -1,24 +1,64 @@
 #include "platform/services/LocalGameServices.h"
 
 #include "platform/core/Log.h"
+#include "platform/io/SaveFile.h"
 #include "platform/io/UserDir.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
 namespace {
 
-// Written beside the file, then renamed over it once it is on disk, so a crash leaves the old or the new one.
-bool replaceFile(SaveStorage& pStorage, const std::filesystem::path& pPath, const std::string& pBytes)
+// Written beside the file, then renamed over it once it is on disk, so a crash leaves the old or the new one. A
+// step that fails takes the temporary file away again.
+std::error_code replaceFile(SaveStorage& pStorage, const std::filesystem::path& pPath, const std::string& pBytes)
 {
     std::filesystem::path temporary = pPath;
     temporary += ".tmp";
-    return !pStorage.makeFolders(pPath.parent_path()) && !pStorage.write(temporary, pBytes) &&
-           !pStorage.sync(temporary) && !pStorage.rename(temporary, pPath) && !pStorage.syncFolder(pPath.parent_path());
+    if (std::error_code error = pStorage.makeFolders(pPath.parent_path())) {
+        return error;
+    }
+    std::error_code error = pStorage.write(temporary, pBytes);
+    if (!error) {
+        error = pStorage.sync(temporary);
+    }
+    if (!error) {
+        error = pStorage.rename(temporary, pPath);
+    }
+    if (error) {
+        pStorage.remove(temporary);
+        return error;
+    }
+    return pStorage.syncFolder(pPath.parent_path());
+}
+
+// A score as the file gives it, within what a score holds: past the ends it stays at the end, never wraps.
+std::optional<std::int64_t> scoreOf(const nlohmann::json& pValue)
+{
+    using Limits = std::numeric_limits<std::int64_t>;
+    if (pValue.is_number_unsigned()) {
+        return static_cast<std::int64_t>(std::min<std::uint64_t>(pValue.get<std::uint64_t>(), Limits::max()));
+    }
+    if (pValue.is_number_integer()) {
+        return pValue.get<std::int64_t>();
+    }
+    if (!pValue.is_number()) {
+        return std::nullopt;
+    }
+    const double value = pValue.get<double>();
+    if (std::isnan(value)) {
+        return std::nullopt;
+    }
+    // 2^63 is the first double past the largest score.
+    if (value >= 9223372036854775808.0) {
+        return Limits::max();
+    }
+    return value <= static_cast<double>(Limits::min()) ? Limits::min() : static_cast<std::int64_t>(value);
 }
 
 }  // namespace
@@ -95,28 +135,61 @@ void LocalGameServices::readFile()
 {
     const std::filesystem::path path = UserDir::path(file);
     std::string bytes;
-    if (path.empty() || storage->read(path, bytes)) {
+    if (path.empty()) {
         return;
     }
-    const nlohmann::json document = nlohmann::json::parse(bytes, nullptr, false);
+    if (const std::error_code error = storage->read(path, bytes)) {
+        if (error != std::errc::no_such_file_or_directory) {
+            setAside("it could not be read: " + error.message());
+        }
+        return;
+    }
+    Holdings read;
+    if (const auto why = parse(bytes, read)) {
+        setAside(*why);
+        return;
+    }
+    kept = std::move(read);
+}
+
+std::optional<std::string> LocalGameServices::parse(std::string_view pBytes, Holdings& pHoldings)
+{
+    const nlohmann::json document = nlohmann::json::parse(pBytes, nullptr, false);
     if (!document.is_object()) {
-        Log::warning("The game services file " + path.string() + " is not one of ours; it starts again empty");
-        return;
+        return document.is_discarded() ? "it is not JSON" : "it is not a JSON object";
     }
-    if (const auto found = document.find("achievements"); found != document.end() && found->is_object()) {
+    if (const auto found = document.find("achievements"); found != document.end()) {
+        if (!found->is_object()) {
+            return "its achievements are not a JSON object";
+        }
         for (const auto& [id, percent] : found->items()) {
-            if (percent.is_number()) {
-                kept.achievements[id] = std::clamp(percent.get<double>(), 0.0, 100.0);
+            if (!percent.is_number()) {
+                return "the progress of " + id + " is not a number";
             }
+            pHoldings.achievements[id] = std::clamp(percent.get<double>(), 0.0, 100.0);
         }
     }
-    if (const auto found = document.find("leaderboards"); found != document.end() && found->is_object()) {
+    if (const auto found = document.find("leaderboards"); found != document.end()) {
+        if (!found->is_object()) {
+            return "its leaderboards are not a JSON object";
+        }
         for (const auto& [id, score] : found->items()) {
-            if (score.is_number_integer()) {
-                kept.leaderboards[id] = score.get<std::int64_t>();
+            const auto value = scoreOf(score);
+            if (!value) {
+                return "the score of " + id + " is not a number";
             }
+            pHoldings.leaderboards[id] = *value;
         }
     }
+    return std::nullopt;
+}
+
+void LocalGameServices::setAside(const std::string& pWhy)
+{
+    // Set aside as a damaged save is: what the player had is kept, and the profile reports it again at the next
+    // sign-in. A file that cannot be moved is never written over.
+    SaveFile damaged(file, *storage);
+    writable = damaged.putAside(pWhy);
 }
 
 bool LocalGameServices::writeFile() const
@@ -125,9 +198,13 @@ bool LocalGameServices::writeFile() const
     if (path.empty()) {
         return false;
     }
+    if (!writable) {
+        Log::error("The game services file " + path.string() + " is kept as it was: it could not be set aside");
+        return false;
+    }
     const nlohmann::json document = {{"achievements", kept.achievements}, {"leaderboards", kept.leaderboards}};
-    if (!replaceFile(*storage, path, document.dump(2))) {
-        Log::error("The game services file " + path.string() + " could not be written");
+    if (const std::error_code error = replaceFile(*storage, path, document.dump(2))) {
+        Log::error("The game services file " + path.string() + " could not be written: " + error.message());
         return false;
     }
     return true;

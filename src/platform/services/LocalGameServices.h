@@ -8,7 +8,9 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -25,8 +27,8 @@ public:
 
     static constexpr const char* DEFAULT_FILE = "Save/GameServices.json";
 
-    // The file under the player's folder; what it holds is read now. A file that is not ours is logged and
-    // left alone until the next change replaces it.
+    // The file under the player's folder; what it holds is read now. A file that fails its read (not ours,
+    // damaged, unreadable) is set aside as a damaged save is, and the game starts from an empty record.
     explicit LocalGameServices(std::string pFile = DEFAULT_FILE, SaveStorage& pStorage = SaveStorage::disk());
 
     bool isSignedIn() const override { return signedIn; }
@@ -42,6 +44,10 @@ public:
 
 private:
     void readFile();
+    void setAside(const std::string& pWhy);
+    // Why the bytes are not a file of ours, or nullopt with what they hold; numbers past a value's range are
+    // clamped into it.
+    static std::optional<std::string> parse(std::string_view pBytes, Holdings& pHoldings);
     // True when the file now holds what is kept.
     bool writeFile() const;
     bool keepInFile(bool pChanged);
@@ -53,6 +59,8 @@ private:
     Holdings kept;
     // False after a write that failed, so that the next report writes again.
     bool fileCurrent = true;
+    // False while a file that failed its read is still in the way.
+    bool writable = true;
     Viewer viewer;
 };
 

@@ -112,14 +112,15 @@ public:
     std::error_code write(const Path& pFile, std::string_view pBytes) override
     {
         return step("write", [&] {
-            auto found = mNames.find(pFile);
-            if (found == mNames.end()) {
-                const int node = mNextNode++;
-                mNodes[node] = {};
-                found = mNames.emplace(pFile, node).first;
-                mPending.push_back({pFile.parent_path(), {{pFile, node}}});
-            }
-            mNodes[found->second].current = std::string(pBytes);
+            nodeFor(pFile).current = std::string(pBytes);
+            return std::error_code{};
+        });
+    }
+
+    std::error_code append(const Path& pFile, std::string_view pBytes) override
+    {
+        return step("append", [&] {
+            nodeFor(pFile).current += pBytes;
             return std::error_code{};
         });
     }
@@ -189,6 +190,19 @@ private:
     };
 
     static constexpr std::size_t CONTENT_OUTCOMES = 5;
+
+    // The file's node, a new empty one under a name not yet synced in its folder when there is none.
+    Node& nodeFor(const Path& pFile)
+    {
+        auto found = mNames.find(pFile);
+        if (found == mNames.end()) {
+            const int node = mNextNode++;
+            mNodes[node] = {};
+            found = mNames.emplace(pFile, node).first;
+            mPending.push_back({pFile.parent_path(), {{pFile, node}}});
+        }
+        return mNodes[found->second];
+    }
 
     static std::string contentAfterCrash(const Node& pFile, std::size_t pOutcome)
     {

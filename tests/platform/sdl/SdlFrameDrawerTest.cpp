@@ -134,6 +134,25 @@ TEST_F(SdlFrameDrawerTest, PlacesTurnedAndScaledSpritesAtTheirPose)
     EXPECT_EQ(image.pixel(15, 90), BACKGROUND);
 }
 
+// Art declaring 4000 x 4000 pixels, turned and drawn larger than the screen or shrunk: the software renderer's
+// triangle filler once read outside such a texture.
+TEST_F(SdlFrameDrawerTest, HugeArtDrawsTurnedAtAnyScale)
+{
+    reopen(720, 1280);
+    writeFile("sprites/huge.svg", sdltest::boxSvg(4000, 4000, "#FF0000"));
+    addCamera(6.4f);
+    SpriteRenderer& huge = add("huge", {0, 0, 0});
+    huge.transform().setRotationZ(30);
+    for (const float scale : {1.0f, 0.25f, 0.1f}) {
+        SCOPED_TRACE(scale);
+        huge.transform().setLocalScale({scale, scale, 1});
+        const auto image = drawn();
+        EXPECT_EQ(image.pixel(360, 640), RED);
+        // The turned square's corner lies out of the screen at full size; shrunk, the screen's corner is clear.
+        EXPECT_EQ(image.pixel(5, 5), scale == 1.0f ? RED : BACKGROUND);
+    }
+}
+
 TEST_F(SdlFrameDrawerTest, ALargePictureTurnedSlightlyIsDrawnWhole)
 {
     // Far larger than the frame and a little turned, as a full-screen layer under a camera that follows a slot: the

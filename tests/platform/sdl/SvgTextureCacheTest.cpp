@@ -97,11 +97,35 @@ TEST_F(SvgTextureCacheTest, NeverExceedsTheRendererTextureLimit)
     EXPECT_EQ(entry.step, 0);
 }
 
+TEST_F(SvgTextureCacheTest, ArtDeclaredLargerThanTheBoundIsDrawnFromATextureWithinIt)
+{
+    const int bound = engine::SvgTextureCache::MAX_TEXTURE_SIDE;
+    writeFile("sprites/huge.svg", sdltest::boxSvg(4000, 4000, "#FFFFFF"));
+    writeFile("sprites/tall.svg", sdltest::boxSvg(300, 6000, "#FFFFFF"));
+    EXPECT_EQ(mCache.naturalSize("sprites/huge.svg"), std::pair(4000, 4000)) << "the views lay it out at its size";
+    for (const float scale : {1.0f, 3.0f, 0.5f, 0.25f}) {
+        SCOPED_TRACE(scale);
+        const auto [width, height] = sizeOf(mCache.texture("sprites/huge.svg", scale).texture);
+        EXPECT_LE(width, bound);
+        EXPECT_LE(height, bound);
+        EXPECT_EQ(width, std::min(bound, static_cast<int>(4000 * std::exp2(engine::SvgTextureCache::stepFor(scale)))));
+    }
+    const auto [width, height] = sizeOf(mCache.texture("sprites/tall.svg", 1.0f).texture);
+    EXPECT_EQ(width, bound * 300 / 6000) << "in proportion";
+    EXPECT_LE(height, bound);
+    EXPECT_GE(height, bound - 20);
+}
+
 TEST_F(SvgTextureCacheTest, ReportsAnUnreadableSpriteOnceAndDrawsNothing)
 {
     writeFile("sprites/broken.svg", "this is not svg");
+    // Each of these once left the rasteriser's parsed picture behind.
+    writeFile("sprites/sizeless.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>");
+    writeFile("sprites/zero.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"10\"></svg>");
+    writeFile("sprites/cut.svg", sdltest::boxSvg(40, 20, "#FFFFFF").substr(0, 60));
     engine::LogCapture log;
-    for (const char* asset : {"sprites/missing.svg", "sprites/broken.svg"}) {
+    for (const char* asset :
+         {"sprites/missing.svg", "sprites/broken.svg", "sprites/sizeless.svg", "sprites/zero.svg", "sprites/cut.svg"}) {
         SCOPED_TRACE(asset);
         log.clear();
         EXPECT_EQ(mCache.texture(asset, 1.0f).texture, nullptr);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -82,20 +83,72 @@ TEST_F(LocalGameServicesTest, ASignedInPlayerKeepsTheBestOfWhatWasReported)
     EXPECT_FALSE(std::filesystem::exists(folder.path / "Save/GameServices.json.tmp"));
 }
 
-TEST_F(LocalGameServicesTest, AFileThatIsNotOursStartsEmptyAndIsReplacedAtTheNextChange)
+TEST_F(LocalGameServicesTest, AFileThatFailsItsReadIsSetAsideAndTheRecordStartsEmpty)
 {
-    for (const std::string& text : {std::string("{not json"), std::string("[1, 2]"),
-                                    std::string(R"({"achievements": {"a": "x"}, "leaderboards": {"b": 1e900}})")}) {
+    const char* const texts[] = {
+        "{not json",
+        "[1, 2]",
+        R"({"achievements": {"a": "x"}})",
+        R"({"achievements": [1], "leaderboards": {}})",
+        R"({"leaderboards": {"b": "12"}})",
+    };
+    const auto damaged = folder.path / "Save/GameServices.json.damaged";
+    for (const char* text : texts) {
         SCOPED_TRACE(text);
+        std::filesystem::remove(damaged);
         write(LocalGameServices::DEFAULT_FILE, text);
         engine::LogCapture log;
         LocalGameServices services;
         EXPECT_TRUE(services.holdings().achievements.empty());
         EXPECT_TRUE(services.holdings().leaderboards.empty());
+        EXPECT_TRUE(log.contains("set aside"));
+        EXPECT_EQ(read("Save/GameServices.json.damaged"), text) << "the player's file is kept as it was";
         services.signIn({});
         services.reportScore("leaderboard_builder", 12, {});
         const auto stored = nlohmann::json::parse(read(LocalGameServices::DEFAULT_FILE));
         EXPECT_EQ(stored["leaderboards"]["leaderboard_builder"], 12);
+    }
+}
+
+TEST_F(LocalGameServicesTest, NumbersPastTheirRangeAreClampedNeverWrapped)
+{
+    write(LocalGameServices::DEFAULT_FILE, R"({
+        "achievements": {"over": 250, "under": -3, "half": 50.5},
+        "leaderboards": {"past_int64": 9223372036854775808, "past_uint64": 1e30, "far_below": -1e30,
+                         "max": 9223372036854775807, "below": -9223372036854775808, "fraction": 12.75}})");
+    const LocalGameServices services;
+    using Limits = std::numeric_limits<std::int64_t>;
+    EXPECT_EQ(services.holdings().achievements,
+              (std::map<std::string, double>{{"half", 50.5}, {"over", 100}, {"under", 0}}));
+    EXPECT_EQ(services.holdings().leaderboards, (std::map<std::string, std::int64_t>{{"below", Limits::min()},
+                                                                                     {"far_below", Limits::min()},
+                                                                                     {"fraction", 12},
+                                                                                     {"max", Limits::max()},
+                                                                                     {"past_int64", Limits::max()},
+                                                                                     {"past_uint64", Limits::max()}}));
+}
+
+// Each step up to the rename failing in turn: the old file stays whole, no temporary file is left, and the
+// log says why.
+TEST_F(LocalGameServicesTest, AFailedWriteLeavesNoTemporaryFileAndSaysWhy)
+{
+    const std::string old = R"({"achievements": {}, "leaderboards": {"leaderboard_rapid": 3}})";
+    for (std::size_t failing = 0; failing < 4; ++failing) {
+        SCOPED_TRACE(failing);
+        test::SimulatedDisk disk;
+        const auto path = folder.path / LocalGameServices::DEFAULT_FILE;
+        disk.putSynced(path, old);
+        LocalGameServices services(LocalGameServices::DEFAULT_FILE, disk);
+        services.signIn({});
+        disk.failAt = disk.steps.size() + failing;
+        engine::LogCapture log;
+        bool answer = true;
+        services.reportScore("leaderboard_rapid", 9, [&answer](bool pSucceeded) { answer = pSucceeded; });
+        EXPECT_FALSE(answer) << disk.steps.back();
+        EXPECT_TRUE(log.contains(std::make_error_code(std::errc::io_error).message())) << disk.steps.back();
+        const auto files = disk.files();
+        EXPECT_FALSE(files.contains(folder.path / "Save/GameServices.json.tmp")) << disk.steps.back();
+        EXPECT_EQ(files.at(path), old);
     }
 }
 
@@ -159,20 +212,57 @@ TEST_F(LocalGameServicesTest, TheViewsShowWhatIsHeld)
     EXPECT_EQ(shown, (std::vector{LocalGameServices::View::LEADERBOARDS, LocalGameServices::View::ACHIEVEMENTS}));
 }
 
-TEST_F(LocalGameServicesTest, AnalyticsEventsAreLoggedOneLineEach)
+TEST_F(LocalGameServicesTest, AnalyticsEventsAreAppendedOneLineEach)
 {
-    engine::AnalyticsLog log;
+    test::SimulatedDisk disk;
+    const auto path = folder.path / engine::AnalyticsLog::DEFAULT_FILE;
+    // A line cut short by a crash stays as it was and the next event starts a line of its own.
+    disk.putSynced(path, R"({"event": "Old"})"
+                         "\n"
+                         R"({"event": "Cut)");
+    engine::AnalyticsLog log(engine::AnalyticsLog::DEFAULT_FILE, disk);
     EXPECT_TRUE(log.logEvent("New Game", {{"Animaux", "BEAR"}, {"Scenario", "BUILDER"}}));
     EXPECT_TRUE(log.logEvent("New Game", {{"Animaux", "OWL"}, {"Scenario", "RAPID"}}));
-    std::istringstream lines(read(engine::AnalyticsLog::DEFAULT_FILE));
-    std::vector<nlohmann::json> events;
+    EXPECT_EQ(std::count(disk.steps.begin(), disk.steps.end(), "append"), 2);
+    EXPECT_EQ(std::count(disk.steps.begin(), disk.steps.end(), "write"), 0) << "the log is never rewritten";
+    std::istringstream lines(disk.files().at(path));
+    std::vector<std::string> kept;
     for (std::string line; std::getline(lines, line);) {
-        events.push_back(nlohmann::json::parse(line));
+        kept.push_back(line);
     }
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0]["event"], "New Game");
-    EXPECT_EQ(events[0]["parameters"]["Animaux"], "BEAR");
-    EXPECT_EQ(events[1]["parameters"]["Scenario"], "RAPID");
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(kept[1], R"({"event": "Cut)");
+    const auto second = nlohmann::json::parse(kept[2]);
+    EXPECT_EQ(second["event"], "New Game");
+    EXPECT_EQ(second["parameters"]["Animaux"], "BEAR");
+    EXPECT_EQ(nlohmann::json::parse(kept[3])["parameters"]["Scenario"], "RAPID");
+}
+
+TEST_F(LocalGameServicesTest, TheAnalyticsLogIsCappedAndKeepsThePreviousOne)
+{
+    test::SimulatedDisk disk;
+    constexpr std::size_t CAP = 300;
+    engine::AnalyticsLog log(engine::AnalyticsLog::DEFAULT_FILE, disk, CAP);
+    const auto path = folder.path / engine::AnalyticsLog::DEFAULT_FILE;
+    auto previous = path;
+    previous += ".old";
+    for (int event = 0; event < 40; ++event) {
+        ASSERT_TRUE(log.logEvent("Day", {{"Number", std::to_string(event)}}));
+        const auto files = disk.files();
+        EXPECT_LE(files.at(path).size(), CAP);
+        if (files.contains(previous)) {
+            EXPECT_LE(files.at(previous).size(), CAP);
+        }
+    }
+    const auto files = disk.files();
+    EXPECT_NE(files.at(path).find(R"("Number":"39")"), std::string::npos) << "the newest event is kept";
+    EXPECT_TRUE(files.contains(previous));
+
+    // A failed append is told with its reason.
+    disk.failAt = disk.steps.size() + 1;
+    engine::LogCapture errors;
+    EXPECT_FALSE(log.logEvent("Day", {}));
+    EXPECT_TRUE(errors.contains(std::make_error_code(std::errc::io_error).message()));
 }
 
 }  // namespace
