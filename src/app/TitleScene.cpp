@@ -33,6 +33,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/GameServices.h"
+#include "platform/ui/Button.h"
+#include "screens/ChooseFaction.h"
+#include "screens/ChooseMissionUI.h"
+#include "screens/TitleUI.h"
 
 #include <sstream>
 #include <string>
@@ -78,12 +82,34 @@ void TitleScene::build(engine::Scene& pScene)
     engine::Camera& camera = eye.addComponent<engine::Camera>();
     camera.setOrthographicSize(VIEW_SIZE);
     camera.setBackgroundColor(NIGHT);
-    eye.addComponent<TitleScene>();
+    TitleScene& title = eye.addComponent<TitleScene>();
 
     engine::GameObject& background = pScene.createObject("Background");
     background.addComponent<engine::SpriteRenderer>(
         engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::titleBackground)});
     background.addComponent<TitleScreen>(camera, ART_SIZE);
+    bindViews(title, TitleUI::build());
+}
+
+void TitleScene::bindViews(TitleScene& pTitle, TitleUI& pUi)
+{
+    pUi.isModeList = [&pTitle] { return pTitle.scenarioModeType; };
+    pUi.firstTouchButton->onClick.add([&pTitle] { pTitle.StartAterFirstTouch(); });
+    pUi.continueButton->onClick.add([&pTitle] { pTitle.launchLoadGame(); });
+    pUi.newGameButton->onClick.add([&pTitle] { pTitle.displayChooseNewGameGroup(); });
+    pUi.optionsButton->onClick.add([&pTitle] { pTitle.displayChooseOptionGroup(); });
+    pUi.encyclopediaButton->onClick.add([&pTitle] { pTitle.displayEncyclopedia(); });
+    pUi.modesButton->onClick.add([&pTitle] { pTitle.displayChooseMissionGroup(true); });
+    pUi.challengesButton->onClick.add([&pTitle] { pTitle.displayChooseMissionGroup(false); });
+    pUi.backButton->onClick.add([&pTitle] { pTitle.back(); });
+    pUi.missions->onLaunch.add([&pTitle](Constants::SCENARIO_NAME pScenario) {
+        const auto* hub = ScriptableObjectManager::Instance;
+        if (hub && hub->scenarioSo) {
+            pTitle.displayFreeGame(Constants::CIV_TYPES::NONE, hub->scenarioSo->getScenario(pScenario));
+        }
+    });
+    // The page has put the chosen species on the first planet already.
+    pUi.faction->startButton->onClick.add([&pTitle] { pTitle.launchFreeGame(); });
 }
 
 void TitleScene::start()

@@ -21,6 +21,7 @@ class Scene;
 class GameInfo;
 class PlayerInfo;
 class Scenario;
+class TitleUI;
 
 namespace app {
 
@@ -82,6 +83,8 @@ protected:
     static void migrateGame(GameInfo& pGame);
 
 private:
+    // The title's controls, each to its step of the flow.
+    static void bindViews(TitleScene& pTitle, TitleUI& pUi);
     void tellSaveSetAside();
     void setAsideFailed(engine::SaveFile& pFile);
     // The game in progress could not be read: the file is set aside, the profile read from it written back.

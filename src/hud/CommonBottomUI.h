@@ -1,7 +1,7 @@
 #pragma once
-// The common bottom bar, at its least: it has no research, ascension or back button yet, and the back key does
-// nothing outside the slot menu (no pause popup, no way back between the screens). It keeps the variant it was
-// last put in.
+// The common bottom bar, at its least: it has no research, ascension or back button yet. It owns the back key
+// for every screen but the slot menu's own states: on the planet with nothing over it, the key opens the pause
+// popup. It keeps the variant it was last put in.
 
 #include "platform/core/Component.h"
 
@@ -17,4 +17,8 @@ public:
     void DisplayCreatePlanetSolarSystem() { mode = MODE::CREATE_PLANET_SOLAR_SYSTEM; }
 
     MODE mode = MODE::PLANET;
+
+protected:
+    // After every other use of the key in the frame.
+    void lateUpdate() override;
 };

@@ -1,6 +1,8 @@
 #include "hud/HudScene.h"
 
+#include "data/LocalisationDatabase.h"
 #include "data/PrefabSO.h"
+#include "game/GameManager.h"
 #include "hud/BottomPlanetUI.h"
 #include "hud/CommonBottomUI.h"
 #include "hud/HudAdapter.h"
@@ -26,6 +28,8 @@
 #include "screens/InfoUI.h"
 #include "screens/InfoUIScene.h"
 #include "screens/MissionUI.h"
+#include "screens/Options.h"
+#include "screens/PlainLook.h"
 #include "screens/Popup.h"
 #include "screens/PopupBackgroundImage.h"
 #include "screens/PopupTuto.h"
@@ -37,8 +41,8 @@ namespace {
 
 using engine::UiFactory;
 
-constexpr float PANEL_BORDER = 24;
-constexpr engine::Vec2 PAUSE_SIZE{560, 420};
+constexpr engine::Vec2 PAUSE_SIZE{560, 560};
+constexpr engine::Vec2 PAUSE_BUTTON{400, 84};
 constexpr engine::Vec2 TUTO_SIZE{640, 320};
 constexpr engine::Vec2 TUTO_PICTURE{200, 150};
 constexpr engine::Vec2 CLOSE_SIZE{64, 64};
@@ -51,15 +55,6 @@ engine::RectTransform& stretched(const char* pName, engine::Transform& pParent)
     engine::RectTransform& node = UiFactory::node(pName, pParent);
     node.stretch();
     return node;
-}
-
-engine::Image& panel(const char* pName, engine::Transform& pParent, engine::Vec2 pSize)
-{
-    engine::Sprite sprite{.name = PrefabSO::currentPicture(&PrefabSO::popupPanel)};
-    sprite.border = {PANEL_BORDER, PANEL_BORDER, PANEL_BORDER, PANEL_BORDER};
-    engine::Image& image = UiFactory::image(pName, pParent, pSize, sprite);
-    image.setType(engine::Image::Type::SLICED);
-    return image;
 }
 
 // A round × in the top right corner of a panel.
@@ -155,6 +150,24 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     mission.title->rectTransform().setAnchors({0.5f, 1}, {0.5f, 1});
     mission.title->rectTransform().setAnchoredPosition({0, -70});
     closeButton(pauseImage.transform()).onClick.add([&pause] { pause.hide(); });
+    const auto pauseButton = [&mission](const char* pName, std::string_view pKey, int pRow) {
+        engine::Button& button = UiFactory::button(pName, mission.transform(), PAUSE_BUTTON,
+                                                   LocalisationDatabase::Instance().getString(pKey), TITLE_SIZE * 0.8f);
+        rectOf(button).setAnchoredPosition({0, 90 - static_cast<float>(pRow) * (PAUSE_BUTTON.y + 24)});
+        return &button;
+    };
+    mission.resumeButton = pauseButton("Resume", "PAUSE_RESUME", 0);
+    mission.optionsButton = pauseButton("Options", "TITLE_OPTIONS", 1);
+    mission.titleButton = pauseButton("BackToTitle", "PAUSE_BACK_TO_TITLE", 2);
+    // Over the popup's own buttons, closed by its ×; the pause's closing takes it too.
+    Options& options = Options::build(pauseImage.transform());
+    closeButton(options.transform()).onClick.add([&options] { options.gameObject().setActive(false); });
+    mission.optionsButton->onClick.add([&options] { options.gameObject().setActive(true); });
+    mission.titleButton->onClick.add([] {
+        if (GameManager* controller = GameManager::Instance) {
+            controller->restart();
+        }
+    });
     pauseImage.gameObject().setActive(false);
 
     engine::Image& tutoImage = panel("PopupTuto", overlay, TUTO_SIZE);
@@ -193,6 +206,7 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     screen.popupPause = &pause;
     screen.currentMissionUI = &mission;
     screen.popupTuto = &tuto;
+    mission.resumeButton->onClick.add([&screen] { screen.hidePausePopup(); });
 
     pScene.createObject("HudAdapter").addComponent<HudAdapter>();
     pScene.createObject("ScreensAdapter").addComponent<ScreensAdapter>();

@@ -36,6 +36,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "screens/BackKey.h"
 #include "screens/InfoUI.h"
 
 #include <algorithm>
@@ -148,16 +149,18 @@ void SlotMenu::update()
     } else {
         mTapAwayFrom = NO_TAP;
     }
-    if (!engine::Input::keyPressed(engine::Key::Back)) {
+    if (!engine::Input::keyPressed(engine::Key::Back) || BackKey::taken()) {
         return;
     }
     if (control->ControlState() == ControleManager::CONTROL_STATE::SLOT_FOCUS) {
+        BackKey::take();
         if (focusWithoutPanelClose()) {
             hideMenu();
         } else {
             Back();
         }
     } else if (control->ControlState() == ControleManager::CONTROL_STATE::BUILD_MENU) {
+        BackKey::take();
         hideMenu();
     }
 }

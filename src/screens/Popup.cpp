@@ -1,11 +1,14 @@
 #include "screens/Popup.h"
 
+#include "screens/BackKey.h"
+
 #include "planet/ControleManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/tween/Tweens.h"
+#include "screens/BackKey.h"
 
 using STATE = ControleManager::CONTROL_STATE;
 
@@ -58,7 +61,8 @@ void Popup::releaseLock()
 
 void Popup::update()
 {
-    if (engine::Input::backPressed()) {
+    if (engine::Input::backPressed() && !BackKey::taken()) {
+        BackKey::take();
         hide();
     }
 }

@@ -69,6 +69,7 @@ protected:
         engine::SceneManager::registerScene(std::string(app::TitleScene::NAME), &app::TitleScene::build);
         engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
         engine::SceneManager::loadScene(app::TitleScene::NAME);
+        screens.takeOver();
         engine::Engine::frame(0.f);
     }
     void TearDown() override
@@ -159,6 +160,7 @@ TEST_F(TitleFlowTest, ANewGameOfEachScenarioReachesItsFirstDayInTheGameScene)
             // Back to the title as the end screen's button goes.
             controller->restart();
             engine::Engine::frame(0.f);
+            screens.takeOver();
         }
         ASSERT_EQ(engine::SceneManager::activeSceneName(), app::TitleScene::NAME);
         screens.log.clear();
@@ -260,6 +262,7 @@ TEST_F(TitleFlowTest, AGameLeftAndLoadedFromTheTitlePlaysOnAsAnUninterruptedRun)
     engine::SceneManager::registerScene(std::string(app::TitleScene::NAME), &app::TitleScene::build);
     engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
     engine::SceneManager::loadScene(app::TitleScene::NAME);
+    screens.takeOver();
     engine::Engine::frame(0.f);
     ASSERT_TRUE(title().canLoadAGame);
     EXPECT_TRUE(title().isShown(GROUP::LOAD_BUTTON));
@@ -357,6 +360,7 @@ TEST_F(TitleFlowTest, AnOldSaveIsMigratedOnceAndEveryOtherValueKept)
             engine::SceneManager::registerScene(std::string(app::TitleScene::NAME), &app::TitleScene::build);
             engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
             engine::SceneManager::loadScene(app::TitleScene::NAME);
+            screens.takeOver();
             engine::Engine::frame(0.f);
             ASSERT_TRUE(title().canLoadAGame);
             GameInfo& loaded = *GameInfo::Instance();
@@ -389,7 +393,7 @@ TEST_F(TitleFlowTest, AnOldSaveIsMigratedOnceAndEveryOtherValueKept)
 }
 
 // Starts the game again on the player folder as it is.
-void startAgain()
+void startAgain(fakes::FakeTitle& pScreens)
 {
     GameInfo::setInstance(nullptr);
     engine::Engine::reset();
@@ -397,6 +401,7 @@ void startAgain()
     engine::SceneManager::registerScene(std::string(app::TitleScene::NAME), &app::TitleScene::build);
     engine::SceneManager::registerScene(std::string(app::GameScene::NAME), &app::GameScene::build);
     engine::SceneManager::loadScene(app::TitleScene::NAME);
+    pScreens.takeOver();
     engine::Engine::frame(0.f);
 }
 
@@ -405,7 +410,7 @@ TEST_F(TitleFlowTest, AProfileSavedAloneIsReadWithoutAGame)
     PlayerInfo options;
     options.scenarioVictoryStats[2].score = 4321;
     ASSERT_TRUE(engine::SaveFile(Constants::SAVE_FILENAME).save("PlayerInfo", options));
-    startAgain();
+    startAgain(screens);
     EXPECT_FALSE(title().canLoadAGame);
     EXPECT_EQ(PlayerInfo::Instance().getScenarioScore(SCENARIO::CLASSIC), 4321);
 }
@@ -415,7 +420,7 @@ TEST_F(TitleFlowTest, TheVersionLabelShowsTheApplicationsVersionNotTheStoredNumb
     PlayerInfo profile;
     profile.setVersion(2.01f);
     ASSERT_TRUE(engine::SaveFile(Constants::SAVE_FILENAME).save("PlayerInfo", profile));
-    startAgain();
+    startAgain(screens);
     EXPECT_EQ(title().versionText, "Version " + std::string(engine::AppInfo::version()));
     EXPECT_TRUE(screens.log.contains("setVersionText \"Version " + std::string(engine::AppInfo::version()) + "\""));
 }
@@ -470,7 +475,7 @@ TEST_F(TitleFlowTest, AGameThatCannotBeReadIsSetAsideAndItsProfileKept)
         const std::string damaged = c.damage(entries);
         std::ofstream(save, std::ios::binary | std::ios::trunc) << damaged;
         screens.log.clear();
-        startAgain();
+        startAgain(screens);
 
         EXPECT_FALSE(title().canLoadAGame);
         EXPECT_TRUE(title().isShown(GROUP::TITLE_GROUP));
@@ -485,7 +490,7 @@ TEST_F(TitleFlowTest, AGameThatCannotBeReadIsSetAsideAndItsProfileKept)
 
         // The next start runs on the kept profile, and has nothing more to tell.
         screens.log.clear();
-        startAgain();
+        startAgain(screens);
         EXPECT_EQ(profileBytes(PlayerInfo::Instance()), profileBytes(stored));
         EXPECT_EQ(screens.log.count("displayInfo"), 0u);
         std::filesystem::remove(aside);
@@ -500,6 +505,7 @@ TEST_F(TitleFlowTest, ADamagedSaveIsSetAsideAndToldAndTheTitleStartsAsWithNoSave
     std::ofstream(save, std::ios::binary) << "not a save";
     screens.log.clear();
     engine::SceneManager::loadScene(app::TitleScene::NAME);
+    screens.takeOver();
     engine::Engine::frame(0.f);
 
     const std::string told = LocalisationDatabase::Instance().getString("save_damaged");
@@ -523,6 +529,7 @@ TEST_F(TitleFlowTest, TheTitleSignsThePlayerInOnceTheProfileIsRead)
 {
     test::FakeGameServices services(false);
     engine::SceneManager::loadScene(app::TitleScene::NAME);
+    screens.takeOver();
     engine::Engine::frame(0.f);
     EXPECT_TRUE(services.signedIn);
     EXPECT_TRUE(PlayerInfo::Instance().logOnGooglePlay);

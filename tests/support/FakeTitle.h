@@ -17,6 +17,13 @@ public:
 
     CallLog log;
 
+    // Over the views of a scene built after this fake.
+    void takeOver()
+    {
+        mRegistration.release();
+        mRegistration = Registration(*this);
+    }
+
     void setShown(GROUP pGroup, bool pShown) override { log.add("setShown", static_cast<int>(pGroup), pShown); }
     void scaleSolarSystem(float pScale) override { log.add("scaleSolarSystem", pScale); }
     void setVersionText(const std::string& pText) override { log.add("setVersionText", pText); }

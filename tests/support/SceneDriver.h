@@ -7,12 +7,17 @@
 #include "game/SoundBank.h"
 #include "game/SoundManager.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/pool/Templates.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/TitleUI.h"
 #include "support/GameDriver.h"
 
 #include <memory>
@@ -54,6 +59,29 @@ public:
             frame();
             return STEP;
         });
+    }
+
+    // The started title's views, null once another scene is up.
+    static TitleUI* titleViews()
+    {
+        engine::Scene* scene = engine::SceneManager::activeScene();
+        for (engine::GameObject* object : scene ? scene->rootObjects() : std::vector<engine::GameObject*>{}) {
+            if (auto* views = object->getComponent<TitleUI>()) {
+                return views;
+            }
+        }
+        return nullptr;
+    }
+    // A finger's tap on a node of an overlay canvas (a frame down, a frame up), as the player's touch comes in.
+    static void tap(engine::Component& pNode)
+    {
+        const auto corners = pNode.gameObject().getComponent<engine::RectTransform>()->worldCorners();
+        const engine::Vec2 at{(corners[0].x + corners[2].x) / 2,
+                              engine::Screen::size().y - (corners[0].y + corners[2].y) / 2};
+        engine::Input::inject(engine::InputEvent::down(1, at));
+        frame();
+        engine::Input::inject(engine::InputEvent::up(1, at));
+        frame();
     }
 
     static void frame(float pSeconds = STEP) { engine::Engine::frame(pSeconds); }

@@ -1,0 +1,34 @@
+#pragma once
+// The plain look the screens share: the popup panel, and the chosen button of a list standing out.
+
+#include "data/PrefabSO.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Color.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
+
+inline engine::RectTransform& rectOf(engine::Component& pPart)
+{
+    return *pPart.gameObject().getComponent<engine::RectTransform>();
+}
+
+inline void highlight(engine::Button& pButton, bool pChosen)
+{
+    if (auto* look = pButton.gameObject().getComponent<engine::Image>()) {
+        look->setColor(engine::Color::hex(pChosen ? 0x2F8FD0 : engine::UiFactory::CONTROL));
+    }
+}
+
+// The popup picture, sliced so that its corners keep their size.
+inline constexpr float PANEL_BORDER = 24;
+
+inline engine::Image& panel(const char* pName, engine::Transform& pParent, engine::Vec2 pSize)
+{
+    engine::Sprite sprite{.name = PrefabSO::currentPicture(&PrefabSO::popupPanel)};
+    sprite.border = {PANEL_BORDER, PANEL_BORDER, PANEL_BORDER, PANEL_BORDER};
+    engine::Image& image = engine::UiFactory::image(pName, pParent, pSize, sprite);
+    image.setType(engine::Image::Type::SLICED);
+    return image;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The title's screens on one overlay canvas: the home, the choice of a game, of a new game's kind, the mission
+// list with its card, the species page, the options, the back bar and the loading view. The title's flow shows
+// and hides them through its port; the scene binds the controls to the flow.
+
+#include "platform/core/Component.h"
+#include "ports/TitlePort.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Label;
+class Transform;
+}  // namespace engine
+
+class ChooseFaction;
+class ChooseMissionUI;
+class Options;
+
+class TitleUI : public engine::Component, public TitlePort {
+public:
+    static TitleUI& build();
+
+    void setShown(GROUP pGroup, bool pShown) override;
+    void scaleSolarSystem(float) override {}
+    void setVersionText(const std::string& pText) override;
+    void setLoadingCiv(Constants::CIV_TYPES pCivType) override;
+    void showPlanet(Planet&) override {}
+    void moveCameraY(float, float) override {}
+    void displayInfo(const std::string& pText) override;
+    void InitMenu() override;
+
+    // The objects of each group, null where a group has none of its own.
+    std::array<engine::GameObject*, GROUP_COUNT> groups{};
+
+    engine::Button* firstTouchButton = nullptr;
+    engine::Button* continueButton = nullptr;
+    engine::Button* newGameButton = nullptr;
+    engine::Button* optionsButton = nullptr;
+    // Hidden until the encyclopedia has a panel.
+    engine::Button* encyclopediaButton = nullptr;
+    engine::Button* modesButton = nullptr;
+    engine::Button* challengesButton = nullptr;
+    engine::Button* backButton = nullptr;
+    engine::Label* versionLabel = nullptr;
+    engine::Label* infoLabel = nullptr;
+    engine::Image* loadingImage = nullptr;
+    ChooseMissionUI* missions = nullptr;
+    ChooseFaction* faction = nullptr;
+    Options* options = nullptr;
+    // Set by the flow: whether the mission list shows the modes or the challenges.
+    std::function<bool()> isModeList;
+
+private:
+    Registration mRegistration{*this};
+};

@@ -1,0 +1,180 @@
+// The title played by touch alone, started as the game starts (no flag): from the first frame through the
+// choice of a game, a mode, a mission and a species to the landed ship, the tutorial's first touch, and the back
+// bar stepping back through the screens.
+
+#include "app/NewGameStart.h"
+#include "app/TitleScene.h"
+#include "game/GameManager.h"
+#include "game/save/SaveType_PlayerInfo.h"
+#include "model/GameInfo.h"
+#include "model/PlayerInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/io/SaveFile.h"
+#include "platform/io/TempFolder.h"
+#include "platform/io/UserDir.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+#include "screens/ChooseFaction.h"
+#include "screens/ChooseMissionUI.h"
+#include "screens/Options.h"
+#include "support/SceneDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using driver::SceneDriver;
+using GROUP = TitlePort::GROUP;
+using SCENARIO = Constants::SCENARIO_NAME;
+using CIV = Constants::CIV_TYPES;
+
+class TitleByTouchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SceneDriver::resetViews();
+        engine::UserDir::configure(folder.path, {});
+    }
+    void TearDown() override
+    {
+        run.reset();
+        PlayerInfo::Instance() = PlayerInfo();
+    }
+    // A player who has played the tutorial: the first touch opens the choice of a game.
+    static void tutorialPlayed()
+    {
+        PlayerInfo played;
+        played.UpdateHighscore(100, 10, CIV::BEAR, SCENARIO::TUTORIAL);
+        PlayerInfo::Instance() = played;
+        ASSERT_TRUE(GameManager::SavePlayerInfo());
+    }
+    TitleUI& views()
+    {
+        TitleUI* found = SceneDriver::titleViews();
+        if (!found) {
+            throw std::runtime_error("no title views");
+        }
+        return *found;
+    }
+    static bool shown(engine::Component& pPart) { return pPart.gameObject().activeInHierarchy(); }
+    static bool landWithin(float pSeconds)
+    {
+        for (float elapsed = 0; elapsed < pSeconds; elapsed += SceneDriver::STEP) {
+            if (app::NewGameStart::landed()) {
+                return true;
+            }
+            SceneDriver::frame();
+        }
+        return app::NewGameStart::landed();
+    }
+
+    test::TempFolder folder{"title-touch"};
+    std::optional<SceneDriver> run;
+};
+
+TEST_F(TitleByTouchTest, ANewGameIsReachedByTouchFromTheFirstFrameToTheLandedShip)
+{
+    tutorialPlayed();
+    run.emplace(3);
+    SceneDriver::frame();
+    ASSERT_TRUE(shown(*views().firstTouchButton));
+    EXPECT_FALSE(shown(*views().newGameButton));
+
+    SceneDriver::tap(*views().firstTouchButton);
+    ASSERT_TRUE(shown(*views().newGameButton)) << "the first touch opens the choice of a game";
+    EXPECT_FALSE(shown(*views().continueButton)) << "no game to continue";
+    EXPECT_FALSE(shown(*views().encyclopediaButton));
+    EXPECT_TRUE(shown(*views().backButton));
+
+    SceneDriver::tap(*views().newGameButton);
+    ASSERT_TRUE(shown(*views().modesButton));
+    SceneDriver::tap(*views().modesButton);
+    ChooseMissionUI& missions = *views().missions;
+    ASSERT_TRUE(shown(missions));
+    ASSERT_EQ(missions.buttons.size(), 4U) << "the four modes after the tutorial";
+    SceneDriver::tap(*missions.buttons[2]);
+    EXPECT_EQ(missions.chosen(), SCENARIO::BUILDER);
+
+    SceneDriver::tap(*missions.launchButton);
+    ChooseFaction& faction = *views().faction;
+    ASSERT_TRUE(shown(faction)) << "the mission's card leaves the species open";
+    ASSERT_FALSE(faction.buttons.empty());
+    engine::Button* owl = nullptr;
+    for (engine::Button* button : faction.buttons) {
+        if (button->gameObject().name() == "Species " + std::to_string(static_cast<int>(CIV::OWL))) {
+            owl = button;
+        }
+    }
+    ASSERT_NE(owl, nullptr);
+    SceneDriver::tap(*owl);
+    EXPECT_EQ(faction.chosen(), CIV::OWL);
+
+    SceneDriver::tap(*faction.startButton);
+    ASSERT_TRUE(landWithin(app::NewGameStart::MAX_SECONDS));
+    const GameInfo& game = *GameInfo::Instance();
+    EXPECT_EQ(game.CurrentScenarioName(), SCENARIO::BUILDER);
+    EXPECT_EQ(game.playerFaction, CIV::OWL);
+}
+
+TEST_F(TitleByTouchTest, TheFirstTouchOfANewPlayerLandsTheTutorial)
+{
+    run.emplace(4);
+    SceneDriver::frame();
+    SceneDriver::tap(*views().firstTouchButton);
+    ASSERT_TRUE(landWithin(app::NewGameStart::MAX_SECONDS));
+    EXPECT_EQ(GameInfo::Instance()->CurrentScenarioName(), SCENARIO::TUTORIAL);
+}
+
+TEST_F(TitleByTouchTest, TheBackBarStepsBackThroughTheScreensToTheHome)
+{
+    tutorialPlayed();
+    run.emplace(5);
+    SceneDriver::frame();
+    SceneDriver::tap(*views().firstTouchButton);
+    SceneDriver::tap(*views().newGameButton);
+    SceneDriver::tap(*views().challengesButton);
+    ASSERT_TRUE(shown(*views().missions));
+    EXPECT_EQ(views().missions->buttons.size(), static_cast<std::size_t>(Constants::NB_SCENARIO_CHALLENGE + 1));
+    EXPECT_EQ(views().missions->chosen(), SCENARIO::MISSION_FREE);
+
+    SceneDriver::tap(*views().backButton);
+    EXPECT_TRUE(shown(*views().modesButton));
+    EXPECT_FALSE(shown(*views().missions));
+    SceneDriver::tap(*views().backButton);
+    EXPECT_TRUE(shown(*views().newGameButton));
+    SceneDriver::tap(*views().backButton);
+    EXPECT_TRUE(shown(*views().firstTouchButton));
+    EXPECT_FALSE(shown(*views().backButton));
+}
+
+TEST_F(TitleByTouchTest, AnOptionChangedOnTheTitleIsInTheSaveOnceThePanelIsLeft)
+{
+    tutorialPlayed();
+    run.emplace(6);
+    SceneDriver::frame();
+    SceneDriver::tap(*views().firstTouchButton);
+    SceneDriver::tap(*views().optionsButton);
+    Options& options = *views().options;
+    ASSERT_TRUE(shown(options));
+    ASSERT_TRUE(options.musicToggle->isOn());
+    SceneDriver::tap(*options.musicToggle);
+    SceneDriver::tap(*options.temperatureButtons[2]);
+    EXPECT_FALSE(PlayerInfo::Instance().MusicOn());
+    const auto before = engine::SaveFile(Constants::SAVE_FILENAME).load<PlayerInfo>("PlayerInfo");
+    ASSERT_TRUE(before);
+    EXPECT_TRUE(before->MusicOn()) << "written when the panel is left, not at each tap";
+
+    SceneDriver::tap(*views().backButton);
+    EXPECT_TRUE(shown(*views().newGameButton));
+    const auto stored = engine::SaveFile(Constants::SAVE_FILENAME).load<PlayerInfo>("PlayerInfo");
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->MusicOn());
+    EXPECT_EQ(stored->TemperatureMode(), Constants::TEMPERATURE_MODE::KELVIN);
+    EXPECT_EQ(stored->getScenarioScore(SCENARIO::TUTORIAL), 100) << "the rest of the profile kept";
+}
+
+}  // namespace

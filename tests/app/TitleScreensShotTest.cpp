@@ -1,0 +1,104 @@
+// The title's screens drawn by the SDL backend under its offscreen driver, each reached by a click as the window
+// sends it: the home, the choice of a game, a new game's kind, the challenges with a card, the species page and
+// the loading view; then the pause popup over a game's planet, with its options. Each frame is written as a PNG and
+// must show the screen's own controls.
+
+#include "app/NewGameStart.h"
+#include "game/GameManager.h"
+#include "hud/ScreenUI.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "screens/ChooseFaction.h"
+#include "screens/ChooseMissionUI.h"
+#include "screens/MissionUI.h"
+#include "screens/Popup.h"
+#include "support/SdlGameSession.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TitleScreensShotTest : public scenerun::SdlSceneTest {
+protected:
+    static void frames(int pCount)
+    {
+        for (int i = 0; i < pCount; ++i) {
+            engine::Engine::frame(scenerun::SdlGameSession::FRAME);
+        }
+    }
+    static void click(engine::Component& pNode)
+    {
+        const auto corners = pNode.gameObject().getComponent<engine::RectTransform>()->worldCorners();
+        const engine::Vec2 at{(corners[0].x + corners[2].x) / 2, 1280 - (corners[0].y + corners[2].y) / 2};
+        scenerun::pushMouse(SDL_MOUSEBUTTONDOWN, at);
+        frames(1);
+        scenerun::pushMouse(SDL_MOUSEBUTTONUP, at);
+        // Past the buttons' fades.
+        frames(20);
+    }
+    void shot(const char* pName)
+    {
+        const fs::path file = mFolder / (std::string("title_") + pName + ".png");
+        ASSERT_TRUE(scenerun::SdlGameSession::screenshot(file));
+        EXPECT_GT(fs::file_size(file), 0U);
+    }
+};
+
+TEST_F(TitleScreensShotTest, EveryTitleScreenIsDrawnAndReachedByClicks)
+{
+    scenerun::resetScene();
+    engine::Tweens::install();
+    engine::Physics::install();
+    ASSERT_TRUE(engine::SdlBackend::start({.fixedFrame = true, .userDir = mFolder / "user"}));
+    engine::SdlBackend::keepFrames(true);
+    PlayerInfo played;
+    played.UpdateHighscore(100, 10, Constants::CIV_TYPES::BEAR, Constants::SCENARIO_NAME::TUTORIAL);
+    played.UpdateHighscore(300, 12, Constants::CIV_TYPES::OWL, Constants::SCENARIO_NAME::MISSION_FREE);
+    PlayerInfo::Instance() = played;
+    ASSERT_TRUE(GameManager::SavePlayerInfo());
+    app::NewGameStart::registerScenes();
+    app::NewGameStart::loadTitle();
+    if (SoundManager::Instance) {
+        SoundManager::Instance->useBank(driver::SceneDriver::quickBank());
+    }
+    frames(10);
+    TitleUI* views = driver::SceneDriver::titleViews();
+    ASSERT_NE(views, nullptr);
+    shot("home");
+    click(*views->firstTouchButton);
+    ASSERT_TRUE(views->newGameButton->gameObject().activeInHierarchy());
+    shot("choose_game");
+    click(*views->newGameButton);
+    ASSERT_TRUE(views->challengesButton->gameObject().activeInHierarchy());
+    shot("new_game");
+    click(*views->challengesButton);
+    ASSERT_TRUE(views->missions->gameObject().activeInHierarchy());
+    shot("challenges_completed_card");
+    click(*views->missions->buttons[3]);
+    shot("challenges");
+    click(*views->missions->launchButton);
+    ASSERT_TRUE(views->faction->gameObject().activeInHierarchy());
+    shot("species");
+    click(*views->faction->startButton);
+    EXPECT_TRUE(views->groups[static_cast<std::size_t>(TitlePort::GROUP::LOADING)]->activeInHierarchy());
+    shot("loading");
+}
+
+TEST_F(TitleScreensShotTest, ThePausePopupAndItsOptionsAreDrawnOverThePlanet)
+{
+    scenerun::SdlGameSession session(mFolder, 3);
+    ASSERT_TRUE(session.started());
+    engine::Input::inject(engine::InputEvent::keyDown(engine::Key::Back));
+    frames(1);
+    engine::Input::inject(engine::InputEvent::keyUp(engine::Key::Back));
+    frames(40);
+    ASSERT_TRUE(ScreenUI::Instance->popupPause->gameObject().activeSelf());
+    shot("pause");
+    click(*ScreenUI::Instance->currentMissionUI->optionsButton);
+    shot("pause_options");
+}
+
+}  // namespace
