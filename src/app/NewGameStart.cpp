@@ -11,7 +11,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 
 #include <string>
@@ -22,16 +21,11 @@ namespace {
 
 TitleScene* startedTitle()
 {
-    engine::Scene* scene = engine::SceneManager::activeScene();
-    if (!scene || engine::SceneManager::activeSceneName() != TitleScene::NAME) {
+    if (!engine::SceneManager::activeScene() || engine::SceneManager::activeSceneName() != TitleScene::NAME) {
         return nullptr;
     }
-    for (engine::GameObject* object : scene->rootObjects()) {
-        if (auto* title = object->getComponent<TitleScene>()) {
-            return title;
-        }
-    }
-    return nullptr;
+    const auto titles = engine::findObjectsOfType<TitleScene>();
+    return titles.empty() ? nullptr : titles.front();
 }
 
 }  // namespace

@@ -64,13 +64,8 @@ public:
     // The started title's views, null once another scene is up.
     static TitleUI* titleViews()
     {
-        engine::Scene* scene = engine::SceneManager::activeScene();
-        for (engine::GameObject* object : scene ? scene->rootObjects() : std::vector<engine::GameObject*>{}) {
-            if (auto* views = object->getComponent<TitleUI>()) {
-                return views;
-            }
-        }
-        return nullptr;
+        const auto views = engine::findObjectsOfType<TitleUI>();
+        return views.empty() ? nullptr : views.front();
     }
     // A finger's tap on a node of an overlay canvas (a frame down, a frame up), as the player's touch comes in.
     static void tap(engine::Component& pNode)
