@@ -2,6 +2,7 @@
 
 #include "app/GameScene.h"
 #include "app/NewGameStart.h"
+#include "data/Constants.h"
 #include "game/save/SavedGame.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/io/SaveFile.h"
@@ -11,8 +12,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr const char* FILE_NAME = "Save/SavedGalaxy.txt";
 
 // The game left for the title as the player leaves it: the game scene and the record go, the kept managers
 // (the data hub among them) stay, and the next game starts from a fresh profile and seed. What a game made is
@@ -63,7 +62,7 @@ ContinuedGame::Outcome continueForADay(std::string_view pBytes)
 {
     ContinuedGame::Outcome outcome;
     test::SimulatedDisk disk;
-    engine::SaveFile file(FILE_NAME, disk);
+    engine::SaveFile file(Constants::SAVE_FILENAME, disk);
     disk.putSynced(file.path(), pBytes);
     using Status = engine::SaveFile::LoadStatus;
     if (file.exists("PlayerInfo") && SavedGame::loadPlayerInfo(file) != Status::LOADED) {

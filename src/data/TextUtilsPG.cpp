@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/io/TextResources.h"
+#include "platform/ui/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -302,28 +303,18 @@ std::string TextUtilsPG::plainName(std::string_view pTyped, const std::string& p
     std::size_t characters = 0;
     bool blank = true;
     for (std::size_t at = 0; at < pTyped.size() && characters < PLAIN_NAME_LENGTH;) {
-        const auto lead = static_cast<unsigned char>(pTyped[at]);
-        // A UTF-8 character's bytes stay together; a broken sequence is dropped byte by byte.
-        std::size_t length = lead < 0x80           ? 1
-                             : (lead >> 5) == 0x6  ? 2
-                             : (lead >> 4) == 0xE  ? 3
-                             : (lead >> 3) == 0x1E ? 4
-                                                   : 0;
-        bool whole = length > 0 && at + length <= pTyped.size();
-        for (std::size_t i = 1; whole && i < length; ++i) {
-            whole = (static_cast<unsigned char>(pTyped[at + i]) & 0xC0) == 0x80;
-        }
-        if (!whole) {
-            ++at;
+        const std::size_t from = at;
+        const char32_t code = engine::Utf8::next(pTyped, at);
+        // A broken sequence is dropped byte by byte; a typed U+FFFD takes three bytes and is kept.
+        if (code == engine::Utf8::REPLACEMENT && at - from == 1) {
             continue;
         }
-        const bool control = lead < 0x20 || lead == 0x7F;
-        if (!control && lead != '<' && lead != '>') {
-            kept.append(pTyped.substr(at, length));
+        const bool control = code < 0x20 || code == 0x7F;
+        if (!control && code != '<' && code != '>') {
+            kept.append(pTyped.substr(from, at - from));
             ++characters;
-            blank = blank && lead == ' ';
+            blank = blank && code == ' ';
         }
-        at += length;
     }
     return blank ? pOld : kept;
 }

@@ -1,24 +1,17 @@
 // What each layer may reach: the data layer includes nothing of the game layer above it, no core layer includes a
 // view, and no view calls the core's ports. A wrong include or call builds (one library), so only the sources tell.
 
+#include "support/GameSources.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path& sources()
-{
-    static const fs::path folder = fs::path(ORBOLITH_TEST_ASSETS).parent_path() / "src";
-    return folder;
-}
 
 // The first folder of a quoted include ("game" for #include "game/GameManager.h"), empty for any other line.
 std::string includedFolder(std::string_view pLine)
@@ -40,26 +33,8 @@ std::string includedFolder(std::string_view pLine)
     return std::string(pLine.substr(open + 1, slash - open - 1));
 }
 
-// The C++ sources under a folder of src/.
-std::vector<fs::path> sourcesOf(const std::string& pFolder)
-{
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(sources() / pFolder)) {
-        const std::string extension = entry.path().extension().string();
-        if (entry.is_regular_file() && (extension == ".cpp" || extension == ".h")) {
-            files.push_back(entry.path());
-        }
-    }
-    return files;
-}
-
-std::string where(const fs::path& pFile, int pLine, const std::string& pText)
-{
-    return fs::relative(pFile, sources()).string() + ":" + std::to_string(pLine) + ": " + pText;
-}
-
 struct Scan {
-    int files = 0;
+    int lines = 0;
     int includes = 0;
     // "file:line: include" of each include of a banned folder.
     std::vector<std::string> banned;
@@ -68,21 +43,20 @@ struct Scan {
 Scan scan(const std::string& pLayer, const std::vector<std::string>& pBanned)
 {
     Scan result;
-    for (const fs::path& file : sourcesOf(pLayer)) {
-        ++result.files;
-        std::ifstream in(file);
-        std::string line;
-        for (int number = 1; std::getline(in, line); ++number) {
-            const std::string folder = includedFolder(line);
-            if (folder.empty()) {
-                continue;
-            }
-            ++result.includes;
-            if (std::find(pBanned.begin(), pBanned.end(), folder) != pBanned.end()) {
-                result.banned.push_back(where(file, number, line));
-            }
+    test::eachSourceLine([&](const std::string& pLine, const std::string& pWhere) {
+        if (!pWhere.starts_with(pLayer + "/")) {
+            return;
         }
-    }
+        ++result.lines;
+        const std::string folder = includedFolder(pLine);
+        if (folder.empty()) {
+            return;
+        }
+        ++result.includes;
+        if (std::find(pBanned.begin(), pBanned.end(), folder) != pBanned.end()) {
+            result.banned.push_back(pWhere + ": " + pLine);
+        }
+    });
     return result;
 }
 
@@ -123,7 +97,7 @@ TEST(LayerIncludesTest, NoLayerIncludesWhatLiesAboveIt)
         SCOPED_TRACE(each.layer);
         const Scan found = scan(each.layer, each.banned);
         // A scan that read nothing would pass whatever the sources say.
-        EXPECT_GT(found.files, 0);
+        EXPECT_GT(found.lines, 0);
         EXPECT_GT(found.includes, 0);
         EXPECT_EQ(found.banned, std::vector<std::string>{});
     }
@@ -135,24 +109,22 @@ TEST(LayerIncludesTest, NoViewCallsThePortsOfTheCore)
     const std::vector<std::string> calls = {
         "HudPort::current(",     "PlanetScenePort::current(",      "MapPort::current(",
         "ScreensPort::current(", "PlanetScenePort::controlState(", "PlanetScenePort::isDisplayedOnScreen("};
-    for (const std::string folder : {"planet", "hud", "screens", "map", "app"}) {
-        SCOPED_TRACE(folder);
-        if (!fs::exists(sources() / folder)) {
-            continue;
+    const std::vector<std::string> views = {"planet", "hud", "screens", "map", "app"};
+    std::map<std::string, std::vector<std::string>> found;
+    test::eachSourceLine([&](const std::string& pLine, const std::string& pWhere) {
+        const std::string folder = pWhere.substr(0, pWhere.find('/'));
+        if (std::find(views.begin(), views.end(), folder) == views.end()) {
+            return;
         }
-        std::vector<std::string> found;
-        for (const fs::path& file : sourcesOf(folder)) {
-            std::ifstream in(file);
-            std::string line;
-            for (int number = 1; std::getline(in, line); ++number) {
-                for (const std::string& call : calls) {
-                    if (line.find(call) != std::string::npos) {
-                        found.push_back(where(file, number, line));
-                    }
-                }
+        for (const std::string& call : calls) {
+            if (pLine.find(call) != std::string::npos) {
+                found[folder].push_back(pWhere + ": " + pLine);
             }
         }
-        EXPECT_EQ(found, std::vector<std::string>{});
+    });
+    for (const std::string& folder : views) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(found[folder], std::vector<std::string>{});
     }
 }
 

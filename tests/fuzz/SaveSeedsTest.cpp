@@ -5,6 +5,7 @@
 #include "entries/FuzzTargets.h"
 #include "entries/SaveFileFuzz.h"
 
+#include "data/Constants.h"
 #include "game/save/SaveType_GameInfo.h"
 #include "game/save/SaveType_PlayerInfo.h"
 #include "game/save/SaveType_SolarSystem.h"
@@ -43,7 +44,7 @@ std::string savedGame(const Seed& pSeed)
     driver::GameDriver play(7);
     play.generatedGame(pSeed.scenario, pSeed.days);
     test::SimulatedDisk disk;
-    engine::SaveFile file("Save/SavedGalaxy.txt", disk);
+    engine::SaveFile file(Constants::SAVE_FILENAME, disk);
     EXPECT_TRUE(GameManager::writeSave(file, play.game()));
     return disk.files().at(file.path());
 }
