@@ -2,8 +2,8 @@
 
 #include "data/GoogleSheetDatabase.h"
 #include "data/LocalisationDatabase.h"
-#include "data/PrefabSO.h"
 #include "hud/AllResourcesText.h"
+#include "hud/RingArt.h"
 #include "hud/SlotMenu.h"
 #include "model/ArtificialStructure.h"
 #include "planet/SlotView.h"
@@ -58,11 +58,10 @@ void StructureInfo::Display(Constants::STRUCTURE_NAMES pStructureName, int pLeve
         linkText->setText(" <link=\"ENCYCLOPEDIA-STRUCTURES-" + name + "\">" + texts.getString("more_info") +
                           "</link>");
     }
-    const PrefabSO* art = PrefabSO::current();
-    if (structureImageBG && art && pLevel >= 1) {
-        const std::vector<std::string>& pictures = art->structureSpritesOf(pStructureName);
-        if (static_cast<std::size_t>(pLevel) <= pictures.size()) {
-            structureImageBG->setSprite(engine::Sprite{.name = pictures[static_cast<std::size_t>(pLevel - 1)]});
+    if (structureImageBG) {
+        // A level without its picture keeps the one shown before.
+        if (std::string picture = ringart::structurePicture(pStructureName, pLevel); !picture.empty()) {
+            structureImageBG->setSprite(engine::Sprite{.name = std::move(picture)});
         }
     }
 }

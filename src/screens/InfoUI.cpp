@@ -274,7 +274,6 @@ void InfoUI::updateInfo()
     const bool built = s.IsConstruct();
     show(duringConstructionTransform, !built);
     show(content, built);
-    show(productionRateGroup, built);
     show(UpgradeInfoTransform, upgradeMode);
     show(nbRecipeText, false);
     show(upgradePriceText, false);

@@ -1,7 +1,6 @@
 #include "screens/InfoUIScene.h"
 
 #include "data/LocalisationDatabase.h"
-#include "data/PrefabSO.h"
 #include "hud/AllResourcesText.h"
 #include "hud/RecipeView.h"
 #include "hud/ResourceGauge.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "screens/ButtonInfoUI.h"
 #include "screens/InfoUI.h"
+#include "screens/PlainLook.h"
 
 #include <string>
 
@@ -30,7 +30,6 @@ using engine::UiFactory;
 using engine::Vec2;
 
 constexpr Vec2 PANEL_SIZE{780, 700};
-constexpr float PANEL_BORDER = 24;
 constexpr float BOTTOM_MARGIN = 12;
 constexpr Vec2 CLOSE_SIZE{64, 64};
 constexpr Vec2 TAB_SIZE{220, 58};
@@ -118,14 +117,11 @@ ResourceGauge& gaugeRow(engine::Transform& pParent)
 
 InfoUI& InfoUIScene::build(engine::Transform& pOverlay)
 {
-    engine::Sprite frame{.name = PrefabSO::currentPicture(&PrefabSO::popupPanel)};
-    frame.border = {PANEL_BORDER, PANEL_BORDER, PANEL_BORDER, PANEL_BORDER};
-    engine::Image& panel = UiFactory::image("InfoUI", pOverlay, PANEL_SIZE, frame);
-    panel.setType(engine::Image::Type::SLICED);
-    panel.rectTransform().setAnchors({0.5f, 0}, {0.5f, 0});
-    panel.rectTransform().setAnchoredPosition({0, PANEL_SIZE.y * 0.5f + BOTTOM_MARGIN});
-    engine::Transform& root = panel.transform();
-    InfoUI& info = panel.gameObject().addComponent<InfoUI>();
+    engine::Image& look = panel("InfoUI", pOverlay, PANEL_SIZE);
+    look.rectTransform().setAnchors({0.5f, 0}, {0.5f, 0});
+    look.rectTransform().setAnchoredPosition({0, PANEL_SIZE.y * 0.5f + BOTTOM_MARGIN});
+    engine::Transform& root = look.transform();
+    InfoUI& info = look.gameObject().addComponent<InfoUI>();
 
     info.title =
         &at(line("Title", root, {PANEL_SIZE.x - 3 * CLOSE_SIZE.x, 56}, TITLE_SIZE), {-CLOSE_SIZE.x * 0.5f, 305});
@@ -237,6 +233,6 @@ InfoUI& InfoUIScene::build(engine::Transform& pOverlay)
     info.firstButtonInfo = &first;
     info.ButtonsInfo = {&first, &upgradeTab, &sellTab};
     info.currentTransformInfo = &infoBlock;
-    panel.gameObject().setActive(false);
+    look.gameObject().setActive(false);
     return info;
 }

@@ -1,7 +1,5 @@
 #include "screens/Popup.h"
 
-#include "screens/BackKey.h"
-
 #include "planet/ControleManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

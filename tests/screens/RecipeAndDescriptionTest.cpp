@@ -3,12 +3,14 @@
 // to build, which leaves the slot, the schedule and the planet's totals alone.
 
 #include "data/LocalisationDatabase.h"
+#include "data/PrefabSO.h"
 #include "hud/RecipeView.h"
 #include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
 #include "hud/StructureInfo.h"
 #include "planet/SlotViewFixture.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "screens/InfoUI.h"
 #include "support/WorldDigest.h"
@@ -86,6 +88,10 @@ TEST_F(RecipeAndDescriptionTest, TheDescriptionOfALevelShowsItsNameTheFirstDescr
     EXPECT_EQ(info.nameText->text(), text("BASIC_FARM_2"));
     EXPECT_EQ(info.descriptionText->text(), text("DESC_BASIC_FARM_1"));
     EXPECT_NE(info.linkText->text().find("\"ENCYCLOPEDIA-STRUCTURES-BASIC_FARM\""), std::string::npos);
+    const std::vector<std::string>& pictures = PrefabSO::current()->structureSpritesOf(SN::BASIC_FARM);
+    ASSERT_GE(pictures.size(), 2U);
+    ASSERT_FALSE(pictures[1].empty());
+    EXPECT_EQ(info.structureImageBG->sprite().name, pictures[1]) << "the level's own picture";
     ASSERT_NE(info.preview(), nullptr);
     EXPECT_EQ(panel().getStructure(), info.preview()) << "the panel previews it";
     info.Display(SN::HOUSE, 1);
