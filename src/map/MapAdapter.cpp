@@ -33,7 +33,7 @@ bool MapAdapter::isMapShown() const
 
 engine::Vec3 MapAdapter::sunPosition() const
 {
-    return map() && map()->sunParentGameObject ? map()->sunParentGameObject->transform().position() : engine::Vec3{};
+    return map() ? map()->sunPosition() : engine::Vec3{};
 }
 
 SolarSystem* MapAdapter::shownSolarSystem() const

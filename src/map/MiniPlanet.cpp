@@ -184,9 +184,7 @@ void MiniPlanet::init(SolarSystemView& pParentSolarSystemView, Planet& pPlanet, 
         shadowSprite->setSprite(engine::Sprite{.name = names->miniPlanetShadowOf(pPlanet.miniPlanetGraphType)});
     }
     // The lit side faces the sun: local up points at the sun's centre.
-    const engine::Vec3 sun = parentSolarSystemView->sunParentGameObject
-                                 ? parentSolarSystemView->sunParentGameObject->transform().position()
-                                 : engine::Vec3{};
+    const engine::Vec3 sun = parentSolarSystemView->sunPosition();
     const engine::Vec3 at = transform().position();
     const float toSun = std::atan2(sun.y - at.y, sun.x - at.x) * 180 / std::numbers::pi_v<float> - 90;
     for (engine::SpriteRenderer* part : {shadowSprite, shieldSpriteRenderer}) {
@@ -217,9 +215,7 @@ void MiniPlanet::CreateOrbitLine()
     if (!orbitLine || !parentSolarSystemView) {
         return;
     }
-    const engine::Vec3 centre = parentSolarSystemView->sunParentGameObject
-                                    ? parentSolarSystemView->sunParentGameObject->transform().position()
-                                    : engine::Vec3{};
+    const engine::Vec3 centre = parentSolarSystemView->sunPosition();
     const engine::Vec3 at = transform().position();
     const engine::Vec3 between{at.x - centre.x, at.y - centre.y, at.z - centre.z};
     const float radius = between.length();
@@ -353,7 +349,6 @@ void MiniPlanet::UpdateFactionRange()
         }
         return;
     }
-    show(shadowSprite, true);
     setDisplayVisible();
     displayFactionRange(faction.level);
 }

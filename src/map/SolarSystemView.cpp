@@ -99,6 +99,11 @@ bool SolarSystemView::isShown() const
     return content && content->activeSelf();
 }
 
+engine::Vec3 SolarSystemView::sunPosition() const
+{
+    return sunParentGameObject ? sunParentGameObject->transform().position() : engine::Vec3{};
+}
+
 void SolarSystemView::update()
 {
     if (currentSpaceObject && miniPlanetSelector) {

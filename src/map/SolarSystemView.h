@@ -93,6 +93,8 @@ public:
     MiniPlanet* LastViewedPlanet() const { return lastViewedPlanet; }
     bool DuringDrag() const { return duringDrag; }
     bool isShown() const;
+    // The sun's centre in the world, the origin without the scene part.
+    engine::Vec3 sunPosition() const;
     std::size_t attackLineCount() const { return listOfGameObjectAfterAttack.size(); }
     bool hasTravelLine() const { return travelLine != nullptr; }
 

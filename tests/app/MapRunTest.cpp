@@ -25,9 +25,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr float FRAME = 1.f / 60;
+constexpr float FRAME = scenerun::SdlGameSession::FRAME;
 
 class MapRunTest : public scenerun::SdlSceneTest {
 protected:

@@ -14,39 +14,22 @@
 #include "model/SolarSystem.h"
 #include "planet/ControleManager.h"
 #include "planet/MainCamera.h"
+#include "planet/PlanetSceneTest.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "support/SceneDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace maptest {
 
-class MapSceneTest : public ::testing::Test {
+// The planet fixture's scene, seed and frame stepping, with the map's own handles.
+class MapSceneTest : public planettest::PlanetSceneTest {
 protected:
-    static constexpr float STEP = driver::SceneDriver::STEP;
     static constexpr float AU = Constants::ASTRONOMIC_UNIT_TO_SCREEN;
-
-    void SetUp() override
-    {
-        driver::SceneDriver::resetViews();
-        run.emplace(SEED);
-        run->newGame(Constants::SCENARIO_NAME::BUILDER);
-    }
-    void TearDown() override { run.reset(); }
-
-    static void frame(float pSeconds = STEP) { engine::Engine::frame(pSeconds); }
-    static void frames(int pCount, float pSeconds = STEP)
-    {
-        for (int i = 0; i < pCount; ++i) {
-            frame(pSeconds);
-        }
-    }
 
     static GameInfo& game() { return *GameInfo::Instance(); }
     static SolarSystem& system() { return *game().CurrentSolarSystem(); }
@@ -91,10 +74,6 @@ protected:
         frame();
     }
     static MiniPlanet& mini(const Planet& pPlanet) { return *map().getMiniPlanet(pPlanet); }
-
-    static constexpr std::uint32_t SEED = 11;
-
-    std::optional<driver::SceneDriver> run;
 };
 
 }  // namespace maptest
