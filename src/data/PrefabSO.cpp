@@ -250,6 +250,7 @@ const Picture MAP_PICTURES[] = {
     {.key = "miniPlanetSelector", .one = &PrefabSO::miniPlanetSelector},
     {.key = "planetExplosion", .one = &PrefabSO::planetExplosion},
     {.key = "asteroidExplosion", .one = &PrefabSO::asteroidExplosion},
+    {.key = "mapFigureIcons", .list = &PrefabSO::mapFigureIcons, .count = PrefabSO::MAP_FIGURES},
 };
 
 void readPictures(const PrefabSO::Block& pBlock, const nlohmann::json& pRow, PrefabSO& pRead)
@@ -675,4 +676,9 @@ std::string PrefabSO::asteroidOf(Constants::ASTEROID_TYPES pType) const
 std::string PrefabSO::solarSystemElementOf(Constants::SOLAR_SYSTEM_BACKRGOUND_ELEMENT pType) const
 {
     return nameAt(solarSystemElementSprites, static_cast<int>(pType));
+}
+
+std::string PrefabSO::mapFigureIconOf(MAP_FIGURE pFigure) const
+{
+    return nameAt(mapFigureIcons, static_cast<int>(pFigure));
 }

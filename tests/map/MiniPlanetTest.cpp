@@ -38,8 +38,8 @@ TEST_F(MiniPlanetTest, AHitTakesTheShieldThenLifeAndSlots)
     };
     const Case cases[] = {
         {"shield 10, hit 10", 10, 240, 10, 240, 0, 0},  {"shield 5, hit 12", 5, 240, 12, 233, 1, 0},
-        {"shield 30, hit 20", 30, 240, 20, 240, 0, 10}, {"life 200, hit 35", 0, 200, 35, 165, 4, 0},
-        {"life 240, hit 25", 0, 240, 25, 215, 3, 0},
+        {"shield 30, hit 20", 30, 240, 20, 240, 0, 10}, {"shield 30, hit 50", 30, 240, 50, 220, 2, 0},
+        {"life 200, hit 35", 0, 200, 35, 165, 4, 0},    {"life 240, hit 25", 0, 240, 25, 215, 3, 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -133,9 +133,11 @@ TEST_F(MiniPlanetTest, TheOrbitIsACircleThroughThePlanetAndTheRangeDiscIsTheRang
     EXPECT_NEAR(orbit.positions().at(100).x, orbit.positions().at(0).x, 1e-3);
     ASSERT_TRUE(mini(planet).rangeShown());
     EXPECT_NEAR(mini(planet).rangeScale(), planet.getRangeWithBonnus() * AU, 1e-3);
-    planet.range = 1.5f;
-    mini(planet).displayRange(1.5f * AU);
-    EXPECT_NEAR(mini(planet).rangeScale(), 45, 1e-4);
+    // A sight of 1.5 AU draws a disc of 45 world units.
+    planet.range = 1.5f - planet.getRangeWithBonnus() + planet.range;
+    ASSERT_NEAR(planet.getRangeWithBonnus(), 1.5f, 1e-4);
+    mini(planet).displayCurrentRange();
+    EXPECT_NEAR(mini(planet).rangeScale(), 45, 1e-3);
 }
 
 TEST_F(MiniPlanetTest, SelectionIsRefusedWhilePlacingAPlanetAndRefreshesWhenRepeated)
