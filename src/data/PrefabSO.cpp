@@ -310,7 +310,7 @@ std::span<const PrefabSO::Block> PrefabSO::blocks()
         {"slots and structures", SLOT_AND_STRUCTURE_PICTURES, &readSlotsAndStructures, &checkSlotsAndStructures},
         {"ring menus", RING_MENU_PICTURES},
         {"hud", HUD_PICTURES},
-        {"map", MAP_PICTURES},
+        {"map", MAP_PICTURES, &readMap, &checkMap},
     };
     return BLOCKS;
 }
@@ -381,6 +381,18 @@ void PrefabSO::checkPlanet(const Rows& pRow, SheetDoubts& pDoubts)
 {
     expectSize(pDoubts, pRow, "cloudView", CLOUD_VIEWS, "planet cycle with clouds");
     expectSize(pDoubts, pRow, "atmosphereColor", ATMOSPHERES, "graphical preset");
+}
+
+void PrefabSO::readMap(const Rows& pRow, PrefabSO& pRead)
+{
+    for (const auto& name : texts(pRow, "solarSystemCameraColors")) {
+        pRead.solarSystemCameraColors.push_back(color(name));
+    }
+}
+
+void PrefabSO::checkMap(const Rows& pRow, SheetDoubts& pDoubts)
+{
+    expectSize(pDoubts, pRow, "solarSystemCameraColors", MAP_COLOR_THEMES, "solar system colour theme");
 }
 
 std::string PrefabSO::atmosphereOf(Constants::PLANET_GRAPHICAL_PRESET pPreset) const

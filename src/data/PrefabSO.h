@@ -252,6 +252,9 @@ public:
     // The icons beside the map panel's and the banner's figures, by MAP_FIGURE.
     enum class MAP_FIGURE { TEMPERATURE, SUN_DISTANCE, WIND, LEVEL, COLONIES, RESEARCH, MILITARY, LIFE, RELATIONSHIP };
     std::vector<std::string> mapFigureIcons;
+    // The map's background by SolarSystem::colorIndex, which the camera takes back after a war.
+    std::vector<engine::Color> solarSystemCameraColors;
+    static constexpr int MAP_COLOR_THEMES = 3;
 
     static constexpr int PLANET_KINDS = Constants::NUMBER_OF_PLANET_MATRICE_TYPE;
     static constexpr int SUNS = Constants::SUN_TYPES_MEMBER_COUNT;
@@ -273,6 +276,8 @@ private:
     static void readPlanet(const Rows& pRow, PrefabSO& pRead);
     static void checkPlanet(const Rows& pRow, SheetDoubts& pDoubts);
     static void readResourcesAndBubbles(const Rows& pRow, PrefabSO& pRead);
+    static void readMap(const Rows& pRow, PrefabSO& pRead);
+    static void checkMap(const Rows& pRow, SheetDoubts& pDoubts);
     static void readSlotsAndStructures(const Rows& pRow, PrefabSO& pRead);
     static void checkSlotsAndStructures(const Rows& pRow, SheetDoubts& pDoubts);
 };

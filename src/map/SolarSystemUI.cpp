@@ -45,8 +45,10 @@ constexpr engine::Vec2 PANEL_SIZE{440, 520};
 constexpr engine::Vec2 BUTTON_SIZE{190, 64};
 constexpr float TEXT = 24;
 constexpr float TITLE = 30;
-// The panel stands beside its planet, not over it.
-constexpr engine::Vec2 PANEL_OFFSET{0, -PANEL_SIZE.y * 0.5f - 60};
+// The panel stands below its planet, not over it, this far from its centre.
+constexpr float PANEL_GAP = 60;
+// At war the panel keeps its name, life and shield only.
+constexpr float WAR_PANEL_HEIGHT = 290;
 
 std::string text(std::string_view pKey)
 {
@@ -85,6 +87,20 @@ engine::Label& label(const char* pName, engine::Transform& pParent, engine::Vec2
 }
 
 constexpr float ICON = 30;
+
+void topAnchored(engine::Component& pPart, engine::Vec2 pAt)
+{
+    auto& rect = *pPart.gameObject().getComponent<engine::RectTransform>();
+    rect.setAnchors({0.5f, 1}, {0.5f, 1});
+    rect.setAnchoredPosition(pAt);
+}
+
+void panelHeight(engine::GameObject* pPanel, float pHeight)
+{
+    if (auto* rect = pPanel ? pPanel->getComponent<engine::RectTransform>() : nullptr) {
+        rect->setSizeDelta({PANEL_SIZE.x, pHeight});
+    }
+}
 
 // A figure: its icon, then its label to the right of it.
 engine::Label& figure(const char* pName, engine::Transform& pParent, engine::Vec2 pAt, engine::Vec2 pSize,
@@ -162,13 +178,11 @@ SolarSystemUI& SolarSystemUI::build(engine::GameObject& pObject)
     ui.LifeGroup = &group("Life", in);
     ui.planetLife = &figure("LifeText", ui.LifeGroup->transform(), {24, 200}, {180, 30}, icon(FIGURE::LIFE));
     ui.lifeSlider = &UiFactory::slider("LifeGauge", ui.LifeGroup->transform(), {200, 14});
-    ui.lifeSlider->gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition(
-        {100, PANEL_SIZE.y * 0.5f - 215});
+    topAnchored(*ui.lifeSlider, {100, -215});
     ui.ShieldGroup = &group("Shield", in);
     ui.planetShield = &figure("ShieldText", ui.ShieldGroup->transform(), {24, 235}, {180, 30}, home(3));
     ui.shieldSlider = &UiFactory::slider("ShieldGauge", ui.ShieldGroup->transform(), {200, 14});
-    ui.shieldSlider->gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition(
-        {100, PANEL_SIZE.y * 0.5f - 250});
+    topAnchored(*ui.shieldSlider, {100, -250});
     ui.PlanetDetailGroup = &group("Details", info);
     engine::Transform& details = ui.PlanetDetailGroup->transform();
     ui.planetNbCiv = &figure("Civs", details, {24, 270}, {130, 30}, home(0));
@@ -207,8 +221,9 @@ SolarSystemUI& SolarSystemUI::build(engine::GameObject& pObject)
 
     engine::Image& message = UiFactory::image("Message", root, {680, 70}, back);
     message.setType(engine::Image::Type::SLICED);
-    message.rectTransform().setAnchors({0.5f, 0}, {0.5f, 0});
-    message.rectTransform().setAnchoredPosition({0, 260});
+    // Under the banner: the panel stands below the selection, which the camera centres.
+    message.rectTransform().setAnchors({0.5f, 1}, {0.5f, 1});
+    message.rectTransform().setAnchoredPosition({0, -250});
     ui.messageTransform = &message.gameObject();
     ui.messageText = &UiFactory::label("Text", message.transform(), {640, 60}, "", TEXT);
     ui.messageText->setRichText(true);
@@ -297,7 +312,7 @@ void SolarSystemUI::placePanel()
     engine::Vec2 local;
     if (parent && parent->screenPointToLocal(screen, local)) {
         rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect->setAnchoredPosition({local.x + PANEL_OFFSET.x, local.y + PANEL_OFFSET.y});
+        rect->setAnchoredPosition({local.x, local.y - rect->sizeDelta().y * 0.5f - PANEL_GAP});
     }
 }
 
@@ -320,6 +335,7 @@ void SolarSystemUI::displayPlanetUI(Planet& pPlanet)
     show(planetInfo, true);
     currentPlanet = &pPlanet;
     show(planetUI, true);
+    panelHeight(planetUI, PANEL_SIZE.y);
     placePanel();
 
     set(planetTemperature, pPlanet.getTemperature(PlayerInfo::Instance().TemperatureMode()));
@@ -441,6 +457,7 @@ void SolarSystemUI::displayInterestPointUI(const InterestPoint& pInterestPoint)
     show(attackUI, false);
     show(planetUI, true);
     show(planetInfo, true);
+    panelHeight(planetUI, PANEL_SIZE.y);
     placePanel();
     nameEditable = false;
     if (planetNameInput) {
@@ -574,6 +591,8 @@ void SolarSystemUI::displayAttackMode(bool pIsAttackFromPlayer)
     show(attackButton, false);
     show(distanceGroup, false);
     show(createPlanetButton, false);
+    panelHeight(planetUI, WAR_PANEL_HEIGHT);
+    placePanel();
     if (pIsAttackFromPlayer && currentPlanet && currentPlanet->faction) {
         if (MiniPlanet* mini = map->getMiniPlanet(*currentPlanet)) {
             mini->DisplayBubbleFactionWillBeUnderAttack();

@@ -176,9 +176,14 @@ TEST_F(MapPanelTest, AttackModeAndBackChangeTheMapsMode)
     EXPECT_EQ(map().State(), MODE::ATTACK);
     EXPECT_FALSE(map().Select(mini(home()))) << "no selection at war";
     EXPECT_TRUE(mini(theirs).gaugesShown());
+    EXPECT_EQ(MainCamera::Instance->targetColor, MainCamera::Instance->warCameraColors);
     panel().displayNormalMode();
     EXPECT_EQ(map().State(), MODE::FREE);
     EXPECT_EQ(map().attackLineCount(), 0u);
+    // Back to the system's own colour, the one the map opened with, not the war's.
+    const auto& themes = MainCamera::Instance->solarSystemCameraColors;
+    ASSERT_LT(static_cast<std::size_t>(system().colorIndex), themes.size());
+    EXPECT_EQ(MainCamera::Instance->targetColor, themes[static_cast<std::size_t>(system().colorIndex)]);
 }
 
 TEST_F(MapPanelTest, TheBackKeyLeavesTheWarAndThePlanetPlacing)
