@@ -15,9 +15,18 @@ namespace {
 
 std::vector<std::string> mapTexts()
 {
-    std::vector<std::string> keys = {"choose_destination", "astronomical_unit", "distance",        "cost_per_civ",
-                                     "ASTEROID",           "yes_sir",           "faction_bad",     "VISIT_PLANET",
-                                     "SEND_SHIP",          "ATTACK_PLANET",     "TRADE_FACTION",   "GIFT_FACTION",
+    std::vector<std::string> keys = {"choose_destination",
+                                     "astronomical_unit",
+                                     "distance",
+                                     "cost_per_civ",
+                                     "ASTEROID",
+                                     "yes_sir",
+                                     "faction_bad",
+                                     "VISIT_PLANET",
+                                     "SEND_SHIP",
+                                     "ATTACK_PLANET",
+                                     "TRADE_FACTION",
+                                     "GIFT_FACTION",
                                      "select_faction_for_attack"};
     for (int kind = 0; kind < Constants::NUMBER_OF_ASTEROID_TYPES; ++kind) {
         keys.push_back(LocalisationKeys::asteroidType(static_cast<Constants::ASTEROID_TYPES>(kind)));

@@ -2,6 +2,13 @@
 
 #include "platform/ui/InputField.h"
 
+#include "data/LocalisationDatabase.h"
+#include "hud/AllResourcesText.h"
+#include "planet/BubbleText.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
 #include "model/DelegatesAndEvents.h"
 #include "model/Slot.h"
 #include "platform/render/LineRenderer.h"
@@ -175,6 +182,57 @@ TEST_F(MiniPlanetTest, TheBannerShowsThePlayerForAColonyTheFactionForItsPlanetAn
     EXPECT_EQ(banner().litSteps(), 4);
     ASSERT_TRUE(map().Select(mini(free)));
     EXPECT_FALSE(banner().gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace maptest
+
+namespace maptest {
+namespace {
+
+// A selected planet speaks in a bubble that shows its words: a faction greets by its relationship, the colony
+// answers its chief unless the map waits for a ship's destination, a free planet says nothing.
+TEST_F(MiniPlanetTest, ASelectedPlanetGreetsInABubbleWithItsWords)
+{
+    enum class OWNER { COLONY, FACTION, FREE };
+    const struct {
+        const char* name;
+        OWNER owner;
+        SolarSystemView::STATE mode;
+        const char* words;  // a key, or null for no bubble
+    } cases[] = {
+        {"an ALLY faction", OWNER::FACTION, SolarSystemView::STATE::FREE, "HELLO_ALLY"},
+        {"the colony", OWNER::COLONY, SolarSystemView::STATE::FREE, "yes_sir"},
+        {"the colony while a ship waits", OWNER::COLONY, SolarSystemView::STATE::STARSHIP, nullptr},
+        {"a free planet", OWNER::FREE, SolarSystemView::STATE::FREE, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Planet& planet = addPlanet("Speaker", 1.1f, 0.5f, 1);
+        if (c.owner == OWNER::COLONY) {
+            colonise(planet);
+        } else if (c.owner == OWNER::FACTION) {
+            addFaction(planet, 45);
+        }
+        openMap();
+        map().setState(c.mode);
+        ASSERT_TRUE(map().Select(mini(planet)));
+        frames(static_cast<int>(0.6f / STEP));
+        BubbleText& bubble = *mini(planet).bubbleText;
+        ASSERT_EQ(bubble.gameObject().activeSelf(), c.words != nullptr);
+        if (c.words) {
+            EXPECT_TRUE(bubble.contentText->gameObject().activeSelf());
+            EXPECT_GT(bubble.background->rectTransform().sizeDelta().x, 200) << "the words show, not the icon alone";
+            const std::string said = bubble.contentText->getText();
+            const std::string expected = LocalisationDatabase::Instance().getString(c.words);
+            EXPECT_EQ(said.substr(0, 4), expected.substr(0, 4)) << said;
+            // Its letters (24 canvas units) at least as tall on screen as the panel's small print.
+            const float pixelsPerUnit = engine::Screen::size().y / (2 * MainCamera::Instance->orthographicSize());
+            EXPECT_GE(24 * bubble.transform().lossyScale().y * pixelsPerUnit, 18);
+        }
+        TearDown();
+    }
 }
 
 }  // namespace
