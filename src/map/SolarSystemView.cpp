@@ -40,6 +40,9 @@ const PrefabSO* art()
 
 constexpr const char* DECOR_TEMPLATE = "SolarSystemElement";
 constexpr int STAR_LAYERS = 3;
+// The decor's pictures are drawn for the title's close view; the map sees them from much farther.
+constexpr float STAR_SCALE = 6;
+constexpr float NEBULA_SCALE = 12;
 
 }  // namespace
 
@@ -176,6 +179,8 @@ void SolarSystemView::displayPlanets(SolarSystem& pSolarSystem, Planet* pPlanet)
         decor->transform().setParent(layer ? layer : &transform(), false);
         decor->transform().setLocalPosition({element.position.x, element.position.y, 0});
         decor->transform().setLocalRotationZ(element.rotation);
+        const float scale = type < STAR_LAYERS ? STAR_SCALE : NEBULA_SCALE;
+        decor->transform().setLocalScale({scale, scale, 1});
         listOfSolarSystemBackgroundElement.push_back(decor);
     }
     const GameManager* controller = GameManager::Instance;

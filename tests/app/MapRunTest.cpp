@@ -68,6 +68,11 @@ protected:
         faction->addAPlanet(theirs);
         faction->setSatisfaction(20);
         system().factions.push_back(std::move(faction));
+        // Just beyond the colony's sight, then round the orbits.
+        for (int i = 0; i < 3; ++i) {
+            planet("Beyond " + std::to_string(i), from + 0.9f,
+                   home().positionInSolarSystem - 0.04f + 0.04f * static_cast<float>(i));
+        }
         for (int i = 0; i < 3; ++i) {
             planet("Far " + std::to_string(i), from + 0.2f * static_cast<float>(i),
                    0.3f + 0.2f * static_cast<float>(i));
@@ -127,27 +132,30 @@ TEST_F(MapRunTest, TheMapItsPanelsAndTheAttackModeAsThePlayerSeesThem)
     EXPECT_TRUE(shot("map_attack"));
 }
 
-// The visit: the map opened (the bottom bar's map button stands in as a call on frame ZOOM_OUT), a drag across it,
-// an asteroid tapped, the faction planet tapped, its attack button, the back key, the colony tapped and a pinch
-// (the wheel) onto it.
+// The visit: the map opened (the bottom bar's map button stands in as a call on frame ZOOM_OUT), seen wide, a drag
+// across it, an asteroid tapped, the faction planet tapped, its attack button, the back key, the colony tapped and a
+// pinch (the wheel) onto it.
 class MapReplayTest : public MapRunTest {
 protected:
     enum class Mode { Record, Replay };
     static constexpr std::uint64_t ZOOM_OUT = 5;
-    static constexpr std::uint64_t DRAG_DOWN = 80;
-    static constexpr std::uint64_t DRAG_UP = 95;
-    static constexpr std::uint64_t ASTEROID_TAP = 110;
-    static constexpr std::uint64_t FACTION_TAP = 130;
-    static constexpr std::uint64_t FACTION_SHOT = 200;
-    static constexpr std::uint64_t ATTACK_TAP = 205;
-    static constexpr std::uint64_t ATTACK_SHOT = 250;
-    static constexpr std::uint64_t BACK_KEY = 255;
-    static constexpr std::uint64_t COLONY_TAP = 270;
-    static constexpr std::uint64_t COLONY_SHOT = 330;
+    // The wheel away from the player: the map seen wide, the colony's sight and the unknown beyond it.
+    static constexpr std::uint64_t SPREAD = 60;
+    static constexpr std::uint64_t SPREAD_NOTCHES = 15;
+    static constexpr std::uint64_t DRAG_DOWN = 115;
+    static constexpr std::uint64_t DRAG_UP = 130;
+    static constexpr std::uint64_t ASTEROID_TAP = 145;
+    static constexpr std::uint64_t FACTION_TAP = 165;
+    static constexpr std::uint64_t FACTION_SHOT = 235;
+    static constexpr std::uint64_t ATTACK_TAP = 240;
+    static constexpr std::uint64_t ATTACK_SHOT = 285;
+    static constexpr std::uint64_t BACK_KEY = 290;
+    static constexpr std::uint64_t COLONY_TAP = 305;
+    static constexpr std::uint64_t COLONY_SHOT = 365;
     // From the attack mode's wide view, below the size that enters the planet.
-    static constexpr std::uint64_t PINCH = 335;
+    static constexpr std::uint64_t PINCH = 370;
     static constexpr std::uint64_t PINCH_NOTCHES = 20;
-    static constexpr std::uint64_t LAST = 420;
+    static constexpr std::uint64_t LAST = 455;
     static constexpr engine::Vec2 DRAG_FROM{360, 1050};
     static constexpr engine::Vec2 DRAG_BY{-120, -90};
 
@@ -167,12 +175,12 @@ protected:
         event.key.keysym.sym = SDLK_ESCAPE;
         SDL_PushEvent(&event);
     }
-    static void pushWheel()
+    static void pushWheel(int pNotches)
     {
         SDL_Event event{};
         event.type = SDL_MOUSEWHEEL;
-        event.wheel.y = 1;
-        event.wheel.preciseY = 1;
+        event.wheel.y = pNotches;
+        event.wheel.preciseY = static_cast<float>(pNotches);
         event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
         SDL_PushEvent(&event);
     }
@@ -224,8 +232,11 @@ protected:
             mColony = onScreen(map().getMiniPlanet(home())->transform());
         }
         tapAt(pFrame, COLONY_TAP, mColony);
+        if (pFrame >= SPREAD && pFrame < SPREAD + SPREAD_NOTCHES) {
+            pushWheel(-1);
+        }
         if (pFrame >= PINCH && pFrame < PINCH + PINCH_NOTCHES) {
-            pushWheel();
+            pushWheel(1);
         }
     }
 
@@ -239,6 +250,7 @@ protected:
         std::size_t asteroidsAfter = 0;
         bool backOnColony = false;
         bool dragged = false;
+        bool unknownInView = false;
     };
 
     void observe(std::uint64_t pFrame, Seen& pSeen, bool pShots)
@@ -250,6 +262,11 @@ protected:
         };
         if (pFrame == DRAG_DOWN - 1) {
             shoot("replay_map");
+            for (MiniPlanet* mini : map().miniPlanets()) {
+                const engine::Vec2 at = onScreen(mini->transform());
+                pSeen.unknownInView =
+                    pSeen.unknownInView || (!mini->IsVisible() && at.x > 0 && at.x < 720 && at.y > 0 && at.y < 1280);
+            }
             mBeforeDrag = MainCamera::Instance->transform().position();
         } else if (pFrame == ASTEROID_TAP - 1) {
             const engine::Vec3 now = MainCamera::Instance->transform().position();
@@ -315,6 +332,7 @@ protected:
 TEST_F(MapReplayTest, AVisitToTheMapReplaysToTheSameFrames)
 {
     const auto check = [](const Seen& pSeen) {
+        EXPECT_TRUE(pSeen.unknownInView) << "seen wide, the map shows planets beyond the colony's sight";
         EXPECT_TRUE(pSeen.dragged) << "the drag pans the map";
         EXPECT_EQ(pSeen.asteroidsAfter + 1, pSeen.asteroidsBefore) << "the tapped asteroid is collected";
         EXPECT_TRUE(pSeen.factionSelected);
