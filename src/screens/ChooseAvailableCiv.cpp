@@ -111,6 +111,8 @@ ChooseAvailableCiv& ChooseAvailableCiv::build(engine::Transform& pParent)
         page.civDeck.push_back(&slot);
     }
 
+    // The team's figures on a panel of their own, legible over the title's decor.
+    panel("Summary", root.transform(), {700, 210}).rectTransform().setAnchoredPosition({0, -318});
     page.loadout = &resourceLine("Loadout", root.transform(), {0, -250});
     page.foodPerCycle = &resourceLine("Food", root.transform(), {0, -295});
     page.ascentionPerCycle = &resourceLine("Ascension", root.transform(), {0, -340});

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr engine::Color DESELECTED{0.21f, 0.21f, 0.21f, 1};
+// The current slot stands out in the plain look's own colour: a white slot hides an empty one's outline.
+constexpr engine::Color SELECTED = engine::Color::hex(0x2F8FD0);
 
 }  // namespace
 
@@ -30,7 +32,7 @@ void ChooseStartTeamBt::init(Constants::CIV_TYPES pType, ChooseAvailableCiv* pCh
 void ChooseStartTeamBt::Select()
 {
     if (bgImage) {
-        bgImage->setColor(engine::Color::white());
+        bgImage->setColor(SELECTED);
     }
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 using engine::UiFactory;
 
-constexpr engine::Vec2 SIZE{660, 1040};
+constexpr engine::Vec2 SIZE{660, 1000};
 constexpr float TITLE_SIZE = 40;
 constexpr float TEXT_SIZE = 26;
 constexpr float ROW_HEIGHT = 52;
@@ -40,7 +40,8 @@ const Constants::SCENARIO_NAME LEADERBOARDS[] = {Constants::SCENARIO_NAME::RAPID
 engine::GameObject& servicePanel(const char* pName, engine::Transform& pParent, std::string_view pTitle)
 {
     engine::Image& back = panel(pName, pParent, SIZE);
-    back.rectTransform().setAnchoredPosition({0, 40});
+    // Below the title's row of service buttons, above its back bar.
+    back.rectTransform().setAnchoredPosition({0, -20});
     engine::GameObject& object = back.gameObject();
     plainLabel("Title", back.transform(), {520, 70}, {0, SIZE.y / 2 - 60}, TITLE_SIZE).setText(text(pTitle));
     engine::Button& close = UiFactory::button("Close", back.transform(), {72, 72}, "\u00D7", TITLE_SIZE);
