@@ -228,8 +228,9 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
 
     pScene.createObject("HudAdapter").addComponent<HudAdapter>();
     // Over the pause popup, whose row opens them.
-    pScene.createObject("ScreensAdapter").addComponent<ScreensAdapter>().servicesPanels =
-        &ServicesPanelsUI::build(overlay);
+    ServicesPanelsUI& servicesPanels = ServicesPanelsUI::build(overlay);
+    servicesPanels.hideWith = &pause.gameObject();
+    pScene.createObject("ScreensAdapter").addComponent<ScreensAdapter>().servicesPanels = &servicesPanels;
 
     ScreenManager& screens = pScene.createObject("ScreenManager").addComponent<ScreenManager>();
     screens.GameScreen = &gameScreen.gameObject();

@@ -112,6 +112,9 @@ ServicesPanelsUI& ServicesPanelsUI::build(engine::Transform& pParent)
 
 void ServicesPanelsUI::update()
 {
+    if (hideWith && !hideWith->activeInHierarchy() && isShown()) {
+        hideAll();
+    }
     // Until a game of the list has its button (an unreachable list never has one).
     if (noGamesCaption && moreGames && moreGamesPanel && moreGamesPanel->activeSelf()) {
         noGamesCaption->setActive(moreGames->transform().childCount() == 0);

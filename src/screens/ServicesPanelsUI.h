@@ -39,6 +39,8 @@ public:
     std::vector<engine::Label*> leaderboardRows;
     MoreGames* moreGames = nullptr;
     engine::GameObject* noGamesCaption = nullptr;
+    // The panel that opened them (the pause popup): they close with it.
+    engine::GameObject* hideWith = nullptr;
 
     // The games list's button template, made once.
     static void defineGameButton();

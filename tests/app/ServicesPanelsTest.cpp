@@ -152,6 +152,13 @@ TEST_F(ServicesPanelsTest, ThePausePopupsRowOpensAndClosesEachPanelOverThePause)
     MissionUI& mission = *ScreenUI::Instance->currentMissionUI;
     opensAndCloses(*mission.achievementsButton, *mission.leaderboardsButton, *mission.moreGamesButton);
     EXPECT_TRUE(ScreenUI::Instance->popupPause->gameObject().activeSelf()) << "the pause stays open under them";
+
+    // Closing the pause with a panel open closes the panel too: none is left over the planet.
+    SceneDriver::tap(*mission.achievementsButton);
+    ASSERT_TRUE(panels().isShown());
+    ScreenUI::Instance->popupPause->hide();
+    SceneDriver::frames(40);
+    EXPECT_FALSE(panels().isShown());
 }
 
 }  // namespace
