@@ -90,8 +90,13 @@ def mark(kind, fill):
     if kind == "horn":
         return f'<path d="M56 120 Q72 86 104 52 Q98 96 104 120 Z" {s}/>'
     if kind == "log":
-        return (f'<rect x="46" y="70" width="68" height="36" rx="18" {s}/>'
-                f'<circle cx="96" cy="88" r="12" fill="none" stroke="{INK}" stroke-width="4"/>')
+        # In the wood's own colours, whatever the shield's: a gnawed log with its rings.
+        wood = (f'fill="{PAL["wood"]}" stroke="{INK}" stroke-width="4" stroke-linejoin="round" '
+                f'stroke-linecap="round"')
+        return (f'<path d="M50 70 L100 70 L100 106 L50 106 Q42 88 50 70 Z" {wood}/>'
+                f'<path d="M58 80 L90 80 M62 96 L86 96" fill="none" stroke="{PAL["brown_d"]}" stroke-width="3"/>'
+                f'<ellipse cx="100" cy="88" rx="14" ry="18" fill="{PAL["sand_l"]}" stroke="{INK}" stroke-width="4"/>'
+                f'<ellipse cx="100" cy="88" rx="7" ry="9" fill="none" stroke="{PAL["ochre"]}" stroke-width="3"/>')
     if kind == "eye":
         return (f'<circle cx="62" cy="{cy}" r="17" {s}/><circle cx="98" cy="{cy}" r="17" {s}/>'
                 f'<circle cx="62" cy="{cy}" r="7" fill="{INK}"/><circle cx="98" cy="{cy}" r="7" fill="{INK}"/>'
