@@ -214,11 +214,20 @@ void TitleUI::showTeamPage(bool pShown)
     if (!page || !team || !teamSwitch) {
         return;
     }
-    for (std::size_t i = 0; i < page->transform().childCount(); ++i) {
-        engine::GameObject& child = page->transform().child(i).gameObject();
-        if (&child != &teamSwitch->gameObject()) {
-            child.setActive(!pShown);
+    // The species page's parts that were shown, and only those, come back with it.
+    if (pShown && mUnderTeam.empty()) {
+        for (std::size_t i = 0; i < page->transform().childCount(); ++i) {
+            engine::GameObject& child = page->transform().child(i).gameObject();
+            if (&child != &teamSwitch->gameObject() && &child != &team->gameObject() && child.activeSelf()) {
+                mUnderTeam.push_back(&child);
+                child.setActive(false);
+            }
         }
+    } else if (!pShown) {
+        for (engine::GameObject* child : mUnderTeam) {
+            child->setActive(true);
+        }
+        mUnderTeam.clear();
     }
     team->gameObject().setActive(pShown);
     if (auto* caption = teamSwitch->transform().find("Text")) {

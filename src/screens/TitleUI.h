@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -70,4 +71,6 @@ public:
 
 private:
     Registration mRegistration{*this};
+    // What the start-team page hides of the species page while it is shown.
+    std::vector<engine::GameObject*> mUnderTeam;
 };
