@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the solar-system map's art as SVG: a planet and its shadow for each of the 25 planet kinds, the unknown
 planet, owner circles, shield, range disc, weapon icons, gauges, suns, asteroids, the selection marker, the
-explosions and the icons of the panel's and the banner's figures.
+explosions, the three shots with their blasts, the attack sight and the icons of the panel's and the banner's
+figures.
 
 Run by hand from anywhere (python3 assets/sprites/generate_map_art.py [--out DIR]); the files it writes (under
 assets/sprites/map/ or DIR/map/) are committed and must be what this writes, byte for byte (a test runs it again).
@@ -228,6 +229,40 @@ def marker_and_blasts():
                         circle(c, c, c * 0.45, colours[1]) + circle(c, c, c * 0.25, colours[0]) + "\n"))
 
 
+# The shots point up, their flight direction. Told apart at phone size by outline and colour: a round dark
+# cannonball, a long red-and-white missile with fins, a thin glowing cyan laser bolt; each blast matches its shot.
+def shots_and_sight():
+    write("shot_cannonball", svg(40, circle(20, 20, 17, P["char"], STROKE.replace("4", "3")) +
+                             circle(14, 14, 5, P["grey_l"]) + "\n"))
+    write("shot_missile", svg(32, f'<path d="M6,52 L2,64 L12,58 Z M26,52 L30,64 L20,58 Z" fill="{P["red"]}" '
+                              f'{STROKE.replace("4", "2")}/>'
+                              f'<path d="M16,2 Q26,14 26,30 L26,58 L6,58 L6,30 Q6,14 16,2 Z" fill="{P["white"]}" '
+                              f'{STROKE.replace("4", "3")}/>'
+                              f'<path d="M16,2 Q23,10 25,20 L7,20 Q9,10 16,2 Z" fill="{P["red"]}"/>'
+                              f'<path d="M10,58 L16,66 L22,58 Z" fill="{P["orange"]}"/>\n', 68))
+    write("shot_laser", svg(20, f'<rect x="1" y="1" width="18" height="70" rx="9" fill="{P["cyan"]}" '
+                            f'opacity="0.45"/><rect x="6" y="4" width="8" height="64" rx="4" fill="{P["white"]}"/>\n',
+                            72))
+    smoke = ((50, 50, 30), (28, 40, 18), (72, 38, 20), (34, 70, 18), (68, 68, 20))
+    write("explosion_cannonball", svg(100, "".join(circle(x, y, r, P["grey"], 'opacity="0.8"') for x, y, r in smoke) +
+                                  circle(50, 50, 16, P["orange"]) + circle(50, 50, 8, P["gold"]) + "\n"))
+    c = 70
+    star = " ".join(f"{f(c + math.sin(i * math.pi / 10) * c * (0.95 if i % 2 == 0 else 0.5))},"
+                    f"{f(c - math.cos(i * math.pi / 10) * c * (0.95 if i % 2 == 0 else 0.5))}" for i in range(20))
+    write("explosion_missile", svg(140, f'<polygon points="{star}" fill="{P["red"]}" opacity="0.9"/>' +
+                               circle(c, c, 34, P["orange"]) + circle(c, c, 18, P["gold"]) + "\n"))
+    rays = "".join(f'<path d="M{f(50 + math.sin(a) * 20)},{f(50 - math.cos(a) * 20)} L{f(50 + math.sin(a) * 48)},'
+                   f'{f(50 - math.cos(a) * 48)}" stroke="{P["cyan"]}" stroke-width="5" stroke-linecap="round"/>'
+                   for a in (i * math.pi / 4 for i in range(8)))
+    write("explosion_laser", svg(100, rays + circle(50, 50, 30, "none", f'stroke="{P["blue_l"]}" stroke-width="6"') +
+                             circle(50, 50, 14, P["white"]) + "\n"))
+    ticks = "".join(f'<path d="M{f(100 + math.sin(a) * 60)},{f(100 - math.cos(a) * 60)} L{f(100 + math.sin(a) * 96)},'
+                    f'{f(100 - math.cos(a) * 96)}" stroke="{P["red"]}" stroke-width="10" stroke-linecap="round"/>'
+                    for a in (i * math.pi / 2 for i in range(4)))
+    write("attack_sight", svg(200, circle(100, 100, 78, "none", f'stroke="{P["red"]}" stroke-width="8"') + ticks +
+                          circle(100, 100, 8, P["red"]) + "\n"))
+
+
 # The figures' icons, 96 pixels, read beside a number at text size: a dark outline over a light halo, so that
 # they show on the panel's night blue and over the map alike.
 def figure(name, body):
@@ -277,6 +312,7 @@ def main():
     suns()
     asteroids()
     marker_and_blasts()
+    shots_and_sight()
     figures()
 
 

@@ -256,6 +256,9 @@ const Picture MAP_PICTURES[] = {
     {.key = "planetExplosion", .one = &PrefabSO::planetExplosion},
     {.key = "asteroidExplosion", .one = &PrefabSO::asteroidExplosion},
     {.key = "mapFigureIcons", .list = &PrefabSO::mapFigureIcons, .count = PrefabSO::MAP_FIGURES},
+    {.key = "projectileSprites", .list = &PrefabSO::projectileSprites, .count = PrefabSO::PROJECTILES},
+    {.key = "missileExplodPrefab", .list = &PrefabSO::missileExplodPrefab, .count = PrefabSO::PROJECTILES},
+    {.key = "attackSight", .one = &PrefabSO::attackSight},
 };
 
 void readPictures(const PrefabSO::Block& pBlock, const nlohmann::json& pRow, PrefabSO& pRead)
@@ -394,11 +397,28 @@ void PrefabSO::readMap(const Rows& pRow, PrefabSO& pRead)
     for (const auto& name : texts(pRow, "solarSystemCameraColors")) {
         pRead.solarSystemCameraColors.push_back(color(name));
     }
+    const auto shots = pRow.find("projectiles");
+    if (shots == pRow.end() || !shots->is_array()) {
+        throw std::invalid_argument("projectiles is not a list of projectile settings");
+    }
+    for (const auto& shot : *shots) {
+        Projectile read;
+        read.baseDamage = shot.at("baseDamage").get<int>();
+        read.lifeSpawn = shot.at("lifeSpawn").get<float>();
+        read.mass = shot.at("mass").get<float>();
+        read.linearDamping = shot.at("linearDamping").get<float>();
+        read.size = shot.at("size").get<float>();
+        if (read.baseDamage < 0 || read.lifeSpawn <= 0 || read.mass <= 0 || read.linearDamping < 0 || read.size <= 0) {
+            throw std::invalid_argument("a projectile has a negative damage or no life, mass or size");
+        }
+        pRead.projectiles.push_back(read);
+    }
 }
 
 void PrefabSO::checkMap(const Rows& pRow, SheetDoubts& pDoubts)
 {
     expectSize(pDoubts, pRow, "solarSystemCameraColors", MAP_COLOR_THEMES, "solar system colour theme");
+    expectSize(pDoubts, pRow, "projectiles", PROJECTILES, "projectile type");
 }
 
 std::string PrefabSO::atmosphereOf(Constants::PLANET_GRAPHICAL_PRESET pPreset) const
@@ -709,4 +729,20 @@ std::string PrefabSO::solarSystemElementOf(Constants::SOLAR_SYSTEM_BACKRGOUND_EL
 std::string PrefabSO::mapFigureIconOf(MAP_FIGURE pFigure) const
 {
     return nameAt(mapFigureIcons, static_cast<int>(pFigure));
+}
+
+PrefabSO::Projectile PrefabSO::projectileOf(Constants::PROJECTILE_TYPES pType) const
+{
+    const auto index = static_cast<std::size_t>(pType);
+    return index < projectiles.size() ? projectiles[index] : Projectile{};
+}
+
+std::string PrefabSO::projectileSpriteOf(Constants::PROJECTILE_TYPES pType) const
+{
+    return nameAt(projectileSprites, static_cast<int>(pType));
+}
+
+std::string PrefabSO::projectileExplosionOf(Constants::PROJECTILE_TYPES pType) const
+{
+    return nameAt(missileExplodPrefab, static_cast<int>(pType));
 }

@@ -259,6 +259,18 @@ public:
     std::string miniPlanetSelector;
     std::string planetExplosion;
     std::string asteroidExplosion;
+    // By PROJECTILE_TYPES: the shot, its explosion, and what the shot's template is made with.
+    std::vector<std::string> projectileSprites;
+    std::vector<std::string> missileExplodPrefab;
+    struct Projectile {
+        int baseDamage = 0;
+        float lifeSpawn = 0;
+        float mass = 1;
+        float linearDamping = 0;
+        float size = 0.3f;
+    };
+    std::vector<Projectile> projectiles;
+    std::string attackSight;
     // The icons beside the map panel's and the banner's figures, by MAP_FIGURE.
     enum class MAP_FIGURE { TEMPERATURE, SUN_DISTANCE, WIND, LEVEL, COLONIES, RESEARCH, MILITARY, LIFE, RELATIONSHIP };
     std::vector<std::string> mapFigureIcons;
@@ -271,6 +283,7 @@ public:
     static constexpr int ASTEROIDS = Constants::NUMBER_OF_ASTEROID_TYPES;
     static constexpr int DECOR = Constants::SOLAR_SYSTEM_BACKRGOUND_ELEMENT_MEMBER_COUNT;
     static constexpr int MAP_FIGURES = static_cast<int>(MAP_FIGURE::RELATIONSHIP) + 1;
+    static constexpr int PROJECTILES = Constants::PROJECTILE_TYPES_MEMBER_COUNT;
 
     // Empty for what the lists do not reach.
     std::string miniPlanetOf(Constants::PLANET_MATRICE_TYPE pType) const;
@@ -280,6 +293,10 @@ public:
     std::string asteroidOf(Constants::ASTEROID_TYPES pType) const;
     std::string solarSystemElementOf(Constants::SOLAR_SYSTEM_BACKRGOUND_ELEMENT pType) const;
     std::string mapFigureIconOf(MAP_FIGURE pFigure) const;
+    // A template of no settings for a kind the list does not reach.
+    Projectile projectileOf(Constants::PROJECTILE_TYPES pType) const;
+    std::string projectileSpriteOf(Constants::PROJECTILE_TYPES pType) const;
+    std::string projectileExplosionOf(Constants::PROJECTILE_TYPES pType) const;
 
 private:
     // The blocks' own fields, beside their pictures: read into pRead (throwing on a bad entry) and checked.

@@ -4,12 +4,14 @@
 #include "game/GameManager.h"
 #include "game/InterestPoint.h"
 #include "game/InterestPointManager.h"
+#include "game/SoundManager.h"
 #include "hud/CommonBottomUI.h"
 #include "hud/ScreenManager.h"
 #include "hud/UIManager.h"
 #include "map/InterestPointView.h"
 #include "map/MiniPlanet.h"
 #include "map/MiniSun.h"
+#include "map/MissileView.h"
 #include "map/SolarSystemTopUI.h"
 #include "map/SolarSystemUI.h"
 #include "model/DelegatesAndEvents.h"
@@ -22,6 +24,8 @@
 #include "planet/PlanetView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/pool/Templates.h"
@@ -30,6 +34,7 @@
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -55,6 +60,13 @@ void SolarSystemView::awake()
     if (!engine::Templates::has(InterestPointView::TEMPLATE)) {
         engine::Templates::add(InterestPointView::TEMPLATE,
                                [](engine::GameObject& pObject) { InterestPointView::build(pObject); });
+    }
+    for (const auto kind : {Constants::PROJECTILE_TYPES::CANONBALL, Constants::PROJECTILE_TYPES::MISSILE,
+                            Constants::PROJECTILE_TYPES::LASER}) {
+        if (!engine::Templates::has(MissileView::templateOf(kind))) {
+            engine::Templates::add(MissileView::templateOf(kind),
+                                   [kind](engine::GameObject& pObject) { MissileView::build(pObject, kind); });
+        }
     }
     if (!engine::Templates::has(DECOR_TEMPLATE)) {
         engine::Templates::add(DECOR_TEMPLATE, [](engine::GameObject& pObject) {
@@ -189,6 +201,7 @@ void SolarSystemView::displayPlanets(SolarSystem& pSolarSystem, Planet* pPlanet)
 
 void SolarSystemView::hidePlanets()
 {
+    cancelShots();
     Deselect();
     targetSpaceObject = nullptr;
     for (MiniPlanet* mini : miniPlanetsList) {
@@ -321,7 +334,7 @@ bool SolarSystemView::isElementVisibleByPlayer(engine::Vec3 pPosition) const
 
 bool SolarSystemView::isDuringAttack() const
 {
-    return state == STATE::ATTACK;
+    return state == STATE::ATTACK || shotsInFlight() > 0;
 }
 
 // ---- Selection ----
@@ -601,24 +614,213 @@ void SolarSystemView::destroyTravelLine()
     }
 }
 
-void SolarSystemView::FactionAttack(Planet& pAttacker, Planet& pTarget, Constants::PROJECTILE_TYPES, int pNumber)
+// ---- Attacks ----
+
+Faction* SolarSystemView::factionOf(const Planet& pPlanet) const
 {
-    engine::Log::info("faction attack on the map, no projectile yet: " + pAttacker.name + " -> " + pTarget.name + " x" +
-                      std::to_string(pNumber));
+    const SolarSystem* system = mSolarSystem;
+    if (!system || !pPlanet.faction) {
+        return nullptr;
+    }
+    // Compared by address only: a faction that has left the system is never read.
+    for (const auto& faction : system->factions) {
+        if (faction.get() == pPlanet.faction) {
+            return system->findFaction(faction->Id());
+        }
+    }
+    return nullptr;
+}
+
+bool SolarSystemView::isLiveTarget(const SpaceObjectView* pObject) const
+{
+    if (!pObject) {
+        return false;
+    }
+    if (const auto* mini = dynamic_cast<const MiniPlanet*>(pObject)) {
+        return std::ranges::find(miniPlanetsList, mini) != miniPlanetsList.end() && mini->planet() &&
+               !mini->planet()->isDead();
+    }
+    const auto* asteroid = dynamic_cast<const InterestPointView*>(pObject);
+    return asteroid && asteroid->interestPoint() &&
+           std::ranges::find(listOfInterestPoints, asteroid) != listOfInterestPoints.end();
+}
+
+void SolarSystemView::AttackTotal(const std::vector<Resource>& pAttackPrice)
+{
+    SpaceObjectView* target = currentSpaceObject;
+    if (!isLiveTarget(target)) {
+        return;
+    }
+    using PT = Constants::PROJECTILE_TYPES;
+    int budgets[Constants::PROJECTILE_TYPES_MEMBER_COUNT] = {};
+    for (const Resource& entry : pAttackPrice) {
+        for (const PT kind : {PT::CANONBALL, PT::MISSILE, PT::LASER}) {
+            if (entry.PrimaryType() == Constants::GET_RESOURCE_FROM_PROJECTILE(kind)) {
+                budgets[static_cast<int>(kind)] = entry.Quantity();
+            }
+        }
+    }
+    const GameInfo* game = GameInfo::Instance();
+    int shot = 0;
+    if (game) {
+        for (Planet* colony : game->colonizedPlanets) {
+            MiniPlanet* launcher = colony ? getMiniPlanet(*colony) : nullptr;
+            if (!launcher) {
+                continue;
+            }
+            for (const PT kind : {PT::CANONBALL, PT::MISSILE, PT::LASER}) {
+                int& budget = budgets[static_cast<int>(kind)];
+                const int weapons = colony->getNumberOfStructure(Constants::GET_STRUCTURE_FROM_PROJECTILE(kind));
+                for (int fired = 0; fired < weapons && budget > 0; ++fired, ++shot, --budget) {
+                    Attack(*launcher, *target, kind, 1, static_cast<float>(shot) * SHOT_STEP_SECONDS);
+                }
+            }
+        }
+    }
+    const auto* aimed = dynamic_cast<MiniPlanet*>(target);
+    if (Faction* faction = aimed && aimed->planet() ? factionOf(*aimed->planet()) : nullptr) {
+        faction->fightBack(*aimed->planet());
+    }
+}
+
+void SolarSystemView::Attack(Constants::PROJECTILE_TYPES pProjectileType, MiniPlanet& pPlanetAttacker,
+                             int pNumberOfProjectiles, float pBaseDelay)
+{
+    if (isLiveTarget(currentSpaceObject)) {
+        Attack(pPlanetAttacker, *currentSpaceObject, pProjectileType, pNumberOfProjectiles, pBaseDelay);
+    }
 }
 
 void SolarSystemView::Attack(SpaceObjectView& pAttackerPlanet, SpaceObjectView& pTargetPlanet,
                              Constants::PROJECTILE_TYPES pProjectileType, int pProjectileNumber, float pBaseDelay)
 {
-    const auto* attacker = dynamic_cast<MiniPlanet*>(&pAttackerPlanet);
-    if (!attacker || !attacker->planet()) {
+    auto* attacker = dynamic_cast<MiniPlanet*>(&pAttackerPlanet);
+    if (!attacker || !attacker->planet() || !isLiveTarget(&pTargetPlanet)) {
         return;
     }
-    const auto* target = dynamic_cast<MiniPlanet*>(&pTargetPlanet);
-    engine::Log::info("attack on the map, no projectile yet: " + attacker->planet()->name + " -> " +
-                      (target && target->planet() ? target->planet()->name : std::string("asteroid")) + " x" +
-                      std::to_string(pProjectileNumber) + " " + std::string(Constants::toName(pProjectileType)) +
-                      " after " + std::to_string(pBaseDelay) + " s");
+    // A faction's salvo leaves at once; the player's launchers fire one after the other.
+    const float step = factionOf(*attacker->planet()) ? SHOT_STEP_SECONDS : PLAYER_SHOT_SECONDS;
+    for (int i = 0; i < pProjectileNumber; ++i) {
+        LaunchMissile(*attacker, pTargetPlanet, pProjectileType, static_cast<float>(i) * step + pBaseDelay);
+    }
+}
+
+void SolarSystemView::Attack(Constants::PROJECTILE_TYPES pProjectileType, float pBaseDelay)
+{
+    const GameInfo* game = GameInfo::Instance();
+    SpaceObjectView* target = currentSpaceObject;
+    if (!game || !isLiveTarget(target)) {
+        return;
+    }
+    if (dynamic_cast<InterestPointView*>(target)) {
+        MiniPlanet* first = game->colonizedPlanets.empty() ? nullptr : getMiniPlanet(*game->colonizedPlanets.front());
+        if (first && game->allResources.getResourceQuantity(Constants::RESOURCE_TYPES::MISSILE) > 0) {
+            LaunchMissile(*first, *target, pProjectileType, pBaseDelay);
+        }
+        return;
+    }
+    const Constants::STRUCTURE_NAMES weapon = Constants::GET_STRUCTURE_FROM_PROJECTILE(pProjectileType);
+    for (std::size_t i = 0; i < game->colonizedPlanets.size(); ++i) {
+        Planet* colony = game->colonizedPlanets[i];
+        if (MiniPlanet* launcher = colony ? getMiniPlanet(*colony) : nullptr) {
+            Attack(*launcher, *target, pProjectileType, colony->getNumberOfStructure(weapon),
+                   pBaseDelay + static_cast<float>(i) * COLONY_STEP_SECONDS);
+        }
+    }
+}
+
+void SolarSystemView::FactionAttack(Planet& pAttacker, Planet& pTarget, Constants::PROJECTILE_TYPES pProjectile,
+                                    int pNumber)
+{
+    MiniPlanet* attacker = getMiniPlanet(pAttacker);
+    MiniPlanet* target = getMiniPlanet(pTarget);
+    if (!attacker || !target) {
+        return;
+    }
+    currentSpaceObject = attacker;
+    if (SolarSystemUI* panel = SolarSystemUI::Instance) {
+        panel->displayAttackMode(false);
+    }
+    Attack(*attacker, *target, pProjectile, pNumber, 0);
+    SolarSystemUI* panel = SolarSystemUI::Instance;
+    if (Faction* faction = factionOf(pAttacker); faction && panel && panel->topUI) {
+        panel->topUI->SetDisplay(true);
+        panel->topUI->DisplayFaction(*faction);
+    }
+}
+
+void SolarSystemView::LaunchMissile(MiniPlanet& pAttackerPlanet, SpaceObjectView& pTargetPlanet,
+                                    Constants::PROJECTILE_TYPES pProjectileType, float pDelay)
+{
+    const std::uint64_t ticket = ++nextTicket;
+    // Listed before it starts: a launch with no delay runs to its end at once and takes itself off.
+    pendingLaunches.emplace_back(ticket, engine::RoutineHandle{});
+    const engine::RoutineHandle handle =
+        startRoutine(launchAfter(&pAttackerPlanet, &pTargetPlanet, pProjectileType, pDelay, ticket));
+    const auto found =
+        std::ranges::find(pendingLaunches, ticket, &std::pair<std::uint64_t, engine::RoutineHandle>::first);
+    if (found != pendingLaunches.end()) {
+        if (handle) {
+            found->second = handle;
+        } else {
+            pendingLaunches.erase(found);
+        }
+    }
+}
+
+engine::Routine SolarSystemView::launchAfter(MiniPlanet* pAttackerPlanet, SpaceObjectView* pTargetPlanet,
+                                             Constants::PROJECTILE_TYPES pProjectileType, float pDelay,
+                                             std::uint64_t pTicket)
+{
+    if (pDelay > 0) {
+        co_await engine::waitSeconds(pDelay);
+    }
+    std::erase_if(pendingLaunches, [pTicket](const auto& pLaunch) { return pLaunch.first == pTicket; });
+    if (!isLiveTarget(pAttackerPlanet) || !isLiveTarget(pTargetPlanet)) {
+        co_return;
+    }
+    engine::GameObject* object = engine::ObjectPool::spawn(MissileView::templateOf(pProjectileType));
+    MissileView* missile = object ? object->getComponent<MissileView>() : nullptr;
+    if (!missile) {
+        co_return;
+    }
+    if (SoundManager* sound = SoundManager::Instance) {
+        using SID = SoundManager::SOUND_ID;
+        sound->playSound(pProjectileType == Constants::PROJECTILE_TYPES::MISSILE ? SID::MISSILE_SHOT
+                         : pProjectileType == Constants::PROJECTILE_TYPES::LASER ? SID::LASER_SHOT
+                                                                                 : SID::CANON_SHOT);
+    }
+    object->transform().setParent(content ? &content->transform() : &transform(), false);
+    const int point = engine::Random::range(0, LAUNCH_POINTS);
+    const float angle = static_cast<float>(point) / static_cast<float>(LAUNCH_POINTS) * 2 * engine::PI;
+    const engine::Vec3 centre = pAttackerPlanet->transform().position();
+    object->transform().setPosition(
+        {centre.x + LAUNCH_RADIUS * std::sin(angle), centre.y + LAUNCH_RADIUS * std::cos(angle), centre.z});
+    // Its back to the launcher: the shot leaves outwards.
+    object->transform().setRotationZ(-angle * engine::RAD_TO_DEG);
+    missile->Init(*pAttackerPlanet, *pTargetPlanet);
+    engine::Tweens::moveBy(*object, {0, RISE_DISTANCE, 0}, RISE_SECONDS).onComplete([missile] { missile->Move(); });
+    listOfMissile.push_back(missile);
+}
+
+void SolarSystemView::RemoveMissile(MissileView& pMissile)
+{
+    std::erase(listOfMissile, &pMissile);
+}
+
+void SolarSystemView::cancelShots()
+{
+    for (const auto& [ticket, handle] : pendingLaunches) {
+        if (handle) {
+            stopRoutine(handle);
+        }
+    }
+    pendingLaunches.clear();
+    // Each explosion takes its shot off the list.
+    for (const std::vector<MissileView*> flying = listOfMissile; MissileView * missile : flying) {
+        missile->explode();
+    }
+    listOfMissile.clear();
 }
 
 void SolarSystemView::MouseUp(MiniPlanet* /*pMiniPlanet*/)

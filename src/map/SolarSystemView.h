@@ -13,13 +13,17 @@
 #include "ports/MapPort.h"
 
 #include <array>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 class Faction;
 class InterestPoint;
 class InterestPointView;
 class MiniPlanet;
+class MissileView;
 class Planet;
+class Resource;
 class SolarSystem;
 class SpaceObjectView;
 
@@ -89,10 +93,31 @@ public:
     void DrawAttackLines();
     void DrawLine(engine::Vec3 pStart, MiniPlanet& pMiniPlanet, engine::Color pColor);
     void DrawTravelLine(engine::Vec3 pStart, MiniPlanet& pMiniPlanet, engine::Color pColor);
-    // Projectiles come with the attacks; until then an attack on the map is only logged.
-    void FactionAttack(Planet& pAttacker, Planet& pTarget, Constants::PROJECTILE_TYPES pProjectile, int pNumber);
+    // Attacks. The player's total attack spends the budgets of the price (it does not pay it), one shot every
+    // SHOT_STEP_SECONDS over the colonies' weapons; nothing is fired without a live selected target.
+    void AttackTotal(const std::vector<Resource>& pAttackPrice);
+    void Attack(Constants::PROJECTILE_TYPES pProjectileType, MiniPlanet& pPlanetAttacker, int pNumberOfProjectiles,
+                float pBaseDelay);
     void Attack(SpaceObjectView& pAttackerPlanet, SpaceObjectView& pTargetPlanet,
                 Constants::PROJECTILE_TYPES pProjectileType, int pProjectileNumber, float pBaseDelay);
+    void Attack(Constants::PROJECTILE_TYPES pProjectileType, float pBaseDelay);
+    void FactionAttack(Planet& pAttacker, Planet& pTarget, Constants::PROJECTILE_TYPES pProjectile, int pNumber);
+    // One shot after pDelay seconds; skipped when the launcher or the target has gone or died meanwhile.
+    void LaunchMissile(MiniPlanet& pAttackerPlanet, SpaceObjectView& pTargetPlanet,
+                       Constants::PROJECTILE_TYPES pProjectileType, float pDelay);
+    void RemoveMissile(MissileView& pMissile);
+    const std::vector<MissileView*>& ListOfMissile() const { return listOfMissile; }
+    // Shots in the air and shots still waiting for their launch.
+    std::size_t shotsInFlight() const { return listOfMissile.size() + pendingLaunches.size(); }
+    // The planet's faction among the system's living ones, never through a faction that has left.
+    Faction* factionOf(const Planet& pPlanet) const;
+    static constexpr float SHOT_STEP_SECONDS = 0.1f;
+    static constexpr float PLAYER_SHOT_SECONDS = 0.5f;
+    static constexpr float COLONY_STEP_SECONDS = 0.5f;
+    static constexpr int LAUNCH_POINTS = 22;
+    static constexpr float LAUNCH_RADIUS = 0.7f;
+    static constexpr float RISE_DISTANCE = 0.2f;
+    static constexpr float RISE_SECONDS = 0.5f;
     // The end of a drag from the selected colony onto a target: one missile at it.
     void MouseUp(MiniPlanet* pMiniPlanet);
     static float getDistanceAstronomicDistanceBetweenTwoElement(engine::Vec3 pPosition1, engine::Vec3 pPosition2);
@@ -134,6 +159,11 @@ private:
     void onAsteroidDestroyed(InterestPoint& pInterestPoint);
     void destroyAttackLines();
     void destroyTravelLine();
+    engine::Routine launchAfter(MiniPlanet* pAttackerPlanet, SpaceObjectView* pTargetPlanet,
+                                Constants::PROJECTILE_TYPES pProjectileType, float pDelay, std::uint64_t pTicket);
+    // Whether the map object still shows a living planet or asteroid of this map.
+    bool isLiveTarget(const SpaceObjectView* pObject) const;
+    void cancelShots();
     engine::LineRenderer& newLine(const char* pName, engine::Vec3 pStart, engine::Vec3 pEnd, engine::Color pColor,
                                   float pEndWidth);
 
@@ -150,6 +180,10 @@ private:
     MiniPlanet* lastViewedPlanet = nullptr;
     engine::GameObject* travelLine = nullptr;
     STATE state = STATE::FREE;
+    std::vector<MissileView*> listOfMissile;
+    // Launches still waiting, by ticket, with their routine.
+    std::vector<std::pair<std::uint64_t, engine::RoutineHandle>> pendingLaunches;
+    std::uint64_t nextTicket = 0;
     Subscription mPlanetDestroyed;
     Subscription mAsteroidDestroyed;
 };

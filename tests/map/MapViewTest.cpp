@@ -3,6 +3,7 @@
 #include "game/InterestPoint.h"
 #include "map/DragCamera.h"
 #include "map/InterestPointView.h"
+#include "map/MissileView.h"
 #include "platform/core/Log.h"
 
 namespace maptest {
@@ -39,9 +40,14 @@ TEST_F(MapViewTest, MouseUpFiresFromTheSelectedColonyOnlyAndClearsTheTarget)
         }
         MiniPlanet& aim = c.selected == &home() ? mini(theirs) : mini(home());
         map().setTargetSpaceObject(c.target ? &aim : nullptr);
-        engine::LogCapture log;
         map().MouseUp(&aim);
-        EXPECT_EQ(log.contains("MISSILE"), c.fires);
+        const std::vector<MissileView*> flying = map().ListOfMissile();
+        EXPECT_EQ(flying.size(), c.fires ? 1u : 0u);
+        if (!flying.empty()) {
+            EXPECT_EQ(flying.front()->projectileType, Constants::PROJECTILE_TYPES::MISSILE);
+            EXPECT_EQ(flying.front()->initPlanet, &mini(home()));
+            flying.front()->explode();
+        }
         EXPECT_EQ(map().TargetSpaceObject() == nullptr, c.fires || !c.target);
         EXPECT_FALSE(map().DuringDrag());
     }
