@@ -11,8 +11,10 @@
 #include "hud/CommonBottomUI.h"
 #include "hud/ScreenManager.h"
 #include "map/MiniPlanet.h"
+#include "map/PlanetAttackerUI.h"
 #include "map/SolarSystemTopUI.h"
 #include "map/SolarSystemView.h"
+#include "map/WeaponInfoUI.h"
 #include "model/Faction.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
@@ -49,6 +51,9 @@ constexpr float TITLE = 30;
 constexpr float PANEL_GAP = 60;
 // At war the panel keeps its name, life and shield only.
 constexpr float WAR_PANEL_HEIGHT = 290;
+constexpr engine::Vec2 WEAPON_PANEL_SIZE{440, 300};
+constexpr float WEAPON_PANEL_GAP = 150;
+constexpr engine::Vec2 SIGHT_SIZE{160, 160};
 
 std::string text(std::string_view pKey)
 {
@@ -229,10 +234,22 @@ SolarSystemUI& SolarSystemUI::build(engine::GameObject& pObject)
     ui.messageText->setRichText(true);
     ui.messageText->setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::MIDDLE);
     message.gameObject().setActive(false);
-    // The weapon, attacker and planet-creation panels come with their own features: empty places for now.
-    ui.attackUI = &group("AttackUI", root);
-    ui.attackerUI = &group("AttackerUI", root);
-    ui.attackSight = &group("AttackSight", root);
+    // The weapon panel at the foot of the screen, the attacker panel beside its colony, the sight over the target.
+    engine::Image& weapons = UiFactory::image("AttackUI", root, WEAPON_PANEL_SIZE, back);
+    weapons.setType(engine::Image::Type::SLICED);
+    weapons.rectTransform().setAnchors({0.5f, 0}, {0.5f, 0});
+    weapons.rectTransform().setAnchoredPosition({0, WEAPON_PANEL_SIZE.y * 0.5f + WEAPON_PANEL_GAP});
+    ui.weaponInfoUI = &WeaponInfoUI::build(weapons.gameObject());
+    ui.attackUI = &weapons.gameObject();
+    ui.attackUI->setActive(false);
+    engine::RectTransform& attacker = UiFactory::node("AttackerUI", root, {200, 100});
+    ui.planetAttackerUI = &attacker.gameObject().addComponent<PlanetAttackerUI>();
+    ui.attackerUI = &attacker.gameObject();
+    ui.attackerUI->setActive(false);
+    engine::Image& sight = UiFactory::image("AttackSight", root, SIGHT_SIZE, {.name = names ? names->attackSight : ""});
+    sight.setPreserveAspect(true);
+    ui.attackSight = &sight.gameObject();
+    ui.attackSight->setActive(false);
     ui.createPlanetUI = &group("CreatePlanetUI", root);
     ui.createPlanetButton = &group("CreatePlanetButton", root);
     ui.topUI = &SolarSystemTopUI::build(root);
@@ -607,6 +624,22 @@ void SolarSystemUI::displayAttackMode(bool pIsAttackFromPlayer)
     if (MainCamera::Instance) {
         MainCamera::Instance->changeColorToWar();
     }
+}
+
+void SolarSystemUI::selectAttackerPlanet(MiniPlanet& pMiniPlanet)
+{
+    if (planetAttackerUI) {
+        show(attackerUI, true);
+        planetAttackerUI->Init(pMiniPlanet);
+    }
+}
+
+void SolarSystemUI::hideAttackerPlanet()
+{
+    if (planetAttackerUI) {
+        planetAttackerUI->hide();
+    }
+    show(attackerUI, false);
 }
 
 void SolarSystemUI::displayNormalMode()

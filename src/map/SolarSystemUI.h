@@ -15,7 +15,9 @@ class InterestPoint;
 class MiniPlanet;
 class Planet;
 class Resource;
+class PlanetAttackerUI;
 class SolarSystemTopUI;
+class WeaponInfoUI;
 
 namespace engine {
 class Button;
@@ -56,9 +58,8 @@ public:
     void displayNormalMode();
     // The planet-creation panel comes with the placement; the mode is entered all the same.
     void DisplayCreatePlanet();
-    // The attacker panel comes with the attacks.
-    void selectAttackerPlanet(MiniPlanet& /*pMiniPlanet*/) {}
-    void hideAttackerPlanet() {}
+    void selectAttackerPlanet(MiniPlanet& pMiniPlanet);
+    void hideAttackerPlanet();
     void displayMessage(const std::string& pText);
     void displayMessage(const std::string& pText, float pDelay);
     void displayMessageResource(const std::vector<Resource>& pResources, float pDelay);
@@ -109,6 +110,8 @@ public:
     engine::Button* attackButton = nullptr;
     engine::GameObject* attackUI = nullptr;
     engine::GameObject* attackerUI = nullptr;
+    WeaponInfoUI* weaponInfoUI = nullptr;
+    PlanetAttackerUI* planetAttackerUI = nullptr;
     engine::GameObject* planetInfo = nullptr;
     engine::GameObject* createPlanetUI = nullptr;
     engine::GameObject* createPlanetButton = nullptr;

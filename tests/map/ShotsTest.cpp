@@ -1,14 +1,18 @@
 #include "MapSceneTest.h"
 
 #include "data/GoogleSheetDatabase.h"
+#include "data/LocalisationDatabase.h"
+#include "game/InterestPoint.h"
 #include "map/InterestPointView.h"
 #include "map/MissileView.h"
+#include "map/WeaponInfoUI.h"
 #include "model/ArtificialStructure.h"
 #include "model/Resource.h"
 #include "model/Slot.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/pool/ObjectPool.h"
+#include "platform/ui/Label.h"
 
 #include <set>
 #include <utility>
@@ -105,6 +109,13 @@ protected:
         object->transform().setPosition({1000, 1000, 0});
         shot.Init(pFrom, pTarget);
         return shot;
+    }
+
+    // The player's stock of pType brought to pQuantity.
+    static void setStock(Constants::RESOURCE_TYPES pType, int pQuantity)
+    {
+        game().allResources.addResource(Resource(pType, pQuantity - game().allResources.getResourceQuantity(pType)),
+                                        false);
     }
 
     static engine::BoxCollider2D& colliderOf(engine::Component& pView)
@@ -317,6 +328,117 @@ TEST_F(ShotsTest, LaunchesCheckTheirTargetAndLauncher)
         EXPECT_EQ(map().shotsInFlight(), map().ListOfMissile().size());
         TearDown();
     }
+}
+
+TEST_F(ShotsTest, TheWeaponPanelWeighsTheStockAgainstTheWeapons)
+{
+    using RES = Constants::RESOURCE_TYPES;
+    Planet& colony = armedPlanet("Colony", FAR, 0.5f, {{NAMES::CANON, 1}, {NAMES::MISSILE, 3}});
+    Planet& target = armedPlanet("Target", FAR, 0, {});
+    colonise(colony);
+    addFaction(target, 20);
+    openMap();
+    setStock(RES::EXPLOSIVE, 0);
+    setStock(RES::MISSILE, 2);
+    setStock(RES::PROB, 9);
+    ASSERT_TRUE(map().Select(mini(target)));
+    panel().displayAttackMode(true);
+    frame();
+    WeaponInfoUI& weapons = *panel().weaponInfoUI;
+    ASSERT_TRUE(weapons.gameObject().activeInHierarchy());
+    EXPECT_EQ(weapons.canonNumberText->text(), "1");
+    EXPECT_EQ(weapons.missileNumberText->text(), "3");
+    EXPECT_EQ(weapons.canonResourcesNumberText->text(), "<color=#FF0000>0/1</color>");
+    EXPECT_EQ(weapons.missileResourcesNumberText->text(), "<color=#FF0000>2/3</color>");
+    EXPECT_EQ(weapons.laserResourcesNumberText->text(), "<color=#FFFFFF>9/0</color>");
+    EXPECT_TRUE(weapons.CanonGroup->activeSelf());
+    EXPECT_TRUE(weapons.missileGroup->activeSelf());
+    EXPECT_FALSE(weapons.laserGroup->activeSelf());
+    ASSERT_EQ(weapons.AttackPrice().size(), 2u);
+    EXPECT_EQ(weapons.AttackPrice()[0].PrimaryType(), RES::MISSILE);
+    EXPECT_EQ(weapons.AttackPrice()[0].Quantity(), 2);
+    EXPECT_EQ(weapons.AttackPrice()[1].PrimaryType(), RES::EXPLOSIVE);
+    EXPECT_EQ(weapons.AttackPrice()[1].Quantity(), 0);
+    EXPECT_TRUE(panel().attackSight->activeSelf());
+    EXPECT_EQ(weapons.infoTxt->text(), "");
+
+    // Food does not touch the panel; a probe does.
+    weapons.missileNumberText->setText("stale");
+    game().allResources.addResource(Resource(RES::FOOD, 5));
+    EXPECT_EQ(weapons.missileNumberText->text(), "stale");
+    game().allResources.addResource(Resource(RES::PROB, 1));
+    EXPECT_EQ(weapons.missileNumberText->text(), "3");
+
+    // The attack pays its two missiles and fires them.
+    weapons.AttackTotal();
+    EXPECT_EQ(map().shotsInFlight(), 2u);
+    EXPECT_EQ(game().allResources.getResourceQuantity(RES::MISSILE), 0);
+    EXPECT_EQ(weapons.missileResourcesNumberText->text(), "<color=#FF0000>0/3</color>");
+}
+
+TEST_F(ShotsTest, TheWeaponPanelSaysWhyNothingCanBeFired)
+{
+    using RES = Constants::RESOURCE_TYPES;
+    struct Case {
+        const char* name;
+        bool weapons;
+        int missiles;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"no weapon at all", false, 5, "no_war_structure"},
+        {"weapons but no ammunition", true, 0, "not_enough_resource_to_attack"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SetUp();
+        Planet& colony = armedPlanet("Colony", FAR, 0.5f,
+                                     test.weapons ? std::vector<std::pair<NAMES, int>>{{NAMES::MISSILE, 2}}
+                                                  : std::vector<std::pair<NAMES, int>>{});
+        Planet& target = armedPlanet("Target", FAR, 0, {});
+        colonise(colony);
+        addFaction(target, 20);
+        openMap();
+        setStock(RES::EXPLOSIVE, 0);
+        setStock(RES::PROB, 0);
+        setStock(RES::MISSILE, test.missiles);
+        ASSERT_TRUE(map().Select(mini(target)));
+        panel().displayAttackMode(true);
+        frame();
+        EXPECT_EQ(panel().weaponInfoUI->infoTxt->text(), LocalisationDatabase::Instance().getString(test.key));
+        EXPECT_NE(panel().weaponInfoUI->infoTxt->text(), test.key) << "the text is missing";
+        EXPECT_FALSE(panel().attackSight->activeSelf());
+        TearDown();
+    }
+}
+
+TEST_F(ShotsTest, AnAttackWithoutATargetIsNotPaid)
+{
+    using RES = Constants::RESOURCE_TYPES;
+    Planet& colony = armedPlanet("Colony", FAR, 0.5f, {{NAMES::MISSILE, 2}});
+    colonise(colony);
+    game().AcquiredFreeResearch(Constants::RESEARCH_TYPES::ASTEROID);
+    system().interestPoints.clear();
+    auto made = std::make_unique<InterestPoint>();
+    made->xPosition = home().getPositionInSolarSystem().x + 3;
+    made->yPosition = home().getPositionInSolarSystem().y;
+    made->asteroidType = Constants::ASTEROID_TYPES::METAL;
+    InterestPoint& point = *made;
+    system().interestPoints.push_back(std::move(made));
+    openMap();
+    setStock(RES::MISSILE, 5);
+    InterestPointView* asteroid = map().ListOfInterestPoints().front();
+    ASSERT_EQ(asteroid->interestPoint(), &point);
+    ASSERT_TRUE(map().Select(*asteroid));
+    panel().displayAttackMode(true);
+    frame();
+    // Destroyed in attack mode, it leaves nothing selected.
+    asteroid->takeDamage(1);
+    ASSERT_EQ(map().CurrentSpaceObject(), nullptr);
+    panel().weaponInfoUI->AttackTotal();
+    map().Attack(PT::MISSILE, 0);
+    EXPECT_EQ(map().shotsInFlight(), 0u);
+    EXPECT_EQ(game().allResources.getResourceQuantity(RES::MISSILE), 5);
 }
 
 }  // namespace
