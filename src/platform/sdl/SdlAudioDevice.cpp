@@ -94,7 +94,8 @@ Mix_Chunk* SdlAudioDevice::chunkFor(const AudioClipRef& pClip, float pPitch)
             Log::warning("cannot play the sound " + pClip->name() + ": " + SDL_GetError());
             return nullptr;
         }
-        converted.bytes.resize(static_cast<std::size_t>(cvt.len_cvt));
+        // The converter wants room for its widest step (several times the result); only the result is kept.
+        converted.bytes = std::vector<std::uint8_t>(converted.bytes.begin(), converted.bytes.begin() + cvt.len_cvt);
     }
     converted.chunk = Mix_QuickLoad_RAW(converted.bytes.data(), static_cast<Uint32>(converted.bytes.size()));
     if (!converted.chunk) {
@@ -102,6 +103,15 @@ Mix_Chunk* SdlAudioDevice::chunkFor(const AudioClipRef& pClip, float pPitch)
         return nullptr;
     }
     return mConverted.emplace(key, std::move(converted)).first->second.chunk;
+}
+
+std::size_t SdlAudioDevice::convertedBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& [key, converted] : mConverted) {
+        bytes += converted.bytes.capacity();
+    }
+    return bytes;
 }
 
 void SdlAudioDevice::forgetIdleConversions()
