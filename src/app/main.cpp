@@ -11,6 +11,7 @@
 #include "platform/io/AppInfo.h"
 #include "platform/io/Assets.h"
 #include "platform/io/Http.h"
+#include "platform/io/SaveWorker.h"
 #include "platform/physics/Physics.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/AnalyticsLog.h"
@@ -162,6 +163,8 @@ int main(int argc, char** argv)
     // The scenes go while the physics world their colliders are listed in still stands, not among the statics
     // at exit.
     engine::Engine::reset();
+    // The scenes' last saves reach the disk before the process ends.
+    engine::SaveWorker::shared().waitIdle();
     engine::AnalyticsLog::install(nullptr);
     engine::GameServices::install(nullptr);
     engine::SdlBackend::stop();
