@@ -80,6 +80,7 @@ TEST(SdlAudioDeviceTest, PlaysOnTheDummyDriverOrGoesOnSilent)
     ASSERT_TRUE(device.open());
     device.playMusic(longTone(220), true);
     EXPECT_LE(device.convertedBytes(), 3u * 44100 * 2 * 2 + 16);
+    EXPECT_GE(device.convertedBytes(), 3u * 44100 * 2 * 2 - 1024) << "the whole clip converted";
     EXPECT_TRUE(device.musicPlaying());
     device.pauseMusic();
     EXPECT_FALSE(device.musicPlaying());
