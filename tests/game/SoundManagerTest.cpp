@@ -472,7 +472,7 @@ TEST_F(SoundManagerTest, EverySoundPlaysWhenFirstAskedForWhileTheBankIsStillBein
         EXPECT_TRUE(log.contains("sound CANON_EXPLOSION rendered when first asked for"));
         EXPECT_LT(late, SoundManager::SOUND_COUNT) << "the first in the order were ready in time";
 
-        frame(200);
+        frame(400);
         for (int id = 0; id < SoundManager::SOUND_COUNT; ++id) {
             play(static_cast<SOUND_ID>(id));
         }

@@ -40,25 +40,26 @@ float clampLogged(float pValue, float pMin, float pMax, const char* pWhat, const
     return clamped;
 }
 
-// sin(2 pi p) for p in 0..1, within a millionth: a quarter period by its series, the rest by symmetry.
+// sin(2 pi p) for p in 0..1, within a millionth: a quarter period by its series, the rest by symmetry, without a
+// branch so that a block of samples is worked out several at a time.
 inline float sinePeriod(float pPhase)
 {
-    const bool secondHalf = pPhase >= 0.5f;
-    const float sign = secondHalf ? -1.f : 1.f;
-    float q = secondHalf ? pPhase - 0.5f : pPhase;
-    q = q > 0.25f ? 0.5f - q : q;
-    const float x = 2 * PI * q;
+    // sin(2 pi p) = -sin(2 pi u) for u = p - 1/2, and sin(2 pi u) = sign(u) sin(2 pi w) with w the distance of |u|
+    // to the nearest multiple of 1/2, at most 1/4.
+    const float u = pPhase - 0.5f;
+    const float w = 0.25f - std::fabs(0.25f - std::fabs(u));
+    const float x = 2 * PI * w;
     const float x2 = x * x;
     const float series =
         1 + x2 * (-1.f / 6 + x2 * (1.f / 120 + x2 * (-1.f / 5040 + x2 * (1.f / 362880 + x2 * (-1.f / 39916800)))));
-    return sign * x * series;
+    return -std::copysign(x * series, u);
 }
 
-// Rounds half away from zero, as lround does, without the library call.
+// Rounds half away from zero, as lround does, without the library call or a branch.
 inline std::int16_t toSample(float pValue)
 {
-    const float scaled = std::clamp(pValue, -1.f, 1.f) * 32767;
-    return static_cast<std::int16_t>(static_cast<int>(scaled + (scaled < 0 ? -0.5f : 0.5f)));
+    const float scaled = std::min(std::max(pValue, -1.f), 1.f) * 32767;
+    return static_cast<std::int16_t>(static_cast<int>(scaled + std::copysign(0.5f, scaled)));
 }
 
 // An envelope with its phases fitted into one note, as envelopeLevel fits them.
@@ -169,8 +170,9 @@ void Synthesizer::renderSegment(const Segment& pSegment, std::size_t pFrom, std:
         return from * std::pow(to / from, along);
     };
     const double dt = mDt;
-    std::array<float, BLOCK> levels{};
-    std::array<double, BLOCK> steps{};
+    std::array<float, BLOCK> levels;
+    std::array<double, BLOCK> steps;
+    std::array<float, BLOCK> phases;
     // Blocks are whole multiples of BLOCK into the note and worked out whole, so a render in slices is the whole
     // render.
     for (std::size_t start = 0, count = 0; start < pOut.size(); start += count) {
@@ -219,7 +221,6 @@ void Synthesizer::renderSegment(const Segment& pSegment, std::size_t pFrom, std:
                 steps[k] = static_cast<double>(frequency) * dt;
             }
         }
-        std::array<float, BLOCK> phases{};
         for (std::size_t k = 0; k < count; ++k) {
             mPhase += steps[k];
             if (mPhase >= 1) {
