@@ -4,8 +4,12 @@
 
 #include "../tests/support/GameDriver.h"
 
+#include "data/Constants.h"
+#include "game/GameManager.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/io/SaveFile.h"
 #include "platform/io/SaveWorker.h"
 #include "platform/io/UserDir.h"
 
@@ -14,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -93,35 +98,41 @@ double millisecondsSince(Clock::time_point pStart)
     return std::chrono::duration<double, std::milli>(Clock::now() - pStart).count();
 }
 
-// Frames of a game in play at time scale 100, one run with a save in its middle frame and one without, side by
-// side: the longest frame of each, and the save's own part of its frame (the encoding; the write is the worker's).
+// Frames of a game in play at time scale 100, side by side: a run without a save, one with the game's save in its
+// middle frame (encoded there, written by the save worker), and one with the same save written whole inside the
+// frame as it was before the worker: the longest frame of each, and the save's own part of its frame.
 void BM_SaveAtTimeScale100(benchmark::State& pState)
 {
     constexpr int FRAMES = 60;
     constexpr float STEP = 1.f / 60;
+    enum class Run { WITHOUT, OFF_THE_FRAME, ON_THE_FRAME };
     PlayerFolder folder;
     engine::UserDir::configure(folder.path, {});
     driver::GameDriver play(3);
     play.generatedGame(Constants::SCENARIO_NAME::BUILDER, 20);
     engine::Time::setTimeScale(100);
-    std::vector<double> without;
-    std::vector<double> with;
-    std::vector<double> saves;
+    std::map<Run, std::vector<double>> longest;
+    std::map<Run, std::vector<double>> saves;
     for (auto _ : pState) {
-        for (const bool save : {false, true}) {
-            double longest = 0;
+        for (const Run run : {Run::WITHOUT, Run::OFF_THE_FRAME, Run::ON_THE_FRAME}) {
+            double frameLongest = 0;
             for (int frame = 0; frame < FRAMES; ++frame) {
                 const auto start = Clock::now();
                 engine::Engine::frame(STEP);
-                if (save && frame == FRAMES / 2) {
+                if (run != Run::WITHOUT && frame == FRAMES / 2) {
                     const auto saveStart = Clock::now();
-                    play.controller().Save();
-                    saves.push_back(millisecondsSince(saveStart));
+                    if (run == Run::OFF_THE_FRAME) {
+                        play.controller().Save();
+                    } else {
+                        engine::SaveFile file(Constants::SAVE_FILENAME);
+                        benchmark::DoNotOptimize(GameManager::writeSave(file, play.game()));
+                    }
+                    saves[run].push_back(millisecondsSince(saveStart));
                 }
-                longest = std::max(longest, millisecondsSince(start));
+                frameLongest = std::max(frameLongest, millisecondsSince(start));
             }
-            (save ? with : without).push_back(longest);
-            // Whatever the worker still writes ends before the next run, outside both.
+            longest[run].push_back(frameLongest);
+            // Whatever the worker still writes ends before the next run, outside all three.
             pState.PauseTiming();
             engine::SaveWorker::shared().waitIdle();
             pState.ResumeTiming();
@@ -131,10 +142,13 @@ void BM_SaveAtTimeScale100(benchmark::State& pState)
         std::sort(pValues.begin(), pValues.end());
         return pValues.empty() ? 0 : pValues[pValues.size() / 2];
     };
-    pState.counters["longest_frame_ms_without_save"] = median(without);
-    pState.counters["longest_frame_ms_with_save"] = median(with);
-    pState.counters["ratio"] = median(without) > 0 ? median(with) / median(without) : 0;
-    pState.counters["save_main_thread_ms"] = median(saves);
+    const double without = median(longest[Run::WITHOUT]);
+    pState.counters["longest_ms_without_save"] = without;
+    pState.counters["longest_ms_save_off_frame"] = median(longest[Run::OFF_THE_FRAME]);
+    pState.counters["longest_ms_save_on_frame"] = median(longest[Run::ON_THE_FRAME]);
+    pState.counters["ratio_off_frame"] = without > 0 ? median(longest[Run::OFF_THE_FRAME]) / without : 0;
+    pState.counters["save_main_thread_ms"] = median(saves[Run::OFF_THE_FRAME]);
+    pState.counters["save_on_frame_ms"] = median(saves[Run::ON_THE_FRAME]);
     engine::Time::setTimeScale(1);
 }
 BENCHMARK(BM_SaveAtTimeScale100)->Unit(benchmark::kMillisecond)->Iterations(9);
