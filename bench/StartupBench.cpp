@@ -1,24 +1,9 @@
 // The start as the player waits for it, whole processes of the game under the offscreen driver and dummy audio:
-// from exec to the first title frame (its menu music playing) and to the first frame of a new game; and a save at
-// time scale 100 as a player feels it, the longest frame around it beside the longest frame without one.
-
-#include "../tests/support/GameDriver.h"
-
-#include "data/Constants.h"
-#include "game/GameManager.h"
-
-#include "platform/core/Engine.h"
-#include "platform/core/Time.h"
-#include "platform/io/SaveFile.h"
-#include "platform/io/SaveWorker.h"
-#include "platform/io/UserDir.h"
+// from exec to the first title frame (its menu music playing) and to the first frame of a new game.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -31,7 +16,7 @@ extern char** environ;
 
 namespace {
 
-// A folder of the player's on the machine's own disk, so that the save's sync costs what it costs there.
+// A player folder of its own for each run, beside the benchmark.
 struct PlayerFolder {
     std::filesystem::path path =
         std::filesystem::current_path() / ("orbolith-startup-bench-" + std::to_string(::getpid()));
@@ -90,67 +75,5 @@ void BM_StartToFirstGameFrame(benchmark::State& pState)
     startup(pState, {"--fixed-dt", "0.0166", "--new-game", "BUILDER", "--first-game-frame"});
 }
 BENCHMARK(BM_StartToFirstGameFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point pStart)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - pStart).count();
-}
-
-// Frames of a game in play at time scale 100, side by side: a run without a save, one with the game's save in its
-// middle frame (encoded there, written by the save worker), and one with the same save written whole inside the
-// frame as it was before the worker: the longest frame of each, and the save's own part of its frame.
-void BM_SaveAtTimeScale100(benchmark::State& pState)
-{
-    constexpr int FRAMES = 60;
-    constexpr float STEP = 1.f / 60;
-    enum class Run { WITHOUT, OFF_THE_FRAME, ON_THE_FRAME };
-    PlayerFolder folder;
-    engine::UserDir::configure(folder.path, {});
-    driver::GameDriver play(3);
-    play.generatedGame(Constants::SCENARIO_NAME::BUILDER, 20);
-    engine::Time::setTimeScale(100);
-    std::map<Run, std::vector<double>> longest;
-    std::map<Run, std::vector<double>> saves;
-    for (auto _ : pState) {
-        for (const Run run : {Run::WITHOUT, Run::OFF_THE_FRAME, Run::ON_THE_FRAME}) {
-            double frameLongest = 0;
-            for (int frame = 0; frame < FRAMES; ++frame) {
-                const auto start = Clock::now();
-                engine::Engine::frame(STEP);
-                if (run != Run::WITHOUT && frame == FRAMES / 2) {
-                    const auto saveStart = Clock::now();
-                    if (run == Run::OFF_THE_FRAME) {
-                        play.controller().Save();
-                    } else {
-                        engine::SaveFile file(Constants::SAVE_FILENAME);
-                        benchmark::DoNotOptimize(GameManager::writeSave(file, play.game()));
-                    }
-                    saves[run].push_back(millisecondsSince(saveStart));
-                }
-                frameLongest = std::max(frameLongest, millisecondsSince(start));
-            }
-            longest[run].push_back(frameLongest);
-            // Whatever the worker still writes ends before the next run, outside all three.
-            pState.PauseTiming();
-            engine::SaveWorker::shared().waitIdle();
-            pState.ResumeTiming();
-        }
-    }
-    const auto median = [](std::vector<double> pValues) {
-        std::sort(pValues.begin(), pValues.end());
-        return pValues.empty() ? 0 : pValues[pValues.size() / 2];
-    };
-    const double without = median(longest[Run::WITHOUT]);
-    pState.counters["longest_ms_without_save"] = without;
-    pState.counters["longest_ms_save_off_frame"] = median(longest[Run::OFF_THE_FRAME]);
-    pState.counters["longest_ms_save_on_frame"] = median(longest[Run::ON_THE_FRAME]);
-    pState.counters["ratio_off_frame"] = without > 0 ? median(longest[Run::OFF_THE_FRAME]) / without : 0;
-    pState.counters["save_main_thread_ms"] = median(saves[Run::OFF_THE_FRAME]);
-    pState.counters["save_on_frame_ms"] = median(saves[Run::ON_THE_FRAME]);
-    engine::Time::setTimeScale(1);
-}
-BENCHMARK(BM_SaveAtTimeScale100)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace
