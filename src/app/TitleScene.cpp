@@ -34,6 +34,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/GameServices.h"
 #include "platform/ui/Button.h"
+#include "screens/CarrousselChooseMission.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
 #include "screens/TitleUI.h"
@@ -102,12 +103,10 @@ void TitleScene::bindViews(TitleScene& pTitle, TitleUI& pUi)
     pUi.modesButton->onClick.add([&pTitle] { pTitle.displayChooseMissionGroup(true); });
     pUi.challengesButton->onClick.add([&pTitle] { pTitle.displayChooseMissionGroup(false); });
     pUi.backButton->onClick.add([&pTitle] { pTitle.back(); });
-    pUi.missions->onLaunch.add([&pTitle](Constants::SCENARIO_NAME pScenario) {
-        const auto* hub = ScriptableObjectManager::Instance;
-        if (hub && hub->scenarioSo) {
-            pTitle.displayFreeGame(Constants::CIV_TYPES::NONE, hub->scenarioSo->getScenario(pScenario));
-        }
-    });
+    pUi.missions->chooseMission->onLaunch = [&pTitle](Constants::CIV_TYPES pCivType,
+                                                      std::shared_ptr<Scenario> pScenario) {
+        pTitle.displayFreeGame(pCivType, std::move(pScenario));
+    };
     // The page has put the chosen species on the first planet already.
     pUi.faction->startButton->onClick.add([&pTitle] { pTitle.launchFreeGame(); });
 }

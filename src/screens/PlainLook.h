@@ -6,8 +6,11 @@
 #include "platform/render/Color.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+
+#include <string>
 
 inline engine::RectTransform& rectOf(engine::Component& pPart)
 {
@@ -31,4 +34,15 @@ inline engine::Image& panel(const char* pName, engine::Transform& pParent, engin
     engine::Image& image = engine::UiFactory::image(pName, pParent, pSize, sprite);
     image.setType(engine::Image::Type::SLICED);
     return image;
+}
+
+// A centred, wrapping label at a place of its parent.
+inline engine::Label& centredLabel(const std::string& pName, engine::Transform& pParent, engine::Vec2 pSize,
+                                   engine::Vec2 pAt, float pFontSize, const std::string& pText = "")
+{
+    engine::Label& made = engine::UiFactory::label(pName, pParent, pSize, pText, pFontSize);
+    made.setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::MIDDLE);
+    made.setWrap(true);
+    made.rectTransform().setAnchoredPosition(pAt);
+    return made;
 }
