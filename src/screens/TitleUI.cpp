@@ -2,7 +2,10 @@
 
 #include "data/LocalisationDatabase.h"
 #include "data/PrefabSO.h"
+#include "model/Planet.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -15,6 +18,7 @@
 #include "screens/ChooseMissionUI.h"
 #include "screens/Options.h"
 #include "screens/PlainLook.h"
+#include "screens/PopupInfo.h"
 
 #include <string>
 
@@ -139,6 +143,13 @@ TitleUI& TitleUI::build()
     engine::Transform& root = stretched("Menus", canvas.transform()).transform();
     ui.groups[static_cast<std::size_t>(GROUP::CANVAS)] = &root.gameObject();
 
+    // The planet of the game to be played, behind the menus.
+    engine::GameObject& planetView = group(ui, GROUP::PLANET_VIEW, stretched("PlanetView", root).gameObject());
+    ui.planetImage = &UiFactory::image("Planet", planetView.transform(), {240, 240});
+    ui.planetImage->setPreserveAspect(true);
+    ui.planetImage->setRaycastTarget(false);
+    ui.planetImage->rectTransform().setAnchoredPosition({0, 330});
+
     // Home: the whole screen is the first touch.
     engine::GameObject& home = group(ui, GROUP::TITLE_GROUP, stretched("Home", root).gameObject());
     ui.firstTouchButton = &UiFactory::button("FirstTouch", home.transform(), {}, "", BUTTON_TEXT);
@@ -151,7 +162,17 @@ TitleUI& TitleUI::build()
     }
     label("TouchToStart", home.transform(), {640, 60}, {0, -430}, TITLE_SIZE).setText(text("TITLE_TOUCH_TO_START"));
     engine::GameObject& title = group(ui, GROUP::TITLE, stretched("Title", root).gameObject());
-    ui.versionLabel = &label("Version", title.transform(), {400, 40}, {0, -600}, 22);
+    engine::Image& logo = UiFactory::image("Logo", title.transform(), {640, 200},
+                                           {.name = PrefabSO::currentPicture(&PrefabSO::titleLogo)});
+    logo.setPreserveAspect(true);
+    logo.setRaycastTarget(false);
+    logo.rectTransform().setAnchoredPosition({0, 400});
+    ui.versionButton = &UiFactory::button("Version", title.transform(), {400, 50}, "", 22);
+    rectOf(*ui.versionButton).setAnchoredPosition({0, -600});
+    if (auto* look = ui.versionButton->gameObject().getComponent<engine::Image>()) {
+        look->setColor(engine::Color::clear());
+    }
+    ui.versionLabel = ui.versionButton->transform().find("Text")->gameObject().getComponent<engine::Label>();
 
     // The choice of a game.
     engine::GameObject& chooseGame = group(ui, GROUP::CHOOSE_GAME, stretched("ChooseGame", root).gameObject());
@@ -171,7 +192,6 @@ TitleUI& TitleUI::build()
     buildSpecies(ui, root);
     ui.options = &Options::build(root);
     group(ui, GROUP::CHOOSE_OPTION, ui.options->gameObject());
-    group(ui, GROUP::PLANET_VIEW, stretched("PlanetView", root).gameObject());
 
     // The back bar along the bottom.
     engine::GameObject& bottom = group(ui, GROUP::COMMON_BOTTOM, stretched("CommonBottom", root).gameObject());
@@ -190,11 +210,11 @@ TitleUI& TitleUI::build()
     label("Word", loading.transform(), {600, 80}, {0, -120}, TITLE_SIZE).setText(text("LOADING"));
 
     engine::Image& info = panel("PopupInfo", canvas.transform(), {600, 300});
-    ui.infoLabel = &label("Text", info.transform(), {540, 240}, {0, 0}, TEXT_SIZE);
+    ui.popupInfo = &info.gameObject().addComponent<PopupInfo>();
+    ui.popupInfo->descriptionTxt = &label("Text", info.transform(), {540, 200}, {0, 30}, TEXT_SIZE);
     auto& close = UiFactory::button("Close", info.transform(), {160, 70}, "OK", BUTTON_TEXT);
     rectOf(close).setAnchoredPosition({0, -110});
-    ui.infoLabel->rectTransform().setAnchoredPosition({0, 30});
-    close.onClick.add([&info] { info.gameObject().setActive(false); });
+    close.onClick.add([&ui] { ui.popupInfo->hide(); });
     info.gameObject().setActive(false);
     return ui;
 }
@@ -224,9 +244,38 @@ void TitleUI::setLoadingCiv(Constants::CIV_TYPES pCivType)
 
 void TitleUI::displayInfo(const std::string& pText)
 {
-    if (infoLabel) {
-        infoLabel->setText(pText);
-        infoLabel->transform().parent()->gameObject().setActive(true);
+    if (popupInfo) {
+        popupInfo->displayInfo(pText);
+    }
+}
+
+void TitleUI::scaleSolarSystem(float pScale)
+{
+    if (solarSystem) {
+        const float size = pScale * DECOR_SIZE;
+        engine::Tweens::scaleTo(*solarSystem, {size, size, 1}, DECOR_SECONDS, engine::Axes::XY).setUnscaled();
+    }
+}
+
+void TitleUI::moveCameraY(float pY, float pTime)
+{
+    if (!camera) {
+        return;
+    }
+    engine::GameObject& eye = camera->gameObject();
+    engine::Tweens::kill(eye, engine::TweenKind::Move);
+    if (pTime <= 0) {
+        const engine::Vec3 at = eye.transform().position();
+        eye.transform().setPosition({at.x, pY, at.z});
+        return;
+    }
+    engine::Tweens::moveTo(eye, {0, pY, 0}, pTime, engine::Space::World, engine::Axes::Y).setUnscaled();
+}
+
+void TitleUI::showPlanet(Planet& pPlanet)
+{
+    if (const PrefabSO* art = PrefabSO::current(); art && planetImage) {
+        planetImage->setSprite({.name = art->miniPlanetOf(pPlanet.miniPlanetGraphType)});
     }
 }
 
