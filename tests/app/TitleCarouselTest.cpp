@@ -7,13 +7,18 @@
 #include "data/PrefabSO.h"
 #include "data/ScenarioSO.h"
 #include "data/ScriptableObjectManager.h"
+#include "model/GameInfo.h"
+#include "model/Planet.h"
 #include "model/PlayerInfo.h"
 #include "model/Scenario.h"
+#include "model/SolarSystem.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/io/TempFolder.h"
 #include "platform/io/UserDir.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EndlessList.h"
@@ -29,6 +34,7 @@
 #include "screens/CarrousselChooseMission.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
+#include "screens/PopupInfo.h"
 #include "screens/TitleUI.h"
 #include "support/SceneDriver.h"
 
@@ -516,5 +522,58 @@ TEST_F(TitleCarouselTest, AnArrowStepNeverLandsOnceThePageHasClosed)
     EXPECT_EQ(page.chosen(), species[0]);
     EXPECT_EQ(page.carousselMenu->currentButton->ActionValue(), static_cast<int>(species[0]));
 }
+
+// ---- The decor and the information popup ----
+
+namespace decor {
+
+using TitleDecorTest = TitleCarouselTest;
+
+TEST_F(TitleDecorTest, TheSolarSystemGrowsAsThePlayerGoesFurtherInAndTheCameraClimbsAtTheLaunch)
+{
+    seconds(0.6f);
+    engine::GameObject& system = *views().solarSystem;
+    EXPECT_FLOAT_EQ(system.transform().localScale().x, 0) << "nothing behind the home";
+    EXPECT_FLOAT_EQ(views().camera->transform().position().y, app::TitleScene::HOME_CAMERA_Y);
+    const struct {
+        void (app::TitleScene::*open)();
+        float scale;
+    } steps[] = {{&app::TitleScene::displayChooseGameGroup, 0.3f},
+                 {&app::TitleScene::displayChooseNewGameGroup, 0.5f},
+                 {&app::TitleScene::displayChooseFaction, 1.f},
+                 {&app::TitleScene::displayTitleGroup, 0.f}};
+    for (const auto& step : steps) {
+        (title->*step.open)();
+        seconds(0.6f);
+        EXPECT_NEAR(system.transform().localScale().y, step.scale * TitleUI::DECOR_SIZE, 1e-4f);
+    }
+    title->displayFreeGame(CIV::OWL, row(SCENARIO::CLASSIC));
+    seconds(0.3f);
+    const float rising = views().camera->transform().position().y;
+    EXPECT_GT(rising, app::TitleScene::HOME_CAMERA_Y);
+    EXPECT_LT(rising, app::TitleScene::LAUNCH_CAMERA_Y);
+    EXPECT_EQ(views().planetImage->sprite().name,
+              art().miniPlanetOf(GameInfo::Instance()->CurrentSolarSystem()->planets.front()->miniPlanetGraphType))
+        << "the planet of the game to be played";
+}
+
+TEST_F(TitleDecorTest, TheVersionOpensItsNotesAndTheBackKeyClosesThemAlone)
+{
+    title->displayTitleGroup();
+    SceneDriver::tap(*views().versionButton);
+    seconds(0.6f);
+    PopupInfo& popup = *views().popupInfo;
+    ASSERT_TRUE(shown(popup));
+    EXPECT_EQ(popup.descriptionTxt->text(), LocalisationDatabase::Instance().getString("VERSION_INFO"));
+    engine::Input::inject(engine::InputEvent::keyDown(engine::Key::Back));
+    SceneDriver::frame();
+    engine::Input::inject(engine::InputEvent::keyUp(engine::Key::Back));
+    seconds(0.5f);
+    EXPECT_FALSE(shown(popup));
+    EXPECT_TRUE(title->isShown(app::TitleScene::GROUP::TITLE_GROUP)) << "the press closed the popup, nothing else";
+    EXPECT_FALSE(engine::Engine::quitRequested());
+}
+
+}  // namespace decor
 
 }  // namespace
