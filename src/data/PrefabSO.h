@@ -132,7 +132,7 @@ public:
     std::string arrowNext;
     std::string arrowPrevious;
 
-    static constexpr int SCENARIO_ICONS = Constants::SCENARIO_NUMBER;
+    static constexpr int SCENARIO_ICONS = Constants::SCENARIO_NAME_MEMBER_COUNT;
     static constexpr int RANK_ICONS = Constants::RANK_MEMBER_COUNT;
     static constexpr int PACK_BACKGROUNDS = 5;
 

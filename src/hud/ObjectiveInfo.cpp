@@ -1,7 +1,9 @@
 #include "hud/ObjectiveInfo.h"
 
 #include "data/LocalisationDatabase.h"
+#include "data/LocalisationKeys.h"
 #include "data/PrefabSO.h"
+#include "data/TagsSO.h"
 #include "model/Resource.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -9,8 +11,7 @@
 
 std::string ObjectiveInfo::optionText(Constants::VICTORY_OPTION pOption, const std::string& pText)
 {
-    return LocalisationDatabase::Instance().getString("OBJECTIVE_" + std::string(Constants::toName(pOption))) + " " +
-           pText;
+    return LocalisationDatabase::Instance().getString(LocalisationKeys::objectiveName(pOption)) + " " + pText;
 }
 
 void ObjectiveInfo::show(const std::string& pIcon, const std::string& pText)
@@ -49,6 +50,6 @@ void ObjectiveInfo::InitStructure(const Scenario::StructureThresholdValues& pStr
 
 void ObjectiveInfo::InitTag(Constants::PLANET_TAGS pTag)
 {
-    show("", optionText(Constants::VICTORY_OPTION::TAG, LocalisationDatabase::Instance().getString(
-                                                            "STATUS_NAME_" + std::string(Constants::toName(pTag)))));
+    show("",
+         optionText(Constants::VICTORY_OPTION::TAG, LocalisationDatabase::Instance().getString(TagsSO::nameKey(pTag))));
 }

@@ -159,7 +159,8 @@ void CarrousselChooseMission::UpdateMenu()
     if (dropDownSunType) {
         std::vector<engine::DropdownOption> suns;
         for (int sun = 0; sun < Constants::NUMBER_OF_SUN_TYPES; ++sun) {
-            suns.push_back({.text = text(Constants::toName(static_cast<Constants::SUN_TYPES>(sun))), .sprite = {}});
+            suns.push_back(
+                {.text = text(LocalisationKeys::sunTypeName(static_cast<Constants::SUN_TYPES>(sun))), .sprite = {}});
         }
         dropDownSunType->setOptions(std::move(suns));
     }
