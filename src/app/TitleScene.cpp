@@ -36,8 +36,10 @@
 #include "platform/ui/Button.h"
 #include "screens/BackKey.h"
 #include "screens/CarrousselChooseMission.h"
+#include "screens/ChooseAvailableCiv.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
+#include "screens/ScreensAdapter.h"
 #include "screens/TitleUI.h"
 
 #include <sstream>
@@ -104,6 +106,7 @@ void TitleScene::build(engine::Scene& pScene)
     views.camera = &camera;
     views.solarSystem = &decor;
     bindViews(title, views);
+    pScene.createObject("ScreensAdapter").addComponent<ScreensAdapter>().servicesPanels = views.services;
 }
 
 void TitleScene::bindViews(TitleScene& pTitle, TitleUI& pUi)
@@ -122,8 +125,18 @@ void TitleScene::bindViews(TitleScene& pTitle, TitleUI& pUi)
                                                       std::shared_ptr<Scenario> pScenario) {
         pTitle.displayFreeGame(pCivType, std::move(pScenario));
     };
-    // The page has put the chosen species on the first planet already.
-    pUi.faction->startButton->onClick.add([&pTitle] { pTitle.launchFreeGame(); });
+    // Both pages rewrite the first planet's species: the one whose start is pressed applies its choice last.
+    pUi.faction->startButton->onClick.add([&pTitle, &pUi] {
+        pUi.faction->choose(pUi.faction->chosen());
+        pTitle.launchFreeGame();
+    });
+    pUi.team->startButton->onClick.add([&pTitle, &pUi] {
+        pUi.team->UpdateDeck();
+        pTitle.launchFreeGame();
+    });
+    pUi.achievementsButton->onClick.add([] { GameManager::DisplayAchievements(); });
+    pUi.leaderboardsButton->onClick.add([] { GameManager::DisplayHighscore(Constants::SCENARIO_NAME::CLASSIC); });
+    pUi.moreGamesButton->onClick.add([] { GameManager::DiscoverOurGame(); });
 }
 
 void TitleScene::start()

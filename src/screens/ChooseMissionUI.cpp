@@ -1,6 +1,7 @@
 #include "screens/ChooseMissionUI.h"
 
 #include "data/LocalisationDatabase.h"
+#include "data/LocalisationKeys.h"
 #include "data/PrefabSO.h"
 #include "hud/ObjectiveInfo.h"
 #include "platform/core/GameObject.h"
@@ -61,8 +62,8 @@ engine::Image& picture(const std::string& pName, engine::Transform& pParent, Vec
 engine::Label& figure(const std::string& pName, engine::Transform& pParent, float pX, float pY,
                       std::string_view pCaptionKey)
 {
-    centredLabel(pName + "Caption", pParent, {150, 30}, {pX, pY + 24}, SMALL_SIZE, text(pCaptionKey));
-    return centredLabel(pName, pParent, {150, 44}, {pX, pY - 14}, VALUE_SIZE);
+    plainLabel(pName + "Caption", pParent, {150, 30}, {pX, pY + 24}, SMALL_SIZE).setText(text(pCaptionKey));
+    return plainLabel(pName, pParent, {150, 44}, {pX, pY - 14}, VALUE_SIZE);
 }
 
 engine::Slider& slider(const std::string& pName, engine::Transform& pParent, float pY, float pMin, float pMax,
@@ -121,7 +122,7 @@ void buildCustom(CarrousselChooseMission& pPage, engine::Transform& pCard)
         made.rectTransform().setAnchoredPosition({-155, pY});
     };
     const auto value = [&at](const std::string& pName, float pY) -> engine::Label& {
-        return centredLabel(pName, at, {80, 40}, {190, pY}, TEXT_SIZE);
+        return plainLabel(pName, at, {80, 40}, {190, pY}, TEXT_SIZE);
     };
 
     caption("PlanetsCaption", y, "TITLE_PLANETS");
@@ -166,7 +167,7 @@ void buildCustom(CarrousselChooseMission& pPage, engine::Transform& pCard)
     rectOf(*pPage.loadoutToggleButton).setAnchoredPosition({20, y});
     pPage.loadoutToggleButton->onValueChanged.add([&pPage](bool pOn) { pPage.toggleLoadout(pOn); });
     y -= HALF_ROW;
-    pPage.loadoutCaption = &centredLabel("LoadoutText", at, {460, 40}, {0, y}, SMALL_SIZE);
+    pPage.loadoutCaption = &plainLabel("LoadoutText", at, {460, 40}, {0, y}, SMALL_SIZE);
     pPage.loadoutCaption->setRichText(true);
 
     // The system in small: the sun, the planets along the strip, the band where air can be held, the first
@@ -191,8 +192,8 @@ void buildCustom(CarrousselChooseMission& pPage, engine::Transform& pCard)
         &marker("BandNear", strip.transform(), {20, -34}, engine::Color::hex(0x6FD67A));
     pPage.maxSolarSystemDistanceSlider = &marker("BandFar", strip.transform(), {20, -34}, engine::Color::hex(0x6FD67A));
     pPage.solarSystemDistanceSlider = &marker("FirstPlace", strip.transform(), {20, -20}, engine::Color::hex(0xFFE066));
-    pPage.minAthmoUA = &centredLabel("BandNearText", strip.transform(), {100, 26}, {-60, -58}, SMALL_SIZE);
-    pPage.maxAthmoUA = &centredLabel("BandFarText", strip.transform(), {100, 26}, {60, -58}, SMALL_SIZE);
+    pPage.minAthmoUA = &plainLabel("BandNearText", strip.transform(), {100, 26}, {-60, -58}, SMALL_SIZE);
+    pPage.maxAthmoUA = &plainLabel("BandFarText", strip.transform(), {100, 26}, {60, -58}, SMALL_SIZE);
     for (int i = 0; i < 4; ++i) {
         engine::Image& rival = picture("Rival " + std::to_string(i), strip.transform(), {34, 34}, {150 + 36.f * i, 36});
         if (const PrefabSO* art = PrefabSO::current()) {
@@ -200,7 +201,7 @@ void buildCustom(CarrousselChooseMission& pPage, engine::Transform& pCard)
         }
         pPage.listOfFactions.push_back(&rival);
     }
-    pPage.ascensionSolarSystemText = &centredLabel("AscensionLevel", strip.transform(), {60, 30}, {-205, 0}, TEXT_SIZE);
+    pPage.ascensionSolarSystemText = &plainLabel("AscensionLevel", strip.transform(), {60, 30}, {-205, 0}, TEXT_SIZE);
     custom.gameObject().setActive(false);
 }
 
@@ -239,8 +240,8 @@ void buildToggles(CarrousselChooseMission& pPage, engine::Transform& pRoot)
                 rect->stretch({-8, -8}, {-8, -8});
             }
         });
-        centredLabel("Name", toggle.transform(), {size.x + 20, 34}, {0, -size.y / 2 + 18}, 20,
-                     text("SCENARIO_NAME_" + std::string(Constants::toName(scenario))));
+        plainLabel("Name", toggle.transform(), {size.x + 20, 34}, {0, -size.y / 2 + 18}, 20)
+            .setText(text(LocalisationKeys::scenarioName(scenario)));
         toggle.setGroup(&group);
         toggle.setIsOnWithoutNotify(scenario == SCENARIO::RAPID);
         toggle.onValueChanged.add([&pPage, mode](bool pOn) {
@@ -314,7 +315,7 @@ void buildCard(CarrousselChooseMission& pPage, engine::Transform& pRoot)
     pPage.background = &card;
     engine::Transform& at = card.transform();
     const float top = CARD_HEIGHT / 2;
-    pPage.missionTitle = &centredLabel("Name", at, {CARD_WIDTH - 40, 60}, {0, top - 50}, TITLE_SIZE);
+    pPage.missionTitle = &plainLabel("Name", at, {CARD_WIDTH - 40, 60}, {0, top - 50}, TITLE_SIZE);
     pPage.planetNumberText = &figure("Planets", at, -150, top - 120, "TITLE_PLANETS");
     pPage.periodText = &figure("Days", at, 0, top - 120, "TITLE_DAY_LIMIT");
     pPage.factionNumberText = &figure("Rivals", at, 150, top - 120, "TITLE_RIVALS");
@@ -324,12 +325,12 @@ void buildCard(CarrousselChooseMission& pPage, engine::Transform& pRoot)
     engine::RectTransform& details = UiFactory::node("Details", at, {CARD_WIDTH - 20, 560});
     details.setAnchoredPosition({0, top - 660});
     engine::Transform& detail = details.transform();
-    pPage.packDescription = &centredLabel("Description", detail, {CARD_WIDTH - 50, 150}, {0, 200}, TEXT_SIZE);
+    pPage.packDescription = &plainLabel("Description", detail, {CARD_WIDTH - 50, 150}, {0, 200}, TEXT_SIZE);
     pPage.packDescription->setRichText(true);
     pPage.rankImage = &picture("Rank", detail, {90, 90}, {-150, 70});
-    pPage.turnTxt = &centredLabel("BestDays", detail, {160, 44}, {-40, 70}, VALUE_SIZE);
+    pPage.turnTxt = &plainLabel("BestDays", detail, {160, 44}, {-40, 70}, VALUE_SIZE);
     pPage.rankFactionImage = &picture("BestSpecies", detail, {90, 90}, {150, 70});
-    pPage.scoreTxt = &centredLabel("BestScore", detail, {300, 44}, {0, 70}, VALUE_SIZE);
+    pPage.scoreTxt = &plainLabel("BestScore", detail, {300, 44}, {0, 70}, VALUE_SIZE);
     engine::RectTransform& objectives = UiFactory::node("Objectives", detail, {440, 220});
     objectives.setAnchoredPosition({0, -120});
     auto& layout = objectives.gameObject().addComponent<engine::VerticalLayoutGroup>();

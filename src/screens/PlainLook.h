@@ -36,12 +36,13 @@ inline engine::Image& panel(const char* pName, engine::Transform& pParent, engin
     return image;
 }
 
-// A centred, wrapping label at a place of its parent.
-inline engine::Label& centredLabel(const std::string& pName, engine::Transform& pParent, engine::Vec2 pSize,
-                                   engine::Vec2 pAt, float pFontSize, const std::string& pText = "")
+// A label of the plain look: its text wrapped and aligned in its box, the box placed at pAt.
+inline engine::Label& plainLabel(std::string pName, engine::Transform& pParent, engine::Vec2 pSize, engine::Vec2 pAt,
+                                 float pFontSize,
+                                 engine::HorizontalAlignment pAlign = engine::HorizontalAlignment::CENTER)
 {
-    engine::Label& made = engine::UiFactory::label(pName, pParent, pSize, pText, pFontSize);
-    made.setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::MIDDLE);
+    engine::Label& made = engine::UiFactory::label(std::move(pName), pParent, pSize, "", pFontSize);
+    made.setAlignment(pAlign, engine::VerticalAlignment::MIDDLE);
     made.setWrap(true);
     made.rectTransform().setAnchoredPosition(pAt);
     return made;
