@@ -7,6 +7,7 @@
 #include "hud/ScreenManager.h"
 #include "map/InterestPointView.h"
 #include "map/MiniPlanet.h"
+#include "map/MissileView.h"
 #include "map/SolarSystemUI.h"
 #include "map/SolarSystemView.h"
 #include "model/Faction.h"
@@ -130,6 +131,32 @@ TEST_F(MapRunTest, TheMapItsPanelsAndTheAttackModeAsThePlayerSeesThem)
     SolarSystemUI::Instance->displayAttackMode(true);
     frames(40);
     EXPECT_TRUE(shot("map_attack"));
+}
+
+// Attack mode in the middle of a fight: the three kinds of shot rising from the colony and homing on the faction
+// planet, with a first blast where one has burst.
+TEST_F(MapRunTest, TheAttackModeWithShotsInFlightAndABlast)
+{
+    scenerun::SdlGameSession run(mFolder, 5);
+    ASSERT_TRUE(run.started());
+    furnish();
+    openMap();
+    ASSERT_TRUE(map().Select(*map().getMiniPlanet(theirs())));
+    frames(20);
+    SolarSystemUI::Instance->displayAttackMode(true);
+    frames(30);
+    MiniPlanet& colony = *map().getMiniPlanet(home());
+    MiniPlanet& target = *map().getMiniPlanet(theirs());
+    map().Attack(colony, target, Constants::PROJECTILE_TYPES::CANONBALL, 2, 0);
+    map().Attack(colony, target, Constants::PROJECTILE_TYPES::MISSILE, 2, 0.2f);
+    map().Attack(colony, target, Constants::PROJECTILE_TYPES::LASER, 2, 0.4f);
+    frames(60);
+    ASSERT_GE(map().ListOfMissile().size(), 4u);
+    map().ListOfMissile().front()->explode();
+    frames(8);
+    EXPECT_FALSE(map().ListOfMissile().empty());
+    EXPECT_TRUE(map().isDuringAttack());
+    EXPECT_TRUE(shot("map_attack_shots"));
 }
 
 // The visit: the map opened (the bottom bar's map button stands in as a call on frame ZOOM_OUT), seen wide, a drag
