@@ -79,6 +79,7 @@ void MissileView::build(engine::GameObject& pObject, Constants::PROJECTILE_TYPES
     if (names) {
         sprite.setSprite(engine::Sprite{.name = names->projectileSpriteOf(pType)});
     }
+    graph.transform().setLocalScale({PICTURE_SCALE, PICTURE_SCALE, 1});
 }
 
 void MissileView::awake()
@@ -203,6 +204,7 @@ void MissileView::explode()
     if (names && transform().parent()) {
         engine::GameObject& blast = engine::GameObject::create("MissileExplosion", transform().parent());
         blast.transform().setPosition(transform().position());
+        blast.transform().setLocalScale({PICTURE_SCALE, PICTURE_SCALE, 1});
         blast.addComponent<engine::SpriteRenderer>(engine::Sprite{.name = names->projectileExplosionOf(projectileType)})
             .setSortingOrder(14);
         engine::destroy(blast, EXPLOSION_SECONDS);

@@ -30,6 +30,9 @@ public:
     static constexpr float MAX_ROTATION_SPEED = 20;
     static constexpr float THRUST = 0.07f;
     static constexpr float EXPLOSION_SECONDS = 10;
+    // The shots and blasts are drawn small beside the planets; shown larger so that they read on a phone at the
+    // map's zoom.
+    static constexpr float PICTURE_SCALE = 2.2f;
 
     // Builds the template of that kind on pObject, with the settings of PrefabSO.
     static void build(engine::GameObject& pObject, Constants::PROJECTILE_TYPES pType);

@@ -51,8 +51,8 @@ constexpr float TITLE = 30;
 constexpr float PANEL_GAP = 60;
 // At war the panel keeps its name, life and shield only.
 constexpr float WAR_PANEL_HEIGHT = 290;
-constexpr engine::Vec2 WEAPON_PANEL_SIZE{440, 300};
-constexpr float WEAPON_PANEL_GAP = 150;
+constexpr engine::Vec2 WEAPON_PANEL_SIZE{440, 270};
+constexpr float WEAPON_PANEL_GAP = 20;
 constexpr engine::Vec2 SIGHT_SIZE{160, 160};
 
 std::string text(std::string_view pKey)

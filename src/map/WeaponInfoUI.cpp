@@ -77,14 +77,14 @@ WeaponInfoUI& WeaponInfoUI::build(engine::GameObject& pObject)
                            ui.missileResourcesNumberText);
     ui.laserGroup = &row("Laser", in, -40 - 2 * ROW_GAP, texts.getString("LASER_1"), ui.laserNumberText,
                          ui.laserResourcesNumberText);
-    ui.infoTxt = &engine::UiFactory::label("Info", in, {400, 60}, "", 20);
+    ui.infoTxt = &engine::UiFactory::label("Info", in, {400, 44}, "", 20);
     ui.infoTxt->setWrap(true);
     ui.infoTxt->rectTransform().setAnchors({0.5f, 1}, {0.5f, 1});
-    ui.infoTxt->rectTransform().setAnchoredPosition({0, -40 - 3 * ROW_GAP - 10});
+    ui.infoTxt->rectTransform().setAnchoredPosition({0, -40 - 3 * ROW_GAP + 12});
     ui.attackButton = &engine::UiFactory::button("AttackTotal", in, {220, 64}, texts.getString("attack_total"), TEXT);
     auto& rect = *ui.attackButton->gameObject().getComponent<engine::RectTransform>();
     rect.setAnchors({0.5f, 0}, {0.5f, 0});
-    rect.setAnchoredPosition({0, 52});
+    rect.setAnchoredPosition({0, 46});
     ui.attackButton->onClick.add([&ui] { ui.AttackTotal(); });
     return ui;
 }

@@ -2,6 +2,7 @@
 // asteroids, the panels of a colony and of a faction planet, the attack mode; and a player's visit to the map
 // recorded and replayed to the very same frames.
 
+#include "data/GoogleSheetDatabase.h"
 #include "game/GameManager.h"
 #include "game/InterestPoint.h"
 #include "hud/ScreenManager.h"
@@ -10,9 +11,11 @@
 #include "map/MissileView.h"
 #include "map/SolarSystemUI.h"
 #include "map/SolarSystemView.h"
+#include "model/ArtificialStructure.h"
 #include "model/Faction.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
+#include "model/Slot.h"
 #include "model/SolarSystem.h"
 #include "planet/MainCamera.h"
 #include "planet/PlanetView.h"
@@ -29,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -140,6 +144,22 @@ TEST_F(MapRunTest, TheAttackModeWithShotsInFlightAndABlast)
     scenerun::SdlGameSession run(mFolder, 5);
     ASSERT_TRUE(run.started());
     furnish();
+    // Weapons of the three kinds on the colony, with their power, and ammunition short for the missiles.
+    using NAMES = Constants::STRUCTURE_NAMES;
+    for (const NAMES name : {NAMES::BASIC_ENERGY, NAMES::BASIC_ENERGY, NAMES::BASIC_ENERGY, NAMES::BASIC_ENERGY,
+                             NAMES::BASIC_ENERGY, NAMES::CANON, NAMES::MISSILE, NAMES::MISSILE, NAMES::LASER}) {
+        const auto free = std::ranges::find_if(home().slots, [](const auto& pSlot) { return !pSlot->hasStructure(); });
+        ASSERT_NE(free, home().slots.end());
+        auto made =
+            std::make_unique<ArtificialStructure>(GoogleSheetDatabase::Instance->getStructure(name, 1), free->get());
+        ArtificialStructure& building = *made;
+        (*free)->addStructure(std::move(made));
+        building.construct();
+    }
+    ASSERT_EQ(home().getNumberOfStructure(NAMES::MISSILE), 2) << "the colony's weapons are powered";
+    game().allResources.addResource(Resource(Constants::RESOURCE_TYPES::EXPLOSIVE, 4));
+    game().allResources.addResource(Resource(Constants::RESOURCE_TYPES::MISSILE, 1));
+    game().allResources.addResource(Resource(Constants::RESOURCE_TYPES::PROB, 2));
     openMap();
     ASSERT_TRUE(map().Select(*map().getMiniPlanet(theirs())));
     frames(20);
