@@ -29,6 +29,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -109,8 +110,8 @@ bool startScene(bool pCrowded, const char* pDriver, const std::filesystem::path&
     return true;
 }
 
-// Whether SDL draws with that renderer here: opengl needs a display.
-bool driverWorks(const char* pDriver)
+// Whether SDL draws with that renderer here: opengl needs a display. Asked once a renderer.
+bool probeDriver(const char* pDriver)
 {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return false;
@@ -128,6 +129,13 @@ bool driverWorks(const char* pDriver)
     }
     SDL_Quit();
     return found;
+}
+
+bool driverWorks(const char* pDriver)
+{
+    static std::map<std::string, bool, std::less<>> known;
+    const auto found = known.find(pDriver);
+    return found != known.end() ? found->second : known.emplace(pDriver, probeDriver(pDriver)).first->second;
 }
 
 void frame(benchmark::State& pState, bool pCrowded, const char* pDriver)
