@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
 #include "platform/io/SvgHeader.h"
+#include "platform/render/DownloadedPictures.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -129,12 +130,30 @@ int SvgTextureCache::stepFor(float pScale)
     return std::clamp(step, MIN_STEP, MAX_STEP);
 }
 
+void SvgTextureCache::learnMaxTextureSize()
+{
+    if (mMaxTextureSize == 0 && mRenderer) {
+        SDL_RendererInfo info;
+        mMaxTextureSize = SDL_GetRendererInfo(mRenderer, &info) == 0 && info.max_texture_width > 0
+                              ? std::min({info.max_texture_width, info.max_texture_height, MAX_TEXTURE_SIDE})
+                              : MAX_TEXTURE_SIDE;
+    }
+}
+
 SvgTextureCache::Declared& SvgTextureCache::declared(std::string_view pAsset)
 {
     if (const auto found = mDeclared.find(pAsset); found != mDeclared.end()) {
         return found->second;
     }
     Declared& size = mDeclared.emplace(std::string(pAsset), Declared{}).first->second;
+    // Bytes that arrived while the game runs are no SVG: their size is the one they decode to.
+    if (DownloadedPictures::bytesOf(pAsset)) {
+        size.drawable = true;
+        const Entry& natural = load(pAsset, NATURAL, TextureVariant::Picture, size);
+        size.width = natural.naturalWidth;
+        size.height = natural.naturalHeight;
+        return size;
+    }
     if (const auto header = readSprite(Assets::path(pAsset).string(), nullptr)) {
         size = {header->width, header->height, true};
     }
@@ -159,12 +178,7 @@ const SvgTextureCache::Entry& SvgTextureCache::texture(std::string_view pAsset, 
     if (!size.drawable) {
         return mNone;
     }
-    if (mMaxTextureSize == 0 && mRenderer) {
-        SDL_RendererInfo info;
-        mMaxTextureSize = SDL_GetRendererInfo(mRenderer, &info) == 0 && info.max_texture_width > 0
-                              ? std::min({info.max_texture_width, info.max_texture_height, MAX_TEXTURE_SIDE})
-                              : MAX_TEXTURE_SIDE;
-    }
+    learnMaxTextureSize();
     int step = stepFor(pScale);
     // Past the largest texture a larger step would only make the same texture again.
     while (step > NATURAL && std::ldexp(std::max(size.width, size.height), step) > mMaxTextureSize) {
@@ -188,6 +202,13 @@ const SvgTextureCache::Entry& SvgTextureCache::load(std::string_view pAsset, int
     if (!mRenderer) {
         Log::error("cannot draw " + std::string(pAsset) + ": no renderer");
         return entry;
+    }
+    learnMaxTextureSize();
+    if (const std::string* downloaded = DownloadedPictures::bytesOf(pAsset)) {
+        const bool isNatural = pStep == NATURAL && pVariant == TextureVariant::Picture;
+        const Entry& made = loadDownloaded(entry, pAsset, *downloaded, isNatural, pVariant);
+        pSize.drawable = made.texture != nullptr;
+        return made;
     }
     const std::string file = Assets::path(pAsset).string();
     // The size comes from the header, so that no texture is ever made at a size the file merely claims, and the
@@ -222,6 +243,47 @@ const SvgTextureCache::Entry& SvgTextureCache::load(std::string_view pAsset, int
         }
         return entry;
     }
+    const Entry& made = finish(entry, surface, file, pVariant);
+    pSize.drawable = made.texture != nullptr;
+    return made;
+}
+
+const SvgTextureCache::Entry& SvgTextureCache::loadDownloaded(Entry& pEntry, std::string_view pAsset,
+                                                              const std::string& pBytes, bool pIsNatural,
+                                                              TextureVariant pVariant)
+{
+    const std::string file(pAsset);
+    SDL_RWops* source = SDL_RWFromConstMem(pBytes.data(), static_cast<int>(pBytes.size()));
+    // Bytes from outside the game: only the two formats of a list's icons are decoded.
+    if (!source || !(IMG_isPNG(source) || IMG_isJPG(source))) {
+        if (source) {
+            SDL_RWclose(source);
+        }
+        Log::error("cannot draw the picture " + file + ": it is neither PNG nor JPEG");
+        return pEntry;
+    }
+    SDL_Surface* surface = IMG_Load_RW(source, 1);
+    if (!surface || surface->w <= 0 || surface->h <= 0 || surface->w > DownloadedPictures::MAX_SIDE ||
+        surface->h > DownloadedPictures::MAX_SIDE) {
+        Log::error("cannot draw the picture " + file + ": " + (surface ? "its size is out of bounds" : IMG_GetError()));
+        if (surface) {
+            SDL_FreeSurface(surface);
+        }
+        return pEntry;
+    }
+    if (pIsNatural) {
+        pEntry.naturalWidth = surface->w;
+        pEntry.naturalHeight = surface->h;
+    }
+    return finish(pEntry, surface, file, pVariant);
+}
+
+const SvgTextureCache::Entry& SvgTextureCache::finish(Entry& pEntry, SDL_Surface* pSurface, const std::string& pFile,
+                                                      TextureVariant pVariant)
+{
+    Entry& entry = pEntry;
+    SDL_Surface* surface = pSurface;
+    const std::string& file = pFile;
     // The rasteriser rounds up: a pixel past the bound is cut off.
     if (surface->w > mMaxTextureSize || surface->h > mMaxTextureSize) {
         surface = clipped(surface, mMaxTextureSize);
@@ -248,7 +310,6 @@ const SvgTextureCache::Entry& SvgTextureCache::load(std::string_view pAsset, int
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     ++mRasterised;
-    pSize.drawable = true;
     return entry;
 }
 
