@@ -39,10 +39,6 @@ class Slider;
 
 class InfoUI : public engine::Component {
 public:
-    // Until the panel is whole (its ship page, blocks and crates), the slot menu also lets the player out of a built
-    // slot's focus by Escape and a tap away; once it is, Escape goes back one level and the close button leaves.
-    static constexpr bool HAS_CLOSE_BUTTON = false;
-
     enum class BUTTON_INFO_INDEX { INFO = 0, UPGRADE = 1, SELL = 2 };
     static constexpr int WORKER_ROWS = 3;
     static constexpr float OPEN_SECONDS = 0.5f;

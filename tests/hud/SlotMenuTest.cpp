@@ -9,6 +9,9 @@
 #include "model/NaturalStructure.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/InfoUI.h"
+#include "support/SceneDriver.h"
 
 #include <cmath>
 #include <functional>
@@ -198,9 +201,9 @@ TEST_F(SlotMenuTest, EscapeGoesBackFromAFocusedSlotAndClosesTheBuildMenu)
     EXPECT_EQ(control().ControlState(), STATE::NORMAL);
 }
 
-TEST_F(SlotMenuTest, ABuiltSlotsFocusIsLeftByEscapeOrATapAwayAndKeptByATapOnTheSlot)
+TEST_F(SlotMenuTest, ABuiltSlotsFocusIsLeftByThePanelsCloseAndKeptByEscapeAndTaps)
 {
-    // A deposit: its focus opens the structure panel, which has no close of its own yet.
+    // A deposit: its focus opens the structure panel, whose close is the way out.
     int deposit = -1;
     for (const auto& slot : planet().slots) {
         if (slot->isVisibleByPlayer && dynamic_cast<const NaturalStructure*>(slot->structure.get())) {
@@ -226,20 +229,27 @@ TEST_F(SlotMenuTest, ABuiltSlotsFocusIsLeftByEscapeOrATapAwayAndKeptByATapOnTheS
         bool leaves;
     };
     const Case cases[] = {
-        {"Escape",
+        {"Escape goes back one level, to the same panel",
          [] {
              key(engine::InputEvent::Type::KeyDown, engine::Key::Back);
              frame();
              key(engine::InputEvent::Type::KeyUp, engine::Key::Back);
          },
-         true},
+         false},
         {"a tap on empty space",
          [&] {
              tapAt({40, 160});
          },
-         true},
-        {"a tap on the next slot", [&] { tapAt(onScreen(slotView(neighbour))); }, true},
+         false},
+        {"a tap on the next slot", [&] { tapAt(onScreen(slotView(neighbour))); }, false},
         {"a tap on the focused slot", [&] { tapAt(onScreen(slotView(deposit))); }, false},
+        {"the panel's close",
+         [] {
+             engine::Transform* close = ScreenUI::Instance->infoUI->transform().find("Close");
+             ASSERT_NE(close, nullptr);
+             driver::SceneDriver::tap(*close->gameObject().getComponent<engine::RectTransform>());
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,6 +265,7 @@ TEST_F(SlotMenuTest, ABuiltSlotsFocusIsLeftByEscapeOrATapAwayAndKeptByATapOnTheS
         if (!c.leaves) {
             EXPECT_EQ(control().ControlState(), STATE::SLOT_FOCUS);
             EXPECT_TRUE(ScreenUI::Instance->isDisplayingInfo());
+            EXPECT_TRUE(ScreenUI::Instance->infoUI->gameObject().activeSelf()) << "the panel and its close are up";
             EXPECT_EQ(menu().CurrentSlotView(), &slotView(deposit));
             menu().hideMenu();
             settle();
