@@ -25,6 +25,7 @@
 #include "model/Slot.h"
 #include "model/Structure.h"
 #include "planet/CivView.h"
+#include "planet/ControleManager.h"
 #include "planet/PlanetView.h"
 #include "planet/SlotView.h"
 #include "planet/SpaceShipView.h"
@@ -38,6 +39,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "screens/ButtonInfoUI.h"
+#include "screens/StarshipInfoUI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -205,10 +207,18 @@ void InfoUI::closeIfShowing(const Structure* pStructure)
     if (!pStructure || pStructure != structure) {
         return;
     }
+    const Slot* slot = pStructure->parentSlot;
     if (ScreenUI::Instance && ScreenUI::Instance->infoUI == this) {
         ScreenUI::Instance->CloseInfoUI();
     } else {
         Close();
+    }
+    // A built slot's focus is left through the panel: without it the player would have nothing to tap.
+    SlotView* focused = currentSlotView();
+    const ControleManager* control = ControleManager::Instance;
+    if (focused && slot && focused->SlotModel() == slot && control &&
+        control->ControlState() == ControleManager::CONTROL_STATE::SLOT_FOCUS) {
+        PlanetView::Instance->slotMenu->hideMenu();
     }
 }
 
@@ -275,6 +285,7 @@ void InfoUI::updateInfo()
     show(duringConstructionTransform, !built);
     show(content, built);
     show(UpgradeInfoTransform, upgradeMode);
+    show(starshipInfoUI, s.getName() == Constants::STRUCTURE_NAMES::SHIP && !upgradeMode);
     show(nbRecipeText, false);
     show(upgradePriceText, false);
     show(recipeView, false);

@@ -1,10 +1,9 @@
 #pragma once
-// The structure panel that slides up over the planet screen on a tapped building or deposit, at its least: it
-// has no ship page and no sign-board field yet. It describes the structure
-// (name, description, the figures it adds to the planet, its production and workers, its recipes, what it
-// produced so far, what removing it costs and gives back, the biome of its slot), compares each figure with the next
-// level in its upgrade tab, and carries the structure's actions: remove, upgrade, build, force a production, free a
-// worker.
+// The structure panel that slides up over the planet screen on a tapped building or deposit; it has no sign-board
+// field yet. It describes the structure (name, description, the figures it adds to the planet, its production and
+// workers, its recipes, what it produced so far, what removing it costs and gives back, the biome of its slot, a
+// starship's page), compares each figure with the next level in its upgrade tab, and carries the structure's
+// actions: remove, upgrade, build, force a production, free a worker.
 
 #include "data/StructureSO.h"
 #include "model/Subscription.h"
@@ -25,6 +24,7 @@ class ResourceGauge;
 class Planet;
 class Resource;
 class SlotView;
+class StarshipInfoUI;
 class Structure;
 
 namespace engine {
@@ -85,6 +85,7 @@ public:
     std::array<engine::Button*, WORKER_ROWS> freeCivButton{};
     engine::Button* forceProductionButton = nullptr;
     RecipeView* recipeView = nullptr;
+    StarshipInfoUI* starshipInfoUI = nullptr;
     CamembertGauge* resourcesStateInSlot = nullptr;
     engine::Label* slotTypeText = nullptr;
     engine::Button* encyclopediaButton = nullptr;

@@ -21,6 +21,7 @@
 #include "screens/ButtonInfoUI.h"
 #include "screens/InfoUI.h"
 #include "screens/PlainLook.h"
+#include "screens/StarshipInfoUI.h"
 
 #include <string>
 
@@ -197,6 +198,10 @@ InfoUI& InfoUIScene::build(engine::Transform& pOverlay)
             }
         });
     }
+
+    engine::RectTransform& ship = UiFactory::node("StarshipInfo", infoBlock.transform(), {PANEL_SIZE.x, 240});
+    at(ship, {0, -200});
+    info.starshipInfoUI = &ship.gameObject().addComponent<StarshipInfoUI>();
 
     // In the upgrade preview the price and the button take the recipes' place.
     engine::GameObject& upgrade = block("UpgradeInfo", infoBlock.transform());

@@ -11,6 +11,7 @@
 #include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
 #include "model/DelegatesAndEvents.h"
+#include "model/NaturalStructure.h"
 #include "planet/SlotViewFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Slider.h"
 #include "ports/ScreensPort.h"
 #include "screens/ButtonInfoUI.h"
+#include "screens/StarshipInfoUI.h"
 
 #include <gtest/gtest.h>
 
@@ -94,25 +96,45 @@ TEST_F(InfoUITest, PeriodsReadInSecondsToOneDecimalWithHalvesToEven)
     EXPECT_EQ(InfoUI::secondsOf(n - n * ((d - p) / d)), "2.2");
 }
 
-TEST_F(InfoUITest, TheRefundLineTellsWhatARemovalGivesBackOnlyWithRecycling)
+TEST_F(InfoUITest, TheRefundLineTellsWhatARemovalGivesBackOnlyWithRecyclingAndAnEmptyListNeedsNothing)
 {
     const int farm = build(SN::BASIC_FARM, true);
     const int forest = depositSlot(SN::NAT_FOREST);
     ASSERT_GE(forest, 0);
+    auto& deposit = dynamic_cast<NaturalStructure&>(*slot(forest).structure);
+    ASSERT_FALSE(deposit.getResourcesWhenDestroyed().empty());
+    const std::vector<Resource> held = deposit.listOfExternalResources;
     AllResourcesText& refund = *panel().destructPriceText;
-
-    panel().Open(*slot(farm).structure);
-    EXPECT_EQ(refund.getText(), text("no_resource_needed")) << "a building gives nothing back without research";
-    panel().Open(*slot(forest).structure);
-    EXPECT_EQ(refund.getText(), text("destruct_message_no_research")) << "a deposit would, with the research";
-
-    game().AcquiredFreeResearch(Constants::RESEARCH_TYPES::RECYCLING);
-    for (const int index : {farm, forest}) {
-        panel().Open(*slot(index).structure);
-        EXPECT_NE(refund.getText(), text("no_resource_needed"));
-        EXPECT_NE(refund.getText(), text("destruct_message_no_research"));
-        EXPECT_NE(refund.getText().find("ENCYCLOPEDIA-RESOURCES-"), std::string::npos) << "the list itself";
+    const std::string list = "ENCYCLOPEDIA-RESOURCES-";
+    struct Case {
+        const char* name;
+        bool recycling;
+        int slot;
+        bool emptied;
+        std::string shows;
+    };
+    const Case cases[] = {
+        {"a building without research gives nothing back", false, farm, false, text("no_resource_needed")},
+        {"a deposit would, with the research", false, forest, false, text("destruct_message_no_research")},
+        {"with the research, the building's list", true, farm, false, list},
+        {"with the research, the deposit's list", true, forest, false, list},
+        {"with the research, an emptied deposit needs nothing", true, forest, true, text("no_resource_needed")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.recycling) {
+            game().AcquiredFreeResearch(Constants::RESEARCH_TYPES::RECYCLING);
+        }
+        deposit.listOfExternalResources = c.emptied ? std::vector<Resource>{} : held;
+        panel().Open(*slot(c.slot).structure);
+        EXPECT_TRUE(shown(&refund));
+        if (c.shows == list) {
+            EXPECT_NE(refund.getText().find(list), std::string::npos) << "the list itself: " << refund.getText();
+        } else {
+            EXPECT_EQ(refund.getText(), c.shows);
+        }
     }
+    deposit.listOfExternalResources = held;
 }
 
 TEST_F(InfoUITest, EachWorkerFillsOneRowAndItsFreeButtonSendsItBackToThePlanet)
@@ -136,6 +158,18 @@ TEST_F(InfoUITest, EachWorkerFillsOneRowAndItsFreeButtonSendsItBackToThePlanet)
 
     panel().RemoveACiv(civView(second));
     EXPECT_EQ(second.ParentSlot(), nullptr) << "freeing a free civ does nothing";
+    EXPECT_EQ(first.ParentSlot(), &slot(farm));
+
+    const int big = build(SN::BASIC_FARM, true, 3);
+    for (int i = 0; i < InfoUI::WORKER_ROWS; ++i) {
+        seat(big);
+    }
+    ASSERT_EQ(slot(big).listOfAffectedCiv.size(), 3U);
+    panel().Open(*slot(big).structure);
+    for (std::size_t i = 0; i < InfoUI::WORKER_ROWS; ++i) {
+        EXPECT_TRUE(row(i).activeSelf()) << "row " << i;
+        EXPECT_TRUE(shown(panel().freeCivButton[i]));
+    }
 }
 
 TEST_F(InfoUITest, TheUpgradeTabShowsOnlyAnAccessibleNextLevelAndIsInactiveOnASite)
@@ -198,6 +232,39 @@ TEST_F(InfoUITest, ThePreviewComparesWithTheNextLevelAndAPollutingLevelNeverShow
     EXPECT_EQ(panel().nbPolutionReduceText->text(), "<color=#55CC55>-3</color>");
 }
 
+TEST_F(InfoUITest, OnAPlanetShortOfEnergyOnlyASwitchedOffBuildingShowsItsCostRed)
+{
+    const int mine = build(SN::BASIC_MINE, true, 2);
+    Structure& structure = *slot(mine).structure;
+    ASSERT_GT(structure.getEnergieCost(), 0);
+    planet().nbEnergie = planet().getNbEnergieCapacityWithBonus();
+    ASSERT_FALSE(planet().HasEnoughEnergieForStructure(structure));
+    const std::string cost = text("energy_cost") + " " + std::to_string(structure.getEnergieCost());
+    structure.Activate(true);
+    panel().Open(structure);
+    EXPECT_EQ(panel().energieText->text(), InfoUI::ColorNormal(cost)) << "it runs: the planet pays it";
+    structure.Activate(false);
+    panel().updateInfo();
+    EXPECT_EQ(panel().energieText->text(), panel().ColorForNotEnought(cost));
+}
+
+TEST_F(InfoUITest, AStarshipsPageShowsOutsideTheUpgradePreviewOnly)
+{
+    game().setAscensionLevel(8);
+    const int ship = build(SN::SHIP, true);
+    const int house = build(SN::HOUSE, true);
+    ASSERT_NE(panel().starshipInfoUI, nullptr);
+    focus(ship);
+    EXPECT_TRUE(shown(panel().starshipInfoUI));
+    ASSERT_TRUE(shown(&tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE)));
+    panel().displayUpgradeInfo(tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE));
+    EXPECT_FALSE(shown(panel().starshipInfoUI)) << "the preview hides it";
+    tab(InfoUI::BUTTON_INFO_INDEX::INFO).Action();
+    EXPECT_TRUE(shown(panel().starshipInfoUI));
+    panel().Open(*slot(house).structure);
+    EXPECT_FALSE(shown(panel().starshipInfoUI)) << "a house has none";
+}
+
 TEST_F(InfoUITest, ARemovalIsPaidInExplosivesFirstThenEmptiesTheSlotAndClosesPanelAndMenu)
 {
     const int house = build(SN::HOUSE, true, 3);
@@ -219,6 +286,22 @@ TEST_F(InfoUITest, ARemovalIsPaidInExplosivesFirstThenEmptiesTheSlotAndClosesPan
     EXPECT_FALSE(menu().isOpen());
     seconds(1);
     EXPECT_EQ(control().ControlState(), STATE::NORMAL);
+
+    // Free at level 1: it costs nothing and the civs working there die with it.
+    const int farm = build(SN::BASIC_FARM, true);
+    const Civ* workers[] = {&seat(farm), &seat(farm)};
+    const std::size_t civs = planet().listOfCiv.size();
+    focus(farm);
+    EXPECT_EQ(panel().costPriceText->getText(), text("free"));
+    stock().addPrimaryResource(static_cast<int>(RES::EXPLOSIVE), -stock().getResourceQuantity(RES::EXPLOSIVE), false);
+    panel().RemoveStructure();
+    EXPECT_FALSE(slot(farm).hasStructure());
+    EXPECT_EQ(planet().listOfCiv.size(), civs - 2) << "both workers died";
+    for (const Civ* civ : workers) {
+        EXPECT_TRUE(std::ranges::none_of(planet().listOfCiv, [civ](const auto& pCiv) { return pCiv.get() == civ; }));
+    }
+    EXPECT_FALSE(panel().isOpen());
+    EXPECT_FALSE(menu().isOpen());
 }
 
 TEST_F(InfoUITest, AnUpgradeFromThePanelPaysRaisesTheLevelAndClosesIt)
@@ -231,7 +314,14 @@ TEST_F(InfoUITest, AnUpgradeFromThePanelPaysRaisesTheLevelAndClosesIt)
     }
     focus(house);
     const int before = stockTotal();
+    const int oldScore = slot(house).structure->getScoreValue();
+    ASSERT_GT(oldScore, 0);
+    std::vector<std::string> scores;
+    const Subscription watch = DelegatesAndEvents::onUpgradeStructure.subscribe(
+        [&scores, house](Structure&) { scores.push_back(slotView(house).scoreText->text()); });
     panel().upgradeStructure();
+    ASSERT_FALSE(scores.empty());
+    EXPECT_EQ(scores.front(), SlotView::pointsText(-oldScore)) << "the old level's score taken away first";
     EXPECT_EQ(slot(house).structure->getLevel(), 2);
     EXPECT_LT(stockTotal(), before);
     EXPECT_FALSE(panel().isOpen());
@@ -293,6 +383,9 @@ TEST_F(InfoUITest, ThePanelClosesFirstWhenItsStructureLeavesTheSlotOrItsPlanetIs
     slot(farm).removeStructure();
     EXPECT_FALSE(panel().isOpen());
     EXPECT_FALSE(ScreenUI::Instance->isDisplayingInfo());
+    seconds(1);
+    EXPECT_EQ(control().ControlState(), STATE::NORMAL) << "the focus went with its panel";
+    EXPECT_FALSE(menu().isOpen());
 
     const int house = build(SN::HOUSE, true);
     panel().Open(*slot(house).structure);
