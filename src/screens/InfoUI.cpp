@@ -346,7 +346,8 @@ void InfoUI::refreshProduction(const StructureSO::ArtificialStructureStruct& pRo
             if (ncpProductionBonusText[i] && !prefs.empty()) {
                 const Resource& pref = prefs.front();
                 const float bonus = civ.getPercentCritical() * static_cast<float>(pref.Quantity());
-                ncpProductionBonusText[i]->displayResourcePlusText("+" + AllResourcesText::averageNumber(bonus) + "%",
+                // A blank between the share and the resource: "+40% 4" and not "+40%4".
+                ncpProductionBonusText[i]->displayResourcePlusText("+" + AllResourcesText::averageNumber(bonus) + "% ",
                                                                    &pref);
             }
         }

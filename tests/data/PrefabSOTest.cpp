@@ -290,6 +290,8 @@ TEST_F(PrefabSOTest, EveryBlockIsRefusedWhenItNamesAPictureNotShipped)
         {"ring menus", "menuHomeResourceIcon"},
         {"hud", "popupPanel"},
         {"hud", "trendDown"},
+        {"structure panel", "infoPanel"},
+        {"structure panel", "infoTabs"},
         {"map", "miniPlanet"},
         {"map", "asteroidExplosion"},
     };

@@ -5,6 +5,8 @@
 #include "screens/InfoUI.h"
 #include "data/GoogleSheetDatabase.h"
 #include "data/LocalisationDatabase.h"
+#include "data/ScriptableObjectManager.h"
+#include "data/TextDataSO.h"
 #include "game/GameManager.h"
 #include "hud/AllResourcesText.h"
 #include "hud/ResourceGauge.h"
@@ -85,6 +87,22 @@ TEST_F(InfoUITest, AFigureLineShowsTheNextLevelOnlyWhereThePreviewImprovesItAndR
     }
 }
 
+TEST_F(InfoUITest, EveryTextThePanelWritesIsThereInFourLanguages)
+{
+    const TextDataSO& table = *ScriptableObjectManager::Instance->textDataSo;
+    for (const char* key :
+         {"resource_history", "free", "production", "energy_cost", "room", "score", "pollution_produce", "recipe",
+          "GENERATE", "TRANSFORM", "lvl", "more_info", "no_resource_needed", "destruct_message_no_research",
+          "free_worker", "tab_info", "tab_upgrade", "tab_remove"}) {
+        SCOPED_TRACE(key);
+        const TextDataSO::LanguageStruct* row = table.find(key);
+        ASSERT_NE(row, nullptr);
+        for (const std::string* language : {&row->en, &row->fr, &row->ru, &row->es}) {
+            EXPECT_FALSE(language->empty());
+        }
+    }
+}
+
 TEST_F(InfoUITest, PeriodsReadInSecondsToOneDecimalWithHalvesToEven)
 {
     EXPECT_EQ(InfoUI::secondsOf(45), "4.5");
@@ -150,6 +168,12 @@ TEST_F(InfoUITest, EachWorkerFillsOneRowAndItsFreeButtonSendsItBackToThePlanet)
     EXPECT_TRUE(row(0).activeSelf());
     EXPECT_TRUE(row(1).activeSelf());
     EXPECT_FALSE(row(2).activeSelf());
+    const Resource& liked = first.getPrefResource().front();
+    const float share = first.getPercentCritical() * static_cast<float>(liked.Quantity());
+    EXPECT_EQ(panel().ncpProductionBonusText[0]->getText(),
+              "+" + AllResourcesText::averageNumber(share) + "% " +
+                  panel().ncpProductionBonusText[0]->getStringFromResource(&liked))
+        << "the civ's bonus on what it likes";
 
     panel().freeCivButton[1]->onClick.invoke();
     EXPECT_EQ(second.ParentSlot(), nullptr) << "the second row's civ is free";
