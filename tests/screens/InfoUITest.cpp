@@ -213,6 +213,9 @@ TEST_F(InfoUITest, TheUpgradeTabShowsOnlyAnAccessibleNextLevelAndIsInactiveOnASi
     EXPECT_TRUE(shown(&tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE)));
     EXPECT_EQ(tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE).look(), LOOK::INACTIVE);
     EXPECT_FALSE(tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE).button->interactable());
+    ASSERT_EQ(table().infoTabs.size(), 3U);
+    EXPECT_EQ(tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE).image->sprite().name, table().infoTabs[2]) << "the greyed tab";
+    EXPECT_EQ(tab(InfoUI::BUTTON_INFO_INDEX::INFO).image->sprite().name, table().infoTabs[1]) << "the chosen tab";
 
     const int last = build(SN::HOUSE, true, 3);
     panel().Open(*slot(last).structure);
