@@ -146,7 +146,11 @@ void SlotMenu::update()
     }
     if (control->ControlState() == ControleManager::CONTROL_STATE::SLOT_FOCUS) {
         BackKey::take();
-        Back();
+        // Topmost first: a list open over the panel closes before the ring goes back.
+        InfoUI* panel = ScreenUI::Instance ? ScreenUI::Instance->infoUI : nullptr;
+        if (!panel || !panel->closeTopmost()) {
+            Back();
+        }
     } else if (control->ControlState() == ControleManager::CONTROL_STATE::BUILD_MENU) {
         BackKey::take();
         hideMenu();

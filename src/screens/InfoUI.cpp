@@ -34,6 +34,7 @@
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -808,4 +809,14 @@ void InfoUI::closeFromButton()
     } else if (ScreenUI::Instance) {
         ScreenUI::Instance->CloseInfoUI();
     }
+}
+
+bool InfoUI::closeTopmost()
+{
+    engine::Dropdown* list = recipeView ? recipeView->dropDownRecip : nullptr;
+    if (!isOpen() || !list || !list->isExpanded()) {
+        return false;
+    }
+    list->hide();
+    return true;
 }

@@ -143,6 +143,8 @@ public:
     void RemoveACiv(CivView& pCivView);
     // The close button: the slot's focus ends with the panel.
     void closeFromButton();
+    // A back press on the open panel closes what lies over it (the open recipe list) first: false when nothing did.
+    bool closeTopmost();
 
     // A view about to drop its structure closes the panel on it first.
     void closeIfShowing(const Structure* pStructure);

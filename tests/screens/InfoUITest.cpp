@@ -9,13 +9,16 @@
 #include "data/TextDataSO.h"
 #include "game/GameManager.h"
 #include "hud/AllResourcesText.h"
+#include "hud/RecipeView.h"
 #include "hud/ResourceGauge.h"
 #include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
 #include "model/DelegatesAndEvents.h"
 #include "model/NaturalStructure.h"
 #include "planet/SlotViewFixture.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -401,6 +404,33 @@ TEST_F(InfoUITest, TheCloseButtonEndsTheSlotFocus)
     EXPECT_FALSE(menu().isOpen());
     EXPECT_EQ(control().ControlState(), STATE::NORMAL);
     EXPECT_FALSE(ScreenUI::Instance->isDisplayingInfo());
+}
+
+TEST_F(InfoUITest, TheBackKeyClosesTheOpenRecipeListBeforeTheRingGoesBack)
+{
+    const int farm = build(SN::BASIC_FARM, true);
+    focus(farm);
+    engine::Dropdown& list = *panel().recipeView->dropDownRecip;
+    list.show();
+    ASSERT_TRUE(list.isExpanded());
+    const auto back = [] {
+        engine::InputEvent event;
+        event.type = engine::InputEvent::Type::KeyDown;
+        event.key = engine::Key::Back;
+        engine::Input::inject(event);
+        frame();
+        event.type = engine::InputEvent::Type::KeyUp;
+        engine::Input::inject(event);
+        frame();
+    };
+    back();
+    EXPECT_FALSE(list.isExpanded());
+    EXPECT_TRUE(panel().isOpen()) << "only the list closed";
+    EXPECT_EQ(control().ControlState(), STATE::SLOT_FOCUS);
+    back();
+    seconds(1.5f);
+    EXPECT_EQ(control().ControlState(), STATE::SLOT_FOCUS) << "then back one level: the same slot and panel";
+    EXPECT_EQ(panel().getStructure(), slot(farm).structure.get());
 }
 
 TEST_F(InfoUITest, ThePanelClosesFirstWhenItsStructureLeavesTheSlotOrItsPlanetIsDestroyed)
