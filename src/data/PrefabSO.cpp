@@ -251,6 +251,14 @@ const Picture HUD_PICTURES[] = {
     {.key = "trendDown", .one = &PrefabSO::trendDown},
 };
 
+const Picture STRUCTURE_PANEL_PICTURES[] = {
+    {.key = "infoPanel", .one = &PrefabSO::infoPanel},
+    {.key = "infoTabs", .list = &PrefabSO::infoTabs, .count = PrefabSO::INFO_TAB_LOOKS},
+    {.key = "infoRow", .one = &PrefabSO::infoRow},
+    {.key = "infoRelease", .one = &PrefabSO::infoRelease},
+    {.key = "infoClose", .one = &PrefabSO::infoClose},
+};
+
 const Picture MAP_PICTURES[] = {
     {.key = "miniPlanet", .list = &PrefabSO::miniPlanet, .count = PrefabSO::PLANET_KINDS},
     {.key = "miniPlanetShadow", .list = &PrefabSO::miniPlanetShadow, .count = PrefabSO::PLANET_KINDS},
@@ -331,6 +339,7 @@ std::span<const PrefabSO::Block> PrefabSO::blocks()
         {"ring menus", RING_MENU_PICTURES},
         {"species pages", SPECIES_PAGE_PICTURES},
         {"hud", HUD_PICTURES},
+        {"structure panel", STRUCTURE_PANEL_PICTURES},
         {"map", MAP_PICTURES, &readMap, &checkMap},
     };
     return BLOCKS;

@@ -295,6 +295,8 @@ TEST_F(PrefabSOTest, EveryBlockIsRefusedWhenItNamesAPictureNotShipped)
         {"species pages", "bigSlotSprite"},
         {"hud", "popupPanel"},
         {"hud", "trendDown"},
+        {"structure panel", "infoPanel"},
+        {"structure panel", "infoTabs"},
         {"map", "miniPlanet"},
         {"map", "asteroidExplosion"},
     };
