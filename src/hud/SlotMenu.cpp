@@ -191,7 +191,7 @@ void SlotMenu::leaveOnATapAway()
 bool SlotMenu::pointerOnSlot(const SlotView& pSlotView)
 {
     engine::GameObject* hit =
-        engine::Physics::objectAt(planet::pointerWorld(), [](const engine::BoxCollider2D& pCollider) {
+        engine::Physics::objectAt(planet::pointerWorld(), [](const engine::Collider2D& pCollider) {
             return pCollider.gameObject().name() == SlotView::COLLIDER_NAME;
         });
     const auto* collider = hit ? hit->getComponent<SlotViewCollider>() : nullptr;
