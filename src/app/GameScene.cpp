@@ -10,6 +10,7 @@
 #include "hud/SlotMenu.h"
 #include "map/MapScene.h"
 #include "planet/ControleManager.h"
+#include "planet/GravityObject.h"
 #include "planet/MainCamera.h"
 #include "planet/PlanetBodyTouch.h"
 #include "planet/PlanetSceneAdapter.h"
@@ -17,7 +18,7 @@
 #include "planet/PlanetView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FadeOverlay.h"
 #include "platform/render/RenderTexture.h"
@@ -32,7 +33,8 @@ namespace app {
 
 namespace {
 
-constexpr float BODY_SIZE = 3.7f;
+// The top of the ground tiles, where blocks and crates come to rest.
+constexpr float BODY_RADIUS = 2.25f;
 constexpr int FADE_ORDER = 100;
 
 engine::SpriteRenderer& sprite(engine::GameObject& pObject, std::string pName, int pOrder)
@@ -91,8 +93,14 @@ void GameScene::build(engine::Scene& pScene)
     sprite(star, PrefabSO::currentPicture(&PrefabSO::starEffect), -50);
     engine::GameObject& body = engine::GameObject::create(PlanetView::BODY_NAME, &root.transform());
     PlanetView& view = body.addComponent<PlanetView>();
-    body.addComponent<engine::BoxCollider2D>().setSize({BODY_SIZE, BODY_SIZE});
-    body.getComponent<engine::BoxCollider2D>()->setSensor(true);
+    // Solid: blocks and crates roll on it. Slots, civs and crates rank above it for a touch.
+    body.addComponent<engine::CircleCollider2D>().setRadius(BODY_RADIUS);
+    GravityObject& field = body.addComponent<GravityObject>();
+    if (art) {
+        field.strength = art->blocs.gravityStrength;
+        field.updateFrequencyInit = art->blocs.gravityPeriod;
+    }
+    view.gravityObject = &field;
     body.addComponent<PlanetBodyTouch>(view);
     engine::GameObject& halo = engine::GameObject::create("Atmosphere", &body.transform());
     view.atmosphereSprite =

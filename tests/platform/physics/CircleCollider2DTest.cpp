@@ -1,5 +1,5 @@
-#include "PhysicsTestSupport.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "PhysicsTestSupport.h"
 
 #include <cmath>
 #include <string>
@@ -36,11 +36,11 @@ TEST_F(CircleCollider2DTest, PointQueriesFindTheRoundShapeNotItsSquare)
         bool inside;
     };
     for (const Case& c : std::vector<Case>{
-             {{2, 0}, true},       // the centre
-             {{3.9f, 0}, true},    // just inside along x
-             {{2, 1.9f}, true},    // along y too: a circle, not an ellipse
-             {{4.1f, 0}, false},   // just outside
-             {{3.6f, 1.6f}, false} // within the bounding square, outside the circle
+             {{2, 0}, true},        // the centre
+             {{3.9f, 0}, true},     // just inside along x
+             {{2, 1.9f}, true},     // along y too: a circle, not an ellipse
+             {{4.1f, 0}, false},    // just outside
+             {{3.6f, 1.6f}, false}  // within the bounding square, outside the circle
          }) {
         SCOPED_TRACE(std::to_string(c.point.x) + ", " + std::to_string(c.point.y));
         EXPECT_EQ(Physics::colliderAt(c.point), c.inside ? &planet : nullptr);
