@@ -19,6 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FadeOverlay.h"
 #include "platform/render/RenderTexture.h"
@@ -101,6 +102,8 @@ void GameScene::build(engine::Scene& pScene)
         field.updateFrequencyInit = art->blocs.gravityPeriod;
     }
     view.gravityObject = &field;
+    // Nothing in this scene moves fast enough to pass through a collider in a step.
+    engine::Physics::setContinuousCollision(false);
     body.addComponent<PlanetBodyTouch>(view);
     engine::GameObject& halo = engine::GameObject::create("Atmosphere", &body.transform());
     view.atmosphereSprite =

@@ -20,7 +20,7 @@ namespace {
 constexpr float PICTURE_PIXELS = 100;
 constexpr float ICON_PIXELS = 64;
 // The icon fills the crate's pale panel.
-constexpr float ICON_SHARE = 0.5f;
+constexpr float ICON_SHARE = 0.6f;
 
 }  // namespace
 

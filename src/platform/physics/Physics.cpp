@@ -29,6 +29,7 @@ struct PhysicsState {
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
     std::uint64_t nextOrder = 0;
+    bool continuous = true;
 };
 
 PhysicsState& state()
@@ -37,6 +38,7 @@ PhysicsState& state()
     if (!s.world) {
         s.world = std::make_unique<b2World>(b2Vec2(0, 0));
         s.world->SetContactListener(&s.contacts);
+        s.world->SetContinuousPhysics(s.continuous);
     }
     return s;
 }
@@ -73,6 +75,13 @@ void Physics::install(int pMaxStepsPerFrame)
     Engine::setPhysicsHook([](float pSeconds) { step(pSeconds); });
 }
 
+void Physics::setContinuousCollision(bool pOn)
+{
+    PhysicsState& s = state();
+    s.continuous = pOn;
+    s.world->SetContinuousPhysics(pOn);
+}
+
 b2World& Physics::world()
 {
     return *state().world;
@@ -94,6 +103,7 @@ void Physics::reset()
     s.contacts.clear();
     s.world = std::make_unique<b2World>(b2Vec2(0, 0));
     s.world->SetContactListener(&s.contacts);
+    s.continuous = true;
     ++s.generation;
     s.bodies.clear();
     s.colliders.clear();

@@ -47,6 +47,11 @@ public:
     static bool solidOnly(const Collider2D& pCollider);
     static bool sensorsOnly(const Collider2D& pCollider);
 
+    // Sweeps fast bodies against static and moving colliders so that none passes through one in a step (on by
+    // default). A scene of slow decorations turns it off: hundreds of blocks piled on a turning planet are
+    // teleported with it every step, and the sweeps would cost more than everything else. A reset turns it on.
+    static void setContinuousCollision(bool pOn);
+
     static b2World& world();
     static std::size_t bodyCount();
 
