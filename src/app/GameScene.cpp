@@ -18,6 +18,7 @@
 #include "planet/PlanetView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -34,6 +35,7 @@ namespace app {
 
 namespace {
 
+constexpr float BODY_SIZE = 3.7f;
 // The top of the ground tiles, where blocks and crates come to rest.
 constexpr float BODY_RADIUS = 2.25f;
 constexpr int FADE_ORDER = 100;
@@ -94,8 +96,17 @@ void GameScene::build(engine::Scene& pScene)
     sprite(star, PrefabSO::currentPicture(&PrefabSO::starEffect), -50);
     engine::GameObject& body = engine::GameObject::create(PlanetView::BODY_NAME, &root.transform());
     PlanetView& view = body.addComponent<PlanetView>();
-    // Solid: blocks and crates roll on it. Slots, civs and crates rank above it for a touch.
-    body.addComponent<engine::CircleCollider2D>().setRadius(BODY_RADIUS);
+    // The touch area, under the slots, civs and crates.
+    auto& touch = body.addComponent<engine::BoxCollider2D>();
+    touch.setSize({BODY_SIZE, BODY_SIZE});
+    touch.setSensor(true);
+    touch.setPriority(PlanetView::BODY_PICK_PRIORITY);
+    // The ground: a solid circle that blocks and crates roll on, under every touch area, so that it takes no touch
+    // that went to nothing before.
+    engine::GameObject& ground = engine::GameObject::create(PlanetView::GROUND_NAME, &body.transform());
+    auto& round = ground.addComponent<engine::CircleCollider2D>();
+    round.setRadius(BODY_RADIUS);
+    round.setPriority(PlanetView::GROUND_PICK_PRIORITY);
     GravityObject& field = body.addComponent<GravityObject>();
     if (art) {
         field.strength = art->blocs.gravityStrength;

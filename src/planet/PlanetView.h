@@ -117,6 +117,11 @@ public:
     static constexpr int BURST_BLOCKS_MAX = 30;
 
     static constexpr const char* BODY_NAME = "PlanetView";
+    // The body's picking rank: under the slots, whatever the order the pool made them in.
+    static constexpr int BODY_PICK_PRIORITY = -1;
+    // The round ground under the body, which blocks and crates roll on; under every touch area and every block.
+    static constexpr const char* GROUND_NAME = "PlanetGround";
+    static constexpr int GROUND_PICK_PRIORITY = -3;
     static constexpr float MAX_GAME_SPEED = 100;
     // One gust per 4 of wind, up to this many: more than the shipped winds give, few enough for any phone.
     static constexpr int MAX_GUSTS = 32;

@@ -40,8 +40,8 @@ public:
     bool showsIcon() const;
 
     static constexpr const char* TEMPLATE = "ResourceBloc";
-    // Under everything else, so that a block lying on a slot never takes a tap meant for it.
-    static constexpr int PICK_PRIORITY = -1;
+    // Under everything else, the planet's body included, so that a block lying on a slot never takes a tap.
+    static constexpr int PICK_PRIORITY = -2;
     static constexpr int SORTING_ORDER = 8;
 
 private:

@@ -289,9 +289,11 @@ TEST_F(ResourceBlocTest, ThePullIsStrengthTimesMassOverDistanceAndNoneAtTheCentr
     EXPECT_NEAR(near / bodies[1]->velocity().x, 2, 1e-3f);
     EXPECT_EQ(bodies[2]->velocity().x, 0);
     EXPECT_FALSE(std::isnan(bodies[2]->position().x));
+    auto* ground = view().transform().find(PlanetView::GROUND_NAME);
+    ASSERT_NE(ground, nullptr);
     EXPECT_EQ(engine::Physics::colliderAt({0, 0}, engine::Physics::solidOnly),
-              view().gameObject().getComponent<engine::CircleCollider2D>())
-        << "the planet's body is a solid circle";
+              ground->gameObject().getComponent<engine::CircleCollider2D>())
+        << "the planet's ground is a solid circle";
 }
 
 }  // namespace
