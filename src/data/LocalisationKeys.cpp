@@ -90,9 +90,25 @@ std::string LocalisationKeys::asteroidTypeDescription(Constants::ASTEROID_TYPES 
     return asteroidType(pType) + "_DESC";
 }
 
+std::string LocalisationKeys::allianceName(int pNumber)
+{
+    return "ALLIANCE_NAME_" + std::to_string(pNumber);
+}
+
+std::string LocalisationKeys::loadingTip(int pNumber)
+{
+    return "LOADING_TIP_" + std::to_string(pNumber);
+}
+
 std::vector<LocalisationKeys::Use> LocalisationKeys::inUse(const GameDataAssets& pAssets)
 {
     std::vector<Use> uses;
+    for (int name = 0; name < ALLIANCE_NAMES; ++name) {
+        uses.push_back({allianceName(name), "the start team's name"});
+    }
+    for (int tip = 0; tip < LOADING_TIPS; ++tip) {
+        uses.push_back({loadingTip(tip), "the loading view"});
+    }
     for (const auto& species : Constants::members<Constants::CIV_TYPES>()) {
         if (species.value != Constants::CIV_TYPES::NONE) {
             uses.push_back({factionChief(species.value), "the map's greeting of " + std::string(species.name)});
