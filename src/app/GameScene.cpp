@@ -10,6 +10,7 @@
 #include "hud/SlotMenu.h"
 #include "map/MapScene.h"
 #include "planet/ControleManager.h"
+#include "planet/GravityObject.h"
 #include "planet/MainCamera.h"
 #include "planet/PlanetBodyTouch.h"
 #include "planet/PlanetSceneAdapter.h"
@@ -18,6 +19,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FadeOverlay.h"
 #include "platform/render/RenderTexture.h"
@@ -33,6 +36,8 @@ namespace app {
 namespace {
 
 constexpr float BODY_SIZE = 3.7f;
+// The top of the ground tiles, where blocks and crates come to rest.
+constexpr float BODY_RADIUS = 2.25f;
 constexpr int FADE_ORDER = 100;
 
 engine::SpriteRenderer& sprite(engine::GameObject& pObject, std::string pName, int pOrder)
@@ -94,8 +99,25 @@ void GameScene::build(engine::Scene& pScene)
     sprite(star, PrefabSO::currentPicture(&PrefabSO::starEffect), -50);
     engine::GameObject& body = engine::GameObject::create(PlanetView::BODY_NAME, &root.transform());
     PlanetView& view = body.addComponent<PlanetView>();
-    body.addComponent<engine::BoxCollider2D>().setSize({BODY_SIZE, BODY_SIZE});
-    body.getComponent<engine::BoxCollider2D>()->setSensor(true);
+    // The touch area, under the slots, civs and crates.
+    auto& touch = body.addComponent<engine::BoxCollider2D>();
+    touch.setSize({BODY_SIZE, BODY_SIZE});
+    touch.setSensor(true);
+    touch.setPriority(PlanetView::BODY_PICK_PRIORITY);
+    // The ground: a solid circle that blocks and crates roll on, under every touch area, so that it takes no touch
+    // that went to nothing before.
+    engine::GameObject& ground = engine::GameObject::create(PlanetView::GROUND_NAME, &body.transform());
+    auto& round = ground.addComponent<engine::CircleCollider2D>();
+    round.setRadius(BODY_RADIUS);
+    round.setPriority(PlanetView::GROUND_PICK_PRIORITY);
+    GravityObject& field = body.addComponent<GravityObject>();
+    if (art) {
+        field.strength = art->blocs.gravityStrength;
+        field.updateFrequencyInit = art->blocs.gravityPeriod;
+    }
+    view.gravityObject = &field;
+    // Nothing in this scene moves fast enough to pass through a collider in a step.
+    engine::Physics::setContinuousCollision(false);
     body.addComponent<PlanetBodyTouch>(view);
     engine::GameObject& halo = engine::GameObject::create("Atmosphere", &body.transform());
     view.atmosphereSprite =

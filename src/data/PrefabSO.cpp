@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -251,6 +253,21 @@ const Picture HUD_PICTURES[] = {
     {.key = "trendDown", .one = &PrefabSO::trendDown},
 };
 
+const Picture STRUCTURE_PANEL_PICTURES[] = {
+    {.key = "infoPanel", .one = &PrefabSO::infoPanel},
+    {.key = "infoTabs", .list = &PrefabSO::infoTabs, .count = PrefabSO::INFO_TAB_LOOKS},
+    {.key = "infoRow", .one = &PrefabSO::infoRow},
+    {.key = "infoRelease", .one = &PrefabSO::infoRelease},
+    {.key = "infoClose", .one = &PrefabSO::infoClose},
+};
+
+const Picture BLOC_AND_CRATE_PICTURES[] = {
+    {.key = "blocDefaultSprite", .one = &PrefabSO::blocDefaultSprite},
+    {.key = "blocScienceSprite", .one = &PrefabSO::blocScienceSprite},
+    {.key = "blocAscensionSprite", .one = &PrefabSO::blocAscensionSprite},
+    {.key = "crateSprite", .one = &PrefabSO::crateSprite},
+};
+
 const Picture MAP_PICTURES[] = {
     {.key = "miniPlanet", .list = &PrefabSO::miniPlanet, .count = PrefabSO::PLANET_KINDS},
     {.key = "miniPlanetShadow", .list = &PrefabSO::miniPlanetShadow, .count = PrefabSO::PLANET_KINDS},
@@ -334,7 +351,9 @@ std::span<const PrefabSO::Block> PrefabSO::blocks()
         {"ring menus", RING_MENU_PICTURES},
         {"species pages", SPECIES_PAGE_PICTURES},
         {"hud", HUD_PICTURES},
+        {"structure panel", STRUCTURE_PANEL_PICTURES},
         {"map", MAP_PICTURES, &readMap, &checkMap},
+        {"resource blocks and crates", BLOC_AND_CRATE_PICTURES, &readBlocsAndCrates, &checkBlocsAndCrates},
     };
     return BLOCKS;
 }
@@ -777,4 +796,134 @@ std::string PrefabSO::projectileSpriteOf(Constants::PROJECTILE_TYPES pType) cons
 std::string PrefabSO::projectileExplosionOf(Constants::PROJECTILE_TYPES pType) const
 {
     return nameAt(missileExplodPrefab, static_cast<int>(pType));
+}
+
+// ---- resource blocks and crates ----
+
+namespace {
+
+const nlohmann::json& blocRules(const nlohmann::json& pRow)
+{
+    const auto found = pRow.find("blocs");
+    if (found == pRow.end() || !found->is_object()) {
+        throw std::invalid_argument("blocs is not a table of numbers");
+    }
+    return *found;
+}
+
+double number(const nlohmann::json& pRules, const char* pField)
+{
+    const auto found = pRules.find(pField);
+    if (found == pRules.end() || !found->is_number() || !std::isfinite(found->get<double>())) {
+        throw std::invalid_argument(std::string("blocs.") + pField + " is not a number");
+    }
+    return found->get<double>();
+}
+
+int whole(const nlohmann::json& pRules, const char* pField)
+{
+    const auto found = pRules.find(pField);
+    if (found == pRules.end() || !found->is_number_integer()) {
+        throw std::invalid_argument(std::string("blocs.") + pField + " is not a whole number");
+    }
+    return found->get<int>();
+}
+
+std::vector<int> wholes(const nlohmann::json& pRules, const char* pField)
+{
+    const auto found = pRules.find(pField);
+    if (found == pRules.end() || !found->is_array()) {
+        throw std::invalid_argument(std::string("blocs.") + pField + " is not a list of whole numbers");
+    }
+    std::vector<int> read;
+    for (const auto& item : *found) {
+        if (!item.is_number_integer()) {
+            throw std::invalid_argument(std::string("blocs.") + pField + " holds something that is not a whole number");
+        }
+        read.push_back(item.get<int>());
+    }
+    return read;
+}
+
+std::array<int, 2> span(const nlohmann::json& pRules, const char* pField)
+{
+    const std::vector<int> read = wholes(pRules, pField);
+    if (read.size() != 2 || read[0] > read[1]) {
+        throw std::invalid_argument(std::string("blocs.") + pField + " is not a range [min, max]");
+    }
+    return {read[0], read[1]};
+}
+
+}  // namespace
+
+void PrefabSO::readBlocsAndCrates(const Rows& pRow, PrefabSO& pRead)
+{
+    pRead.resourceBloc = text(pRow, "resourceBloc");
+    pRead.BonusResource = text(pRow, "BonusResource");
+    for (const auto& name : texts(pRow, "primaryResourceColor")) {
+        pRead.primaryResourceColor.push_back(color(name));
+    }
+    const nlohmann::json& rules = blocRules(pRow);
+    Blocs& read = pRead.blocs;
+    read.divisors = wholes(rules, "divisors");
+    read.scales = wholes(rules, "scales");
+    if (read.divisors.size() != read.scales.size() ||
+        std::ranges::any_of(read.divisors, [](int pDivisor) { return pDivisor < 1; }) ||
+        std::ranges::any_of(read.scales, [](int pScale) { return pScale < 1; })) {
+        throw std::invalid_argument("blocs.divisors and blocs.scales are not pairs of numbers from 1");
+    }
+    read.iconAboveScale = whole(rules, "iconAboveScale");
+    const std::pair<const char*, float*> sizes[] = {
+        {"unit", &read.unit},
+        {"mass", &read.mass},
+        {"crateSize", &read.crateSize},
+        {"crateMass", &read.crateMass},
+        {"shrinkAfter", &read.shrinkAfter},
+        {"shrinkFor", &read.shrinkFor},
+        {"lifetime", &read.lifetime},
+        {"riseBy", &read.riseBy},
+        {"riseFor", &read.riseFor},
+        {"constructionInterval", &read.constructionInterval},
+        {"gravityStrength", &read.gravityStrength},
+        {"gravityPeriod", &read.gravityPeriod},
+    };
+    for (const auto& [key, field] : sizes) {
+        const double value = number(rules, key);
+        if (value < 0) {
+            throw std::invalid_argument(std::string("blocs.") + key + " is below 0");
+        }
+        *field = static_cast<float>(value);
+    }
+    read.pushX = span(rules, "pushX");
+    read.pushY = span(rules, "pushY");
+    read.cratePushY = span(rules, "cratePushY");
+    read.torque = span(rules, "torque");
+    read.constructionDivisor = std::max(1, whole(rules, "constructionDivisor"));
+    read.constructionMax = std::max(0, whole(rules, "constructionMax"));
+    read.constructionScale = std::max(1, whole(rules, "constructionScale"));
+}
+
+void PrefabSO::checkBlocsAndCrates(const Rows& pRow, SheetDoubts& pDoubts)
+{
+    expectSize(pDoubts, pRow, "primaryResourceColor", RESOURCE_COLORS, "resource type");
+    try {
+        PrefabSO read;
+        readBlocsAndCrates(pRow, read);
+        const auto& divisors = read.blocs.divisors;
+        if (divisors.size() != static_cast<std::size_t>(BURST_STEPS)) {
+            pDoubts.doubt("blocs.divisors has " + std::to_string(divisors.size()) + " steps, " +
+                          std::to_string(BURST_STEPS) + " expected");
+        }
+        if (!std::ranges::is_sorted(divisors, std::greater<>()) || divisors.empty() || divisors.back() != 1) {
+            pDoubts.doubt("blocs.divisors must fall to 1, or a burst loses the rest of its quantity");
+        }
+    } catch (const std::exception& pError) {
+        pDoubts.doubt(pError.what());
+    }
+}
+
+engine::Color PrefabSO::primaryResourceColorOf(Constants::RESOURCE_TYPES pType) const
+{
+    const engine::Color* found = entry(primaryResourceColor, static_cast<int>(pType));
+    return found ? *found : engine::Color::white();
 }

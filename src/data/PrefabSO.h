@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -263,6 +264,65 @@ public:
     std::string trendUp;
     std::string trendDown;
 
+    // ---- structure panel ----
+    // Its sliced face; its tab by ButtonInfoUI::LOOK (normal, selected, inactive); the band behind a worker row,
+    // the row's release button and the close button.
+    std::string infoPanel;
+    std::vector<std::string> infoTabs;
+    std::string infoRow;
+    std::string infoRelease;
+    std::string infoClose;
+
+    static constexpr int INFO_TAB_LOOKS = 3;
+    // ---- resource blocks and crates ----
+    // Template names of the object pool: a production or construction block, a bonus crate.
+    std::string resourceBloc;
+    std::string BonusResource;
+    // A block's pictures: the plain one tinted by its type, the science and ascension blocks that rise; the crate.
+    std::string blocDefaultSprite;
+    std::string blocScienceSprite;
+    std::string blocAscensionSprite;
+    std::string crateSprite;
+    // By resource type: a plain block's tint.
+    std::vector<engine::Color> primaryResourceColor;
+    // How blocks and crates are made and fly. Sizes are world units at scale 1, times in seconds of game time,
+    // ranges [min, max] of whole numbers, both ends included.
+    struct Blocs {
+        // The burst split, largest first: quantity div divisor blocks of that scale, then the rest goes on.
+        std::vector<int> divisors;
+        std::vector<int> scales;
+        // A block wider than this scale shows its resource's icon.
+        int iconAboveScale = 0;
+        float unit = 0;
+        float mass = 0;
+        float crateSize = 0;
+        float crateMass = 0;
+        float shrinkAfter = 0;
+        float shrinkFor = 0;
+        float lifetime = 0;
+        float riseBy = 0;
+        float riseFor = 0;
+        std::array<int, 2> pushX{};
+        std::array<int, 2> pushY{};
+        std::array<int, 2> cratePushY{};
+        std::array<int, 2> torque{};
+        // A building's price throws quantity div constructionDivisor blocks, at most constructionMax, apart.
+        int constructionDivisor = 0;
+        int constructionMax = 0;
+        int constructionScale = 0;
+        float constructionInterval = 0;
+        // The planet's pull: strength over distance times mass, every period.
+        float gravityStrength = 0;
+        float gravityPeriod = 0;
+    };
+    Blocs blocs;
+
+    static constexpr int RESOURCE_COLORS = Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES;
+    static constexpr int BURST_STEPS = 6;
+
+    // White for a type the table does not reach.
+    engine::Color primaryResourceColorOf(Constants::RESOURCE_TYPES pType) const;
+
     // ---- map ----
     // A planet and its shadow by PLANET_MATRICE_TYPE; the picture of a planet the player cannot see.
     std::vector<std::string> miniPlanet;
@@ -334,4 +394,6 @@ private:
     static void checkMap(const Rows& pRow, SheetDoubts& pDoubts);
     static void readSlotsAndStructures(const Rows& pRow, PrefabSO& pRead);
     static void checkSlotsAndStructures(const Rows& pRow, SheetDoubts& pDoubts);
+    static void readBlocsAndCrates(const Rows& pRow, PrefabSO& pRead);
+    static void checkBlocsAndCrates(const Rows& pRow, SheetDoubts& pDoubts);
 };

@@ -71,8 +71,8 @@ void MissileView::build(engine::GameObject& pObject, Constants::PROJECTILE_TYPES
     view.projectileType = pType;
     view.baseDamage = settings.baseDamage;
     view.lifeSpawn = settings.lifeSpawn;
-    collider.onContactBegin = [&view](engine::BoxCollider2D& pOther) { view.detectTriggerEnter(pOther); };
-    collider.onContactStay = [&view](engine::BoxCollider2D& pOther) { view.detectTriggerEnter(pOther); };
+    collider.onContactBegin = [&view](engine::Collider2D& pOther) { view.detectTriggerEnter(pOther); };
+    collider.onContactStay = [&view](engine::Collider2D& pOther) { view.detectTriggerEnter(pOther); };
     engine::GameObject& graph = engine::GameObject::create("Graph", &pObject.transform());
     auto& sprite = graph.addComponent<engine::SpriteRenderer>();
     sprite.setSortingOrder(13);
@@ -151,7 +151,7 @@ void MissileView::fixedUpdate()
     transform().setRotationZ(engine::lerpAngle(transform().rotationZ(), aim, step));
 }
 
-void MissileView::detectTriggerEnter(engine::BoxCollider2D& pOther)
+void MissileView::detectTriggerEnter(engine::Collider2D& pOther)
 {
     if (isDead || !gameObject().activeInHierarchy()) {
         return;

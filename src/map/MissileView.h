@@ -13,7 +13,7 @@ class Planet;
 class SpaceObjectView;
 
 namespace engine {
-class BoxCollider2D;
+class Collider2D;
 class GameObject;
 class Rigidbody2D;
 }  // namespace engine
@@ -40,7 +40,7 @@ public:
     void Init(MiniPlanet& pInitPlanet, SpaceObjectView& pTarget);
     void Move() { isAscending = false; }
     void explode();
-    void detectTriggerEnter(engine::BoxCollider2D& pOther);
+    void detectTriggerEnter(engine::Collider2D& pOther);
     // What a hit does: the launcher's research bonus counts for the player's shots only.
     int damage() const;
     // The seconds it lives: its own, plus the weapon-range research for the player's shots.

@@ -455,7 +455,7 @@ void ControleManager::dragCivStep(engine::Vec2 pPointer, bool pReleased)
     civ.setParent(nullptr, true);
     civ.setPosition({pPointer.x, pPointer.y, 3});
     // Only slots and the planet's body count under a carried civ: the civs waiting on the home ring do not.
-    const auto ground = [](const engine::BoxCollider2D& pCollider) {
+    const auto ground = [](const engine::Collider2D& pCollider) {
         const std::string& name = pCollider.gameObject().name();
         return name == SlotView::COLLIDER_NAME || name == PlanetView::BODY_NAME;
     };

@@ -101,6 +101,20 @@ void PlanetSceneAdapter::setDisplayPlanet(bool pShown)
     }
 }
 
+void PlanetSceneAdapter::DisplayResourceBlocExtract(int pSlotIndex, const Resource& pResource)
+{
+    if (PlanetView::Instance) {
+        PlanetView::Instance->DisplayResourceBlocExtract(pSlotIndex, pResource);
+    }
+}
+
+void PlanetSceneAdapter::AddBonusResourceToCollect(int pSlotIndex, const Resource& pResource)
+{
+    if (PlanetView::Instance) {
+        PlanetView::Instance->AddBonusResourceToCollect(pSlotIndex, pResource);
+    }
+}
+
 void PlanetSceneAdapter::LandAShip(StarshipStructure& pShip, int pSlotIndex)
 {
     if (PlanetView::Instance) {

@@ -26,9 +26,9 @@ public:
     void init(Planet& pPlanet) override;
     void setDisplayPlanet(bool pShown) override;
     void updateNewProductionPeriod(int pSlotIndex, const std::vector<Resource>& pResources) override;
-    void DisplayResourceBlocExtract(int, const Resource&) override {}
+    void DisplayResourceBlocExtract(int pSlotIndex, const Resource& pResource) override;
     void updateStructureView(int pSlotIndex) override;
-    void AddBonusResourceToCollect(int, const Resource&) override {}
+    void AddBonusResourceToCollect(int pSlotIndex, const Resource& pResource) override;
     void LandAShip(StarshipStructure& pShip, int pSlotIndex) override;
     void ReinitRotation() override;
     void checkClouds() override;

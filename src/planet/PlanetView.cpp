@@ -9,17 +9,24 @@
 #include "model/Civ.h"
 #include "model/Planet.h"
 #include "model/Slot.h"
+#include "planet/BonusResourceToCollect.h"
+#include "planet/BubbleText.h"
 #include "planet/CivView.h"
 #include "planet/CloudView.h"
 #include "planet/ControleManager.h"
+#include "planet/GravityObject.h"
 #include "planet/MainCamera.h"
 #include "planet/PointerWorld.h"
+#include "planet/ResourceBloc.h"
 #include "planet/SlotView.h"
 #include "planet/WindView.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
@@ -27,6 +34,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -210,6 +219,7 @@ void PlanetView::teardown()
 
 void PlanetView::clearAtmosphere()
 {
+    clearTrackedObjects();
     for (CloudView* cloud : listOfClouds) {
         despawnView(*cloud);
     }
@@ -479,4 +489,223 @@ void PlanetView::releaseBody()
 {
     mouseDown = false;
     duringDragPlanet = false;
+}
+
+// ---- resource blocks and crates ----
+
+std::vector<int> PlanetView::burstScales(long long pQuantity, const PrefabSO::Blocs& pRules)
+{
+    std::vector<int> scales;
+    long long rest = std::max(0LL, pQuantity);
+    const std::size_t steps = std::min(pRules.divisors.size(), pRules.scales.size());
+    for (std::size_t i = 0; i < steps && scales.size() < BURST_BLOCKS_MAX; ++i) {
+        const long long divisor = std::max(1, pRules.divisors[i]);
+        const long long room = BURST_BLOCKS_MAX - static_cast<long long>(scales.size());
+        scales.insert(scales.end(), static_cast<std::size_t>(std::min(rest / divisor, room)), pRules.scales[i]);
+        rest %= divisor;
+    }
+    return scales;
+}
+
+int PlanetView::constructionBlocs(int pQuantity, const PrefabSO::Blocs& pRules)
+{
+    return std::clamp(pQuantity / std::max(1, pRules.constructionDivisor), 0, pRules.constructionMax);
+}
+
+int PlanetView::drawBetween(const std::array<int, 2>& pRange)
+{
+    return engine::Random::range(pRange[0], pRange[1] + 1);
+}
+
+GravityObject* PlanetView::gravity()
+{
+    if (!gravityObject) {
+        gravityObject = gameObject().getComponent<GravityObject>();
+    }
+    return gravityObject;
+}
+
+void PlanetView::AddTransformInGravityField(engine::GameObject& pObject)
+{
+    GravityObject* field = gravity();
+    if (auto* body = pObject.getComponent<engine::Rigidbody2D>(); field && body) {
+        field->addObjectToAttraction(*body);
+    }
+}
+
+void PlanetView::RemoveTransformInGravityField(engine::GameObject& pObject)
+{
+    GravityObject* field = gravity();
+    if (auto* body = pObject.getComponent<engine::Rigidbody2D>(); field && body) {
+        field->removeObjectFromAttraction(*body);
+    }
+}
+
+void PlanetView::track(engine::GameObject& pObject)
+{
+    if (listOfGameObjectToDestroyWhenHidden.size() >= mCompactAt) {
+        // Those already back in the pool are only forgotten.
+        std::erase_if(listOfGameObjectToDestroyWhenHidden, [](const engine::Ref<engine::GameObject>& pHeld) {
+            const engine::GameObject* object = pHeld.get();
+            return !object || engine::ObjectPool::isPooled(*object);
+        });
+        mTracked.clear();
+        for (const auto& held : listOfGameObjectToDestroyWhenHidden) {
+            mTracked.insert(held.get());
+        }
+        mCompactAt = 2 * listOfGameObjectToDestroyWhenHidden.size() + 64;
+    }
+    if (mTracked.insert(&pObject).second) {
+        listOfGameObjectToDestroyWhenHidden.emplace_back(pObject);
+    } else if (std::ranges::none_of(listOfGameObjectToDestroyWhenHidden,
+                                    [&pObject](const auto& pHeld) { return pHeld.get() == &pObject; })) {
+        listOfGameObjectToDestroyWhenHidden.emplace_back(pObject);
+    }
+}
+
+std::size_t PlanetView::trackedObjectCount() const
+{
+    return static_cast<std::size_t>(
+        std::ranges::count_if(listOfGameObjectToDestroyWhenHidden, [](const engine::Ref<engine::GameObject>& pHeld) {
+            const engine::GameObject* object = pHeld.get();
+            return object && !object->isDestroyed() && !engine::ObjectPool::isPooled(*object);
+        }));
+}
+
+void PlanetView::clearTrackedObjects()
+{
+    // Taken first: collecting a crate reaches back into the view.
+    const std::vector<engine::Ref<engine::GameObject>> tracked = std::exchange(listOfGameObjectToDestroyWhenHidden, {});
+    mTracked.clear();
+    mCompactAt = 0;
+    for (const engine::Ref<engine::GameObject>& held : tracked) {
+        engine::GameObject* object = held.get();
+        if (!object || engine::ObjectPool::isPooled(*object)) {
+            continue;
+        }
+        if (auto* crate = object->getComponent<BonusResourceToCollect>()) {
+            crate->Collect();
+        } else if (!object->isDestroyed()) {
+            engine::Tweens::killAll(*object);
+            engine::ObjectPool::despawn(object);
+        }
+    }
+}
+
+ResourceBloc* PlanetView::generateOneResourceBloc(int pScale, SlotView& pSlotView, const Resource& pResource)
+{
+    const PrefabSO* table = PrefabSO::current();
+    if (!table || table->resourceBloc.empty()) {
+        return nullptr;
+    }
+    engine::GameObject* object = engine::ObjectPool::spawn(table->resourceBloc);
+    ResourceBloc* bloc = object ? object->getComponent<ResourceBloc>() : nullptr;
+    if (!bloc) {
+        engine::ObjectPool::despawn(object);
+        return nullptr;
+    }
+    engine::Tweens::killAll(*object);
+    engine::Transform& place = object->transform();
+    place.setParent(planetTransform ? planetTransform : &transform(), false);
+    place.setRotationZ(pSlotView.transform().rotationZ());
+    const engine::Vec3 anchor =
+        pSlotView.bubbleText ? pSlotView.bubbleText->transform().position() : pSlotView.transform().position();
+    place.setPosition({anchor.x, anchor.y, 0});
+    const auto scale = static_cast<float>(pScale);
+    place.setLocalScale({scale, scale, 1});
+    bloc->setResource(pResource);
+    if (auto* collider = object->getComponent<engine::Collider2D>()) {
+        collider->setEnabled(true);
+    }
+    track(*object);
+    return bloc;
+}
+
+void PlanetView::DisplayResourceBlocExtract(int pIndex, const Resource& pResource)
+{
+    SlotView* slot = slotViewAt(pIndex);
+    const PrefabSO* table = PrefabSO::current();
+    if (!slot || !table) {
+        return;
+    }
+    const PrefabSO::Blocs& rules = table->blocs;
+    for (int scale : burstScales(pResource.Quantity(), rules)) {
+        ResourceBloc* bloc = generateOneResourceBloc(scale, *slot, pResource);
+        if (!bloc) {
+            return;
+        }
+        engine::GameObject& object = bloc->gameObject();
+        AddTransformInGravityField(object);
+        if (bloc->rigidBody2D) {
+            const int x = drawBetween(rules.pushX);
+            const int y = drawBetween(rules.pushY);
+            bloc->rigidBody2D->applyRelativeForce({static_cast<float>(x), static_cast<float>(y)});
+            bloc->rigidBody2D->applyTorque(static_cast<float>(drawBetween(rules.torque)));
+        }
+        engine::Tweens::scaleTo(object, {0, 0, 1}, rules.shrinkFor).setDelay(rules.shrinkAfter);
+        engine::ObjectPool::despawn(object, rules.lifetime);
+    }
+}
+
+engine::Routine PlanetView::AddResourceBlocForConstruction(int pIndex, std::vector<Resource> pPrice)
+{
+    const PrefabSO* table = PrefabSO::current();
+    if (!table) {
+        co_return;
+    }
+    const PrefabSO::Blocs rules = table->blocs;
+    for (const Resource& entry : pPrice) {
+        const int count = constructionBlocs(entry.Quantity(), rules);
+        for (int i = 0; i < count; ++i) {
+            co_await engine::waitSeconds(rules.constructionInterval);
+            // The view may have let its ring go meanwhile.
+            SlotView* slot = Instance == this ? slotViewAt(pIndex) : nullptr;
+            ResourceBloc* bloc = slot ? generateOneResourceBloc(rules.constructionScale, *slot, entry) : nullptr;
+            if (!bloc) {
+                co_return;
+            }
+            AddTransformInGravityField(bloc->gameObject());
+            if (bloc->rigidBody2D) {
+                bloc->rigidBody2D->applyTorque(static_cast<float>(drawBetween(rules.torque)));
+            }
+            slot->AddResourceBloc(*bloc);
+        }
+    }
+}
+
+void PlanetView::AddBonusResourceToCollect(int pIndex, const Resource& pResource)
+{
+    SlotView* slot = slotViewAt(pIndex);
+    const PrefabSO* table = PrefabSO::current();
+    if (!slot || !table || table->BonusResource.empty()) {
+        return;
+    }
+    if (pResource.PrimaryType() == Constants::RESOURCE_TYPES::NONE) {
+        engine::Log::warning("A crate of no resource was not dropped on slot " + std::to_string(pIndex));
+        return;
+    }
+    engine::GameObject* object = engine::ObjectPool::spawn(table->BonusResource);
+    auto* crate = object ? object->getComponent<BonusResourceToCollect>() : nullptr;
+    if (!crate) {
+        engine::ObjectPool::despawn(object);
+        return;
+    }
+    engine::Transform& place = object->transform();
+    place.setParent(planetTransform ? planetTransform : &transform(), false);
+    place.setRotationZ(slot->transform().rotationZ());
+    const engine::Vec3 anchor = slot->civPositions ? slot->civPositions->position() : slot->transform().position();
+    place.setPosition({anchor.x, anchor.y, 0});
+    crate->Init(pResource, myPlanet);
+    if (SoundManager::Instance) {
+        SoundManager::Instance->playSound(SoundManager::SOUND_ID::POP_CRATE);
+    }
+    AddTransformInGravityField(*object);
+    if (auto* body = object->getComponent<engine::Rigidbody2D>()) {
+        const PrefabSO::Blocs& rules = table->blocs;
+        const int x = drawBetween(rules.pushX);
+        const int y = drawBetween(rules.cratePushY);
+        body->applyRelativeForce({static_cast<float>(x), static_cast<float>(y)});
+        body->applyTorque(static_cast<float>(drawBetween(rules.torque)));
+    }
+    track(*object);
 }

@@ -24,6 +24,7 @@
 #include "planet/ControleManager.h"
 #include "planet/PlanetBodyTouch.h"
 #include "planet/PlanetView.h"
+#include "planet/ResourceBloc.h"
 #include "planet/SlotSeletectHelperView.h"
 #include "planet/SpaceShipView.h"
 #include "planet/StructureView.h"
@@ -318,11 +319,18 @@ void SlotView::addStructureView(StructureView& pView)
     }
 }
 
+void SlotView::AddResourceBloc(ResourceBloc& pBloc)
+{
+    listOfResourceBlocs.emplace_back(pBloc);
+}
+
 void SlotView::releaseBlocs(std::size_t pCount)
 {
     const std::size_t count = std::min(pCount, listOfResourceBlocs.size());
     for (std::size_t i = 0; i < count; ++i) {
-        engine::ObjectPool::despawn(listOfResourceBlocs[i]);
+        if (ResourceBloc* bloc = listOfResourceBlocs[i].get()) {
+            engine::ObjectPool::despawn(&bloc->gameObject());
+        }
     }
     listOfResourceBlocs.erase(listOfResourceBlocs.begin(), listOfResourceBlocs.begin() + static_cast<long>(count));
 }

@@ -6,6 +6,7 @@
 
 #include "data/Constants.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/render/Color.h"
 
 #include <string>
@@ -13,6 +14,7 @@
 
 class CivView;
 class Resource;
+class ResourceBloc;
 class Slot;
 class BubbleText;
 class StarshipStructure;
@@ -44,7 +46,7 @@ public:
     engine::SpriteRenderer* slotSprite = nullptr;
     engine::Image* feedbackGauge = nullptr;
     // Construction blocks piled on the site, oldest first.
-    std::vector<engine::GameObject*> listOfResourceBlocs;
+    std::vector<engine::Ref<ResourceBloc>> listOfResourceBlocs;
     engine::Label* scoreText = nullptr;
     BubbleText* bubbleText = nullptr;
     static constexpr engine::Color slotNotVisibleColor{0.1f, 0.1f, 0.1f, 1};
@@ -85,7 +87,8 @@ public:
     void updateNaturalStructureResourcesView();
     void updateBuildStructureView();
     void HideFeedbackGauge();
-    void AddResourceBloc(engine::GameObject& pBloc) { listOfResourceBlocs.push_back(&pBloc); }
+    // A construction block thrown onto the site; one goes back to the pool with each construction hit.
+    void AddResourceBloc(ResourceBloc& pBloc);
 
     // Detailed on the focused slot, an icon elsewhere.
     void displayBubble(Constants::BUBBLE_INFO_STATES pState, const Resource* pResource);

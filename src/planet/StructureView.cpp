@@ -79,7 +79,12 @@ void StructureView::appear()
         structure->DisplayBubble(Constants::BUBBLE_INFO_STATES::ADD_A_CIV_TO_CONSTRUCT, nullptr);
         transform().setLocalScale({initScale, 0, 1});
         engine::Tweens::scaleTo(gameObject(), {initScale, initScale, 1}, 0.8f).setEase(engine::Ease::OutElastic);
-        // The construction blocks fly in with the gravity field's views.
+        // The price flies onto the site, block by block, for as long as this view stands.
+        if (PlanetView::Instance && structure->parentSlot) {
+            const auto& price = dynamic_cast<ArtificialStructure&>(*structure).getPrice();
+            startRoutine(
+                PlanetView::Instance->AddResourceBlocForConstruction(structure->parentSlot->indexInPlanet, price));
+        }
     }
     structure->ReAffectCivs();
     updateDisplay();

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -295,8 +297,12 @@ TEST_F(PrefabSOTest, EveryBlockIsRefusedWhenItNamesAPictureNotShipped)
         {"species pages", "bigSlotSprite"},
         {"hud", "popupPanel"},
         {"hud", "trendDown"},
+        {"structure panel", "infoPanel"},
+        {"structure panel", "infoTabs"},
         {"map", "miniPlanet"},
         {"map", "asteroidExplosion"},
+        {"resource blocks and crates", "blocScienceSprite"},
+        {"resource blocks and crates", "crateSprite"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
@@ -417,4 +423,68 @@ TEST_F(PrefabSOTest, APictureNameWrittenInCodeIsCaughtAndNoneIsLeftInTheSources)
         }
     });
     EXPECT_EQ(written, std::vector<std::string>{}) << "name these pictures in assets/data/PrefabSO.json";
+}
+
+TEST_F(PrefabSOTest, EveryResourceHasABlockColourToldApartFromEveryOther)
+{
+    PrefabSO table;
+    ASSERT_TRUE(table.loadAuthoredPrefabs(shippedWith([](json&) {})));
+    ASSERT_EQ(table.primaryResourceColor.size(), static_cast<std::size_t>(Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES));
+    // The weighted distance that follows the eye better than plain RGB; below 60 two blocks read as one at a glance.
+    const auto distance = [](engine::Color pA, engine::Color pB) {
+        const float r = (pA.r + pB.r) * 255 / 2;
+        const float dr = (pA.r - pB.r) * 255, dg = (pA.g - pB.g) * 255, db = (pA.b - pB.b) * 255;
+        return std::sqrt((2 + r / 256) * dr * dr + 4 * dg * dg + (2 + (255 - r) / 256) * db * db);
+    };
+    for (int a = 0; a < Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES; ++a) {
+        for (int b = a + 1; b < Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES; ++b) {
+            const auto ta = static_cast<Constants::RESOURCE_TYPES>(a);
+            const auto tb = static_cast<Constants::RESOURCE_TYPES>(b);
+            EXPECT_GE(distance(table.primaryResourceColorOf(ta), table.primaryResourceColorOf(tb)), 60)
+                << Constants::toName(ta) << " and " << Constants::toName(tb);
+        }
+    }
+    EXPECT_EQ(table.primaryResourceColorOf(Constants::RESOURCE_TYPES::NONE), engine::Color::white());
+}
+
+TEST_F(PrefabSOTest, TheBlockRulesAreReadWholeOrRefused)
+{
+    PrefabSO table;
+    ASSERT_TRUE(table.loadAuthoredPrefabs(shippedWith([](json&) {})));
+    EXPECT_EQ(table.blocs.divisors, (std::vector<int>{1000, 100, 50, 10, 5, 1}));
+    EXPECT_EQ(table.blocs.scales, (std::vector<int>{50, 30, 25, 20, 15, 10}));
+    EXPECT_EQ(table.blocs.pushY, (std::array<int, 2>{150, 199}));
+    EXPECT_FLOAT_EQ(table.blocs.lifetime, 4.5f);
+    EXPECT_EQ(table.resourceBloc, "ResourceBloc");
+    EXPECT_EQ(table.BonusResource, "BonusResource");
+    const struct {
+        const char* what;
+        std::function<void(json&)> change;
+    } refused[] = {
+        {"no rules", [](json& pRow) { pRow.erase("blocs"); }},
+        {"a number missing", [](json& pRow) { pRow["blocs"].erase("lifetime"); }},
+        {"a number of text", [](json& pRow) { pRow["blocs"]["unit"] = "small"; }},
+        {"a negative time", [](json& pRow) { pRow["blocs"]["shrinkAfter"] = -1; }},
+        {"a range upside down",
+         [](json& pRow) {
+             pRow["blocs"]["pushY"] = json::array({199, 150});
+         }},
+        {"a divisor of 0", [](json& pRow) { pRow["blocs"]["divisors"][2] = 0; }},
+        {"more scales than divisors", [](json& pRow) { pRow["blocs"]["scales"].push_back(5); }},
+        {"a colour that is no colour", [](json& pRow) { pRow["primaryResourceColor"][3] = "gold"; }},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        PrefabSO kept = table;
+        EXPECT_FALSE(kept.loadAuthoredPrefabs(shippedWith(c.change)));
+        EXPECT_EQ(kept.blocs.divisors, table.blocs.divisors) << "the loaded rules stay";
+        EXPECT_GE(PrefabSO::checkAuthoredRows(shippedWith(c.change), "PrefabSO"), 1);
+    }
+    // Loadable, but a burst would lose what the last divisor leaves: the check says so.
+    const json lossy = shippedWith([](json& pRow) { pRow["blocs"]["divisors"][5] = 2; });
+    LogCapture log;
+    EXPECT_TRUE(table.loadAuthoredPrefabs(lossy));
+    EXPECT_EQ(PrefabSO::checkAuthoredRows(lossy, "PrefabSO"), 1);
+    EXPECT_TRUE(log.contains("blocs.divisors must fall to 1"));
 }

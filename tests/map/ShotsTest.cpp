@@ -10,7 +10,7 @@
 #include "model/Resource.h"
 #include "model/Slot.h"
 #include "platform/core/Time.h"
-#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/ui/Label.h"
 
@@ -118,9 +118,9 @@ protected:
                                         false);
     }
 
-    static engine::BoxCollider2D& colliderOf(engine::Component& pView)
+    static engine::Collider2D& colliderOf(engine::Component& pView)
     {
-        return *pView.gameObject().getComponent<engine::BoxCollider2D>();
+        return *pView.gameObject().getComponent<engine::Collider2D>();
     }
 };
 

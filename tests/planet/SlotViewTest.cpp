@@ -9,6 +9,7 @@
 #include "model/BoardSignStructure.h"
 #include "model/StarshipStructure.h"
 #include "planet/BubbleText.h"
+#include "planet/ResourceBloc.h"
 #include "planet/SpaceShipView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -119,14 +120,16 @@ TEST_F(SlotViewTest, AnUpgradeOutOfReachPaysNothingAndKeepsTheLevel)
 
 TEST_F(SlotViewTest, AnAnimatedRemovalPoolsItsBlocksAtOnceItsViewFiveSecondsLaterAndCreditsOnce)
 {
-    engine::Templates::add("TestBloc", [](engine::GameObject&) {});
     game().AcquiredFreeResearch(Constants::RESEARCH_TYPES::RECYCLING);
     const int index = build(SN::BASIC_FARM, false);
     SlotView& view = slotView(index);
     std::vector<engine::GameObject*> blocs;
     for (int i = 0; i < 3; ++i) {
-        blocs.push_back(engine::ObjectPool::spawn("TestBloc"));
-        view.AddResourceBloc(*blocs.back());
+        ResourceBloc* bloc =
+            PlanetView::Instance->generateOneResourceBloc(10, view, {Constants::RESOURCE_TYPES::WOOD, 1});
+        ASSERT_NE(bloc, nullptr);
+        blocs.push_back(&bloc->gameObject());
+        view.AddResourceBloc(*bloc);
     }
     const auto refund =
         game().getPriceForDestructStructure(GoogleSheetDatabase::Instance->getStructure(SN::BASIC_FARM, 1));
@@ -211,7 +214,6 @@ TEST_F(SlotViewTest, ASiteOfEightHitsWithThreeLeftIsFiveEighthsFullAndEachHitPoo
         int was;
         ~Restore() { value = was; }
     } restore{perLevel, perLevel};
-    engine::Templates::add("TestBloc", [](engine::GameObject&) {});
     const int index = build(SN::BASIC_FARM, false);
     SlotView& view = slotView(index);
     Structure& site = *slot(index).structure;
@@ -221,8 +223,11 @@ TEST_F(SlotViewTest, ASiteOfEightHitsWithThreeLeftIsFiveEighthsFullAndEachHitPoo
     ASSERT_EQ(site.getTimeForConstruction(), 8);
     std::vector<engine::GameObject*> blocs;
     for (int i = 0; i < 3; ++i) {
-        blocs.push_back(engine::ObjectPool::spawn("TestBloc"));
-        view.AddResourceBloc(*blocs.back());
+        ResourceBloc* bloc =
+            PlanetView::Instance->generateOneResourceBloc(10, view, {Constants::RESOURCE_TYPES::WOOD, 1});
+        ASSERT_NE(bloc, nullptr);
+        blocs.push_back(&bloc->gameObject());
+        view.AddResourceBloc(*bloc);
     }
     site.setNbHitBeforeBuildDone(8);
     view.updateBuildStructureView();

@@ -1,6 +1,6 @@
 #include "platform/physics/ContactRecorder.h"
 
-#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collider2D.h"
 
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
@@ -13,19 +13,28 @@ namespace engine {
 
 namespace {
 
-BoxCollider2D* colliderOf(b2Fixture* pFixture)
+Collider2D* colliderOf(b2Fixture* pFixture)
 {
-    return reinterpret_cast<BoxCollider2D*>(pFixture->GetUserData().pointer);
+    return reinterpret_cast<Collider2D*>(pFixture->GetUserData().pointer);
+}
+
+// Pairs where neither side has a callback are not reported: a pile of blocks on the planet hears nothing.
+bool heard(const Collider2D* pA, const Collider2D* pB)
+{
+    const auto listens = [](const Collider2D* pCollider) {
+        return pCollider->onContactBegin || pCollider->onContactStay || pCollider->onContactEnd;
+    };
+    return pA && pB && (listens(pA) || listens(pB));
 }
 
 }  // namespace
 
 void ContactRecorder::record(Phase pPhase, b2Contact* pContact)
 {
-    BoxCollider2D* a = colliderOf(pContact->GetFixtureA());
-    BoxCollider2D* b = colliderOf(pContact->GetFixtureB());
-    if (a && b) {
-        mReports.push_back({pPhase, Ref<BoxCollider2D>(a), Ref<BoxCollider2D>(b)});
+    Collider2D* a = colliderOf(pContact->GetFixtureA());
+    Collider2D* b = colliderOf(pContact->GetFixtureB());
+    if (heard(a, b)) {
+        mReports.push_back({pPhase, Ref<Collider2D>(a), Ref<Collider2D>(b)});
     }
 }
 
@@ -46,13 +55,16 @@ void ContactRecorder::recordStays(b2World& pWorld)
         if (!contact->IsTouching()) {
             continue;
         }
-        BoxCollider2D* a = colliderOf(contact->GetFixtureA());
-        BoxCollider2D* b = colliderOf(contact->GetFixtureB());
+        Collider2D* a = colliderOf(contact->GetFixtureA());
+        Collider2D* b = colliderOf(contact->GetFixtureB());
+        if (!heard(a, b)) {
+            continue;
+        }
         const bool isNew = std::any_of(begun.begin(), begun.end(), [&](const Report& pReport) {
             return pReport.phase == Phase::Begin && pReport.a == a && pReport.b == b;
         });
-        if (a && b && !isNew) {
-            mReports.push_back({Phase::Stay, Ref<BoxCollider2D>(a), Ref<BoxCollider2D>(b)});
+        if (!isNew) {
+            mReports.push_back({Phase::Stay, Ref<Collider2D>(a), Ref<Collider2D>(b)});
         }
     }
 }

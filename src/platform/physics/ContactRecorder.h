@@ -11,15 +11,15 @@ class b2World;
 
 namespace engine {
 
-class BoxCollider2D;
+class Collider2D;
 
 class ContactRecorder : public b2ContactListener {
 public:
     enum class Phase { Begin, Stay, End };
     struct Report {
         Phase phase = Phase::Begin;
-        Ref<BoxCollider2D> a;
-        Ref<BoxCollider2D> b;
+        Ref<Collider2D> a;
+        Ref<Collider2D> b;
     };
 
     void BeginContact(b2Contact* pContact) override;

@@ -4,7 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -27,8 +27,9 @@ struct PhysicsState {
     std::uint32_t generation = 1;
     // Components unregister themselves when they go, so these never point at freed ones.
     std::vector<Rigidbody2D*> bodies;
-    std::vector<BoxCollider2D*> colliders;
+    std::vector<Collider2D*> colliders;
     std::uint64_t nextOrder = 0;
+    bool continuous = true;
 };
 
 PhysicsState& state()
@@ -37,6 +38,7 @@ PhysicsState& state()
     if (!s.world) {
         s.world = std::make_unique<b2World>(b2Vec2(0, 0));
         s.world->SetContactListener(&s.contacts);
+        s.world->SetContinuousPhysics(s.continuous);
     }
     return s;
 }
@@ -47,7 +49,7 @@ void unlist(std::vector<T*>& pList, T* pItem)
     std::erase(pList, pItem);
 }
 
-void callContact(const std::function<void(BoxCollider2D&)>& pCallback, BoxCollider2D& pOther)
+void callContact(const std::function<void(Collider2D&)>& pCallback, Collider2D& pOther)
 {
     if (!pCallback) {
         return;
@@ -73,6 +75,13 @@ void Physics::install(int pMaxStepsPerFrame)
     Engine::setPhysicsHook([](float pSeconds) { step(pSeconds); });
 }
 
+void Physics::setContinuousCollision(bool pOn)
+{
+    PhysicsState& s = state();
+    s.continuous = pOn;
+    s.world->SetContinuousPhysics(pOn);
+}
+
 b2World& Physics::world()
 {
     return *state().world;
@@ -94,6 +103,7 @@ void Physics::reset()
     s.contacts.clear();
     s.world = std::make_unique<b2World>(b2Vec2(0, 0));
     s.world->SetContactListener(&s.contacts);
+    s.continuous = true;
     ++s.generation;
     s.bodies.clear();
     s.colliders.clear();
@@ -112,7 +122,7 @@ void Physics::remove(Rigidbody2D& pBody)
     unlist(state().bodies, &pBody);
 }
 
-void Physics::add(BoxCollider2D& pCollider)
+void Physics::add(Collider2D& pCollider)
 {
     auto& colliders = state().colliders;
     if (std::find(colliders.begin(), colliders.end(), &pCollider) == colliders.end()) {
@@ -121,14 +131,14 @@ void Physics::add(BoxCollider2D& pCollider)
     }
 }
 
-void Physics::remove(BoxCollider2D& pCollider)
+void Physics::remove(Collider2D& pCollider)
 {
     unlist(state().colliders, &pCollider);
 }
 
 void Physics::forgetFixturesOn(const b2Body& pBody)
 {
-    for (BoxCollider2D* collider : state().colliders) {
+    for (Collider2D* collider : state().colliders) {
         if (collider->mFixtureBody == &pBody) {
             collider->forgetFixture();
         }
@@ -144,7 +154,7 @@ void Physics::syncTransforms()
             body->mPose.pull(*body->mBody, body->transform());
         }
     }
-    for (BoxCollider2D* collider : std::vector<BoxCollider2D*>(s.colliders)) {
+    for (Collider2D* collider : std::vector<Collider2D*>(s.colliders)) {
         collider->reconcile();
     }
 }
@@ -173,27 +183,27 @@ void Physics::dispatchContacts()
             if (!deliverable(report)) {
                 break;
             }
-            BoxCollider2D& self = side == 0 ? *report.a : *report.b;
-            BoxCollider2D& other = side == 0 ? *report.b : *report.a;
+            Collider2D& self = side == 0 ? *report.a : *report.b;
+            Collider2D& other = side == 0 ? *report.b : *report.a;
             // A copy: the callback may replace itself.
-            const std::function<void(BoxCollider2D&)> callback = report.phase == Phase::Begin  ? self.onContactBegin
-                                                                 : report.phase == Phase::Stay ? self.onContactStay
-                                                                                               : self.onContactEnd;
+            const std::function<void(Collider2D&)> callback = report.phase == Phase::Begin  ? self.onContactBegin
+                                                              : report.phase == Phase::Stay ? self.onContactStay
+                                                                                            : self.onContactEnd;
             callContact(callback, other);
         }
     }
 }
 
-std::vector<BoxCollider2D*> Physics::collidersAt(Vec2 pPoint, const ColliderFilter& pAccept)
+std::vector<Collider2D*> Physics::collidersAt(Vec2 pPoint, const ColliderFilter& pAccept)
 {
     syncTransforms();
     struct Query : b2QueryCallback {
         b2Vec2 point;
-        std::vector<BoxCollider2D*> found;
+        std::vector<Collider2D*> found;
         bool ReportFixture(b2Fixture* pFixture) override
         {
             if (pFixture->TestPoint(point)) {
-                found.push_back(reinterpret_cast<BoxCollider2D*>(pFixture->GetUserData().pointer));
+                found.push_back(reinterpret_cast<Collider2D*>(pFixture->GetUserData().pointer));
             }
             return true;
         }
@@ -201,14 +211,14 @@ std::vector<BoxCollider2D*> Physics::collidersAt(Vec2 pPoint, const ColliderFilt
     query.point = {pPoint.x, pPoint.y};
     constexpr float REACH = 0.001f;
     world().QueryAABB(&query, b2AABB{{pPoint.x - REACH, pPoint.y - REACH}, {pPoint.x + REACH, pPoint.y + REACH}});
-    std::vector<BoxCollider2D*> hits;
-    for (BoxCollider2D* collider : query.found) {
+    std::vector<Collider2D*> hits;
+    for (Collider2D* collider : query.found) {
         if (collider && collider->isActiveAndEnabled() && !collider->isDestroyed() &&
             (!pAccept || pAccept(*collider))) {
             hits.push_back(collider);
         }
     }
-    std::sort(hits.begin(), hits.end(), [](BoxCollider2D* pA, BoxCollider2D* pB) {
+    std::sort(hits.begin(), hits.end(), [](Collider2D* pA, Collider2D* pB) {
         if (pA->priority() != pB->priority()) {
             return pA->priority() > pB->priority();
         }
@@ -222,24 +232,24 @@ std::vector<BoxCollider2D*> Physics::collidersAt(Vec2 pPoint, const ColliderFilt
     return hits;
 }
 
-BoxCollider2D* Physics::colliderAt(Vec2 pPoint, const ColliderFilter& pAccept)
+Collider2D* Physics::colliderAt(Vec2 pPoint, const ColliderFilter& pAccept)
 {
-    const std::vector<BoxCollider2D*> hits = collidersAt(pPoint, pAccept);
+    const std::vector<Collider2D*> hits = collidersAt(pPoint, pAccept);
     return hits.empty() ? nullptr : hits.front();
 }
 
 GameObject* Physics::objectAt(Vec2 pPoint, const ColliderFilter& pAccept)
 {
-    BoxCollider2D* hit = colliderAt(pPoint, pAccept);
+    Collider2D* hit = colliderAt(pPoint, pAccept);
     return hit ? &hit->gameObject() : nullptr;
 }
 
-bool Physics::solidOnly(const BoxCollider2D& pCollider)
+bool Physics::solidOnly(const Collider2D& pCollider)
 {
     return !pCollider.isSensor();
 }
 
-bool Physics::sensorsOnly(const BoxCollider2D& pCollider)
+bool Physics::sensorsOnly(const Collider2D& pCollider)
 {
     return pCollider.isSensor();
 }

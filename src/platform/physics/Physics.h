@@ -20,7 +20,7 @@ class b2World;
 
 namespace engine {
 
-class BoxCollider2D;
+class Collider2D;
 class GameObject;
 class Rigidbody2D;
 
@@ -37,15 +37,20 @@ public:
     // Carries transform changes to the bodies now, as a point query does before it looks.
     static void syncTransforms();
 
-    using ColliderFilter = std::function<bool(const BoxCollider2D&)>;
+    using ColliderFilter = std::function<bool(const Collider2D&)>;
     // The topmost enabled collider containing the point that the filter accepts (every one without a filter).
-    static BoxCollider2D* colliderAt(Vec2 pPoint, const ColliderFilter& pAccept = {});
+    static Collider2D* colliderAt(Vec2 pPoint, const ColliderFilter& pAccept = {});
     static GameObject* objectAt(Vec2 pPoint, const ColliderFilter& pAccept = {});
     // Every collider containing the point, topmost first.
-    static std::vector<BoxCollider2D*> collidersAt(Vec2 pPoint, const ColliderFilter& pAccept = {});
+    static std::vector<Collider2D*> collidersAt(Vec2 pPoint, const ColliderFilter& pAccept = {});
     // Accepts solid colliders only, or sensors only.
-    static bool solidOnly(const BoxCollider2D& pCollider);
-    static bool sensorsOnly(const BoxCollider2D& pCollider);
+    static bool solidOnly(const Collider2D& pCollider);
+    static bool sensorsOnly(const Collider2D& pCollider);
+
+    // Sweeps fast bodies against static and moving colliders so that none passes through one in a step (on by
+    // default). A scene of slow decorations turns it off: hundreds of blocks piled on a turning planet are
+    // teleported with it every step, and the sweeps would cost more than everything else. A reset turns it on.
+    static void setContinuousCollision(bool pOn);
 
     static b2World& world();
     static std::size_t bodyCount();
@@ -56,13 +61,13 @@ public:
 
 private:
     friend class Rigidbody2D;
-    friend class BoxCollider2D;
+    friend class Collider2D;
     // Bodies belong to the world they were made in; a reset world does not take them back.
     static std::uint32_t generation();
     static void add(Rigidbody2D& pBody);
     static void remove(Rigidbody2D& pBody);
-    static void add(BoxCollider2D& pCollider);
-    static void remove(BoxCollider2D& pCollider);
+    static void add(Collider2D& pCollider);
+    static void remove(Collider2D& pCollider);
     static void dispatchContacts();
     static void forgetFixturesOn(const b2Body& pBody);
 };

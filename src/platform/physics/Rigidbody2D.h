@@ -58,7 +58,7 @@ protected:
 
 private:
     friend class Physics;
-    friend class BoxCollider2D;
+    friend class Collider2D;
     void createBody();
     void destroyBody();
     void applySettings();

@@ -22,7 +22,7 @@ TEST_F(PickingTest, TheHighestPriorityUnderThePointWins)
         if (highestFirst) {
             std::reverse(ranks.begin(), ranks.end());
         }
-        std::vector<BoxCollider2D*> colliders;
+        std::vector<Collider2D*> colliders;
         for (const auto& [name, rank] : ranks) {
             colliders.push_back(&box(name, {0, 0}, {rank == PLANET ? 8.f : 1.f, 1}, rank != PLANET, rank));
         }
@@ -34,7 +34,7 @@ TEST_F(PickingTest, TheHighestPriorityUnderThePointWins)
             top->getComponent<BoxCollider2D>()->setEnabled(false);
         }
         EXPECT_EQ(Physics::objectAt({0.2f, 0.2f}), nullptr);
-        for (BoxCollider2D* collider : colliders) {
+        for (Collider2D* collider : colliders) {
             destroy(collider->gameObject());
         }
         steps();
@@ -48,7 +48,7 @@ TEST_F(PickingTest, EqualRanksGoToTheOneNearestTheCamera)
     BoxCollider2D& near = box("near", {0, 0}, {1, 1}, true);
     near.transform().setPosition({0, 0, -1});
     box("newest", {0, 0}, {1, 1}, true).transform().setPosition({0, 0, 1});
-    const std::vector<BoxCollider2D*> hits = Physics::collidersAt({0, 0});
+    const std::vector<Collider2D*> hits = Physics::collidersAt({0, 0});
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_EQ(hits[0], &near);
     EXPECT_EQ(hits[1]->gameObject().name(), "newest");
@@ -72,16 +72,16 @@ TEST_F(PickingTest, SensorsUnderATurningPlanetArePickedWhereTheyAreNow)
 
 class ContactTest : public physicstest::PhysicsTest {
 protected:
-    void listen(BoxCollider2D& pCollider)
+    void listen(Collider2D& pCollider)
     {
         const std::string name = pCollider.gameObject().name();
-        pCollider.onContactBegin = [this, name](BoxCollider2D& pOther) {
+        pCollider.onContactBegin = [this, name](Collider2D& pOther) {
             heard.push_back(name + " begins " + pOther.gameObject().name());
         };
-        pCollider.onContactEnd = [this, name](BoxCollider2D& pOther) {
+        pCollider.onContactEnd = [this, name](Collider2D& pOther) {
             heard.push_back(name + " ends " + pOther.gameObject().name());
         };
-        pCollider.onContactStay = [this](BoxCollider2D&) { ++stays; };
+        pCollider.onContactStay = [this](Collider2D&) { ++stays; };
     }
 
     std::vector<std::string> heard;
@@ -137,7 +137,7 @@ TEST_F(ContactTest, ACallbackMayDestroyEitherSide)
     BoxCollider2D& hitbox = *missile.gameObject().getComponent<BoxCollider2D>();
     hitbox.setSensor(true);
     int hits = 0;
-    hitbox.onContactBegin = [&](BoxCollider2D& pOther) {
+    hitbox.onContactBegin = [&](Collider2D& pOther) {
         ++hits;
         destroy(pOther.gameObject());
         destroy(missile.gameObject());
