@@ -221,6 +221,17 @@ void MissileView::explode()
     }
 }
 
+void MissileView::release()
+{
+    isDead = true;
+    target = nullptr;
+    initPlanet = nullptr;
+    mLauncherPlanet = nullptr;
+    mTargetPlanet = nullptr;
+    cancelInvoke(EXPLODE_CALL);
+    engine::ObjectPool::despawn(&gameObject());
+}
+
 void MissileView::onPlanetDestroyed(Planet& pPlanet)
 {
     if (isDead || !gameObject().activeInHierarchy()) {

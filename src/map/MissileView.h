@@ -40,6 +40,8 @@ public:
     void Init(MiniPlanet& pInitPlanet, SpaceObjectView& pTarget);
     void Move() { isAscending = false; }
     void explode();
+    // Back to the pool without a blast or a sound, as when the map closes under it.
+    void release();
     void detectTriggerEnter(engine::Collider2D& pOther);
     // What a hit does: the launcher's research bonus counts for the player's shots only.
     int damage() const;

@@ -816,9 +816,8 @@ void SolarSystemView::cancelShots()
         }
     }
     pendingLaunches.clear();
-    // Each explosion takes its shot off the list.
-    for (const std::vector<MissileView*> flying = listOfMissile; MissileView * missile : flying) {
-        missile->explode();
+    for (MissileView* missile : listOfMissile) {
+        missile->release();
     }
     listOfMissile.clear();
 }
