@@ -232,6 +232,20 @@ const Picture HUD_PICTURES[] = {
     {.key = "trendDown", .one = &PrefabSO::trendDown},
 };
 
+const Picture END_AND_BAR_PICTURES[] = {
+    {.key = "victoryBackground", .one = &PrefabSO::victoryBackground},
+    {.key = "gameOverBackground", .one = &PrefabSO::gameOverBackground},
+    {.key = "rankBadge", .one = &PrefabSO::rankBadge},
+    {.key = "bottomBar", .one = &PrefabSO::bottomBar},
+    {.key = "bottomBarMap", .one = &PrefabSO::bottomBarMap},
+    {.key = "researchButton", .one = &PrefabSO::researchButton},
+    {.key = "ascensionButton", .one = &PrefabSO::ascensionButton},
+    {.key = "backToMap", .one = &PrefabSO::backToMap},
+    {.key = "backToPlanet", .one = &PrefabSO::backToPlanet},
+    {.key = "backClose", .one = &PrefabSO::backClose},
+    {.key = "planetArrow", .one = &PrefabSO::planetArrow},
+};
+
 const Picture MAP_PICTURES[] = {
     {.key = "miniPlanet", .list = &PrefabSO::miniPlanet, .count = PrefabSO::PLANET_KINDS},
     {.key = "miniPlanetShadow", .list = &PrefabSO::miniPlanetShadow, .count = PrefabSO::PLANET_KINDS},
@@ -309,6 +323,7 @@ std::span<const PrefabSO::Block> PrefabSO::blocks()
         {"slots and structures", SLOT_AND_STRUCTURE_PICTURES, &readSlotsAndStructures, &checkSlotsAndStructures},
         {"ring menus", RING_MENU_PICTURES},
         {"hud", HUD_PICTURES},
+        {"end screens and bottom bar", END_AND_BAR_PICTURES},
         {"map", MAP_PICTURES},
     };
     return BLOCKS;

@@ -290,6 +290,7 @@ TEST_F(PrefabSOTest, EveryBlockIsRefusedWhenItNamesAPictureNotShipped)
         {"ring menus", "menuHomeResourceIcon"},
         {"hud", "popupPanel"},
         {"hud", "trendDown"},
+        {"end screens and bottom bar", "rankBadge"},
         {"map", "miniPlanet"},
         {"map", "asteroidExplosion"},
     };
