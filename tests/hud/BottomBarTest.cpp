@@ -126,6 +126,34 @@ TEST_F(BottomBarTest, EscapeOnThePlanetOpensThePauseAndASecondClosesIt)
     EXPECT_EQ(state(), STATE::NORMAL);
 }
 
+TEST_F(BottomBarTest, APressThatClosesAPopupOpensNoPauseOnThePlanetOrOnTheMap)
+{
+    GameInfo::Instance()->setAscensionLevel(2);
+    PopupInfo& popup = infoPopup();
+    for (const bool onMap : {false, true}) {
+        SCOPED_TRACE(onMap ? "on the map" : "on the planet");
+        if (onMap) {
+            bar().DisplaySolarSystem();
+            SolarSystemView::Instance->setState(MAP::FREE);
+        } else {
+            planetVariant();
+        }
+        popup.displayInfo("a notice");
+        frames(0.6f);
+        ASSERT_EQ(state(), STATE::DURING_POPUP);
+        pressBack();
+        frames(0.5f);
+        EXPECT_FALSE(shown(popup));
+        EXPECT_FALSE(shown(pause())) << "one press, one thing closed";
+        EXPECT_EQ(state(), STATE::NORMAL);
+        pressBack();
+        frames(0.6f);
+        EXPECT_TRUE(shown(pause())) << "the next press pauses";
+        pause().hide();
+        frames(0.5f);
+    }
+}
+
 TEST_F(BottomBarTest, TheBackButtonZoomsOutOnlyWithNothingOverThePlanet)
 {
     GameInfo::Instance()->setAscensionLevel(2);

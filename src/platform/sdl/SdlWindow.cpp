@@ -91,6 +91,32 @@ void SdlWindow::close()
     }
 }
 
+bool SdlWindow::resize(int pWidth, int pHeight)
+{
+    if (!mWindow || !mRenderer) {
+        return false;
+    }
+    if (mTarget) {
+        SDL_Texture* target =
+            SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pWidth, pHeight);
+        if (!target) {
+            Log::error(sdlError("cannot create the fixed-size frame"));
+            return false;
+        }
+        if (mCapture) {
+            SDL_FreeSurface(mCapture);
+            mCapture = nullptr;
+        }
+        SDL_DestroyTexture(mTarget);
+        mTarget = target;
+        mTargetWidth = pWidth;
+        mTargetHeight = pHeight;
+    }
+    SDL_SetWindowSize(mWindow, pWidth, pHeight);
+    SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return true;
+}
+
 int SdlWindow::drawWidth() const
 {
     if (mTarget) {
