@@ -35,8 +35,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/GameServices.h"
 #include "platform/ui/Button.h"
+#include "screens/ChooseAvailableCiv.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
+#include "screens/ScreensAdapter.h"
 #include "screens/TitleUI.h"
 
 #include <sstream>
@@ -89,7 +91,9 @@ void TitleScene::build(engine::Scene& pScene)
     background.addComponent<engine::SpriteRenderer>(
         engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::titleBackground)});
     background.addComponent<TitleScreen>(camera, ART_SIZE);
-    bindViews(title, TitleUI::build());
+    TitleUI& views = TitleUI::build();
+    bindViews(title, views);
+    pScene.createObject("ScreensAdapter").addComponent<ScreensAdapter>().servicesPanels = views.services;
 }
 
 void TitleScene::bindViews(TitleScene& pTitle, TitleUI& pUi)
@@ -109,8 +113,18 @@ void TitleScene::bindViews(TitleScene& pTitle, TitleUI& pUi)
             pTitle.displayFreeGame(Constants::CIV_TYPES::NONE, hub->scenarioSo->getScenario(pScenario));
         }
     });
-    // The page has put the chosen species on the first planet already.
-    pUi.faction->startButton->onClick.add([&pTitle] { pTitle.launchFreeGame(); });
+    // Both pages rewrite the first planet's species: the one whose start is pressed applies its choice last.
+    pUi.faction->startButton->onClick.add([&pTitle, &pUi] {
+        pUi.faction->choose(pUi.faction->chosen());
+        pTitle.launchFreeGame();
+    });
+    pUi.team->startButton->onClick.add([&pTitle, &pUi] {
+        pUi.team->UpdateDeck();
+        pTitle.launchFreeGame();
+    });
+    pUi.achievementsButton->onClick.add([] { GameManager::DisplayAchievements(); });
+    pUi.leaderboardsButton->onClick.add([] { GameManager::DisplayHighscore(Constants::SCENARIO_NAME::CLASSIC); });
+    pUi.moreGamesButton->onClick.add([] { GameManager::DiscoverOurGame(); });
 }
 
 void TitleScene::start()

@@ -95,9 +95,25 @@ std::string LocalisationKeys::asteroidTypeDescription(Constants::ASTEROID_TYPES 
     return asteroidType(pType) + "_DESC";
 }
 
+std::string LocalisationKeys::allianceName(int pNumber)
+{
+    return "ALLIANCE_NAME_" + std::to_string(pNumber);
+}
+
+std::string LocalisationKeys::loadingTip(int pNumber)
+{
+    return "LOADING_TIP_" + std::to_string(pNumber);
+}
+
 std::vector<LocalisationKeys::Use> LocalisationKeys::inUse(const GameDataAssets& pAssets)
 {
     std::vector<Use> uses;
+    for (int name = 0; name < ALLIANCE_NAMES; ++name) {
+        uses.push_back({allianceName(name), "the start team's name"});
+    }
+    for (int tip = 0; tip < LOADING_TIPS; ++tip) {
+        uses.push_back({loadingTip(tip), "the loading view"});
+    }
     for (const auto& species : Constants::members<Constants::CIV_TYPES>()) {
         if (species.value != Constants::CIV_TYPES::NONE) {
             uses.push_back({factionChief(species.value), "the map's greeting of " + std::string(species.name)});
@@ -120,12 +136,6 @@ std::vector<LocalisationKeys::Use> LocalisationKeys::inUse(const GameDataAssets&
     }
     for (const auto& state : Constants::members<Constants::GAMEOVER_STATE>()) {
         uses.push_back({gameOverReason(state.value), "the game-over panel"});
-    }
-    for (const char* key :
-         {"game_over", "GAME_FINISH", "CHALLENGE_LOST", "CHALLENGE_COMPLETED", "VICTORY_FAILED", "VICTORY_TEXT_TUTO",
-          "score", "END_DAYS", "END_ASCENSION", "END_POPULATION", "END_PLANETS", "END_RESEARCH", "PAUSE_GIVE_UP",
-          "PAUSE_SHOW_END", "PAUSE_BEST_SCORE", "wind_unit", "astronomical_unit"}) {
-        uses.push_back({key, "the end screens, the pause popup and the bottom bar"});
     }
     for (const auto& tuto : Constants::members<Constants::TUTO_TYPES>()) {
         if (tuto.value != Constants::TUTO_TYPES::NONE && tuto.value != Constants::TUTO_TYPES::START) {

@@ -55,6 +55,13 @@ public:
     static std::string asteroidType(Constants::ASTEROID_TYPES pType);
     static std::string asteroidTypeDescription(Constants::ASTEROID_TYPES pType);
 
+    // The title's start team is named "ALLIANCE_NAME_" and one of 0 .. ALLIANCE_NAMES - 1; the loading view shows
+    // "LOADING_TIP_" and one of 0 .. LOADING_TIPS - 1.
+    static constexpr int ALLIANCE_NAMES = 10;
+    static constexpr int LOADING_TIPS = 4;
+    static std::string allianceName(int pNumber);
+    static std::string loadingTip(int pNumber);
+
     // Every key built from an enumeration, then every key the loaded tables' rows name.
     static std::vector<Use> inUse(const GameDataAssets& pAssets);
 

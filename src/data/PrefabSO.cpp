@@ -222,6 +222,11 @@ const Picture RING_MENU_PICTURES[] = {
     {.key = "homeScoreIcon", .one = &PrefabSO::homeScoreIcon},
 };
 
+const Picture SPECIES_PAGE_PICTURES[] = {
+    {.key = "bigIconFaction", .list = &PrefabSO::bigIconFaction, .count = PrefabSO::BIG_ICON_FACTIONS},
+    {.key = "bigSlotSprite", .list = &PrefabSO::bigSlotSprite, .count = PrefabSO::BIG_SLOT_SPRITES},
+};
+
 const Picture HUD_PICTURES[] = {
     {.key = "popupPanel", .one = &PrefabSO::popupPanel},
     {.key = "popupBackdrop", .one = &PrefabSO::popupBackdrop},
@@ -322,6 +327,7 @@ std::span<const PrefabSO::Block> PrefabSO::blocks()
         {"popups and screens", POPUP_AND_SCREEN_PICTURES},
         {"slots and structures", SLOT_AND_STRUCTURE_PICTURES, &readSlotsAndStructures, &checkSlotsAndStructures},
         {"ring menus", RING_MENU_PICTURES},
+        {"species pages", SPECIES_PAGE_PICTURES},
         {"hud", HUD_PICTURES},
         {"end screens and bottom bar", END_AND_BAR_PICTURES},
         {"map", MAP_PICTURES},
@@ -657,6 +663,16 @@ std::string PrefabSO::homeResourceIconOf(int pIcon, bool pPresent) const
 std::string PrefabSO::bigSpriteFactionOf(int pSpecies) const
 {
     return nameAt(bigSpriteFaction, pSpecies);
+}
+
+std::string PrefabSO::bigIconFactionOf(Constants::CIV_TYPES pSpecies) const
+{
+    return nameAt(bigIconFaction, static_cast<int>(pSpecies));
+}
+
+std::string PrefabSO::bigSlotSpriteOf(Constants::GROUND_TYPE pGround) const
+{
+    return nameAt(bigSlotSprite, static_cast<int>(pGround));
 }
 
 std::string PrefabSO::miniPlanetOf(Constants::PLANET_MATRICE_TYPE pType) const

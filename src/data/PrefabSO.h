@@ -209,6 +209,16 @@ public:
     static constexpr int HOME_RESOURCE_ICONS = 12;
     static constexpr int BIG_FACTION_SPRITES = Constants::NUMBER_OF_CIV_TYPE;
 
+    // the title's species pages
+    // By species: the emblem of a species' details; by GROUND_TYPE: the ground a species prefers, drawn big.
+    std::vector<std::string> bigIconFaction;
+    std::vector<std::string> bigSlotSprite;
+    static constexpr int BIG_ICON_FACTIONS = Constants::NUMBER_OF_CIV_TYPE;
+    static constexpr int BIG_SLOT_SPRITES = Constants::NUMBER_OF_PLANET_TYPES;
+    // Empty for a species or ground the table does not reach.
+    std::string bigIconFactionOf(Constants::CIV_TYPES pSpecies) const;
+    std::string bigSlotSpriteOf(Constants::GROUND_TYPE pGround) const;
+
     // Empty for a kind, figure or species the table does not reach.
     std::string menuSlotSpriteOf(Constants::CIRCLE_MENU_BUTTON_TYPES pType) const;
     // Icon pIcon (0 .. 5) present or absent.

@@ -17,10 +17,13 @@ public:
     // Opens url; only a web address is opened.
     void Action();
 
+    // The downloaded icon becomes the button's picture; bytes the game cannot keep leave the template's.
+    void showIcon(std::string pBytes);
+
     std::string url;
-    // The icon as downloaded. Drawing it waits for pictures made from downloaded files; until then the button keeps
-    // its template's picture.
+    // The icon as downloaded, and the sprite it is drawn as (empty until then).
     std::string iconBytes;
+    std::string iconSprite;
 
 protected:
     void start() override;

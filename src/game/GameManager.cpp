@@ -450,13 +450,19 @@ void GameManager::InitFirstPlanet(Planet& pPlanet)
 
     const AnimalsSO* species =
         ScriptableObjectManager::Instance ? ScriptableObjectManager::Instance->animalsSo.get() : nullptr;
+    // A start team's first species is the player's, whatever its place in the planet's set.
+    const auto& team = pPlanet.listOfCivTypesAvailables;
     Constants::CIV_TYPES chosen = Constants::CIV_TYPES::BEAR;
-    for (const Constants::CIV_TYPES civType : pPlanet.listOfCivTypesAvailables) {
+    if (game->playerFaction != Constants::CIV_TYPES::NONE && team.contains(game->playerFaction)) {
+        chosen = game->playerFaction;
+    } else if (const auto first = team.upper_bound(Constants::CIV_TYPES::NONE); first != team.end()) {
+        chosen = *first;
+    }
+    for (const Constants::CIV_TYPES civType : team) {
         if (civType == Constants::CIV_TYPES::NONE) {
             continue;
         }
-        chosen = civType;
-        game->playerFaction = civType;
+        game->playerFaction = chosen;
         aboard.addACiv(std::make_unique<Civ>(civType));
         if (species) {
             const AnimalsSO::AnimalStruct row = species->getAnimalStruct(civType);

@@ -156,10 +156,11 @@ public:
     void restart();
     void quit();
     // The menus' buttons: the game services' achievements (signing the player in first when needed; nothing when
-    // that fails) and leaderboards (the scenario selects no board), and the maker's other games.
-    void DisplayAchievements();
-    void DisplayHighscore(Constants::SCENARIO_NAME pSenarioName);
-    void DiscoverOurGame();
+    // that fails) and leaderboards (the scenario selects no board), and the maker's other games. They need no
+    // game: the title calls them too.
+    static void DisplayAchievements();
+    static void DisplayHighscore(Constants::SCENARIO_NAME pSenarioName);
+    static void DiscoverOurGame();
     // A destroyed planet leaves its owner and the system; the player's planet loses its structures first, and
     // the game is over with the last one. A planet no longer in the system is left alone.
     void RemovePlanet(Planet& pPlanet);

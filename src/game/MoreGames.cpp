@@ -116,7 +116,7 @@ engine::Routine MoreGames::loadImage(std::string pUrl, engine::Ref<ButtonMoreGam
         co_return;
     }
     if (ButtonMoreGame* button = pButton.get()) {
-        button->iconBytes = (*answer)->body;
+        button->showIcon((*answer)->body);
         button->gameObject().setActive(true);
     }
 }

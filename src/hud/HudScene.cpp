@@ -16,6 +16,7 @@
 #include "hud/StructureInfo.h"
 #include "hud/UIManager.h"
 #include "map/SolarSystemUI.h"
+#include "model/GameInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Color.h"
@@ -36,6 +37,7 @@
 #include "screens/PopupTuto.h"
 #include "screens/ResearchUI.h"
 #include "screens/ScreensAdapter.h"
+#include "screens/ServicesPanelsUI.h"
 #include "screens/VictoryUI.h"
 
 namespace {
@@ -44,6 +46,7 @@ using engine::UiFactory;
 
 constexpr engine::Vec2 PAUSE_SIZE{600, 820};
 constexpr engine::Vec2 PAUSE_BUTTON{400, 84};
+constexpr engine::Vec2 SERVICE_BUTTON{164, 60};
 constexpr engine::Vec2 TUTO_SIZE{640, 320};
 constexpr engine::Vec2 TUTO_PICTURE{200, 150};
 constexpr engine::Vec2 CLOSE_SIZE{64, 64};
@@ -181,6 +184,21 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
             controller->restart();
         }
     });
+    const char* serviceKeys[] = {"SERVICES_ACHIEVEMENTS", "SERVICES_LEADERBOARDS", "SERVICES_MORE_GAMES"};
+    engine::Button** serviceButtons[] = {&mission.achievementsButton, &mission.leaderboardsButton,
+                                         &mission.moreGamesButton};
+    for (int i = 0; i < 3; ++i) {
+        engine::Button& button = UiFactory::button(serviceKeys[i], mission.transform(), SERVICE_BUTTON,
+                                                   LocalisationDatabase::Instance().getString(serviceKeys[i]), 20);
+        rectOf(button).setAnchoredPosition({static_cast<float>(i - 1) * (SERVICE_BUTTON.x + 12), -336});
+        *serviceButtons[i] = &button;
+    }
+    mission.achievementsButton->onClick.add([] { GameManager::DisplayAchievements(); });
+    mission.leaderboardsButton->onClick.add([] {
+        const GameInfo* game = GameInfo::Instance();
+        GameManager::DisplayHighscore(game ? game->CurrentScenarioName() : Constants::SCENARIO_NAME::CLASSIC);
+    });
+    mission.moreGamesButton->onClick.add([] { GameManager::DiscoverOurGame(); });
     pauseImage.gameObject().setActive(false);
 
     engine::Image& tutoImage = panel("PopupTuto", overlay, TUTO_SIZE);
@@ -222,7 +240,10 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     mission.resumeButton->onClick.add([&screen] { screen.hidePausePopup(); });
 
     pScene.createObject("HudAdapter").addComponent<HudAdapter>();
-    pScene.createObject("ScreensAdapter").addComponent<ScreensAdapter>();
+    // Over the pause popup, whose row opens them.
+    ServicesPanelsUI& servicesPanels = ServicesPanelsUI::build(overlay);
+    servicesPanels.hideWith = &pause.gameObject();
+    pScene.createObject("ScreensAdapter").addComponent<ScreensAdapter>().servicesPanels = &servicesPanels;
 
     ScreenManager& screens = pScene.createObject("ScreenManager").addComponent<ScreenManager>();
     screens.GameScreen = &gameScreen.gameObject();

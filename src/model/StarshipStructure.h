@@ -15,6 +15,8 @@ class StarshipStructure : public ArtificialStructure {
 public:
     // Range in astronomical units per level.
     static constexpr float RANGE_PER_LEVEL = 0.6f;
+    // The seats of its crew: a start team brings no more species than these.
+    static constexpr int SEATS = 3;
 
     // For the save reader.
     StarshipStructure();

@@ -37,6 +37,10 @@ public:
     engine::Button* resumeButton = nullptr;
     engine::Button* optionsButton = nullptr;
     engine::Button* titleButton = nullptr;
+    // The game services' row: achievements, leaderboards, the maker's other games.
+    engine::Button* achievementsButton = nullptr;
+    engine::Button* leaderboardsButton = nullptr;
+    engine::Button* moreGamesButton = nullptr;
 
 private:
     const Scenario* scenario = nullptr;

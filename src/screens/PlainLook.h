@@ -6,8 +6,11 @@
 #include "platform/render/Color.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+
+#include <string>
 
 inline engine::RectTransform& rectOf(engine::Component& pPart)
 {
@@ -31,4 +34,16 @@ inline engine::Image& panel(const char* pName, engine::Transform& pParent, engin
     engine::Image& image = engine::UiFactory::image(pName, pParent, pSize, sprite);
     image.setType(engine::Image::Type::SLICED);
     return image;
+}
+
+// A label of the plain look: its text wrapped and aligned in its box, the box placed at pAt.
+inline engine::Label& plainLabel(std::string pName, engine::Transform& pParent, engine::Vec2 pSize, engine::Vec2 pAt,
+                                 float pFontSize,
+                                 engine::HorizontalAlignment pAlign = engine::HorizontalAlignment::CENTER)
+{
+    engine::Label& made = engine::UiFactory::label(std::move(pName), pParent, pSize, "", pFontSize);
+    made.setAlignment(pAlign, engine::VerticalAlignment::MIDDLE);
+    made.setWrap(true);
+    made.rectTransform().setAnchoredPosition(pAt);
+    return made;
 }

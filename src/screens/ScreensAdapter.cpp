@@ -2,6 +2,7 @@
 
 #include "hud/ScreenUI.h"
 #include "screens/InfoUI.h"
+#include "screens/ServicesPanelsUI.h"
 
 namespace {
 
@@ -22,5 +23,26 @@ void ScreensAdapter::newProductionDisplay()
 {
     if (InfoUI* info = panel()) {
         info->newProductionDisplay();
+    }
+}
+
+void ScreensAdapter::displayAchievements(const std::map<std::string, double>& pProgress)
+{
+    if (servicesPanels) {
+        servicesPanels->displayAchievements(pProgress);
+    }
+}
+
+void ScreensAdapter::displayLeaderboards(const std::map<std::string, std::int64_t>& pScores)
+{
+    if (servicesPanels) {
+        servicesPanels->displayLeaderboards(pScores);
+    }
+}
+
+void ScreensAdapter::displayMoreGames()
+{
+    if (servicesPanels) {
+        servicesPanels->displayMoreGames();
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The game scene's side of ScreensPort while the scene lives: the structure panel. The message popup and the
-// encyclopedia answer that they are absent until they exist; the research screen's new-level flag is kept here
-// for it.
+// A scene's side of ScreensPort while the scene lives: the structure panel and the game services' panels. The
+// message popup and the encyclopedia answer that they are absent until they exist; the research screen's new-level
+// flag is kept here for it. The title has one too, for its services' panels.
 
 #include "platform/core/Component.h"
 #include "ports/ScreensPort.h"
+
+class ServicesPanelsUI;
 
 class ScreensAdapter : public engine::Component, public ScreensPort {
 public:
@@ -23,10 +25,11 @@ public:
     bool displayNewLevel() const override { return mDisplayNewLevel; }
     void setDisplayNewLevel(bool pValue) override { mDisplayNewLevel = pValue; }
     void InitMenu(bool) override {}
-    // The game services' panels and the other games' list belong to the title's menus.
-    void displayAchievements(const std::map<std::string, double>&) override {}
-    void displayLeaderboards(const std::map<std::string, std::int64_t>&) override {}
-    void displayMoreGames() override {}
+    void displayAchievements(const std::map<std::string, double>& pProgress) override;
+    void displayLeaderboards(const std::map<std::string, std::int64_t>& pScores) override;
+    void displayMoreGames() override;
+
+    ServicesPanelsUI* servicesPanels = nullptr;
 
 protected:
     void awake() override { mRegistration = Registration(*this); }

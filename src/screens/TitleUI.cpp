@@ -9,10 +9,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "screens/ChooseAvailableCiv.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
+#include "screens/LoadingSceneView.h"
 #include "screens/Options.h"
 #include "screens/PlainLook.h"
+#include "screens/ServicesPanelsUI.h"
 
 #include <string>
 
@@ -99,6 +102,25 @@ void buildSpecies(TitleUI& pUi, engine::Transform& pRoot)
     faction.startButton = &UiFactory::button("Start", card.transform(), {300, 90}, text("TITLE_START"), BUTTON_TEXT);
     rectOf(*faction.startButton).setAnchoredPosition({0, -100});
     pUi.faction = &faction;
+
+    // The start-team page over the species page, and the switch between them in the back bar's row.
+    pUi.team = &ChooseAvailableCiv::build(root.transform());
+    pUi.teamSwitch = &UiFactory::button("TeamSwitch", root.transform(), {260, 90}, text("TITLE_TEAM"), BUTTON_TEXT);
+    rectOf(*pUi.teamSwitch).setAnchors({1, 0}, {1, 0});
+    rectOf(*pUi.teamSwitch).setAnchoredPosition({-170, BAR_HEIGHT / 2});
+    pUi.teamSwitch->onClick.add([&pUi] { pUi.showTeamPage(!pUi.team->gameObject().activeSelf()); });
+}
+
+// The game services' buttons along the top of the choice of a game.
+void buildServicesRow(TitleUI& pUi, engine::Transform& pParent)
+{
+    const char* keys[] = {"SERVICES_ACHIEVEMENTS", "SERVICES_LEADERBOARDS", "SERVICES_MORE_GAMES"};
+    engine::Button** buttons[] = {&pUi.achievementsButton, &pUi.leaderboardsButton, &pUi.moreGamesButton};
+    for (int i = 0; i < 3; ++i) {
+        engine::Button& button = UiFactory::button(keys[i], pParent, {216, 72}, text(keys[i]), 24);
+        rectOf(button).setAnchoredPosition({static_cast<float>(i - 1) * 228, 560});
+        *buttons[i] = &button;
+    }
 }
 
 }  // namespace
@@ -132,6 +154,7 @@ TitleUI& TitleUI::build()
     ui.optionsButton = &menuButton("Options", chooseGame.transform(), 2, "TITLE_OPTIONS");
     ui.encyclopediaButton = &menuButton("Encyclopedia", chooseGame.transform(), 3, "TITLE_ENCYCLOPEDIA");
     ui.encyclopediaButton->gameObject().setActive(false);
+    buildServicesRow(ui, chooseGame.transform());
 
     // A new game's kind.
     engine::GameObject& newGame = group(ui, GROUP::CHOOSE_NEW_GAME, stretched("ChooseNewGame", root).gameObject());
@@ -150,15 +173,8 @@ TitleUI& TitleUI::build()
     rectOf(*ui.backButton).setAnchors({0, 0}, {0, 0});
     rectOf(*ui.backButton).setAnchoredPosition({170, BAR_HEIGHT / 2});
 
-    // The loading view: the species' picture and the word.
-    engine::GameObject& loading = group(ui, GROUP::LOADING, stretched("Loading", canvas.transform()).gameObject());
-    engine::Image& dim = UiFactory::image("Backdrop", loading.transform(), {});
-    dim.rectTransform().stretch();
-    dim.setColor(engine::Color::hex(0x0A0E2C));
-    ui.loadingImage = &UiFactory::image("Species", loading.transform(), {260, 260});
-    ui.loadingImage->setPreserveAspect(true);
-    ui.loadingImage->rectTransform().setAnchoredPosition({0, 100});
-    label("Word", loading.transform(), {600, 80}, {0, -120}, TITLE_SIZE).setText(text("LOADING"));
+    ui.loading = &LoadingSceneView::build(canvas.transform());
+    group(ui, GROUP::LOADING, ui.loading->gameObject());
 
     engine::Image& info = panel("PopupInfo", canvas.transform(), {600, 300});
     ui.infoLabel = &label("Text", info.transform(), {540, 240}, {0, 0}, TEXT_SIZE);
@@ -167,6 +183,7 @@ TitleUI& TitleUI::build()
     ui.infoLabel->rectTransform().setAnchoredPosition({0, 30});
     close.onClick.add([&info] { info.gameObject().setActive(false); });
     info.gameObject().setActive(false);
+    ui.services = &ServicesPanelsUI::build(canvas.transform());
     return ui;
 }
 
@@ -186,10 +203,41 @@ void TitleUI::setVersionText(const std::string& pText)
 
 void TitleUI::setLoadingCiv(Constants::CIV_TYPES pCivType)
 {
-    const PrefabSO* art = PrefabSO::current();
-    const auto index = static_cast<std::size_t>(pCivType);
-    if (loadingImage && art && pCivType != Constants::CIV_TYPES::NONE && index < art->npcBodySprites.size()) {
-        loadingImage->setSprite({.name = art->npcBodySprites[index]});
+    if (loading) {
+        loading->setCiv(pCivType);
+    }
+}
+
+void TitleUI::showTeamPage(bool pShown)
+{
+    engine::GameObject* page = groups[static_cast<std::size_t>(GROUP::CHOOSE_FACTION)];
+    if (!page || !team || !teamSwitch) {
+        return;
+    }
+    // The species page's parts that were shown, and only those, come back with it.
+    if (pShown && mUnderTeam.empty()) {
+        for (std::size_t i = 0; i < page->transform().childCount(); ++i) {
+            engine::GameObject& child = page->transform().child(i).gameObject();
+            if (&child != &teamSwitch->gameObject() && &child != &team->gameObject() && child.activeSelf()) {
+                mUnderTeam.push_back(&child);
+                child.setActive(false);
+            }
+        }
+    } else if (!pShown) {
+        for (engine::GameObject* child : mUnderTeam) {
+            child->setActive(true);
+        }
+        mUnderTeam.clear();
+    }
+    team->gameObject().setActive(pShown);
+    if (auto* caption = teamSwitch->transform().find("Text")) {
+        if (auto* words = caption->gameObject().getComponent<engine::Label>()) {
+            words->setText(text(pShown ? "TITLE_ONE_SPECIES" : "TITLE_TEAM"));
+        }
+    }
+    // Both pages rewrite the first planet: the one shown applies its choice again.
+    if (!pShown && faction && faction->chosen() != Constants::CIV_TYPES::NONE) {
+        faction->choose(faction->chosen());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -18,9 +19,12 @@ class Label;
 class Transform;
 }  // namespace engine
 
+class ChooseAvailableCiv;
 class ChooseFaction;
 class ChooseMissionUI;
+class LoadingSceneView;
 class Options;
+class ServicesPanelsUI;
 
 class TitleUI : public engine::Component, public TitlePort {
 public:
@@ -34,6 +38,8 @@ public:
     void moveCameraY(float, float) override {}
     void displayInfo(const std::string& pText) override;
     void InitMenu() override;
+    // The start-team page instead of the species page, or back.
+    void showTeamPage(bool pShown);
 
     // The objects of each group, null where a group has none of its own.
     std::array<engine::GameObject*, GROUP_COUNT> groups{};
@@ -49,13 +55,22 @@ public:
     engine::Button* backButton = nullptr;
     engine::Label* versionLabel = nullptr;
     engine::Label* infoLabel = nullptr;
-    engine::Image* loadingImage = nullptr;
     ChooseMissionUI* missions = nullptr;
     ChooseFaction* faction = nullptr;
+    ChooseAvailableCiv* team = nullptr;
+    engine::Button* teamSwitch = nullptr;
+    LoadingSceneView* loading = nullptr;
+    // The game services' panels, and their buttons on the choice of a game.
+    ServicesPanelsUI* services = nullptr;
+    engine::Button* achievementsButton = nullptr;
+    engine::Button* leaderboardsButton = nullptr;
+    engine::Button* moreGamesButton = nullptr;
     Options* options = nullptr;
     // Set by the flow: whether the mission list shows the modes or the challenges.
     std::function<bool()> isModeList;
 
 private:
     Registration mRegistration{*this};
+    // What the start-team page hides of the species page while it is shown.
+    std::vector<engine::GameObject*> mUnderTeam;
 };

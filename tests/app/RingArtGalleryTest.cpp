@@ -1,6 +1,7 @@
-// The art of the slot ring, the home ring and the species portraits, drawn by the SDL backend at the size a phone
-// shows it (720 x 1280): one gallery picture per family, where every picture must load, draw something and come out
-// unlike the others of its family. ORBOLITH_SHOTS names a folder where the galleries are kept to be looked at.
+// The art of the slot ring, the home ring, the species portraits and the species pages' emblems and grounds, drawn
+// by the SDL backend at the size a phone shows it (720 x 1280): one gallery picture per family, where every picture
+// must load, draw something and come out unlike the others of its family. ORBOLITH_SHOTS names a folder where the
+// galleries are kept to be looked at.
 #include "AppTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
@@ -85,6 +86,17 @@ std::vector<Family> families()
          sized({"crododile", "chicken", "bear", "elephant", "fennec", "pig", "monkey", "mole", "panda", "lion", "koala",
                 "rhino", "beaver", "owl", "unicorn", "penguin"},
                "portraits/", 200),
+         220},
+        // The species pages' emblems and big grounds, at the size the details show them.
+        {"emblems",
+         sized({"crododile", "chicken", "bear", "elephant", "fennec", "pig", "monkey", "mole", "panda", "lion", "koala",
+                "rhino", "beaver", "owl", "unicorn", "penguin"},
+               "emblems/", 146),
+         160},
+        {"big_grounds",
+         sized({"fertile", "iron", "sandy", "diamond", "netherium", "gold", "ice", "rock", "swamp", "volcanic",
+                "jungle", "savanna", "artificial"},
+               "big_grounds/", 200),
          220},
     };
 }

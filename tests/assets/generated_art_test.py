@@ -11,7 +11,8 @@ import subprocess
 import sys
 import tempfile
 
-GENERATORS = ["generate_slot_art.py", "generate_ring_art.py", "generate_map_art.py", "generate_end_art.py"]
+GENERATORS = ["generate_slot_art.py", "generate_ring_art.py", "generate_map_art.py", "generate_species_art.py",
+              "generate_end_art.py"]
 
 
 def written(folder):

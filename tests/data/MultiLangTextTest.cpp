@@ -24,24 +24,24 @@ protected:
 TEST_F(MultiLangTextTest, TranslatesAWorldLabelFromTheSecondTableOnce)
 {
     auto& mesh = engine::GameObject::create("Mesh");
-    auto& label = mesh.addComponent<TextLabelFake>(Kind::WorldLabel, "LOADING");
+    auto& label = mesh.addComponent<TextLabelFake>(Kind::WorldLabel, "TAP_TO_START");
     mesh.addComponent<MultiLangText>();
-    EXPECT_EQ(label.text, LanguageManager::Instance().getString("LOADING"));
-    EXPECT_NE(label.text, "LOADING");
+    EXPECT_EQ(label.text, LanguageManager::Instance().getString("TAP_TO_START"));
+    EXPECT_NE(label.text, "TAP_TO_START");
 
-    label.setLabelText("LOADING");
+    label.setLabelText("TAP_TO_START");
     mesh.setActive(false);
     mesh.setActive(true);
-    EXPECT_EQ(label.text, "LOADING");
+    EXPECT_EQ(label.text, "TAP_TO_START");
 }
 
 TEST_F(MultiLangTextTest, OnlyAWorldLabelAndAMissingKeyKeepsItsLineBreaks)
 {
     engine::LogCapture log;
     auto& object = engine::GameObject::create("Panel");
-    auto& onInterface = object.addComponent<TextLabelFake>(Kind::InterfaceLabel, "LOADING");
+    auto& onInterface = object.addComponent<TextLabelFake>(Kind::InterfaceLabel, "TAP_TO_START");
     object.addComponent<MultiLangText>();
-    EXPECT_EQ(onInterface.text, "LOADING");
+    EXPECT_EQ(onInterface.text, "TAP_TO_START");
     EXPECT_TRUE(log.contains("Panel has no world-space label"));
 
     auto& missing = engine::GameObject::create("Mesh");

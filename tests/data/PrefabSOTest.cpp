@@ -288,6 +288,8 @@ TEST_F(PrefabSOTest, EveryBlockIsRefusedWhenItNamesAPictureNotShipped)
         {"slots and structures", "spriteTool"},
         {"ring menus", "ringHoldRing"},
         {"ring menus", "menuHomeResourceIcon"},
+        {"species pages", "bigIconFaction"},
+        {"species pages", "bigSlotSprite"},
         {"hud", "popupPanel"},
         {"hud", "trendDown"},
         {"end screens and bottom bar", "rankBadge"},

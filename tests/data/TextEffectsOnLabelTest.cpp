@@ -97,13 +97,13 @@ TEST_F(TextEffectsOnLabelTest, ATextWrittenDuringARevealIsTheOneRevealed)
 
 TEST_F(TextEffectsOnLabelTest, OnlyAWorldLabelIsTranslated)
 {
-    Label& onWorld = label("LOADING", true);
+    Label& onWorld = label("TAP_TO_START", true);
     onWorld.gameObject().addComponent<MultiLangText>();
-    EXPECT_EQ(onWorld.text(), LanguageManager::Instance().getString("LOADING"));
-    EXPECT_NE(onWorld.text(), "LOADING");
-    Label& onOverlay = label("LOADING", false);
+    EXPECT_EQ(onWorld.text(), LanguageManager::Instance().getString("TAP_TO_START"));
+    EXPECT_NE(onWorld.text(), "TAP_TO_START");
+    Label& onOverlay = label("TAP_TO_START", false);
     onOverlay.gameObject().addComponent<MultiLangText>();
-    EXPECT_EQ(onOverlay.text(), "LOADING");
+    EXPECT_EQ(onOverlay.text(), "TAP_TO_START");
 }
 
 }  // namespace

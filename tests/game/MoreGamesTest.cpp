@@ -9,7 +9,9 @@
 #include "platform/io/Browser.h"
 #include "platform/io/Http.h"
 #include "platform/pool/Templates.h"
+#include "platform/render/DownloadedPictures.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +38,7 @@ protected:
         engine::Templates::reset();
         engine::Browser::setOpener(&opener);
         engine::Templates::add("ButtonMoreGame", [](engine::GameObject& pObject) {
+            pObject.addComponent<engine::Image>();
             pObject.addComponent<engine::Button>();
             pObject.addComponent<ButtonMoreGame>();
         });
@@ -117,11 +120,30 @@ TEST_F(MoreGamesTest, AnIconReadBeforeItsNameShowsItsOwnButton)
     ASSERT_TRUE(moles);
     EXPECT_TRUE(moles->gameObject().activeSelf()) << "shown once its icon is in";
     EXPECT_EQ(moles->iconBytes, "PNG bytes");
+    // Its face draws the icon, kept for the drawing while the button lives.
+    const std::string& drawn = moles->gameObject().getComponent<engine::Image>()->sprite().name;
+    EXPECT_EQ(drawn, moles->iconSprite);
+    const std::string* kept = engine::DownloadedPictures::bytesOf("sprites/" + drawn + ".svg");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(*kept, "PNG bytes");
     const auto& bees = games.buttonsMoreGames[1];
     ASSERT_TRUE(bees);
     EXPECT_FALSE(bees->gameObject().activeSelf()) << "its icon failed: it stays hidden";
     EXPECT_FALSE(games.buttonsMoreGames[2]);
     EXPECT_EQ(games.transform().childCount(), 3u) << "the caption and two buttons; the game itself left none";
+}
+
+TEST_F(MoreGamesTest, AButtonGoneForgetsItsIcon)
+{
+    MoreGames& games = show("<games><game icon=\"" + icon() + "\" name=\"Moles\"/></games>");
+    ASSERT_EQ(games.buttonsMoreGames.size(), 1u);
+    const std::string drawn = games.buttonsMoreGames[0]->iconSprite;
+    ASSERT_FALSE(drawn.empty());
+    const std::size_t held = engine::DownloadedPictures::count();
+    engine::destroy(games.gameObject());
+    engine::Engine::frame(0.02f);
+    EXPECT_EQ(engine::DownloadedPictures::bytesOf("sprites/" + drawn + ".svg"), nullptr);
+    EXPECT_EQ(engine::DownloadedPictures::count(), held - 1);
 }
 
 TEST_F(MoreGamesTest, OnlyWebAddressesAreOpened)

@@ -80,6 +80,17 @@ public:
     }
 
     static void frame(float pSeconds = STEP) { engine::Engine::frame(pSeconds); }
+    // Frames stepped until the starting ship of the game launched has landed, for at most that long.
+    static bool landWithin(float pSeconds)
+    {
+        for (float elapsed = 0; elapsed < pSeconds; elapsed += STEP) {
+            if (app::NewGameStart::landed()) {
+                return true;
+            }
+            frame();
+        }
+        return app::NewGameStart::landed();
+    }
     static void frames(int pCount, float pSeconds = STEP)
     {
         for (int i = 0; i < pCount; ++i) {

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
 #include "platform/io/SvgHeader.h"
+#include "platform/render/DownloadedPictures.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -161,6 +162,9 @@ const SvgTextureCache::Entry& SvgTextureCache::load(std::string_view pAsset, int
                               : MAX_TEXTURE_SIDE;
     }
 
+    if (const std::string* downloaded = DownloadedPictures::bytesOf(pAsset)) {
+        return loadDownloaded(entry, pAsset, *downloaded, isNatural, pVariant);
+    }
     const std::string file = Assets::path(pAsset).string();
     std::string bytes;
     if (!readFile(file, bytes)) {
@@ -206,6 +210,45 @@ const SvgTextureCache::Entry& SvgTextureCache::load(std::string_view pAsset, int
         }
         return entry;
     }
+    return finish(entry, surface, file, pVariant);
+}
+
+const SvgTextureCache::Entry& SvgTextureCache::loadDownloaded(Entry& pEntry, std::string_view pAsset,
+                                                              const std::string& pBytes, bool pIsNatural,
+                                                              TextureVariant pVariant)
+{
+    const std::string file(pAsset);
+    SDL_RWops* source = SDL_RWFromConstMem(pBytes.data(), static_cast<int>(pBytes.size()));
+    // Bytes from outside the game: only the two formats of a list's icons are decoded.
+    if (!source || !(IMG_isPNG(source) || IMG_isJPG(source))) {
+        if (source) {
+            SDL_RWclose(source);
+        }
+        Log::error("cannot draw the picture " + file + ": it is neither PNG nor JPEG");
+        return pEntry;
+    }
+    SDL_Surface* surface = IMG_Load_RW(source, 1);
+    if (!surface || surface->w <= 0 || surface->h <= 0 || surface->w > DownloadedPictures::MAX_SIDE ||
+        surface->h > DownloadedPictures::MAX_SIDE) {
+        Log::error("cannot draw the picture " + file + ": " + (surface ? "its size is out of bounds" : IMG_GetError()));
+        if (surface) {
+            SDL_FreeSurface(surface);
+        }
+        return pEntry;
+    }
+    if (pIsNatural) {
+        pEntry.naturalWidth = surface->w;
+        pEntry.naturalHeight = surface->h;
+    }
+    return finish(pEntry, surface, file, pVariant);
+}
+
+const SvgTextureCache::Entry& SvgTextureCache::finish(Entry& pEntry, SDL_Surface* pSurface, const std::string& pFile,
+                                                      TextureVariant pVariant)
+{
+    Entry& entry = pEntry;
+    SDL_Surface* surface = pSurface;
+    const std::string& file = pFile;
     // The rasteriser rounds up: a pixel past the bound is cut off.
     if (surface->w > mMaxTextureSize || surface->h > mMaxTextureSize) {
         surface = clipped(surface, mMaxTextureSize);

@@ -13,6 +13,7 @@
 #include <utility>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -75,6 +76,11 @@ private:
         }
     };
     const Entry& load(std::string_view pAsset, int pStep, TextureVariant pVariant);
+    // A picture kept as bytes (DownloadedPictures), drawn at its own size whatever the step.
+    const Entry& loadDownloaded(Entry& pEntry, std::string_view pAsset, const std::string& pBytes, bool pIsNatural,
+                                TextureVariant pVariant);
+    // The surface made a texture of the variant; the surface is freed.
+    const Entry& finish(Entry& pEntry, SDL_Surface* pSurface, const std::string& pFile, TextureVariant pVariant);
 
     SDL_Renderer* mRenderer = nullptr;
     std::map<Key, Entry, KeyOrder> mEntries;

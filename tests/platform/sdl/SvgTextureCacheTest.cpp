@@ -3,9 +3,16 @@
 #include "SdlTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/io/Assets.h"
+#include "platform/render/DownloadedPictures.h"
+#include "platform/render/Sprite.h"
 #include "platform/sdl/SdlWindow.h"
 
+#include <SDL2/SDL_image.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -147,4 +154,54 @@ TEST_F(SvgTextureCacheTest, FlashShapesAreTheirOwnTextures)
     EXPECT_EQ(mCache.texture("sprites/box.svg", 1.0f, engine::TextureVariant::AlphaMask).texture, shape.texture);
     EXPECT_EQ(mCache.rasterisedCount(), 3u);
     EXPECT_EQ(mCache.pictureSize("sprites/box.svg"), (engine::Vec2{40, 20}));
+}
+
+namespace {
+
+// A picture of that size in one colour, as PNG bytes.
+std::string pngOf(int pWidth, int pHeight)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pWidth, pHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0x30, 0x80, 0xF0, 0xFF));
+    const std::string file = (std::filesystem::temp_directory_path() / "orbolith-downloaded.png").string();
+    IMG_SavePNG(surface, file.c_str());
+    SDL_FreeSurface(surface);
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    return bytes;
+}
+
+}  // namespace
+
+TEST_F(SvgTextureCacheTest, ADownloadedPictureIsDrawnOnlyAsPngOrJpegWithinItsBounds)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"a PNG icon", pngOf(24, 16), true},
+        {"an SVG document", sdltest::boxSvg(40, 20, "#3080F0"), false},
+        {"bytes of no picture", "PNG bytes", false},
+        {"a PNG past the side bound", pngOf(engine::DownloadedPictures::MAX_SIDE + 1, 4), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        const std::string name = engine::DownloadedPictures::keep(c.bytes);
+        ASSERT_FALSE(name.empty());
+        const auto& entry = mCache.texture(engine::Sprite{.name = name}.assetPath(), 1);
+        EXPECT_EQ(entry.texture != nullptr, c.drawn);
+        if (c.drawn) {
+            EXPECT_EQ(sizeOf(entry.texture), (std::pair{24, 16}));
+            EXPECT_EQ(mCache.naturalSize(engine::Sprite{.name = name}.assetPath()), (std::pair{24, 16}));
+        } else {
+            EXPECT_TRUE(log.contains("cannot draw the picture"));
+        }
+        engine::DownloadedPictures::forget(name);
+    }
+    EXPECT_TRUE(engine::DownloadedPictures::keep(std::string(engine::DownloadedPictures::MAX_BYTES + 1, 'x')).empty())
+        << "too many bytes are not kept";
 }
