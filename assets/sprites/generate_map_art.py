@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the solar-system map's art as SVG: a planet and its shadow for each of the 25 planet kinds, the unknown
-planet, owner circles, shield, range disc, weapon icons, gauges, suns, asteroids, the selection marker and the
-explosions.
+planet, owner circles, shield, range disc, weapon icons, gauges, suns, asteroids, the selection marker, the
+explosions and the icons of the panel's and the banner's figures.
 
 Run by hand from anywhere (python3 assets/sprites/generate_map_art.py [--out DIR]); the files it writes (under
 assets/sprites/map/ or DIR/map/) are committed and must be what this writes, byte for byte (a test runs it again).
@@ -228,6 +228,41 @@ def marker_and_blasts():
                         circle(c, c, c * 0.45, colours[1]) + circle(c, c, c * 0.25, colours[0]) + "\n"))
 
 
+# The figures' icons, 96 pixels, read beside a number at text size: a dark outline over a light halo, so that
+# they show on the panel's night blue and over the map alike.
+def figure(name, body):
+    halo = body.replace(f'stroke="{INK}" stroke-width="5"', f'stroke="{P["paper"]}" stroke-width="13"')
+    write("figure_" + name, svg(96, f'<g opacity="0.9">{halo}</g>{body}\n'))
+
+
+def figures():
+    line = f'stroke="{INK}" stroke-width="5" stroke-linejoin="round" stroke-linecap="round"'
+    figure("temperature", f'<path d="M40,12 A8,8 0 0 1 56,12 L56,56 A18,18 0 1 1 40,56 Z" fill="{P["white"]}" '
+                          f'{line}/>' + circle(48, 72, 11, P["red"]) +
+                          f'<path d="M48,30 L48,70" fill="none" stroke="{P["red"]}" stroke-width="8" '
+                          f'stroke-linecap="round"/>')
+    figure("sun_distance", circle(24, 48, 16, P["gold"], line) +
+           f'<path d="M46,48 L86,48 M74,36 L86,48 L74,60" fill="none" {line}/>' +
+           f'<path d="M46,48 L86,48 M74,36 L86,48 L74,60" fill="none" stroke="{P["blue_l"]}" stroke-width="2"/>')
+    figure("wind", f'<path d="M10,34 L58,34 A12,12 0 1 0 46,22 M10,52 L74,52 A12,12 0 1 1 62,64 M10,70 L42,70" '
+                   f'fill="none" {line}/>' +
+           f'<path d="M10,34 L58,34 A12,12 0 1 0 46,22 M10,52 L74,52 A12,12 0 1 1 62,64 M10,70 L42,70" '
+                   f'fill="none" stroke="{P["blue_l"]}" stroke-width="2"/>')
+    figure("level", f'<path d="M48,8 L60,36 L90,38 L66,58 L74,88 L48,72 L22,88 L30,58 L6,38 L36,36 Z" '
+                    f'fill="{P["gold"]}" {line}/>')
+    figure("colonies", circle(36, 56, 24, P["blue"], line) + circle(68, 30, 16, P["green_l"], line) +
+           f'<path d="M28,48 Q36,40 44,50 Q40,62 30,62 Z" fill="{P["green"]}"/>')
+    figure("research", f'<path d="M38,10 L58,10 M42,10 L42,40 L16,82 A6,6 0 0 0 22,88 L74,88 A6,6 0 0 0 80,82 '
+                       f'L54,40 L54,10" fill="{P["white"]}" {line}/>' +
+           f'<path d="M30,62 L66,62 L76,80 L20,80 Z" fill="{P["cyan"]}"/>')
+    figure("military", f'<path d="M48,6 L84,20 L80,52 Q74,78 48,90 Q22,78 16,52 L12,20 Z" fill="{P["red"]}" '
+                       f'{line}/>' + f'<path d="M48,26 L48,70 M32,44 L64,44" fill="none" {line}/>')
+    figure("life", f'<path d="M48,86 L14,50 A18,18 0 0 1 48,22 A18,18 0 0 1 82,50 Z" fill="{P["green_l"]}" '
+                   f'{line}/>')
+    figure("relationship", f'<path d="M48,86 L14,50 A18,18 0 0 1 48,22 A18,18 0 0 1 82,50 Z" fill="{P["pink"]}" '
+                           f'{line}/>')
+
+
 def main():
     global OUT
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
@@ -242,6 +277,7 @@ def main():
     suns()
     asteroids()
     marker_and_blasts()
+    figures()
 
 
 if __name__ == "__main__":

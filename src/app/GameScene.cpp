@@ -72,6 +72,9 @@ void GameScene::build(engine::Scene& pScene)
                                                                         std::max(1, static_cast<int>(screen.y))));
     mask.setActive(false);
     main.cameraMask = &maskCamera;
+    if (art) {
+        main.solarSystemCameraColors = art->solarSystemCameraColors;
+    }
 
     for (int layer = 0; layer < PrefabSO::PARALLAX_LAYERS; ++layer) {
         engine::GameObject& stars = pScene.createObject("Parallax " + std::to_string(layer));

@@ -269,6 +269,7 @@ const Picture MAP_PICTURES[] = {
     {.key = "miniPlanetSelector", .one = &PrefabSO::miniPlanetSelector},
     {.key = "planetExplosion", .one = &PrefabSO::planetExplosion},
     {.key = "asteroidExplosion", .one = &PrefabSO::asteroidExplosion},
+    {.key = "mapFigureIcons", .list = &PrefabSO::mapFigureIcons, .count = PrefabSO::MAP_FIGURES},
 };
 
 void readPictures(const PrefabSO::Block& pBlock, const nlohmann::json& pRow, PrefabSO& pRead)
@@ -330,7 +331,7 @@ std::span<const PrefabSO::Block> PrefabSO::blocks()
         {"species pages", SPECIES_PAGE_PICTURES},
         {"hud", HUD_PICTURES},
         {"end screens and bottom bar", END_AND_BAR_PICTURES},
-        {"map", MAP_PICTURES},
+        {"map", MAP_PICTURES, &readMap, &checkMap},
     };
     return BLOCKS;
 }
@@ -401,6 +402,18 @@ void PrefabSO::checkPlanet(const Rows& pRow, SheetDoubts& pDoubts)
 {
     expectSize(pDoubts, pRow, "cloudView", CLOUD_VIEWS, "planet cycle with clouds");
     expectSize(pDoubts, pRow, "atmosphereColor", ATMOSPHERES, "graphical preset");
+}
+
+void PrefabSO::readMap(const Rows& pRow, PrefabSO& pRead)
+{
+    for (const auto& name : texts(pRow, "solarSystemCameraColors")) {
+        pRead.solarSystemCameraColors.push_back(color(name));
+    }
+}
+
+void PrefabSO::checkMap(const Rows& pRow, SheetDoubts& pDoubts)
+{
+    expectSize(pDoubts, pRow, "solarSystemCameraColors", MAP_COLOR_THEMES, "solar system colour theme");
 }
 
 std::string PrefabSO::atmosphereOf(Constants::PLANET_GRAPHICAL_PRESET pPreset) const
@@ -706,4 +719,9 @@ std::string PrefabSO::asteroidOf(Constants::ASTEROID_TYPES pType) const
 std::string PrefabSO::solarSystemElementOf(Constants::SOLAR_SYSTEM_BACKRGOUND_ELEMENT pType) const
 {
     return nameAt(solarSystemElementSprites, static_cast<int>(pType));
+}
+
+std::string PrefabSO::mapFigureIconOf(MAP_FIGURE pFigure) const
+{
+    return nameAt(mapFigureIcons, static_cast<int>(pFigure));
 }

@@ -276,11 +276,18 @@ public:
     std::string miniPlanetSelector;
     std::string planetExplosion;
     std::string asteroidExplosion;
+    // The icons beside the map panel's and the banner's figures, by MAP_FIGURE.
+    enum class MAP_FIGURE { TEMPERATURE, SUN_DISTANCE, WIND, LEVEL, COLONIES, RESEARCH, MILITARY, LIFE, RELATIONSHIP };
+    std::vector<std::string> mapFigureIcons;
+    // The map's background by SolarSystem::colorIndex, which the camera takes back after a war.
+    std::vector<engine::Color> solarSystemCameraColors;
+    static constexpr int MAP_COLOR_THEMES = 3;
 
     static constexpr int PLANET_KINDS = Constants::NUMBER_OF_PLANET_MATRICE_TYPE;
     static constexpr int SUNS = Constants::SUN_TYPES_MEMBER_COUNT;
     static constexpr int ASTEROIDS = Constants::NUMBER_OF_ASTEROID_TYPES;
     static constexpr int DECOR = Constants::SOLAR_SYSTEM_BACKRGOUND_ELEMENT_MEMBER_COUNT;
+    static constexpr int MAP_FIGURES = static_cast<int>(MAP_FIGURE::RELATIONSHIP) + 1;
 
     // Empty for what the lists do not reach.
     std::string miniPlanetOf(Constants::PLANET_MATRICE_TYPE pType) const;
@@ -289,12 +296,15 @@ public:
     std::string sunOf(Constants::SUN_TYPES pType) const;
     std::string asteroidOf(Constants::ASTEROID_TYPES pType) const;
     std::string solarSystemElementOf(Constants::SOLAR_SYSTEM_BACKRGOUND_ELEMENT pType) const;
+    std::string mapFigureIconOf(MAP_FIGURE pFigure) const;
 
 private:
     // The blocks' own fields, beside their pictures: read into pRead (throwing on a bad entry) and checked.
     static void readPlanet(const Rows& pRow, PrefabSO& pRead);
     static void checkPlanet(const Rows& pRow, SheetDoubts& pDoubts);
     static void readResourcesAndBubbles(const Rows& pRow, PrefabSO& pRead);
+    static void readMap(const Rows& pRow, PrefabSO& pRead);
+    static void checkMap(const Rows& pRow, SheetDoubts& pDoubts);
     static void readSlotsAndStructures(const Rows& pRow, PrefabSO& pRead);
     static void checkSlotsAndStructures(const Rows& pRow, SheetDoubts& pDoubts);
 };

@@ -29,8 +29,11 @@ void MapScene::build(engine::Scene& pScene)
     view.miniPlanetSelector = &selector;
     content.setActive(false);
     pScene.createObject("MapAdapter").addComponent<MapAdapter>();
-    // The drag rides on the camera it moves.
+    // The drag rides on the camera it moves; the decor's layers trail it behind the sky's, farther ones slower.
     if (MainCamera::Instance) {
         MainCamera::Instance->gameObject().addComponent<DragCamera>();
+        for (engine::Transform* layer : view.backgrounds) {
+            MainCamera::Instance->backgroundParallax.push_back(layer);
+        }
     }
 }

@@ -36,6 +36,7 @@ constexpr float COLLIDER_SIZE = 1.6f;
 constexpr float GAUGE_WIDTH = 1.4f;
 constexpr float GAUGE_HEIGHT = 0.14f;
 constexpr float BUBBLE_HEIGHT = 1.2f;
+constexpr float BUBBLE_CANVAS_SCALE = 0.05f;
 constexpr float WEAPON_SPACING = 0.4f;
 constexpr float WEAPON_Y = -1.05f;
 constexpr float EXPLOSION_SECONDS = 10;
@@ -129,7 +130,9 @@ void MiniPlanet::build(engine::GameObject& pObject)
         view.levelUpParticle = &burst.gameObject();
         view.levelUpParticle->setActive(false);
     }
-    view.bubbleText = &BubbleText::create(pObject.transform(), BUBBLE_HEIGHT);
+    // A faction's word is read at the map's zoom: a canvas as large on screen as the planet screen's bubbles.
+    view.bubbleText = &BubbleText::create(pObject.transform(), BUBBLE_HEIGHT, BUBBLE_CANVAS_SCALE);
+    view.bubbleText->showText(true);
     auto& collider = pObject.addComponent<engine::BoxCollider2D>();
     collider.setSize({COLLIDER_SIZE, COLLIDER_SIZE});
     collider.setSensor(true);

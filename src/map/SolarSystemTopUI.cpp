@@ -44,6 +44,22 @@ engine::Label& line(const char* pName, engine::Transform& pParent, engine::Vec2 
     return label;
 }
 
+constexpr float ICON = 28;
+
+// A figure: its icon at pLeft, its number right of it, at height pY from the top. The icon hides with it.
+engine::Label& figure(const char* pName, engine::Transform& pParent, float pLeft, float pY, const std::string& pIcon)
+{
+    constexpr float GAP = 8;
+    engine::Label& label = line(pName, pParent, {pLeft + ICON + GAP + 110, pY});
+    label.rectTransform().setSizeDelta({220, TEXT + 8});
+    engine::Image& icon =
+        engine::UiFactory::image(std::string(pName) + "Icon", label.transform(), {ICON, ICON}, {.name = pIcon});
+    icon.setPreserveAspect(true);
+    icon.rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
+    icon.rectTransform().setAnchoredPosition({-GAP - ICON * 0.5f, 0});
+    return label;
+}
+
 }  // namespace
 
 SolarSystemTopUI& SolarSystemTopUI::build(engine::Transform& pParent)
@@ -69,24 +85,29 @@ SolarSystemTopUI& SolarSystemTopUI::build(engine::Transform& pParent)
     banner.factionInfo = &figures;
     engine::Transform& in = figures.transform();
     figures.getComponent<engine::RectTransform>()->stretch();
-    banner.levelTxt = &line("Level", in, {190 + 130, -70});
-    banner.colonyTxt = &line("Colonies", in, {190 + 130, -100});
-    banner.populationTxt = &line("Population", in, {190 + 130, -130});
-    banner.researchTxt = &line("Research", in, {460 + 130, -70});
-    banner.scoreTxt = &line("Score", in, {460 + 130, -100});
-    banner.militaryTxt = &line("Military", in, {460 + 130, -130});
+    using FIGURE = PrefabSO::MAP_FIGURE;
+    const auto icon = [names](FIGURE pFigure) { return names ? names->mapFigureIconOf(pFigure) : std::string(); };
+    banner.levelTxt = &figure("Level", in, 200, -72, icon(FIGURE::LEVEL));
+    banner.colonyTxt = &figure("Colonies", in, 200, -104, icon(FIGURE::COLONIES));
+    banner.populationTxt =
+        &figure("Population", in, 200, -136, names ? names->homeResourceIconOf(0, true) : std::string());
+    banner.researchTxt = &figure("Research", in, 450, -72, icon(FIGURE::RESEARCH));
+    banner.scoreTxt = &figure("Score", in, 450, -104, names ? names->homeScoreIcon : std::string());
+    banner.militaryTxt = &figure("Military", in, 450, -136, icon(FIGURE::MILITARY));
     banner.logUI = &line("Log", in, {190 + 260, -165}, 20);
     banner.logUI->rectTransform().setSizeDelta({520, 28});
-    engine::GameObject& relationship = engine::UiFactory::node("Relationship", in, {300, 30}).gameObject();
+    // The steps and the gauge stand in the score's place, which a faction's banner leaves empty.
+    engine::GameObject& relationship = engine::UiFactory::node("Relationship", in, {240, 30}).gameObject();
     auto& relationshipRect = *relationship.getComponent<engine::RectTransform>();
-    relationshipRect.setAnchors({1, 1}, {1, 1});
-    relationshipRect.setAnchoredPosition({-170, -30});
+    relationshipRect.setAnchors({0, 1}, {0, 1});
+    relationshipRect.setAnchoredPosition({450 + 120, -104});
     banner.relationshipGroup = &relationship;
-    banner.relastionshipSlider = &engine::UiFactory::slider("Gauge", relationship.transform(), {300, 12});
+    banner.relastionshipSlider = &engine::UiFactory::slider("Gauge", relationship.transform(), {96, 12});
+    banner.relastionshipSlider->gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition({52, 0});
     for (std::size_t i = 0; i < banner.relationShipImageActions.size(); ++i) {
-        engine::Image& step = engine::UiFactory::image("Step", relationship.transform(), {28, 28},
-                                                       {.name = names ? names->mapShield : ""});
-        step.rectTransform().setAnchoredPosition({-60 + 40 * static_cast<float>(i), -28});
+        engine::Image& step =
+            engine::UiFactory::image("Step", relationship.transform(), {24, 24}, {.name = icon(FIGURE::RELATIONSHIP)});
+        step.rectTransform().setAnchoredPosition({-108 + 26 * static_cast<float>(i), 0});
         banner.relationShipImageActions[i] = &step;
     }
     return banner;
@@ -124,6 +145,9 @@ void SolarSystemTopUI::DisplayPlayer()
     set(levelTxt, std::to_string(game->AscensionLevel()));
     set(scoreTxt, std::to_string(game->getScore()));
     set(militaryTxt, "");
+    if (militaryTxt) {
+        militaryTxt->gameObject().setActive(false);
+    }
     set(logUI, "");
     if (const PrefabSO* names = PrefabSO::current(); names && factionImage) {
         factionImage->setSprite(engine::Sprite{.name = names->bigSpriteFactionOf(species)});
@@ -151,6 +175,9 @@ void SolarSystemTopUI::DisplayFaction(const Faction& pFaction)
     set(researchTxt, std::to_string(pFaction.techno));
     set(populationTxt, std::to_string(pFaction.population));
     set(militaryTxt, std::to_string(pFaction.military));
+    if (militaryTxt) {
+        militaryTxt->gameObject().setActive(true);
+    }
     if (const PrefabSO* names = PrefabSO::current(); names && factionImage) {
         factionImage->setSprite(engine::Sprite{.name = names->bigSpriteFactionOf(species)});
     }

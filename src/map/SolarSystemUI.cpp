@@ -44,8 +44,10 @@ constexpr engine::Vec2 PANEL_SIZE{440, 520};
 constexpr engine::Vec2 BUTTON_SIZE{190, 64};
 constexpr float TEXT = 24;
 constexpr float TITLE = 30;
-// The panel stands beside its planet, not over it.
-constexpr engine::Vec2 PANEL_OFFSET{0, -PANEL_SIZE.y * 0.5f - 60};
+// The panel stands below its planet, not over it, this far from its centre.
+constexpr float PANEL_GAP = 60;
+// At war the panel keeps its name, life and shield only.
+constexpr float WAR_PANEL_HEIGHT = 290;
 
 std::string text(std::string_view pKey)
 {
@@ -81,6 +83,33 @@ engine::Label& label(const char* pName, engine::Transform& pParent, engine::Vec2
     made.rectTransform().setAnchors({0, 1}, {0, 1});
     made.rectTransform().setAnchoredPosition({pAt.x + pSize.x * 0.5f, -pAt.y - pSize.y * 0.5f});
     return made;
+}
+
+constexpr float ICON = 30;
+
+void topAnchored(engine::Component& pPart, engine::Vec2 pAt)
+{
+    auto& rect = *pPart.gameObject().getComponent<engine::RectTransform>();
+    rect.setAnchors({0.5f, 1}, {0.5f, 1});
+    rect.setAnchoredPosition(pAt);
+}
+
+void panelHeight(engine::GameObject* pPanel, float pHeight)
+{
+    if (auto* rect = pPanel ? pPanel->getComponent<engine::RectTransform>() : nullptr) {
+        rect->setSizeDelta({PANEL_SIZE.x, pHeight});
+    }
+}
+
+// A figure: its icon, then its label to the right of it.
+engine::Label& figure(const char* pName, engine::Transform& pParent, engine::Vec2 pAt, engine::Vec2 pSize,
+                      const std::string& pIcon)
+{
+    engine::Image& icon = UiFactory::image(std::string(pName) + "Icon", pParent, {ICON, ICON}, {.name = pIcon});
+    icon.setPreserveAspect(true);
+    icon.rectTransform().setAnchors({0, 1}, {0, 1});
+    icon.rectTransform().setAnchoredPosition({pAt.x + ICON * 0.5f, -pAt.y - pSize.y * 0.5f});
+    return label(pName, pParent, {pAt.x + ICON + 6, pAt.y}, {pSize.x - ICON - 6, pSize.y});
 }
 
 engine::GameObject& group(const char* pName, engine::Transform& pParent)
@@ -138,26 +167,28 @@ SolarSystemUI& SolarSystemUI::build(engine::GameObject& pObject)
     ui.descriptionGroup = &group("Description", info);
     ui.planetType = &label("Type", ui.descriptionGroup->transform(), {24, 70}, {392, 30}, TEXT);
     ui.planetDescription = &label("Description", ui.descriptionGroup->transform(), {24, 100}, {392, 60}, 20);
-    ui.planetTemperature = &label("Temperature", info, {24, 165}, {130, 30});
-    ui.planetDistance = &label("Distance", info, {155, 165}, {140, 30});
-    ui.planetWind = &label("Wind", info, {300, 165}, {120, 30});
+    using FIGURE = PrefabSO::MAP_FIGURE;
+    const auto icon = [names](FIGURE pFigure) { return names ? names->mapFigureIconOf(pFigure) : std::string(); };
+    // The home ring's figures: humans, energy, pollution, shield, ascension, regeneration.
+    const auto home = [names](int pIcon) { return names ? names->homeResourceIconOf(pIcon, true) : std::string(); };
+    ui.planetTemperature = &figure("Temperature", info, {24, 165}, {140, 30}, icon(FIGURE::TEMPERATURE));
+    ui.planetDistance = &figure("Distance", info, {170, 165}, {140, 30}, icon(FIGURE::SUN_DISTANCE));
+    ui.planetWind = &figure("Wind", info, {316, 165}, {104, 30}, icon(FIGURE::WIND));
     ui.LifeGroup = &group("Life", in);
-    ui.planetLife = &label("LifeText", ui.LifeGroup->transform(), {24, 200}, {180, 30});
+    ui.planetLife = &figure("LifeText", ui.LifeGroup->transform(), {24, 200}, {180, 30}, icon(FIGURE::LIFE));
     ui.lifeSlider = &UiFactory::slider("LifeGauge", ui.LifeGroup->transform(), {200, 14});
-    ui.lifeSlider->gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition(
-        {100, PANEL_SIZE.y * 0.5f - 215});
+    topAnchored(*ui.lifeSlider, {100, -215});
     ui.ShieldGroup = &group("Shield", in);
-    ui.planetShield = &label("ShieldText", ui.ShieldGroup->transform(), {24, 235}, {180, 30});
+    ui.planetShield = &figure("ShieldText", ui.ShieldGroup->transform(), {24, 235}, {180, 30}, home(3));
     ui.shieldSlider = &UiFactory::slider("ShieldGauge", ui.ShieldGroup->transform(), {200, 14});
-    ui.shieldSlider->gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition(
-        {100, PANEL_SIZE.y * 0.5f - 250});
+    topAnchored(*ui.shieldSlider, {100, -250});
     ui.PlanetDetailGroup = &group("Details", info);
     engine::Transform& details = ui.PlanetDetailGroup->transform();
-    ui.planetNbCiv = &label("Civs", details, {24, 270}, {130, 30});
-    ui.planetEnergie = &label("Energy", details, {155, 270}, {130, 30});
-    ui.planetPollution = &label("Pollution", details, {290, 270}, {130, 30});
-    ui.planetRegen = &label("Regen", details, {24, 300}, {130, 30});
-    ui.planetAscention = &label("Ascension", details, {155, 300}, {130, 30});
+    ui.planetNbCiv = &figure("Civs", details, {24, 270}, {130, 30}, home(0));
+    ui.planetEnergie = &figure("Energy", details, {155, 270}, {130, 30}, home(1));
+    ui.planetPollution = &figure("Pollution", details, {290, 270}, {130, 30}, home(2));
+    ui.planetRegen = &figure("Regen", details, {24, 305}, {130, 30}, home(5));
+    ui.planetAscention = &figure("Ascension", details, {155, 305}, {130, 30}, home(4));
     ui.CivTypeGroup = &group("Species", in);
     for (std::size_t i = 0; i < ui.civTypeImages.size(); ++i) {
         engine::Image& species = UiFactory::image("Species", ui.CivTypeGroup->transform(), {56, 56});
@@ -189,8 +220,9 @@ SolarSystemUI& SolarSystemUI::build(engine::GameObject& pObject)
 
     engine::Image& message = UiFactory::image("Message", root, {680, 70}, back);
     message.setType(engine::Image::Type::SLICED);
-    message.rectTransform().setAnchors({0.5f, 0}, {0.5f, 0});
-    message.rectTransform().setAnchoredPosition({0, 260});
+    // Under the banner: the panel stands below the selection, which the camera centres.
+    message.rectTransform().setAnchors({0.5f, 1}, {0.5f, 1});
+    message.rectTransform().setAnchoredPosition({0, -250});
     ui.messageTransform = &message.gameObject();
     ui.messageText = &UiFactory::label("Text", message.transform(), {640, 60}, "", TEXT);
     ui.messageText->setRichText(true);
@@ -271,7 +303,7 @@ void SolarSystemUI::placePanel()
     engine::Vec2 local;
     if (parent && parent->screenPointToLocal(screen, local)) {
         rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect->setAnchoredPosition({local.x + PANEL_OFFSET.x, local.y + PANEL_OFFSET.y});
+        rect->setAnchoredPosition({local.x, local.y - rect->sizeDelta().y * 0.5f - PANEL_GAP});
     }
 }
 
@@ -294,10 +326,11 @@ void SolarSystemUI::displayPlanetUI(Planet& pPlanet)
     show(planetInfo, true);
     currentPlanet = &pPlanet;
     show(planetUI, true);
+    panelHeight(planetUI, PANEL_SIZE.y);
     placePanel();
 
     set(planetTemperature, pPlanet.getTemperature(PlayerInfo::Instance().TemperatureMode()));
-    set(planetDistance, shortest(pPlanet.sunDistance) + " " + text("astronomical_unit"));
+    set(planetDistance, shortest(pPlanet.sunDistance) + text("astronomical_unit"));
     set(planetWind, std::to_string(pPlanet.windSpeed));
     const std::string kind(Constants::toName(pPlanet.miniPlanetGraphType));
     set(planetDescription, text("PLANET_TYPE_DESC_" + kind));
@@ -415,6 +448,7 @@ void SolarSystemUI::displayInterestPointUI(const InterestPoint& pInterestPoint)
     show(attackUI, false);
     show(planetUI, true);
     show(planetInfo, true);
+    panelHeight(planetUI, PANEL_SIZE.y);
     placePanel();
     nameEditable = false;
     if (planetNameInput) {
@@ -548,6 +582,8 @@ void SolarSystemUI::displayAttackMode(bool pIsAttackFromPlayer)
     show(attackButton, false);
     show(distanceGroup, false);
     show(createPlanetButton, false);
+    panelHeight(planetUI, WAR_PANEL_HEIGHT);
+    placePanel();
     if (pIsAttackFromPlayer && currentPlanet && currentPlanet->faction) {
         if (MiniPlanet* mini = map->getMiniPlanet(*currentPlanet)) {
             mini->DisplayBubbleFactionWillBeUnderAttack();

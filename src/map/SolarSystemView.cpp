@@ -40,6 +40,9 @@ const PrefabSO* art()
 
 constexpr const char* DECOR_TEMPLATE = "SolarSystemElement";
 constexpr int STAR_LAYERS = 3;
+// The decor's pictures are drawn for the title's close view; the map sees them from much farther.
+constexpr float STAR_SCALE = 6;
+constexpr float NEBULA_SCALE = 12;
 
 }  // namespace
 
@@ -176,6 +179,8 @@ void SolarSystemView::displayPlanets(SolarSystem& pSolarSystem, Planet* pPlanet)
         decor->transform().setParent(layer ? layer : &transform(), false);
         decor->transform().setLocalPosition({element.position.x, element.position.y, 0});
         decor->transform().setLocalRotationZ(element.rotation);
+        const float scale = type < STAR_LAYERS ? STAR_SCALE : NEBULA_SCALE;
+        decor->transform().setLocalScale({scale, scale, 1});
         listOfSolarSystemBackgroundElement.push_back(decor);
     }
     const GameManager* controller = GameManager::Instance;
@@ -185,6 +190,7 @@ void SolarSystemView::displayPlanets(SolarSystem& pSolarSystem, Planet* pPlanet)
 void SolarSystemView::hidePlanets()
 {
     Deselect();
+    targetSpaceObject = nullptr;
     for (MiniPlanet* mini : miniPlanetsList) {
         mini->release();
     }
@@ -400,6 +406,46 @@ bool SolarSystemView::selectCurrentMiniPlanet(const Faction& pFaction)
     return mini && mini->planet() && mini->planet()->faction == &pFaction && Select(*mini);
 }
 
+void SolarSystemView::waitAndSelect(MiniPlanet* pPlanet, float pDelay)
+{
+    startRoutine(selectAfter(pPlanet, pDelay));
+}
+
+engine::Routine SolarSystemView::selectAfter(MiniPlanet* pPlanet, float pDelay)
+{
+    co_await engine::waitSeconds(pDelay);
+    // The map may have been cleared meanwhile, and the view pooled again for another planet.
+    if (pPlanet && pPlanet->planet() && std::ranges::find(miniPlanetsList, pPlanet) != miniPlanetsList.end()) {
+        Select(*pPlanet);
+    }
+}
+
+void SolarSystemView::UpdateInterestPointAndPlanet()
+{
+    startRoutine(showWhatCameIntoSight());
+}
+
+engine::Routine SolarSystemView::showWhatCameIntoSight()
+{
+    co_await engine::waitSeconds(SIGHT_STEP_SECONDS);
+    // Copies: a view may leave the lists while this waits.
+    const std::vector<InterestPointView*> asteroids = listOfInterestPoints;
+    for (InterestPointView* asteroid : asteroids) {
+        if (std::ranges::find(listOfInterestPoints, asteroid) != listOfInterestPoints.end() && asteroid->isVisible() &&
+            isElementVisibleByPlayer(asteroid->transform())) {
+            asteroid->setVisible(true);
+        }
+    }
+    co_await engine::waitSeconds(SIGHT_STEP_SECONDS);
+    const std::vector<MiniPlanet*> planets = miniPlanetsList;
+    for (MiniPlanet* mini : planets) {
+        if (std::ranges::find(miniPlanetsList, mini) != miniPlanetsList.end() &&
+            isElementVisibleByPlayer(mini->transform())) {
+            mini->setDisplayVisible();
+        }
+    }
+}
+
 // ---- Zooming onto a planet ----
 
 bool SolarSystemView::canZoomOnCurrentPlanet() const
@@ -561,6 +607,37 @@ void SolarSystemView::FactionAttack(Planet& pAttacker, Planet& pTarget, Constant
                       std::to_string(pNumber));
 }
 
+void SolarSystemView::Attack(SpaceObjectView& pAttackerPlanet, SpaceObjectView& pTargetPlanet,
+                             Constants::PROJECTILE_TYPES pProjectileType, int pProjectileNumber, float pBaseDelay)
+{
+    const auto* attacker = dynamic_cast<MiniPlanet*>(&pAttackerPlanet);
+    if (!attacker || !attacker->planet()) {
+        return;
+    }
+    const auto* target = dynamic_cast<MiniPlanet*>(&pTargetPlanet);
+    engine::Log::info("attack on the map, no projectile yet: " + attacker->planet()->name + " -> " +
+                      (target && target->planet() ? target->planet()->name : std::string("asteroid")) + " x" +
+                      std::to_string(pProjectileNumber) + " " + std::string(Constants::toName(pProjectileType)) +
+                      " after " + std::to_string(pBaseDelay) + " s");
+}
+
+void SolarSystemView::MouseUp(MiniPlanet* /*pMiniPlanet*/)
+{
+    const MiniPlanet* from = getCurrentMiniPlanet();
+    const GameInfo* game = GameInfo::Instance();
+    if (!targetSpaceObject || !from || !from->planet() || !game || !game->isColonized(*from->planet())) {
+        return;
+    }
+    Attack(*currentSpaceObject, *targetSpaceObject, Constants::PROJECTILE_TYPES::MISSILE, 1, 0);
+    targetSpaceObject = nullptr;
+    duringDrag = false;
+}
+
+float SolarSystemView::getDistanceAstronomicDistanceBetweenTwoElement(engine::Vec3 pPosition1, engine::Vec3 pPosition2)
+{
+    return SolarSystem::GetDistanceAstronomicDistanceBetweenTwoElement(pPosition1, pPosition2);
+}
+
 // ---- Events ----
 
 void SolarSystemView::onPlanetDestroyed(Planet& pPlanet)
@@ -572,6 +649,9 @@ void SolarSystemView::onPlanetDestroyed(Planet& pPlanet)
     const bool wasSelected = isCurrentPlanet(*mini);
     if (wasSelected) {
         Deselect();
+    }
+    if (targetSpaceObject == mini) {
+        targetSpaceObject = nullptr;
     }
     if (lastViewedPlanet == mini) {
         lastViewedPlanet = nullptr;
@@ -598,6 +678,9 @@ void SolarSystemView::onAsteroidDestroyed(InterestPoint& pInterestPoint)
     }
     if (currentSpaceObject == *found) {
         Deselect();
+    }
+    if (targetSpaceObject == *found) {
+        targetSpaceObject = nullptr;
     }
     listOfInterestPoints.erase(found);
 }

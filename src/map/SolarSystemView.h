@@ -8,6 +8,7 @@
 #include "model/Subscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Routine.h"
 #include "platform/render/Color.h"
 #include "ports/MapPort.h"
 
@@ -40,6 +41,7 @@ public:
     static constexpr float LINE_WIDTH = 0.1f;
     static constexpr float TRAVEL_LINE_END_WIDTH = 0.2f;
     static constexpr float SELECT_CAMERA_SPEED = 10;
+    static constexpr float SIGHT_STEP_SECONDS = 0.3f;
     static inline const engine::Color ATTACK_LINE_COLOR{1, 0, 0, 0.9f};
     static inline const engine::Color TRAVEL_LINE_COLOR{1, 1, 1, 0.5f};
 
@@ -67,6 +69,10 @@ public:
     void Deselect(SpaceObjectView* pSpaceObjectView);
     bool selectCurrentMiniPlanet();
     bool selectCurrentMiniPlanet(const Faction& pFaction);
+    // Selects pPlanet after pDelay seconds, if it is still on the map then.
+    void waitAndSelect(MiniPlanet* pPlanet, float pDelay);
+    // Shows, 0.3 s apart, the asteroids and then the planets that have come into sight.
+    void UpdateInterestPointAndPlanet();
 
     // Zooming onto a planet.
     bool canZoomOnCurrentPlanet() const;
@@ -85,9 +91,16 @@ public:
     void DrawTravelLine(engine::Vec3 pStart, MiniPlanet& pMiniPlanet, engine::Color pColor);
     // Projectiles come with the attacks; until then an attack on the map is only logged.
     void FactionAttack(Planet& pAttacker, Planet& pTarget, Constants::PROJECTILE_TYPES pProjectile, int pNumber);
+    void Attack(SpaceObjectView& pAttackerPlanet, SpaceObjectView& pTargetPlanet,
+                Constants::PROJECTILE_TYPES pProjectileType, int pProjectileNumber, float pBaseDelay);
+    // The end of a drag from the selected colony onto a target: one missile at it.
+    void MouseUp(MiniPlanet* pMiniPlanet);
+    static float getDistanceAstronomicDistanceBetweenTwoElement(engine::Vec3 pPosition1, engine::Vec3 pPosition2);
 
     SolarSystem* solarSystem() const { return mSolarSystem; }
     SpaceObjectView* CurrentSpaceObject() const { return currentSpaceObject; }
+    SpaceObjectView* TargetSpaceObject() const { return targetSpaceObject; }
+    void setTargetSpaceObject(SpaceObjectView* pTarget) { targetSpaceObject = pTarget; }
     const std::vector<MiniPlanet*>& miniPlanets() const { return miniPlanetsList; }
     const std::vector<InterestPointView*>& ListOfInterestPoints() const { return listOfInterestPoints; }
     MiniPlanet* LastViewedPlanet() const { return lastViewedPlanet; }
@@ -115,6 +128,8 @@ protected:
     void onDestroy() override;
 
 private:
+    engine::Routine selectAfter(MiniPlanet* pPlanet, float pDelay);
+    engine::Routine showWhatCameIntoSight();
     void onPlanetDestroyed(Planet& pPlanet);
     void onAsteroidDestroyed(InterestPoint& pInterestPoint);
     void destroyAttackLines();
@@ -126,6 +141,7 @@ private:
     // Stably sorted by the planets' distance to the sun: planets at one distance all keep their object.
     std::vector<MiniPlanet*> miniPlanetsList;
     SpaceObjectView* currentSpaceObject = nullptr;
+    SpaceObjectView* targetSpaceObject = nullptr;
     engine::GameObject* sunGameObject = nullptr;
     bool duringDrag = false;
     std::vector<InterestPointView*> listOfInterestPoints;

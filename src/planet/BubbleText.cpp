@@ -22,8 +22,6 @@ namespace {
 
 using State = Constants::BUBBLE_INFO_STATES;
 
-// Canvas units per world unit on the bubble's own canvas.
-constexpr float CANVAS_SCALE = 0.008f;
 constexpr engine::Vec2 ICON_FORM{84, 92};
 constexpr engine::Vec2 TEXT_FORM{340, 92};
 constexpr float ICON = 56;
@@ -33,12 +31,12 @@ const engine::Color TEXT_COLOR = engine::Color::hex(0x1B2436);
 
 }  // namespace
 
-BubbleText& BubbleText::create(engine::Transform& pParent, float pHeight)
+BubbleText& BubbleText::create(engine::Transform& pParent, float pHeight, float pScale)
 {
     engine::Canvas& canvas = engine::UiFactory::canvas("Bubble canvas", engine::RenderMode::WORLD_SPACE);
     canvas.transform().setParent(&pParent, false);
     canvas.transform().setLocalPosition({0, pHeight, 0});
-    canvas.transform().setLocalScale({CANVAS_SCALE, CANVAS_SCALE, 1});
+    canvas.transform().setLocalScale({pScale, pScale, 1});
     canvas.setWorldCamera(engine::Camera::main());
     canvas.gameObject().getComponent<engine::RectTransform>()->setSizeDelta(TEXT_FORM);
 

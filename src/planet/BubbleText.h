@@ -29,9 +29,11 @@ public:
     std::optional<Resource> resource;
     bool hasAppeared = false;
 
-    // A bubble standing pHeight world units above pParent (a slot view, a mini planet), on a canvas of its own.
-    // It starts hidden.
-    static BubbleText& create(engine::Transform& pParent, float pHeight = DEFAULT_HEIGHT);
+    // A bubble standing pHeight world units above pParent (a slot view, a mini planet), on a canvas of its own of
+    // pScale world units per canvas unit. It starts hidden.
+    static BubbleText& create(engine::Transform& pParent, float pHeight = DEFAULT_HEIGHT, float pScale = CANVAS_SCALE);
+    // With its text or the icon alone.
+    void showText(bool pShown);
 
     void DisplayIcon(Constants::BUBBLE_INFO_STATES pState, const Resource* pResource, bool pAppear);
     void DisplayDetails(Constants::BUBBLE_INFO_STATES pState, const Resource* pResource, bool pAppear);
@@ -47,6 +49,7 @@ public:
     void Appeared() { hasAppeared = true; }
 
     static constexpr float DEFAULT_HEIGHT = 1.3f;
+    static constexpr float CANVAS_SCALE = 0.008f;
     static constexpr float POP_SECONDS = 0.5f;
     static constexpr float SHOWN_SECONDS = 3;
     static constexpr float WORKER_SHOWN_SECONDS = 6;
@@ -61,7 +64,6 @@ protected:
 private:
     void showIcon(Constants::BUBBLE_INFO_STATES pState, const Resource* pResource);
     void writeText(Constants::BUBBLE_INFO_STATES pState, const Resource* pResource);
-    void showText(bool pShown);
     static float shownSeconds(Constants::BUBBLE_INFO_STATES pState);
     static bool onMap();
     engine::Vec3 appearedScale() const;

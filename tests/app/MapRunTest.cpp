@@ -1,8 +1,10 @@
 // The solar-system map drawn by the SDL backend: the map with a colony, a faction planet, unknown planets and
-// asteroids, the panels of a colony and of a faction planet, the attack mode.
+// asteroids, the panels of a colony and of a faction planet, the attack mode; and a player's visit to the map
+// recorded and replayed to the very same frames.
 
 #include "game/GameManager.h"
 #include "game/InterestPoint.h"
+#include "hud/ScreenManager.h"
 #include "map/InterestPointView.h"
 #include "map/MiniPlanet.h"
 #include "map/SolarSystemUI.h"
@@ -12,15 +14,23 @@
 #include "model/Planet.h"
 #include "model/SolarSystem.h"
 #include "planet/MainCamera.h"
+#include "planet/PlanetView.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "support/SdlGameSession.h"
+
+#include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -45,6 +55,8 @@ protected:
             made.positionInSolarSystem = pAngle;
             made.range = 0.5f;
             made.miniPlanetGraphType = Constants::PLANET_MATRICE_TYPE::TROPICAL;
+            made.temperature = 301;
+            made.windSpeed = 14;
             return made;
         };
         Planet& theirs = planet("Pigsty", from + 0.35f, home().positionInSolarSystem + 0.02f);
@@ -56,6 +68,11 @@ protected:
         faction->addAPlanet(theirs);
         faction->setSatisfaction(20);
         system().factions.push_back(std::move(faction));
+        // Just beyond the colony's sight, then round the orbits.
+        for (int i = 0; i < 3; ++i) {
+            planet("Beyond " + std::to_string(i), from + 0.9f,
+                   home().positionInSolarSystem - 0.04f + 0.04f * static_cast<float>(i));
+        }
         for (int i = 0; i < 3; ++i) {
             planet("Far " + std::to_string(i), from + 0.2f * static_cast<float>(i),
                    0.3f + 0.2f * static_cast<float>(i));
@@ -86,6 +103,12 @@ protected:
     {
         return MainCamera::Instance->camera->worldToScreenPoint(pAt.position());
     }
+    // The centre of an overlay node, in window pixels from the top left.
+    static engine::Vec2 onScreen(engine::Component& pNode)
+    {
+        const auto corners = pNode.gameObject().getComponent<engine::RectTransform>()->worldCorners();
+        return {(corners[0].x + corners[2].x) / 2, engine::Screen::size().y - (corners[0].y + corners[2].y) / 2};
+    }
     static Planet& theirs() { return *system().factions.back()->listOfPlanets.front(); }
     bool shot(const std::string& pName) { return scenerun::SdlGameSession::screenshot(mFolder / (pName + ".png")); }
 };
@@ -107,6 +130,225 @@ TEST_F(MapRunTest, TheMapItsPanelsAndTheAttackModeAsThePlayerSeesThem)
     SolarSystemUI::Instance->displayAttackMode(true);
     frames(40);
     EXPECT_TRUE(shot("map_attack"));
+}
+
+// The visit: the map opened (the bottom bar's map button stands in as a call on frame ZOOM_OUT), seen wide, a drag
+// across it, an asteroid tapped, the faction planet tapped, its attack button, the back key, the colony tapped and a
+// pinch (the wheel) onto it.
+class MapReplayTest : public MapRunTest {
+protected:
+    enum class Mode { Record, Replay };
+    static constexpr std::uint64_t ZOOM_OUT = 5;
+    // The wheel away from the player: the map seen wide, the colony's sight and the unknown beyond it.
+    static constexpr std::uint64_t SPREAD = 60;
+    static constexpr std::uint64_t SPREAD_NOTCHES = 15;
+    static constexpr std::uint64_t DRAG_DOWN = 115;
+    static constexpr std::uint64_t DRAG_UP = 130;
+    static constexpr std::uint64_t ASTEROID_TAP = 145;
+    static constexpr std::uint64_t FACTION_TAP = 165;
+    static constexpr std::uint64_t FACTION_SHOT = 235;
+    static constexpr std::uint64_t ATTACK_TAP = 240;
+    static constexpr std::uint64_t ATTACK_SHOT = 285;
+    static constexpr std::uint64_t BACK_KEY = 290;
+    static constexpr std::uint64_t COLONY_TAP = 305;
+    static constexpr std::uint64_t COLONY_SHOT = 365;
+    // From the attack mode's wide view, below the size that enters the planet.
+    static constexpr std::uint64_t PINCH = 370;
+    static constexpr std::uint64_t PINCH_NOTCHES = 20;
+    static constexpr std::uint64_t LAST = 455;
+    static constexpr engine::Vec2 DRAG_FROM{360, 1050};
+    static constexpr engine::Vec2 DRAG_BY{-120, -90};
+
+    static void tapAt(std::uint64_t pFrame, std::uint64_t pStart, engine::Vec2 pAt)
+    {
+        if (pFrame == pStart) {
+            scenerun::pushMouse(SDL_MOUSEMOTION, pAt);
+            scenerun::pushMouse(SDL_MOUSEBUTTONDOWN, pAt);
+        } else if (pFrame == pStart + 2) {
+            scenerun::pushMouse(SDL_MOUSEBUTTONUP, pAt);
+        }
+    }
+    static void pushKey(Uint32 pType)
+    {
+        SDL_Event event{};
+        event.type = pType;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&event);
+    }
+    static void pushWheel(int pNotches)
+    {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.y = pNotches;
+        event.wheel.preciseY = static_cast<float>(pNotches);
+        event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        SDL_PushEvent(&event);
+    }
+    // An asteroid shown on screen clear of the banner.
+    static std::optional<engine::Vec2> shownAsteroid()
+    {
+        for (InterestPointView* view : map().ListOfInterestPoints()) {
+            const engine::Vec2 at = onScreen(view->transform());
+            if (view->gameObject().activeInHierarchy() && view->graphShown() && at.x > 40 && at.x < 680 && at.y > 260 &&
+                at.y < 1240) {
+                return at;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // What the player's fingers do, pushed as the window's events while recording.
+    void gesture(std::uint64_t pFrame)
+    {
+        if (pFrame == DRAG_DOWN) {
+            scenerun::pushMouse(SDL_MOUSEMOTION, DRAG_FROM);
+            scenerun::pushMouse(SDL_MOUSEBUTTONDOWN, DRAG_FROM);
+        } else if (pFrame > DRAG_DOWN && pFrame < DRAG_UP) {
+            const float share = static_cast<float>(pFrame - DRAG_DOWN) / static_cast<float>(DRAG_UP - DRAG_DOWN);
+            scenerun::pushMouse(SDL_MOUSEMOTION, {DRAG_FROM.x + DRAG_BY.x * share, DRAG_FROM.y + DRAG_BY.y * share});
+        } else if (pFrame == DRAG_UP) {
+            scenerun::pushMouse(SDL_MOUSEBUTTONUP, {DRAG_FROM.x + DRAG_BY.x, DRAG_FROM.y + DRAG_BY.y});
+        }
+        if (pFrame == ASTEROID_TAP) {
+            const auto asteroid = shownAsteroid();
+            ASSERT_TRUE(asteroid.has_value()) << "no asteroid in sight to tap";
+            mAsteroid = *asteroid;
+        }
+        tapAt(pFrame, ASTEROID_TAP, mAsteroid);
+        if (pFrame == FACTION_TAP) {
+            mFaction = onScreen(map().getMiniPlanet(theirs())->transform());
+        }
+        tapAt(pFrame, FACTION_TAP, mFaction);
+        if (pFrame == ATTACK_TAP) {
+            mAttack = onScreen(*SolarSystemUI::Instance->attackButton);
+        }
+        tapAt(pFrame, ATTACK_TAP, mAttack);
+        if (pFrame == BACK_KEY) {
+            pushKey(SDL_KEYDOWN);
+        } else if (pFrame == BACK_KEY + 2) {
+            pushKey(SDL_KEYUP);
+        }
+        if (pFrame == COLONY_TAP) {
+            mColony = onScreen(map().getMiniPlanet(home())->transform());
+        }
+        tapAt(pFrame, COLONY_TAP, mColony);
+        if (pFrame >= SPREAD && pFrame < SPREAD + SPREAD_NOTCHES) {
+            pushWheel(-1);
+        }
+        if (pFrame >= PINCH && pFrame < PINCH + PINCH_NOTCHES) {
+            pushWheel(1);
+        }
+    }
+
+    // What the run saw at its steps.
+    struct Seen {
+        bool factionSelected = false;
+        bool attackMode = false;
+        bool normalAgain = false;
+        bool colonySelected = false;
+        std::size_t asteroidsBefore = 0;
+        std::size_t asteroidsAfter = 0;
+        bool backOnColony = false;
+        bool dragged = false;
+        bool unknownInView = false;
+    };
+
+    void observe(std::uint64_t pFrame, Seen& pSeen, bool pShots)
+    {
+        const auto shoot = [&](const char* pName) {
+            if (pShots) {
+                EXPECT_TRUE(shot(pName));
+            }
+        };
+        if (pFrame == DRAG_DOWN - 1) {
+            shoot("replay_map");
+            for (MiniPlanet* mini : map().miniPlanets()) {
+                const engine::Vec2 at = onScreen(mini->transform());
+                pSeen.unknownInView =
+                    pSeen.unknownInView || (!mini->IsVisible() && at.x > 0 && at.x < 720 && at.y > 0 && at.y < 1280);
+            }
+            mBeforeDrag = MainCamera::Instance->transform().position();
+        } else if (pFrame == ASTEROID_TAP - 1) {
+            const engine::Vec3 now = MainCamera::Instance->transform().position();
+            pSeen.dragged = std::abs(now.x - mBeforeDrag.x) > 1 && std::abs(now.y - mBeforeDrag.y) > 1;
+            pSeen.asteroidsBefore = system().interestPoints.size();
+        } else if (pFrame == FACTION_TAP - 1) {
+            pSeen.asteroidsAfter = system().interestPoints.size();
+        } else if (pFrame == FACTION_TAP + 10) {
+            const auto* selected = dynamic_cast<const MiniPlanet*>(map().CurrentSpaceObject());
+            pSeen.factionSelected = selected && selected->planet() == &theirs();
+        } else if (pFrame == FACTION_SHOT) {
+            shoot("replay_faction_panel");
+        } else if (pFrame == ATTACK_TAP + 10) {
+            pSeen.attackMode = map().State() == SolarSystemView::STATE::ATTACK;
+        } else if (pFrame == ATTACK_SHOT) {
+            shoot("replay_attack");
+        } else if (pFrame == BACK_KEY + 10) {
+            pSeen.normalAgain = map().State() == SolarSystemView::STATE::FREE;
+        } else if (pFrame == COLONY_TAP + 10) {
+            const auto* selected = dynamic_cast<const MiniPlanet*>(map().CurrentSpaceObject());
+            pSeen.colonySelected = selected && selected->planet() == &home();
+        } else if (pFrame == COLONY_SHOT) {
+            shoot("replay_colony_panel");
+        } else if (pFrame == LAST) {
+            pSeen.backOnColony = ScreenManager::Instance->CurrentScreen == Constants::SCREEN_TYPES::PLANET_SCREEN &&
+                                 PlanetView::Instance && PlanetView::Instance->planet() == &home();
+            shoot("replay_back_on_colony");
+        }
+    }
+
+    std::string session(Mode pMode, const std::string& pName, Seen& pSeen)
+    {
+        scenerun::SdlGameSession run(mFolder, 5,
+                                     pMode == Mode::Record ? scenerun::Input::Record : scenerun::Input::Replay,
+                                     mFolder / "visit.txt");
+        if (!run.started()) {
+            ADD_FAILURE() << "no backend";
+            return {};
+        }
+        furnish();
+        for (std::uint64_t frame = 1; frame <= LAST; ++frame) {
+            if (frame == ZOOM_OUT) {
+                MainCamera::Instance->zoomAtSolarSystem();
+            }
+            if (pMode == Mode::Record) {
+                gesture(frame);
+            }
+            engine::Engine::frame(FRAME);
+            observe(frame, pSeen, pMode == Mode::Record);
+        }
+        const std::filesystem::path last = mFolder / (pName + ".png");
+        EXPECT_TRUE(run.screenshot(last));
+        return scenerun::readAll(last);
+    }
+
+    engine::Vec2 mAsteroid;
+    engine::Vec2 mFaction;
+    engine::Vec2 mAttack;
+    engine::Vec2 mColony;
+    engine::Vec3 mBeforeDrag;
+};
+
+TEST_F(MapReplayTest, AVisitToTheMapReplaysToTheSameFrames)
+{
+    const auto check = [](const Seen& pSeen) {
+        EXPECT_TRUE(pSeen.unknownInView) << "seen wide, the map shows planets beyond the colony's sight";
+        EXPECT_TRUE(pSeen.dragged) << "the drag pans the map";
+        EXPECT_EQ(pSeen.asteroidsAfter + 1, pSeen.asteroidsBefore) << "the tapped asteroid is collected";
+        EXPECT_TRUE(pSeen.factionSelected);
+        EXPECT_TRUE(pSeen.attackMode);
+        EXPECT_TRUE(pSeen.normalAgain) << "the back key leaves the attack mode";
+        EXPECT_TRUE(pSeen.colonySelected);
+        EXPECT_TRUE(pSeen.backOnColony) << "the pinch enters the colony";
+    };
+    Seen live;
+    const std::string recorded = session(Mode::Record, "visit_live", live);
+    check(live);
+    Seen replayed;
+    const std::string again = session(Mode::Replay, "visit_replay", replayed);
+    check(replayed);
+    ASSERT_FALSE(recorded.empty());
+    EXPECT_TRUE(again == recorded) << "the replay differs from the session it recorded";
 }
 
 }  // namespace

@@ -125,9 +125,16 @@ TEST_F(MapPanelTest, ChoosingADestinationFliesBackToTheColonyAndEntersIt)
     panel().landOnCurrentPlanet();
     EXPECT_EQ(ship.DestinationPlanet(), &target);
     EXPECT_FALSE(panel().panelShown());
-    frames(static_cast<int>(1.35f / STEP));
+    // The selection's own camera move is over long before the trip's.
+    MainCamera::Instance->stopMoving();
+    frames(static_cast<int>(1.25f / STEP));
+    EXPECT_FALSE(MainCamera::Instance->isMoving) << "still waiting 1.3 s";
+    frames(static_cast<int>(0.1f / STEP));
     EXPECT_TRUE(MainCamera::Instance->isMoving);
-    frames(static_cast<int>(1.35f / STEP));
+    frames(static_cast<int>(1.1f / STEP));
+    EXPECT_NE(ControleManager::Instance->ControlState(), ControleManager::CONTROL_STATE::SLOT_FOCUS);
+    EXPECT_NE(GameManager::Instance->starshipStructure, nullptr);
+    frames(static_cast<int>(0.2f / STEP));
     EXPECT_EQ(ControleManager::Instance->ControlState(), ControleManager::CONTROL_STATE::SLOT_FOCUS);
     EXPECT_EQ(GameManager::Instance->starshipStructure, nullptr);
     EXPECT_EQ(map().State(), MODE::FREE);
@@ -169,9 +176,14 @@ TEST_F(MapPanelTest, AttackModeAndBackChangeTheMapsMode)
     EXPECT_EQ(map().State(), MODE::ATTACK);
     EXPECT_FALSE(map().Select(mini(home()))) << "no selection at war";
     EXPECT_TRUE(mini(theirs).gaugesShown());
+    EXPECT_EQ(MainCamera::Instance->targetColor, MainCamera::Instance->warCameraColors);
     panel().displayNormalMode();
     EXPECT_EQ(map().State(), MODE::FREE);
     EXPECT_EQ(map().attackLineCount(), 0u);
+    // Back to the system's own colour, the one the map opened with, not the war's.
+    const auto& themes = MainCamera::Instance->solarSystemCameraColors;
+    ASSERT_LT(static_cast<std::size_t>(system().colorIndex), themes.size());
+    EXPECT_EQ(MainCamera::Instance->targetColor, themes[static_cast<std::size_t>(system().colorIndex)]);
 }
 
 TEST_F(MapPanelTest, TheBackKeyLeavesTheWarAndThePlanetPlacing)

@@ -2,6 +2,13 @@
 
 #include "platform/ui/InputField.h"
 
+#include "data/LocalisationDatabase.h"
+#include "hud/AllResourcesText.h"
+#include "planet/BubbleText.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
 #include "model/DelegatesAndEvents.h"
 #include "model/Slot.h"
 #include "platform/render/LineRenderer.h"
@@ -38,8 +45,8 @@ TEST_F(MiniPlanetTest, AHitTakesTheShieldThenLifeAndSlots)
     };
     const Case cases[] = {
         {"shield 10, hit 10", 10, 240, 10, 240, 0, 0},  {"shield 5, hit 12", 5, 240, 12, 233, 1, 0},
-        {"shield 30, hit 20", 30, 240, 20, 240, 0, 10}, {"life 200, hit 35", 0, 200, 35, 165, 4, 0},
-        {"life 240, hit 25", 0, 240, 25, 215, 3, 0},
+        {"shield 30, hit 20", 30, 240, 20, 240, 0, 10}, {"shield 30, hit 50", 30, 240, 50, 220, 2, 0},
+        {"life 200, hit 35", 0, 200, 35, 165, 4, 0},    {"life 240, hit 25", 0, 240, 25, 215, 3, 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -133,9 +140,11 @@ TEST_F(MiniPlanetTest, TheOrbitIsACircleThroughThePlanetAndTheRangeDiscIsTheRang
     EXPECT_NEAR(orbit.positions().at(100).x, orbit.positions().at(0).x, 1e-3);
     ASSERT_TRUE(mini(planet).rangeShown());
     EXPECT_NEAR(mini(planet).rangeScale(), planet.getRangeWithBonnus() * AU, 1e-3);
-    planet.range = 1.5f;
-    mini(planet).displayRange(1.5f * AU);
-    EXPECT_NEAR(mini(planet).rangeScale(), 45, 1e-4);
+    // A sight of 1.5 AU draws a disc of 45 world units.
+    planet.range = 1.5f - planet.getRangeWithBonnus() + planet.range;
+    ASSERT_NEAR(planet.getRangeWithBonnus(), 1.5f, 1e-4);
+    mini(planet).displayCurrentRange();
+    EXPECT_NEAR(mini(planet).rangeScale(), 45, 1e-3);
 }
 
 TEST_F(MiniPlanetTest, SelectionIsRefusedWhilePlacingAPlanetAndRefreshesWhenRepeated)
@@ -173,6 +182,57 @@ TEST_F(MiniPlanetTest, TheBannerShowsThePlayerForAColonyTheFactionForItsPlanetAn
     EXPECT_EQ(banner().litSteps(), 4);
     ASSERT_TRUE(map().Select(mini(free)));
     EXPECT_FALSE(banner().gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace maptest
+
+namespace maptest {
+namespace {
+
+// A selected planet speaks in a bubble that shows its words: a faction greets by its relationship, the colony
+// answers its chief unless the map waits for a ship's destination, a free planet says nothing.
+TEST_F(MiniPlanetTest, ASelectedPlanetGreetsInABubbleWithItsWords)
+{
+    enum class OWNER { COLONY, FACTION, FREE };
+    const struct {
+        const char* name;
+        OWNER owner;
+        SolarSystemView::STATE mode;
+        const char* words;  // a key, or null for no bubble
+    } cases[] = {
+        {"an ALLY faction", OWNER::FACTION, SolarSystemView::STATE::FREE, "HELLO_ALLY"},
+        {"the colony", OWNER::COLONY, SolarSystemView::STATE::FREE, "yes_sir"},
+        {"the colony while a ship waits", OWNER::COLONY, SolarSystemView::STATE::STARSHIP, nullptr},
+        {"a free planet", OWNER::FREE, SolarSystemView::STATE::FREE, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Planet& planet = addPlanet("Speaker", 1.1f, 0.5f, 1);
+        if (c.owner == OWNER::COLONY) {
+            colonise(planet);
+        } else if (c.owner == OWNER::FACTION) {
+            addFaction(planet, 45);
+        }
+        openMap();
+        map().setState(c.mode);
+        ASSERT_TRUE(map().Select(mini(planet)));
+        frames(static_cast<int>(0.6f / STEP));
+        BubbleText& bubble = *mini(planet).bubbleText;
+        ASSERT_EQ(bubble.gameObject().activeSelf(), c.words != nullptr);
+        if (c.words) {
+            EXPECT_TRUE(bubble.contentText->gameObject().activeSelf());
+            EXPECT_GT(bubble.background->rectTransform().sizeDelta().x, 200) << "the words show, not the icon alone";
+            const std::string said = bubble.contentText->getText();
+            const std::string expected = LocalisationDatabase::Instance().getString(c.words);
+            EXPECT_EQ(said.substr(0, 4), expected.substr(0, 4)) << said;
+            // Its letters (24 canvas units) at least as tall on screen as the panel's small print.
+            const float pixelsPerUnit = engine::Screen::size().y / (2 * MainCamera::Instance->orthographicSize());
+            EXPECT_GE(24 * bubble.transform().lossyScale().y * pixelsPerUnit, 18);
+        }
+        TearDown();
+    }
 }
 
 }  // namespace

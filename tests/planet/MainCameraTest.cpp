@@ -120,9 +120,11 @@ TEST_F(MainCameraTest, ParallaxLayersMoveByTheirShare)
 {
     camera().transform().setPosition({10, -5, -10});
     camera().MoveParallax();
-    ASSERT_EQ(camera().backgroundParallax.size(), 3u);
-    const engine::Vec3 shares[] = {{1, -0.5f, 0}, {1.1f, -0.55f, 0}, {1.2f, -0.6f, 0}};
-    for (std::size_t i = 0; i < 3; ++i) {
+    // The sky's three layers, then the map's four decor layers.
+    const engine::Vec3 shares[] = {{1, -0.5f, 0},    {1.1f, -0.55f, 0}, {1.2f, -0.6f, 0}, {1.3f, -0.65f, 0},
+                                   {1.4f, -0.7f, 0}, {1.5f, -0.75f, 0}, {1.6f, -0.8f, 0}};
+    ASSERT_EQ(camera().backgroundParallax.size(), std::size(shares));
+    for (std::size_t i = 0; i < std::size(shares); ++i) {
         SCOPED_TRACE(i);
         const engine::Vec3 at = camera().backgroundParallax[i]->position();
         EXPECT_NEAR(at.x, shares[i].x, 1e-5f);
