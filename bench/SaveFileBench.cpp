@@ -8,6 +8,7 @@
 #include "game/save/SavedGame.h"
 
 #include "platform/io/SaveFile.h"
+#include "platform/io/SaveWorker.h"
 #include "platform/io/UserDir.h"
 
 #include <benchmark/benchmark.h>
@@ -142,8 +143,9 @@ void lateGame(driver::GameDriver& pPlay)
     }
 }
 
-// GameManager::Save: the three records written and committed to disk.
-void BM_GameSave(benchmark::State& pState)
+// GameManager::Save: the three records encoded and handed to the save worker (pOnDisk false: the main thread's
+// part alone), or until the worker has them on the disk.
+void gameSave(benchmark::State& pState, bool pOnDisk)
 {
     BenchFolder folder;
     driver::GameDriver play(3);
@@ -152,14 +154,32 @@ void BM_GameSave(benchmark::State& pState)
     for (auto _ : pState) {
         const int saves = play.controller().getNbSaves();
         play.controller().Save();
-        if (play.controller().getNbSaves() != saves + 1) {
+        if (!pOnDisk) {
+            pState.PauseTiming();
+        }
+        const bool written = engine::SaveWorker::shared().waitIdle();
+        if (!pOnDisk) {
+            pState.ResumeTiming();
+        }
+        if (play.controller().getNbSaves() != saves + 1 || !written) {
             pState.SkipWithError("the save failed");
             break;
         }
     }
     pState.counters["file_bytes"] = static_cast<double>(fileSize(file));
 }
+
+void BM_GameSave(benchmark::State& pState)
+{
+    gameSave(pState, false);
+}
 BENCHMARK(BM_GameSave)->Unit(benchmark::kMillisecond);
+
+void BM_GameSaveOnDisk(benchmark::State& pState)
+{
+    gameSave(pState, true);
+}
+BENCHMARK(BM_GameSaveOnDisk)->Unit(benchmark::kMillisecond);
 
 // The title scene's load: the profile, the record and the system read into new objects and relinked.
 void BM_GameLoad(benchmark::State& pState)
@@ -168,6 +188,7 @@ void BM_GameLoad(benchmark::State& pState)
     driver::GameDriver play(3);
     lateGame(play);
     play.controller().Save();
+    engine::SaveWorker::shared().waitIdle();
     engine::SaveFile file(FILE_NAME);
     for (auto _ : pState) {
         const bool loaded = SavedGame::loadPlayerInfo(file) == engine::SaveFile::LoadStatus::LOADED &&

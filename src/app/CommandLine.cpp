@@ -107,6 +107,11 @@ const std::vector<Flag>& flags()
              c.newGame = *scenario;
              return {};
          }},
+        {"--first-game-frame", "", "with --new-game, quit after the first frame the game scene draws",
+         [](CommandLine& c, std::string_view) {
+             c.firstGameFrame = true;
+             return std::string();
+         }},
         {"--check-data", "", "load every data table, report what is wrong and exit (non-zero on any report)",
          [](CommandLine& c, std::string_view) {
              c.checkData = true;

@@ -25,6 +25,8 @@ struct CommandLine {
     // A seeded new game started straight in the game scene.
     std::optional<Constants::SCENARIO_NAME> newGame;
     bool checkData = false;
+    // With newGame: the run ends after the first frame the game scene draws, before the landing (start-up timings).
+    bool firstGameFrame = false;
     bool help = false;
     bool version = false;
 

@@ -66,10 +66,28 @@ bool NewGameStart::landed()
 
 bool NewGameStart::run(Constants::SCENARIO_NAME pScenario, const std::function<float()>& pFrame)
 {
+    return runUntil(pScenario, pFrame, &landed);
+}
+
+bool NewGameStart::runToFirstGameFrame(Constants::SCENARIO_NAME pScenario, const std::function<float()>& pFrame)
+{
+    bool drawn = false;
+    const auto frame = [&] {
+        const bool inGame = engine::SceneManager::activeSceneName() == GameScene::NAME;
+        const float step = pFrame();
+        drawn = inGame;
+        return step;
+    };
+    return runUntil(pScenario, frame, [&drawn] { return drawn; });
+}
+
+bool NewGameStart::runUntil(Constants::SCENARIO_NAME pScenario, const std::function<float()>& pFrame,
+                            const std::function<bool()>& pDone)
+{
     if (!launch(pScenario)) {
         return false;
     }
-    for (float elapsed = 0; !landed(); elapsed += pFrame()) {
+    for (float elapsed = 0; !pDone(); elapsed += pFrame()) {
         if (engine::Engine::quitRequested()) {
             return false;
         }

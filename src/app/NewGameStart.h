@@ -27,6 +27,13 @@ public:
     // launch is refused, the landing does not come or the game
     // is asked to quit first.
     static bool run(Constants::SCENARIO_NAME pScenario, const std::function<float()>& pFrame);
+    // Launches and calls pFrame until one frame has run with the game scene active (it drew the scene's first
+    // picture, before the landing). False as run() is.
+    static bool runToFirstGameFrame(Constants::SCENARIO_NAME pScenario, const std::function<float()>& pFrame);
+
+private:
+    static bool runUntil(Constants::SCENARIO_NAME pScenario, const std::function<float()>& pFrame,
+                         const std::function<bool()>& pDone);
 };
 
 }  // namespace app

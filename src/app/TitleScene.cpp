@@ -35,6 +35,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/GameServices.h"
 #include "platform/ui/Button.h"
+#include "screens/BackKey.h"
+#include "screens/CarrousselChooseMission.h"
 #include "screens/ChooseAvailableCiv.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
@@ -54,6 +56,8 @@ constexpr engine::Vec2 ART_SIZE{7.2f, 12.8f};
 // The top of the sky, shown only if the art cannot be drawn.
 constexpr engine::Color NIGHT = engine::Color::hex(0x0A0E2C);
 
+// The solar system behind the menus, a little above the middle of the screen.
+constexpr float DECOR_RISE = 1.5f;
 constexpr float DECOR_HOME = 0.f;
 constexpr float DECOR_CHOOSE_GAME = 0.3f;
 constexpr float DECOR_NEW_GAME = 0.5f;
@@ -91,7 +95,17 @@ void TitleScene::build(engine::Scene& pScene)
     background.addComponent<engine::SpriteRenderer>(
         engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::titleBackground)});
     background.addComponent<TitleScreen>(camera, ART_SIZE);
+    // The world sits where the camera rests at home; it climbs away from it when a game starts.
+    background.transform().setPosition({0, HOME_CAMERA_Y, 0});
+    engine::GameObject& decor = pScene.createObject("SolarSystem");
+    decor.transform().setPosition({0, HOME_CAMERA_Y + DECOR_RISE, 0});
+    decor.transform().setLocalScale({0, 0, 1});
+    engine::SpriteRenderer& system = decor.addComponent<engine::SpriteRenderer>(
+        engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::titleSolarSystem)});
+    system.setSortingOrder(1);
     TitleUI& views = TitleUI::build();
+    views.camera = &camera;
+    views.solarSystem = &decor;
     bindViews(title, views);
     pScene.createObject("ScreensAdapter").addComponent<ScreensAdapter>().servicesPanels = views.services;
 }
@@ -107,12 +121,11 @@ void TitleScene::bindViews(TitleScene& pTitle, TitleUI& pUi)
     pUi.modesButton->onClick.add([&pTitle] { pTitle.displayChooseMissionGroup(true); });
     pUi.challengesButton->onClick.add([&pTitle] { pTitle.displayChooseMissionGroup(false); });
     pUi.backButton->onClick.add([&pTitle] { pTitle.back(); });
-    pUi.missions->onLaunch.add([&pTitle](Constants::SCENARIO_NAME pScenario) {
-        const auto* hub = ScriptableObjectManager::Instance;
-        if (hub && hub->scenarioSo) {
-            pTitle.displayFreeGame(Constants::CIV_TYPES::NONE, hub->scenarioSo->getScenario(pScenario));
-        }
-    });
+    pUi.versionButton->onClick.add([&pTitle] { pTitle.DisplayPopupVersionInfo(); });
+    pUi.missions->chooseMission->onLaunch = [&pTitle](Constants::CIV_TYPES pCivType,
+                                                      std::shared_ptr<Scenario> pScenario) {
+        pTitle.displayFreeGame(pCivType, std::move(pScenario));
+    };
     // Both pages rewrite the first planet's species: the one whose start is pressed applies its choice last.
     pUi.faction->startButton->onClick.add([&pTitle, &pUi] {
         pUi.faction->choose(pUi.faction->chosen());
@@ -162,9 +175,10 @@ void TitleScene::start()
     }
 }
 
-void TitleScene::update()
+void TitleScene::lateUpdate()
 {
-    if (engine::Input::backPressed()) {
+    // After the popups: a press that closed one does not also step back.
+    if (engine::Input::backPressed() && !BackKey::taken()) {
         back();
     }
 }

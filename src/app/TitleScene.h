@@ -75,7 +75,7 @@ public:
 
 protected:
     void start() override;
-    void update() override;
+    void lateUpdate() override;
 
     // The first scenario index the old layout did not have: later ones move up by one.
     static constexpr std::size_t MIGRATED_SCENARIO_INDEX = 4;

@@ -11,6 +11,7 @@
 #include "platform/io/AppInfo.h"
 #include "platform/io/Assets.h"
 #include "platform/io/Http.h"
+#include "platform/io/SaveWorker.h"
 #include "platform/physics/Physics.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/AnalyticsLog.h"
@@ -119,6 +120,9 @@ int main(int argc, char** argv)
     if (!std::filesystem::is_directory(engine::Assets::root(), error)) {
         return usageError("no game data in " + engine::Assets::root().string() + " (see --assets)");
     }
+    if (line.firstGameFrame && !line.newGame) {
+        return usageError("--first-game-frame needs --new-game");
+    }
     if (line.checkData) {
         return app::runDataCheck();
     }
@@ -147,9 +151,14 @@ int main(int argc, char** argv)
     if (line.newGame) {
         // The title's start runs first, then its launch; --frames counts from the landing.
         clock.frame();
-        const bool landed = app::NewGameStart::run(*line.newGame, [&clock] { return clock.frame(); });
-        if (!landed && !engine::Engine::quitRequested()) {
+        const auto frame = [&clock] { return clock.frame(); };
+        const bool reached = line.firstGameFrame ? app::NewGameStart::runToFirstGameFrame(*line.newGame, frame)
+                                                 : app::NewGameStart::run(*line.newGame, frame);
+        if (!reached && !engine::Engine::quitRequested()) {
             status = 1;
+        }
+        if (line.firstGameFrame) {
+            engine::Engine::requestQuit();
         }
     }
     if (status == 0) {
@@ -162,6 +171,8 @@ int main(int argc, char** argv)
     // The scenes go while the physics world their colliders are listed in still stands, not among the statics
     // at exit.
     engine::Engine::reset();
+    // The scenes' last saves reach the disk before the process ends.
+    engine::SaveWorker::shared().waitIdle();
     engine::AnalyticsLog::install(nullptr);
     engine::GameServices::install(nullptr);
     engine::SdlBackend::stop();

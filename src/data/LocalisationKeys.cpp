@@ -33,6 +33,16 @@ std::string LocalisationKeys::scenarioVictory(Constants::SCENARIO_NAME pName)
     return prefixed("VICTORY_SCENARIO_", pName);
 }
 
+std::string LocalisationKeys::objectiveName(Constants::VICTORY_OPTION pOption)
+{
+    return prefixed("OBJECTIVE_", pOption);
+}
+
+std::string LocalisationKeys::sunTypeName(Constants::SUN_TYPES pSun)
+{
+    return prefixed("", pSun);
+}
+
 std::string LocalisationKeys::planetName(Constants::PLANET_GRAPHICAL_PRESET pPreset, int pNumber)
 {
     using Preset = Constants::PLANET_GRAPHICAL_PRESET;
@@ -189,6 +199,12 @@ std::vector<LocalisationKeys::Use> LocalisationKeys::inUse(const GameDataAssets&
         if (resource.value != Constants::RESOURCE_TYPES::NONE) {
             uses.push_back({resourceDiscovered(resource.value), "the bubble of a new " + std::string(resource.name)});
         }
+    }
+    for (const auto& option : Constants::members<Constants::VICTORY_OPTION>()) {
+        uses.push_back({objectiveName(option.value), "the mission card's objective " + std::string(option.name)});
+    }
+    for (const auto& sun : Constants::members<Constants::SUN_TYPES>()) {
+        uses.push_back({sunTypeName(sun.value), "the custom game's sun " + std::string(sun.name)});
     }
     for (const auto& state : Constants::members<Constants::BUBBLE_INFO_STATES>()) {
         if (state.value != Constants::BUBBLE_INFO_STATES::NEW_RESOURCE) {

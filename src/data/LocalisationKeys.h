@@ -24,6 +24,9 @@ public:
     static std::string scenarioName(Constants::SCENARIO_NAME pName);
     static std::string scenarioDescription(Constants::SCENARIO_NAME pName);
     static std::string scenarioVictory(Constants::SCENARIO_NAME pName);
+    // A victory option as the mission card names it, and a sun type.
+    static std::string objectiveName(Constants::VICTORY_OPTION pOption);
+    static std::string sunTypeName(Constants::SUN_TYPES pSun);
 
     // Generated planets are named from three families of PLANET_NAMES_PER_FAMILY texts, by picture set:
     // "PLANET_NAME_COLD_", "PLANET_NAME_HOT_" or "PLANET_NAME_TEMPERATE_" and 1 .. PLANET_NAMES_PER_FAMILY.

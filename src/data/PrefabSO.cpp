@@ -198,6 +198,20 @@ const Picture POPUP_AND_SCREEN_PICTURES[] = {
     {.key = "titleBackground", .one = &PrefabSO::titleBackground},
 };
 
+const Picture TITLE_PICTURES[] = {
+    {.key = "scenarioIcon", .list = &PrefabSO::scenarioIcon, .count = PrefabSO::SCENARIO_ICONS},
+    {.key = "scenarioIconCompleted", .list = &PrefabSO::scenarioIconCompleted, .count = PrefabSO::SCENARIO_ICONS},
+    {.key = "rankIcon", .list = &PrefabSO::rankIcon, .count = PrefabSO::RANK_ICONS},
+    {.key = "backgroundPacks", .list = &PrefabSO::backgroundPacks, .count = PrefabSO::PACK_BACKGROUNDS},
+    {.key = "defaultBackground", .one = &PrefabSO::defaultBackground},
+    {.key = "titleLogo", .one = &PrefabSO::titleLogo},
+    {.key = "titleSolarSystem", .one = &PrefabSO::titleSolarSystem},
+    {.key = "titleButton", .one = &PrefabSO::titleButton},
+    {.key = "carouselFrame", .one = &PrefabSO::carouselFrame},
+    {.key = "arrowNext", .one = &PrefabSO::arrowNext},
+    {.key = "arrowPrevious", .one = &PrefabSO::arrowPrevious},
+};
+
 // The lists of this block may hold gaps (a tool number no task uses), so they have the block's own reader.
 const Picture SLOT_AND_STRUCTURE_PICTURES[] = {
     {.key = "structureDuringBuildSprite", .one = &PrefabSO::structureDuringBuildSprite},
@@ -326,6 +340,7 @@ std::span<const PrefabSO::Block> PrefabSO::blocks()
         {"planet", PLANET_PICTURES, &readPlanet, &checkPlanet},
         {"resources and bubbles", RESOURCE_AND_BUBBLE_PICTURES, &readResourcesAndBubbles},
         {"popups and screens", POPUP_AND_SCREEN_PICTURES},
+        {"title", TITLE_PICTURES},
         {"slots and structures", SLOT_AND_STRUCTURE_PICTURES, &readSlotsAndStructures, &checkSlotsAndStructures},
         {"ring menus", RING_MENU_PICTURES},
         {"species pages", SPECIES_PAGE_PICTURES},
@@ -455,6 +470,23 @@ std::string PrefabSO::bubbleStateIconOf(Constants::BUBBLE_INFO_STATES pState) co
 std::string PrefabSO::npcBodySpriteOf(Constants::CIV_TYPES pSpecies) const
 {
     return nameAt(npcBodySprites, static_cast<int>(pSpecies));
+}
+
+std::string PrefabSO::scenarioIconOf(Constants::SCENARIO_NAME pScenario, bool pCompleted) const
+{
+    return nameAt(pCompleted ? scenarioIconCompleted : scenarioIcon, static_cast<int>(pScenario));
+}
+
+std::string PrefabSO::rankIconOf(Constants::RANK pRank) const
+{
+    return nameAt(rankIcon, static_cast<int>(pRank));
+}
+
+std::string PrefabSO::backgroundPackOf(Constants::PACKID pPack) const
+{
+    const int group = static_cast<int>(pPack);
+    return group >= 0 && group < static_cast<int>(backgroundPacks.size()) ? nameAt(backgroundPacks, group)
+                                                                          : defaultBackground;
 }
 
 void PrefabSO::defineIconSheet() const

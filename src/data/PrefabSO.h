@@ -115,6 +115,33 @@ public:
     engine::Sprite tutoSpriteOf(Constants::TUTO_TYPES pTutoType) const;
 
 public:
+    // the title's choices
+    // By SCENARIO_NAME: a scenario's icon, and its completed form. By RANK: the rank badge. By challenge group
+    // (PACKID 0 .. 4): the card's background, and the one of scenarios outside the groups.
+    std::vector<std::string> scenarioIcon;
+    std::vector<std::string> scenarioIconCompleted;
+    std::vector<std::string> rankIcon;
+    std::vector<std::string> backgroundPacks;
+    std::string defaultBackground;
+    // The logo, the solar system drawn behind the menus, a menu button's face, the frame of a carousel's current
+    // cell and the arrows that step the species.
+    std::string titleLogo;
+    std::string titleSolarSystem;
+    std::string titleButton;
+    std::string carouselFrame;
+    std::string arrowNext;
+    std::string arrowPrevious;
+
+    static constexpr int SCENARIO_ICONS = Constants::SCENARIO_NAME_MEMBER_COUNT;
+    static constexpr int RANK_ICONS = Constants::RANK_MEMBER_COUNT;
+    static constexpr int PACK_BACKGROUNDS = 5;
+
+    // Empty for what the lists do not reach; a group outside 0 .. 4 has the default background.
+    std::string scenarioIconOf(Constants::SCENARIO_NAME pScenario, bool pCompleted) const;
+    std::string rankIconOf(Constants::RANK pRank) const;
+    std::string backgroundPackOf(Constants::PACKID pPack) const;
+
+public:
     // ---- slots and structures ----
     // The pictures of one ground: its tile, its tile once nothing is left to mine, the decors behind a forest,
     // food and a mountain (by SLOT_NATURAL_STRUCTURE_TYPE; none on artificial ground), and the pictures a

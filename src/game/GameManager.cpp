@@ -31,6 +31,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/io/SaveFile.h"
+#include "platform/io/SaveWorker.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/GameServices.h"
 #include "platform/tween/Tweens.h"
@@ -145,12 +146,15 @@ void GameManager::onDisable()
 void GameManager::onApplicationQuit()
 {
     saveDuringGame();
+    engine::SaveWorker::shared().waitIdle();
 }
 
 void GameManager::onApplicationPause(bool pPaused)
 {
     if (pPaused) {
+        // The system may end a paused game without a word: its save is on the disk first.
         saveDuringGame();
+        engine::SaveWorker::shared().waitIdle();
     }
 }
 
@@ -729,19 +733,20 @@ void GameManager::Save()
     }
     playSaveIcon();
     engine::SaveFile file(Constants::SAVE_FILENAME, storage());
-    if (writeSave(file, *GameInfo::Instance())) {
+    // The sync of the disk takes longer than a frame: the game goes on while the worker writes.
+    if (writeSave(file, *GameInfo::Instance(), true)) {
         ++nbSaves;
     }
 }
 
-bool GameManager::writeSave(engine::SaveFile& pFile, const GameInfo& pGame)
+bool GameManager::writeSave(engine::SaveFile& pFile, const GameInfo& pGame, bool pOffTheFrame)
 {
     engine::SaveTransaction save = pFile.transaction();
     if (const SolarSystem* system = pGame.CurrentSolarSystem()) {
         save.put("SolarSystem", *system);
     }
     save.put("PlayerInfo", PlayerInfo::Instance()).put("GameInfo", pGame);
-    return save.commit();
+    return pOffTheFrame ? save.commitOffTheFrame() : save.commit();
 }
 
 void GameManager::playSaveIcon()

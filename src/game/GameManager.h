@@ -134,7 +134,8 @@ public:
     // Where Save and SavePlayerInfo write: the machine's disk, unless a test gives another (null: the disk again).
     static void useStorage(engine::SaveStorage* pStorage) { sStorage = pStorage; }
     // The solar system (when the game has one), the profile and the game record, in one commit of pFile.
-    static bool writeSave(engine::SaveFile& pFile, const GameInfo& pGame);
+    // pOffTheFrame: encoded here, written by the save worker (SaveTransaction::commitOffTheFrame).
+    static bool writeSave(engine::SaveFile& pFile, const GameInfo& pGame, bool pOffTheFrame = false);
     // Completed scenarios of a challenge group, and challenges whose best day count ranks S.
     static int getNbScenarioCompleted(Constants::PACKID pPackId);
     static int getNbScenarioRankS();

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 
@@ -157,43 +159,201 @@ float SoundBank::noteFrequency(const std::string& pNote)
     return 440.f * std::pow(2.f, static_cast<float>(midi - 69) / 12.f);
 }
 
-engine::AudioClipRef SoundBank::render(const std::string& pName, const json& pVoices)
+std::vector<SoundBank::Voice> SoundBank::voices(const std::string& pName, const json& pVoices)
 {
     if (!pVoices.is_array() || pVoices.empty()) {
         throw std::runtime_error("voices must be a list of at least one voice");
     }
-    std::vector<float> mix;
+    std::vector<Voice> out;
     for (const json& voice : pVoices) {
         const float at = number(voice, "at", 0);
         if (!(at >= 0) || at > engine::Synthesizer::MAX_SECONDS) {
             throw std::runtime_error("a voice's start is outside 0 to 120 s");
         }
-        const engine::AudioClipRef clip = engine::Synthesizer::render(description(pName, voice));
-        const auto offset = static_cast<std::size_t>(std::lround(at * SAMPLE_RATE));
-        const std::vector<std::int16_t>& samples = clip->samples();
-        mix.resize(std::max(mix.size(), offset + samples.size()), 0.f);
-        for (std::size_t i = 0; i < samples.size(); ++i) {
-            mix[offset + i] += static_cast<float>(samples[i]);
-        }
+        out.push_back({description(pName, voice), static_cast<std::size_t>(std::lround(at * SAMPLE_RATE))});
     }
-    std::vector<std::int16_t> samples(mix.size());
-    std::transform(mix.begin(), mix.end(), samples.begin(),
+    return out;
+}
+
+std::vector<float> SoundBank::emptyMix(const std::vector<Voice>& pVoices)
+{
+    std::size_t length = 0;
+    for (const Voice& voice : pVoices) {
+        length = std::max(length, voice.offset + engine::Synthesizer(voice.sound).length());
+    }
+    return std::vector<float>(length, 0.f);
+}
+
+engine::AudioClipRef SoundBank::mixed(const std::string& pName, const std::vector<float>& pMix)
+{
+    std::vector<std::int16_t> samples(pMix.size());
+    std::transform(pMix.begin(), pMix.end(), samples.begin(),
                    [](float pValue) { return static_cast<std::int16_t>(std::clamp(pValue, -32767.f, 32767.f)); });
     return std::make_shared<engine::AudioClip>(pName, SAMPLE_RATE, std::move(samples));
 }
 
-SoundBank SoundBank::parse(const json& pDocument, std::vector<std::string>& pReports)
+engine::AudioClipRef SoundBank::render(const Recipe& pRecipe)
+{
+    std::vector<float> mix = emptyMix(pRecipe.voices);
+    for (const Voice& voice : pRecipe.voices) {
+        const engine::AudioClipRef clip = engine::Synthesizer::render(voice.sound);
+        const std::vector<std::int16_t>& samples = clip->samples();
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            mix[voice.offset + i] += static_cast<float>(samples[i]);
+        }
+    }
+    return mixed(pRecipe.name, mix);
+}
+
+engine::AudioClipRef SoundBank::render(const std::string& pName, const json& pVoices)
+{
+    return render(Recipe{pName, voices(pName, pVoices)});
+}
+
+engine::AudioClipRef* SoundBank::clip(int pKey)
+{
+    if (pKey >= 0 && pKey < SoundManager::SOUND_COUNT) {
+        return &effects[static_cast<std::size_t>(pKey)].clip;
+    }
+    switch (pKey) {
+    case MENU:
+        return &menu;
+    case MAP:
+        return &map;
+    case WAR:
+        return &war;
+    case ARRIVAL:
+        return &arrival;
+    default:
+        break;
+    }
+    const int track = pKey - IN_GAME;
+    return track >= 0 && track < static_cast<int>(inGame.size()) ? &inGame[static_cast<std::size_t>(track)] : nullptr;
+}
+
+void SoundBank::put(int pKey, Recipe pRecipe, Rendering pRendering)
+{
+    if (pRendering == Rendering::AT_ONCE) {
+        *clip(pKey) = render(pRecipe);
+    } else {
+        mPending.emplace_back(pKey, std::move(pRecipe));
+    }
+}
+
+bool SoundBank::pending(int pKey) const
+{
+    return std::ranges::any_of(mPending, [pKey](const auto& pEntry) { return pEntry.first == pKey; });
+}
+
+const engine::AudioClipRef& SoundBank::prepare(int pKey)
+{
+    static const engine::AudioClipRef none;
+    engine::AudioClipRef* slot = clip(pKey);
+    if (!slot) {
+        return none;
+    }
+    if (mProgress.key == pKey) {
+        std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+        advance(unlimited);
+        return *slot;
+    }
+    const auto found = std::ranges::find_if(mPending, [pKey](const auto& pEntry) { return pEntry.first == pKey; });
+    if (found != mPending.end()) {
+        *slot = render(found->second);
+        mPending.erase(found);
+    }
+    return *slot;
+}
+
+bool SoundBank::advance(std::size_t& pSamples)
+{
+    const Recipe& recipe =
+        std::ranges::find_if(mPending, [this](const auto& pEntry) { return pEntry.first == mProgress.key; })->second;
+    if (!mProgress.synthesizer) {
+        mProgress.mix = emptyMix(recipe.voices);
+        mProgress.synthesizer.emplace(recipe.voices.front().sound);
+    }
+    std::array<std::int16_t, 4096> slice{};
+    while (pSamples > 0 && mProgress.voice < recipe.voices.size()) {
+        engine::Synthesizer& synthesizer = *mProgress.synthesizer;
+        const std::size_t at = recipe.voices[mProgress.voice].offset + synthesizer.rendered();
+        const std::size_t made = synthesizer.renderNext(std::span(slice.data(), std::min(pSamples, slice.size())));
+        for (std::size_t i = 0; i < made; ++i) {
+            mProgress.mix[at + i] += static_cast<float>(slice[i]);
+        }
+        pSamples -= made;
+        if (synthesizer.finished() && ++mProgress.voice < recipe.voices.size()) {
+            mProgress.synthesizer.emplace(recipe.voices[mProgress.voice].sound);
+        }
+    }
+    if (mProgress.voice < recipe.voices.size()) {
+        return false;
+    }
+    *clip(mProgress.key) = mixed(recipe.name, mProgress.mix);
+    std::erase_if(mPending, [this](const auto& pEntry) { return pEntry.first == mProgress.key; });
+    mProgress = {};
+    return true;
+}
+
+std::vector<int> SoundBank::prepareNext(std::size_t pSamples)
+{
+    std::vector<int> done;
+    while (pSamples > 0 && !mPending.empty()) {
+        if (mProgress.key < 0) {
+            const std::vector<int>& order = preparationOrder();
+            const auto next = std::ranges::find_if(order, [this](int pKey) { return pending(pKey); });
+            mProgress.key = next != order.end() ? *next : mPending.front().first;
+        }
+        const int key = mProgress.key;
+        if (advance(pSamples)) {
+            done.push_back(key);
+        }
+    }
+    return done;
+}
+
+const std::vector<int>& SoundBank::preparationOrder()
+{
+    using enum SoundManager::SOUND_ID;
+    static const std::vector<int> order = [] {
+        std::vector<int> keys = {MENU,    effectKey(CLICK),         effectKey(CHANGE_PAGE),
+                                 ARRIVAL, effectKey(SHIP_LIFT_OFF), IN_GAME};
+        for (const SoundManager::SOUND_ID sound :
+             {BUTTON_IN_GAME, SELECT_GROUND, BUBBLE_INFO, EXTRACT_WOOD, EXTRACT_FOOD, EXTRACT_SOLID, EXTRACT_LIQUID,
+              EXTRACT_DEFAULT, EXTRACT_SAND, EXTRACT_DIAMOND, EXTRACT_TECHNO, EXTRACT_ABSTRACT, CIV_CREATED,
+              CIV_AFFECTED, CIV_AFFECTED_BONUS, BUILDING_STRUCTURE, HAMMER_HIT, BUILD_COMPLETE, CIV_DEAD}) {
+            keys.push_back(effectKey(sound));
+        }
+        // The other tracks of play; a bank has as many as its file lists.
+        for (int track = 1; track < 8; ++track) {
+            keys.push_back(IN_GAME + track);
+        }
+        keys.push_back(MAP);
+        for (const SoundManager::SOUND_ID sound :
+             {POP_CRATE, GRAB_LOOT_CRATE, HIT_PINATOSAURE, FACTION_TALK_1, FACTION_TALK_2, FACTION_TALK_3,
+              FACTION_TALK_4, RELATIONSHIP_CHANGE, BUILD_PLANET, CANON_SHOT, MISSILE_SHOT, LASER_SHOT, CANON_EXPLOSION,
+              MISSILE_EXPLOSION, LASER_EXPLOSION, PLANET_EXPLOSION}) {
+            keys.push_back(effectKey(sound));
+        }
+        keys.push_back(WAR);
+        return keys;
+    }();
+    return order;
+}
+
+SoundBank SoundBank::parse(const json& pDocument, std::vector<std::string>& pReports, Rendering pRendering)
 {
     SoundBank bank;
-    const auto entry = [&pReports](const std::string& pName, const json& pEntry) -> engine::AudioClipRef {
+    const auto entry = [&](int pKey, const std::string& pName, const json& pEntry) {
         try {
             if (!pEntry.is_object()) {
                 throw std::runtime_error("not an object");
             }
-            return render(pName, pEntry.at("voices"));
+            bank.put(pKey, Recipe{pName, voices(pName, pEntry.at("voices"))}, pRendering);
+            return true;
         } catch (const std::exception& pError) {
             pReports.push_back(reportPrefix(pName) + pError.what());
-            return nullptr;
+            return false;
         }
     };
     const json& sounds = pDocument.is_object() && pDocument.contains("sounds") ? pDocument.at("sounds") : json();
@@ -205,8 +365,7 @@ SoundBank SoundBank::parse(const json& pDocument, std::vector<std::string>& pRep
         }
         const json& sound = sounds.at(name);
         Effect& effect = bank.effects[static_cast<std::size_t>(id)];
-        effect.clip = entry(name, sound);
-        if (!effect.clip) {
+        if (!entry(id, name, sound)) {
             continue;
         }
         try {
@@ -220,6 +379,7 @@ SoundBank SoundBank::parse(const json& pDocument, std::vector<std::string>& pRep
         } catch (const std::exception& pError) {
             pReports.push_back(reportPrefix(name) + pError.what());
             effect = {};
+            std::erase_if(bank.mPending, [id](const auto& pEntry) { return pEntry.first == id; });
         }
     }
     if (pDocument.is_object()) {
@@ -237,22 +397,24 @@ SoundBank SoundBank::parse(const json& pDocument, std::vector<std::string>& pRep
         }
     }
     const json& music = pDocument.is_object() && pDocument.contains("music") ? pDocument.at("music") : json();
-    const auto track = [&](const char* pName) -> engine::AudioClipRef {
+    const auto track = [&](int pKey, const char* pName) {
         if (!music.is_object() || !music.contains(pName)) {
             pReports.push_back(std::string("music \"") + pName + "\": missing");
-            return nullptr;
+            return;
         }
-        return entry(std::string("music ") + pName, music.at(pName));
+        entry(pKey, std::string("music ") + pName, music.at(pName));
     };
-    bank.menu = track("menu");
-    bank.map = track("map");
-    bank.war = track("war");
-    bank.arrival = track("arrival");
+    track(MENU, "menu");
+    track(MAP, "map");
+    track(WAR, "war");
+    track(ARRIVAL, "arrival");
     if (music.is_object() && music.contains("inGame") && music.at("inGame").is_array()) {
         int index = 0;
         for (const json& each : music.at("inGame")) {
-            if (engine::AudioClipRef clip = entry("music inGame " + std::to_string(index++), each)) {
-                bank.inGame.push_back(std::move(clip));
+            bank.inGame.emplace_back();
+            if (!entry(IN_GAME + static_cast<int>(bank.inGame.size()) - 1, "music inGame " + std::to_string(index++),
+                       each)) {
+                bank.inGame.pop_back();
             }
         }
     } else {
@@ -261,26 +423,26 @@ SoundBank SoundBank::parse(const json& pDocument, std::vector<std::string>& pRep
     return bank;
 }
 
-SoundBank SoundBank::load(const std::filesystem::path& pFile, std::vector<std::string>& pReports)
+SoundBank SoundBank::load(const std::filesystem::path& pFile, std::vector<std::string>& pReports, Rendering pRendering)
 {
     std::ifstream in(pFile);
     if (!in) {
         pReports.push_back("cannot open " + pFile.string());
-        return parse(json(), pReports);
+        return parse(json(), pReports, pRendering);
     }
     json document = json::parse(in, nullptr, false);
     if (document.is_discarded()) {
         pReports.push_back(pFile.string() + " is not JSON");
-        return parse(json(), pReports);
+        return parse(json(), pReports, pRendering);
     }
-    return parse(document, pReports);
+    return parse(document, pReports, pRendering);
 }
 
-const SoundBank& SoundBank::shipped()
+SoundBank& SoundBank::shipped()
 {
-    static const SoundBank bank = [] {
+    static SoundBank bank = [] {
         std::vector<std::string> reports;
-        SoundBank loaded = load(engine::Assets::path(SHIPPED_FILE), reports);
+        SoundBank loaded = load(engine::Assets::path(SHIPPED_FILE), reports, Rendering::LATER);
         for (const std::string& report : reports) {
             engine::Log::warning(report);
         }

@@ -6,8 +6,13 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/audio/SoundDescription.h"
+#include "platform/audio/Synthesizer.h"
+
 #include <array>
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,15 +25,43 @@ public:
         float volume = 1;
     };
 
-    // Reads and renders a sound file. A bad entry is reported in pReports and left without a clip; the others load.
-    static SoundBank load(const std::filesystem::path& pFile, std::vector<std::string>& pReports);
-    static SoundBank parse(const nlohmann::json& pDocument, std::vector<std::string>& pReports);
-    // assets/sound/Sounds.json, rendered at its first use and kept for the run; its reports are logged.
-    static const SoundBank& shipped();
+    // At once, or kept as descriptions to be rendered by prepare() and prepareNext().
+    enum class Rendering { AT_ONCE, LATER };
+
+    // Reads (and renders) a sound file. A bad entry is reported in pReports and left without a clip; the others
+    // load.
+    static SoundBank load(const std::filesystem::path& pFile, std::vector<std::string>& pReports,
+                          Rendering pRendering = Rendering::AT_ONCE);
+    static SoundBank parse(const nlohmann::json& pDocument, std::vector<std::string>& pReports,
+                           Rendering pRendering = Rendering::AT_ONCE);
+    // assets/sound/Sounds.json, read at its first use and kept for the run, its clips rendered as they are
+    // prepared; its reports are logged.
+    static SoundBank& shipped();
     static constexpr const char* SHIPPED_FILE = "sound/Sounds.json";
 
     // One sound: its voices rendered and mixed, each starting `at` seconds in. Throws on a bad description.
     static engine::AudioClipRef render(const std::string& pName, const nlohmann::json& pVoices);
+    // Every clip of the bank by one number: the effects by their SOUND_ID, then the music.
+    static constexpr int MENU = SoundManager::SOUND_COUNT;
+    static constexpr int MAP = MENU + 1;
+    static constexpr int WAR = MENU + 2;
+    static constexpr int ARRIVAL = MENU + 3;
+    static constexpr int IN_GAME = MENU + 4;
+    static constexpr int effectKey(SoundManager::SOUND_ID pSound) { return static_cast<int>(pSound); }
+    // nullptr for a key that names no clip of this bank.
+    engine::AudioClipRef* clip(int pKey);
+
+    // The clip is described but not rendered yet.
+    bool pending(int pKey) const;
+    bool allPrepared() const { return mPending.empty(); }
+    // Renders the clip now if it is pending.
+    const engine::AudioClipRef& prepare(int pKey);
+    // Renders up to pSamples samples of the pending clips, in the order the game first needs them; the keys of
+    // the clips it finished.
+    std::vector<int> prepareNext(std::size_t pSamples);
+    // The title's own sounds, wanted before its first frame, then the rest as a game first meets them.
+    static const std::vector<int>& preparationOrder();
+
     // "A4" is 440 Hz; sharps '#', flats 'b', octaves 0 to 8.
     static float noteFrequency(const std::string& pNote);
 
@@ -38,4 +71,36 @@ public:
     engine::AudioClipRef map;
     engine::AudioClipRef war;
     engine::AudioClipRef arrival;
+
+    // One voice of a sound: what the synthesiser makes, and the sample it starts at.
+    struct Voice {
+        engine::SoundDescription sound;
+        std::size_t offset = 0;
+    };
+    // The voices of one sound's "voices" list. Throws on a bad description.
+    static std::vector<Voice> voices(const std::string& pName, const nlohmann::json& pVoices);
+
+private:
+    struct Recipe {
+        std::string name;
+        std::vector<Voice> voices;
+    };
+    // The clip being rendered a slice at a time.
+    struct Progress {
+        int key = -1;
+        std::size_t voice = 0;
+        std::optional<engine::Synthesizer> synthesizer;
+        std::vector<float> mix;
+    };
+
+    static std::vector<float> emptyMix(const std::vector<Voice>& pVoices);
+    static engine::AudioClipRef mixed(const std::string& pName, const std::vector<float>& pMix);
+    static engine::AudioClipRef render(const Recipe& pRecipe);
+    // The clip of pKey, or its recipe kept for later.
+    void put(int pKey, Recipe pRecipe, Rendering pRendering);
+    // Renders the clip in progress for up to pSamples samples, taking them off pSamples; true once it is whole.
+    bool advance(std::size_t& pSamples);
+
+    std::vector<std::pair<int, Recipe>> mPending;
+    Progress mProgress;
 };

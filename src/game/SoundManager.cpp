@@ -7,6 +7,7 @@
 #include "platform/audio/EffectSource.h"
 #include "platform/audio/MusicSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneManager.h"
@@ -62,7 +63,14 @@ SoundManager::~SoundManager() = default;
 
 void SoundManager::useBank(const SoundBank& pBank)
 {
+    mOwnBank = std::make_unique<SoundBank>(pBank);
+    adopt(*mOwnBank);
+}
+
+void SoundManager::adopt(SoundBank& pBank)
+{
     mBankGiven = true;
+    mBank = &pBank;
     for (int index = 0; index < SOUND_COUNT; ++index) {
         const SoundBank::Effect& effect = pBank.effects[static_cast<std::size_t>(index)];
         SOUND_ELEMENTS& entry = soundElements[static_cast<std::size_t>(index)];
@@ -80,12 +88,54 @@ void SoundManager::useBank(const SoundBank& pBank)
     musicArrival = pBank.arrival;
 }
 
+void SoundManager::copyClip(int pKey)
+{
+    const engine::AudioClipRef* clip = mBank->clip(pKey);
+    if (!clip) {
+        return;
+    }
+    if (pKey < SOUND_COUNT) {
+        soundElements[static_cast<std::size_t>(pKey)].audioClip = *clip;
+    } else if (pKey == SoundBank::MENU) {
+        musicMenuClip = *clip;
+    } else if (pKey == SoundBank::MAP) {
+        musicMapClip = *clip;
+    } else if (pKey == SoundBank::WAR) {
+        musicWarClip = *clip;
+    } else if (pKey == SoundBank::ARRIVAL) {
+        musicArrival = *clip;
+    } else {
+        const auto track = static_cast<std::size_t>(pKey - SoundBank::IN_GAME);
+        musicInGameClip.resize(std::max(musicInGameClip.size(), track + 1));
+        musicInGameClip[track] = *clip;
+    }
+}
+
+void SoundManager::ensure(int pKey, bool pLate)
+{
+    if (!mBankGiven) {
+        adopt(SoundBank::shipped());
+    }
+    if (!mBank || !mBank->pending(pKey)) {
+        return;
+    }
+    mBank->prepare(pKey);
+    copyClip(pKey);
+    if (pLate) {
+        ++mLatePreparations;
+        engine::Log::info("sound " + mBank->clip(pKey)->get()->name() + " rendered when first asked for");
+    }
+}
+
 void SoundManager::start()
 {
     engine::SceneManager::dontDestroyOnLoad(gameObject());
     if (!mBankGiven) {
-        useBank(SoundBank::shipped());
+        adopt(SoundBank::shipped());
     }
+    // The title's own sounds are heard from its first frame.
+    ensure(SoundBank::MENU, false);
+    ensure(SoundBank::effectKey(SOUND_ID::CLICK), false);
     setMusicActive(PlayerInfo::Instance().MusicOn());
     soundActive = PlayerInfo::Instance().SoundOn();
 }
@@ -98,6 +148,11 @@ void SoundManager::onDestroy()
 void SoundManager::update()
 {
     fadeStep();
+    if (mBank && !mBank->allPrepared()) {
+        for (const int key : mBank->prepareNext(PREPARE_SAMPLES_PER_FRAME)) {
+            copyClip(key);
+        }
+    }
 }
 
 // ---- Effects ----
@@ -120,6 +175,7 @@ void SoundManager::playSound(SOUND_ID pSound, float pPitch)
     if (!soundActive || index < 0 || index >= SOUND_COUNT) {
         return;
     }
+    ensure(index, true);
     const SOUND_ELEMENTS& entry = soundElements[static_cast<std::size_t>(index)];
     engine::EffectSource& source = freeSource();
     source.setClip(entry.audioClip);
@@ -241,6 +297,7 @@ void SoundManager::playMusic(const engine::AudioClipRef& pMusic, bool pLoop)
 
 void SoundManager::playMenuMusic()
 {
+    ensure(SoundBank::MENU, true);
     if (audioSourceMusic->clip() == musicMenuClip) {
         return;
     }
@@ -256,6 +313,7 @@ void SoundManager::playRandomGameMusic()
         return;
     }
     const int pick = engine::Random::range(0, static_cast<int>(musicInGameClip.size()));
+    ensure(SoundBank::IN_GAME + pick, true);
     audioSourceMusic->stop();
     audioSourceMusic->setClip(musicInGameClip[static_cast<std::size_t>(pick)]);
     audioSourceMusic->setLoop(false);
@@ -264,16 +322,19 @@ void SoundManager::playRandomGameMusic()
 
 void SoundManager::playMapMusic()
 {
+    ensure(SoundBank::MAP, true);
     playMusic(musicMapClip, true);
 }
 
 void SoundManager::playWarMusic()
 {
+    ensure(SoundBank::WAR, true);
     playMusic(musicWarClip, true);
 }
 
 void SoundManager::playArrivalMusic()
 {
+    ensure(SoundBank::ARRIVAL, true);
     playMusic(musicArrival, false);
 }
 

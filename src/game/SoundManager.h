@@ -8,6 +8,7 @@
 #include "platform/core/Singleton.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -93,6 +94,11 @@ public:
 
     // The clips and the effect table; the shipped bank unless a test gives its own before the first frame.
     void useBank(const SoundBank& pBank);
+    // The bank's clips still to render are rendered this many samples a frame (a few milliseconds), the title's
+    // own before its first frame.
+    static constexpr std::size_t PREPARE_SAMPLES_PER_FRAME = 150000;
+    // Sounds asked for before their turn came, rendered there and then (that frame runs long).
+    int latePreparations() const { return mLatePreparations; }
 
     void playSound(SOUND_ID pSound);
     void playSound(SOUND_ID pSound, float pPitch);
@@ -145,6 +151,15 @@ private:
     engine::Routine playLater(SOUND_ID pSound, float pDelay, float pPitch);
     engine::EffectSource& freeSource();
     void fadeStep();
+    void adopt(SoundBank& pBank);
+    // Renders the clip now if the bank has not yet; pLate counts it as asked for before its turn.
+    void ensure(int pKey, bool pLate);
+    // The field that holds the bank's clip pKey.
+    void copyClip(int pKey);
+
+    std::unique_ptr<SoundBank> mOwnBank;
+    SoundBank* mBank = nullptr;
+    int mLatePreparations = 0;
 
     std::unique_ptr<engine::MusicSource> audioSourceMusic;
     float musicVolume = defaultMusicVolume;

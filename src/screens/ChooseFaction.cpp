@@ -4,25 +4,34 @@
 #include "data/LocalisationDatabase.h"
 #include "data/PrefabSO.h"
 #include "data/ScriptableObjectManager.h"
+#include "game/SoundManager.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
 #include "model/SolarSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "screens/CarousselButton.h"
+#include "screens/CarousselMenu.h"
 #include "screens/PlainLook.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
-constexpr int COLUMNS = 4;
-constexpr engine::Vec2 CELL{150, 130};
-constexpr float GAP = 12;
-constexpr float NAME_SIZE = 22;
+constexpr engine::Vec2 CELL{60, 60};
+
+int positionOf(Constants::CIV_TYPES pSpecies)
+{
+    const auto species = ChooseFaction::speciesInOrder();
+    const auto found = std::find(species.begin(), species.end(), pSpecies);
+    return found == species.end() ? 0 : static_cast<int>(found - species.begin());
+}
 
 }  // namespace
 
@@ -47,56 +56,132 @@ std::vector<Constants::CIV_TYPES> ChooseFaction::speciesInOrder()
 
 void ChooseFaction::InitMenu()
 {
-    if (!grid || !buttons.empty()) {
+    if (!column || !carousselMenu || !buttons.empty()) {
         return;
     }
-    const LocalisationDatabase& texts = LocalisationDatabase::Instance();
     const PrefabSO* art = PrefabSO::current();
     const auto species = speciesInOrder();
+    CarousselMenu& menu = *carousselMenu;
     for (std::size_t i = 0; i < species.size(); ++i) {
         const Constants::CIV_TYPES civ = species[i];
-        const auto index = static_cast<std::size_t>(civ);
-        engine::Button& button = engine::UiFactory::button("Species " + std::to_string(index), *grid, CELL,
-                                                           texts.getString(AnimalsSO::nameKey(civ)), NAME_SIZE);
-        auto& rect = rectOf(button);
-        rect.setAnchors({0.5f, 1}, {0.5f, 1});
-        const auto column = static_cast<float>(i % COLUMNS);
-        const auto row = static_cast<float>(i / COLUMNS);
-        rect.setAnchoredPosition({(column - (COLUMNS - 1) / 2.f) * (CELL.x + GAP), -CELL.y / 2 - row * (CELL.y + GAP)});
-        if (art && index < art->npcBodySprites.size()) {
-            engine::Image& body =
-                engine::UiFactory::image("Body", button.transform(), {72, 72}, {.name = art->npcBodySprites[index]});
-            body.setPreserveAspect(true);
-            body.setRaycastTarget(false);
-            body.rectTransform().setAnchoredPosition({0, 16});
-            if (auto* caption = button.transform().find("Text")) {
-                caption->gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition({0, -40});
+        engine::Image& body = engine::UiFactory::image("Species " + std::to_string(static_cast<int>(civ)), *column,
+                                                       CELL, {.name = art ? art->npcBodySpriteOf(civ) : ""});
+        body.setPreserveAspect(true);
+        body.rectTransform().setAnchors({0.5f, 1}, {0.5f, 1});
+        engine::Button& button = body.gameObject().addComponent<engine::Button>();
+        CarousselButton& cell = body.gameObject().addComponent<CarousselButton>();
+        cell.carousselMenu = &menu;
+        cell.buttonType = CarousselButton::BUTTON_TYPE::CIV;
+        cell.button = &button;
+        cell.image = &body;
+        // Cells and display positions go together: the column's order is the species' display order.
+        cell.Init(static_cast<int>(i), static_cast<int>(civ), art ? art->npcBodySpriteOf(civ) : "");
+        button.onClick.add([&menu, &cell] {
+            if (!menu.locked()) {
+                menu.SelectButton(cell.index);
             }
-        }
-        button.onClick.add([this, civ] { choose(civ); });
+        });
+        menu.carousselButtons.push_back(&cell);
         buttons.push_back(&button);
-        mValues.push_back(civ);
+    }
+    menu.Init();
+    SelectFistButton();
+}
+
+void ChooseFaction::SelectFistButton()
+{
+    currentIndex = 0;
+    if (carousselMenu) {
+        carousselMenu->turnTo(carousselMenu->currentButton ? carousselMenu->currentButton->index : 0);
     }
 }
 
 void ChooseFaction::onEnable()
 {
     InitMenu();
-    choose(mChosen != Constants::CIV_TYPES::NONE ? mChosen : speciesInOrder().front());
+    if (currentCarouselButton) {
+        choose(static_cast<Constants::CIV_TYPES>(currentCarouselButton->ActionValue()));
+    }
+    if (bigFactionImage) {
+        mPortraitX = bigFactionImage->transform().localPosition().x;
+    }
+}
+
+bool ChooseFaction::UpdateContent(CarousselButton& pButton)
+{
+    const auto species = static_cast<Constants::CIV_TYPES>(pButton.ActionValue());
+    currentIndex = positionOf(species);
+    choose(species);
+    return CarousselContent::UpdateContent(pButton);
+}
+
+void ChooseFaction::moveToNextFaction()
+{
+    step(1);
+}
+
+void ChooseFaction::moveToPreviousFaction()
+{
+    step(-1);
+}
+
+void ChooseFaction::step(int pDirection)
+{
+    const int count = static_cast<int>(speciesInOrder().size());
+    if (bigFactionImage) {
+        engine::Tweens::moveTo(bigFactionImage->gameObject(), {pDirection > 0 ? OFF_LEFT : OFF_RIGHT, 0, 0},
+                               PORTRAIT_SLIDE, engine::Space::Local, engine::Axes::X);
+    }
+    currentIndex = ((currentIndex + pDirection) % count + count) % count;
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->playSoundChangePage();
+    }
+    if (gameObject().activeInHierarchy()) {
+        startRoutine(waitAndChangeCurrentFaction(ARROW_LANDING, currentIndex, pDirection));
+    }
+}
+
+engine::Routine ChooseFaction::waitAndChangeCurrentFaction(float pDelay, int pIndex, int pDirection)
+{
+    co_await engine::waitSeconds(pDelay);
+    // A page closed meanwhile stops its routines; this guards a page hidden in the same frame.
+    if (!gameObject().activeInHierarchy()) {
+        co_return;
+    }
+    const auto species = speciesInOrder();
+    const Constants::CIV_TYPES chosenSpecies = species[static_cast<std::size_t>(pIndex) % species.size()];
+    // The column comes round to the species landed on, which tells this page.
+    if (carousselMenu) {
+        for (CarousselButton* button : carousselMenu->carousselButtons) {
+            if (button->ActionValue() == static_cast<int>(chosenSpecies)) {
+                carousselMenu->turnTo(button->index);
+                break;
+            }
+        }
+    }
+    choose(chosenSpecies);
+    if (bigFactionImage) {
+        engine::GameObject& portrait = bigFactionImage->gameObject();
+        engine::Tweens::killAll(portrait);
+        const engine::Vec3 at = portrait.transform().localPosition();
+        portrait.transform().setLocalPosition({pDirection > 0 ? OFF_RIGHT : OFF_LEFT, at.y, at.z});
+        engine::Tweens::moveTo(portrait, {mPortraitX, 0, 0}, PORTRAIT_SLIDE, engine::Space::Local, engine::Axes::X);
+    }
 }
 
 void ChooseFaction::choose(Constants::CIV_TYPES pSpecies)
 {
     mChosen = pSpecies;
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        highlight(*buttons[i], mValues[i] == pSpecies);
-    }
     const LocalisationDatabase& texts = LocalisationDatabase::Instance();
     if (nameLabel) {
         nameLabel->setText(texts.getString(AnimalsSO::nameKey(pSpecies)));
     }
     if (storyLabel) {
         storyLabel->setText(texts.getString(AnimalsSO::nameKey(pSpecies) + "_STORY"));
+    }
+    if (const PrefabSO* art = PrefabSO::current(); art && bigFactionImage) {
+        bigFactionImage->setSprite({.name = art->bigSpriteFactionOf(static_cast<int>(pSpecies))});
+        bigFactionImage->setColor(engine::Color::white());
     }
     GameInfo* game = GameInfo::Instance();
     if (!game) {

@@ -1,39 +1,29 @@
 #pragma once
-// The mission list: a button per mode or per challenge, and the card of the one chosen (its name, its story, the
-// player's best result) with the button that starts it.
+// The mission screen of the title: the modes as a row of toggles, or the challenges as an endless column whose top
+// cell is the one in view, beside the card of that scenario (its page, CarrousselChooseMission).
 
-#include "data/Constants.h"
 #include "platform/core/Component.h"
-#include "platform/ui/UiEvent.h"
-
-#include <vector>
 
 namespace engine {
-class Button;
-class Label;
 class Transform;
 }  // namespace engine
 
+class CarousselMenu;
+class CarrousselChooseMission;
+
 class ChooseMissionUI : public engine::Component {
 public:
-    // The buttons of the modes (pIsMode) or of the challenges, the first chosen.
-    void InitMenu(bool pIsMode);
-    void choose(Constants::SCENARIO_NAME pScenario);
-    Constants::SCENARIO_NAME chosen() const { return mChosen; }
-    // The scenarios the list shows, in order.
-    static std::vector<Constants::SCENARIO_NAME> scenariosOf(bool pIsMode);
+    // The screen with its carousel, toggles, card and custom controls, under pParent.
+    static ChooseMissionUI& build(engine::Transform& pParent);
 
-    engine::Transform* list = nullptr;
-    engine::Label* nameLabel = nullptr;
-    engine::Label* descriptionLabel = nullptr;
-    engine::Label* bestLabel = nullptr;
-    engine::Button* launchButton = nullptr;
-    std::vector<engine::Button*> buttons;
-    // The chosen scenario, when the launch button is pressed.
-    engine::UiEvent<Constants::SCENARIO_NAME> onLaunch;
+    // Every cell of the list filled again, and the screen shown for the modes or the challenges.
+    void InitMenu(bool pIsAMode);
 
-private:
-    // The value of each button, in order.
-    std::vector<Constants::SCENARIO_NAME> mValues;
-    Constants::SCENARIO_NAME mChosen = Constants::SCENARIO_NAME::RAPID;
+    CarrousselChooseMission* chooseMission = nullptr;
+    CarousselMenu* carousel = nullptr;
+
+    static constexpr float CELL_HEIGHT = 150;
+    static constexpr float CELL_SPACING = 12;
+    // The list's position that brings the first challenge (and the first mode) to the top cell.
+    static constexpr float FIRST_POSITION = -1;
 };

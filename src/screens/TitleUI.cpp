@@ -2,19 +2,25 @@
 
 #include "data/LocalisationDatabase.h"
 #include "data/PrefabSO.h"
+#include "model/Planet.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "screens/CarousselMenu.h"
+#include "screens/CarrousselChooseMission.h"
 #include "screens/ChooseAvailableCiv.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
 #include "screens/LoadingSceneView.h"
 #include "screens/Options.h"
 #include "screens/PlainLook.h"
+#include "screens/PopupInfo.h"
 #include "screens/ServicesPanelsUI.h"
 
 #include <string>
@@ -30,6 +36,9 @@ constexpr float BUTTON_TEXT = 34;
 constexpr float TEXT_SIZE = 26;
 constexpr float TITLE_SIZE = 40;
 constexpr float BAR_HEIGHT = 120;
+constexpr float SPECIES_COLUMN_X = -290;
+constexpr float SPECIES_TOP = 555;
+constexpr float SPECIES_CELL = 64;
 
 std::string text(std::string_view pKey)
 {
@@ -54,11 +63,7 @@ engine::Button& menuButton(const char* pName, engine::Transform& pParent, int pR
 engine::Label& label(const char* pName, engine::Transform& pParent, engine::Vec2 pSize, engine::Vec2 pAt,
                      float pFontSize)
 {
-    engine::Label& made = UiFactory::label(pName, pParent, pSize, "", pFontSize);
-    made.setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::MIDDLE);
-    made.setWrap(true);
-    made.rectTransform().setAnchoredPosition(pAt);
-    return made;
+    return plainLabel(pName, pParent, pSize, pAt, pFontSize);
 }
 
 engine::GameObject& group(TitleUI& pUi, GROUP pGroup, engine::GameObject& pObject)
@@ -70,37 +75,65 @@ engine::GameObject& group(TitleUI& pUi, GROUP pGroup, engine::GameObject& pObjec
 
 void buildMissions(TitleUI& pUi, engine::Transform& pRoot)
 {
-    engine::GameObject& root = group(pUi, GROUP::MISSION_LIST, stretched("MissionList", pRoot).gameObject());
-    ChooseMissionUI& missions = root.addComponent<ChooseMissionUI>();
-    engine::RectTransform& list = UiFactory::node("List", root.transform(), {680, 500});
-    list.setAnchoredPosition({0, 330});
-    missions.list = &list.transform();
-    engine::Image& card = panel("Card", root.transform(), {660, 420});
-    card.rectTransform().setAnchoredPosition({0, -230});
-    missions.nameLabel = &label("Name", card.transform(), {600, 60}, {0, 160}, TITLE_SIZE);
-    missions.descriptionLabel = &label("Description", card.transform(), {600, 170}, {0, 40}, TEXT_SIZE);
-    missions.bestLabel = &label("Best", card.transform(), {600, 40}, {0, -75}, TEXT_SIZE);
-    missions.launchButton = &UiFactory::button("Launch", card.transform(), {300, 90}, text("TITLE_PLAY"), BUTTON_TEXT);
-    rectOf(*missions.launchButton).setAnchoredPosition({0, -150});
-    missions.launchButton->onClick.add([&missions] { missions.onLaunch.invoke(missions.chosen()); });
+    ChooseMissionUI& missions = ChooseMissionUI::build(pRoot);
+    group(pUi, GROUP::MISSION_LIST, missions.gameObject());
+    const auto modes = [&pUi] { return pUi.isModeList && pUi.isModeList(); };
+    missions.chooseMission->isModeList = modes;
+    missions.carousel->isModeList = modes;
     pUi.missions = &missions;
 }
 
 void buildSpecies(TitleUI& pUi, engine::Transform& pRoot)
 {
+    const PrefabSO* art = PrefabSO::current();
     engine::GameObject& root = group(pUi, GROUP::CHOOSE_FACTION, stretched("ChooseFaction", pRoot).gameObject());
-    label("Header", root.transform(), {660, 60}, {0, 580}, TITLE_SIZE).setText(text("TITLE_CHOOSE_SPECIES"));
-    engine::RectTransform& grid = UiFactory::node("Grid", root.transform(), {660, 560});
-    grid.setAnchoredPosition({0, 250});
-    engine::Image& card = panel("Card", root.transform(), {660, 330});
-    card.rectTransform().setAnchoredPosition({0, -300});
+    label("Header", root.transform(), {660, 60}, {0, 590}, TITLE_SIZE).setText(text("TITLE_CHOOSE_SPECIES"));
+    engine::Image& back = panel("ColumnBack", root.transform(), {150, 1060});
+    back.rectTransform().setAnchoredPosition({SPECIES_COLUMN_X + 12, SPECIES_TOP - 530});
+    engine::RectTransform& column = UiFactory::node("Carousel", root.transform(), {110, 1024});
+    column.setPivot({0.5f, 1});
+    column.setAnchoredPosition({SPECIES_COLUMN_X, SPECIES_TOP - 10});
+    CarousselMenu& menu = column.gameObject().addComponent<CarousselMenu>();
+    menu.cellHeight = SPECIES_CELL;
+    engine::Image& frame = UiFactory::image("CurrentFrame", root.transform(), {92, 92});
+    frame.rectTransform().setAnchoredPosition(
+        {SPECIES_COLUMN_X + CarousselMenu::CURRENT_X, SPECIES_TOP - 10 - SPECIES_CELL / 2});
+    frame.setRaycastTarget(false);
+    if (art) {
+        frame.setSprite({.name = art->carouselFrame});
+    }
+    menu.currentMenuItemImage = &UiFactory::image("CurrentItem", frame.transform(), {72, 72});
+    menu.currentMenuItemImage->setPreserveAspect(true);
+    menu.currentMenuItemImage->setRaycastTarget(false);
+
+    engine::Image& card = panel("Card", root.transform(), {540, 1060});
+    card.rectTransform().setAnchoredPosition({80, SPECIES_TOP - 530});
     // The page's component comes last: its first showing fills what is above.
     ChooseFaction& faction = root.addComponent<ChooseFaction>();
-    faction.grid = &grid.transform();
-    faction.nameLabel = &label("Name", card.transform(), {600, 60}, {0, 110}, TITLE_SIZE);
-    faction.storyLabel = &label("Story", card.transform(), {600, 110}, {0, 10}, TEXT_SIZE);
+    faction.carousselMenu = &menu;
+    menu.carousselContent = &faction;
+    faction.column = &column.transform();
+    faction.bigFactionImage = &UiFactory::image("Portrait", card.transform(), {300, 300});
+    faction.bigFactionImage->setPreserveAspect(true);
+    faction.bigFactionImage->setRaycastTarget(false);
+    faction.bigFactionImage->rectTransform().setAnchoredPosition({0, 330});
+    const auto arrow = [&card, art](const char* pName, float pX, std::string PrefabSO::*pSprite) -> engine::Button& {
+        engine::Image& face = UiFactory::image(pName, card.transform(), {96, 96});
+        face.rectTransform().setAnchoredPosition({pX, 330});
+        if (art) {
+            face.setSprite({.name = art->*pSprite});
+        }
+        return face.gameObject().addComponent<engine::Button>();
+    };
+    faction.previousButton = &arrow("Previous", -215, &PrefabSO::arrowPrevious);
+    faction.nextButton = &arrow("Next", 215, &PrefabSO::arrowNext);
+    faction.previousButton->onClick.add([&faction] { faction.moveToPreviousFaction(); });
+    faction.nextButton->onClick.add([&faction] { faction.moveToNextFaction(); });
+    faction.nameLabel = &label("Name", card.transform(), {500, 60}, {0, 140}, TITLE_SIZE);
+    faction.storyLabel = &label("Story", card.transform(), {490, 260}, {0, -40}, TEXT_SIZE);
+    faction.storyLabel->setRichText(true);
     faction.startButton = &UiFactory::button("Start", card.transform(), {300, 90}, text("TITLE_START"), BUTTON_TEXT);
-    rectOf(*faction.startButton).setAnchoredPosition({0, -100});
+    rectOf(*faction.startButton).setAnchoredPosition({0, -450});
     pUi.faction = &faction;
 
     // The start-team page over the species page, and the switch between them in the back bar's row.
@@ -132,6 +165,13 @@ TitleUI& TitleUI::build()
     engine::Transform& root = stretched("Menus", canvas.transform()).transform();
     ui.groups[static_cast<std::size_t>(GROUP::CANVAS)] = &root.gameObject();
 
+    // The planet of the game to be played, behind the menus.
+    engine::GameObject& planetView = group(ui, GROUP::PLANET_VIEW, stretched("PlanetView", root).gameObject());
+    ui.planetImage = &UiFactory::image("Planet", planetView.transform(), {240, 240});
+    ui.planetImage->setPreserveAspect(true);
+    ui.planetImage->setRaycastTarget(false);
+    ui.planetImage->rectTransform().setAnchoredPosition({0, 330});
+
     // Home: the whole screen is the first touch.
     engine::GameObject& home = group(ui, GROUP::TITLE_GROUP, stretched("Home", root).gameObject());
     ui.firstTouchButton = &UiFactory::button("FirstTouch", home.transform(), {}, "", BUTTON_TEXT);
@@ -144,7 +184,17 @@ TitleUI& TitleUI::build()
     }
     label("TouchToStart", home.transform(), {640, 60}, {0, -430}, TITLE_SIZE).setText(text("TITLE_TOUCH_TO_START"));
     engine::GameObject& title = group(ui, GROUP::TITLE, stretched("Title", root).gameObject());
-    ui.versionLabel = &label("Version", title.transform(), {400, 40}, {0, -600}, 22);
+    engine::Image& logo = UiFactory::image("Logo", title.transform(), {640, 200},
+                                           {.name = PrefabSO::currentPicture(&PrefabSO::titleLogo)});
+    logo.setPreserveAspect(true);
+    logo.setRaycastTarget(false);
+    logo.rectTransform().setAnchoredPosition({0, 400});
+    ui.versionButton = &UiFactory::button("Version", title.transform(), {400, 50}, "", 22);
+    rectOf(*ui.versionButton).setAnchoredPosition({0, -600});
+    if (auto* look = ui.versionButton->gameObject().getComponent<engine::Image>()) {
+        look->setColor(engine::Color::clear());
+    }
+    ui.versionLabel = ui.versionButton->transform().find("Text")->gameObject().getComponent<engine::Label>();
 
     // The choice of a game.
     engine::GameObject& chooseGame = group(ui, GROUP::CHOOSE_GAME, stretched("ChooseGame", root).gameObject());
@@ -165,7 +215,6 @@ TitleUI& TitleUI::build()
     buildSpecies(ui, root);
     ui.options = &Options::build(root);
     group(ui, GROUP::CHOOSE_OPTION, ui.options->gameObject());
-    group(ui, GROUP::PLANET_VIEW, stretched("PlanetView", root).gameObject());
 
     // The back bar along the bottom.
     engine::GameObject& bottom = group(ui, GROUP::COMMON_BOTTOM, stretched("CommonBottom", root).gameObject());
@@ -177,11 +226,11 @@ TitleUI& TitleUI::build()
     group(ui, GROUP::LOADING, ui.loading->gameObject());
 
     engine::Image& info = panel("PopupInfo", canvas.transform(), {600, 300});
-    ui.infoLabel = &label("Text", info.transform(), {540, 240}, {0, 0}, TEXT_SIZE);
+    ui.popupInfo = &info.gameObject().addComponent<PopupInfo>();
+    ui.popupInfo->descriptionTxt = &label("Text", info.transform(), {540, 200}, {0, 30}, TEXT_SIZE);
     auto& close = UiFactory::button("Close", info.transform(), {160, 70}, "OK", BUTTON_TEXT);
     rectOf(close).setAnchoredPosition({0, -110});
-    ui.infoLabel->rectTransform().setAnchoredPosition({0, 30});
-    close.onClick.add([&info] { info.gameObject().setActive(false); });
+    close.onClick.add([&ui] { ui.popupInfo->hide(); });
     info.gameObject().setActive(false);
     ui.services = &ServicesPanelsUI::build(canvas.transform());
     return ui;
@@ -243,9 +292,38 @@ void TitleUI::showTeamPage(bool pShown)
 
 void TitleUI::displayInfo(const std::string& pText)
 {
-    if (infoLabel) {
-        infoLabel->setText(pText);
-        infoLabel->transform().parent()->gameObject().setActive(true);
+    if (popupInfo) {
+        popupInfo->displayInfo(pText);
+    }
+}
+
+void TitleUI::scaleSolarSystem(float pScale)
+{
+    if (solarSystem) {
+        const float size = pScale * DECOR_SIZE;
+        engine::Tweens::scaleTo(*solarSystem, {size, size, 1}, DECOR_SECONDS, engine::Axes::XY).setUnscaled();
+    }
+}
+
+void TitleUI::moveCameraY(float pY, float pTime)
+{
+    if (!camera) {
+        return;
+    }
+    engine::GameObject& eye = camera->gameObject();
+    engine::Tweens::kill(eye, engine::TweenKind::Move);
+    if (pTime <= 0) {
+        const engine::Vec3 at = eye.transform().position();
+        eye.transform().setPosition({at.x, pY, at.z});
+        return;
+    }
+    engine::Tweens::moveTo(eye, {0, pY, 0}, pTime, engine::Space::World, engine::Axes::Y).setUnscaled();
+}
+
+void TitleUI::showPlanet(Planet& pPlanet)
+{
+    if (const PrefabSO* art = PrefabSO::current(); art && planetImage) {
+        planetImage->setSprite({.name = art->miniPlanetOf(pPlanet.miniPlanetGraphType)});
     }
 }
 

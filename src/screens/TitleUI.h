@@ -13,6 +13,7 @@
 
 namespace engine {
 class Button;
+class Camera;
 class GameObject;
 class Image;
 class Label;
@@ -21,6 +22,7 @@ class Transform;
 
 class ChooseAvailableCiv;
 class ChooseFaction;
+class PopupInfo;
 class ChooseMissionUI;
 class LoadingSceneView;
 class Options;
@@ -30,12 +32,16 @@ class TitleUI : public engine::Component, public TitlePort {
 public:
     static TitleUI& build();
 
+    static constexpr float DECOR_SECONDS = 0.5f;
+    // The solar system's size at a scale of 1.
+    static constexpr float DECOR_SIZE = 1.1f;
+
     void setShown(GROUP pGroup, bool pShown) override;
-    void scaleSolarSystem(float) override {}
+    void scaleSolarSystem(float pScale) override;
     void setVersionText(const std::string& pText) override;
     void setLoadingCiv(Constants::CIV_TYPES pCivType) override;
-    void showPlanet(Planet&) override {}
-    void moveCameraY(float, float) override {}
+    void showPlanet(Planet& pPlanet) override;
+    void moveCameraY(float pY, float pTime) override;
     void displayInfo(const std::string& pText) override;
     void InitMenu() override;
     // The start-team page instead of the species page, or back.
@@ -54,7 +60,14 @@ public:
     engine::Button* challengesButton = nullptr;
     engine::Button* backButton = nullptr;
     engine::Label* versionLabel = nullptr;
-    engine::Label* infoLabel = nullptr;
+    // A tap on the version opens its notes.
+    engine::Button* versionButton = nullptr;
+    PopupInfo* popupInfo = nullptr;
+    // The world behind the menus: the camera that climbs as a game starts, the solar system that grows as the
+    // player goes further in, and the planet of the game to be played.
+    engine::Camera* camera = nullptr;
+    engine::GameObject* solarSystem = nullptr;
+    engine::Image* planetImage = nullptr;
     ChooseMissionUI* missions = nullptr;
     ChooseFaction* faction = nullptr;
     ChooseAvailableCiv* team = nullptr;

@@ -195,19 +195,19 @@ void VictoryUI::DisplayVictory(int pScore, int pNbTurn, Constants::RANK pRank, C
     mGraphDue = GRAPH_DELAY;
 
     const Scenario* scenario = game ? game->CurrentVictoryScenario() : nullptr;
-    // The scenario's icon, once the scenarios have their art; until then the place stays empty.
-    show(scenarioImage, scenarioImage && !scenarioImage->sprite().name.empty());
     const auto paint = [this](const engine::Sprite& pBackground) {
         if (bgColor) {
             bgColor->setSprite(pBackground);
         }
     };
+    bool completed = false;
     if (pAllCivAreDead || (pNbTurn == -1 && game && game->nbCiv == 0)) {
         paint(bgGameOver);
         write(titleTxt, text("game_over"));
         write(victoryOptionTxt, text(LocalisationKeys::gameOverReason(Constants::GAMEOVER_STATE::NO_MORE_CIV)));
         show(victoryOptionTxt, true);
     } else if (scenario && scenario->modeType) {
+        completed = true;
         write(titleTxt, text("GAME_FINISH"));
         const bool tutorial = scenario->name == Constants::SCENARIO_NAME::TUTORIAL;
         write(victoryOptionTxt, tutorial ? text("VICTORY_TEXT_TUTO") : std::string());
@@ -218,6 +218,7 @@ void VictoryUI::DisplayVictory(int pScore, int pNbTurn, Constants::RANK pRank, C
         write(victoryOptionTxt, text("VICTORY_FAILED"));
         show(victoryOptionTxt, true);
     } else {
+        completed = true;
         paint(bgVictory);
         write(titleTxt, text("CHALLENGE_COMPLETED"));
         write(victoryOptionTxt, scenario ? text(LocalisationKeys::scenarioVictory(scenario->name)) : std::string());
@@ -232,6 +233,13 @@ void VictoryUI::DisplayVictory(int pScore, int pNbTurn, Constants::RANK pRank, C
         }
         targetRankValue = static_cast<float>(pNbTurn);
     }
+    // The scenario's icon: its completed form for a finished mode or a completed challenge.
+    const PrefabSO* art = PrefabSO::current();
+    const std::string icon = art && scenario ? art->scenarioIconOf(scenario->name, completed) : std::string();
+    if (scenarioImage) {
+        scenarioImage->setSprite({.name = icon});
+    }
+    show(scenarioImage, !icon.empty());
     // The rank's badge belongs to a won challenge; its slider brings it to life.
     show(rankImage, rankSlider && rankSlider->gameObject().activeSelf());
     if (rankSlider && rankSlider->gameObject().activeSelf()) {
@@ -282,6 +290,13 @@ void VictoryUI::showRank(Constants::RANK pRank)
 {
     currentRank = pRank;
     write(rankLetter, std::string(Constants::toName(pRank)));
+    // The rank's own badge where the art has it, else the plain badge with its letter.
+    const PrefabSO* art = PrefabSO::current();
+    const std::string badge = art ? art->rankIconOf(pRank) : std::string();
+    if (rankImage && !badge.empty()) {
+        rankImage->setSprite({.name = badge});
+    }
+    show(rankLetter, badge.empty());
 }
 
 void VictoryUI::UpdateMaxYAxis(int pValue)

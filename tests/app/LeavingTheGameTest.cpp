@@ -12,7 +12,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/HeldDisk.h"
 #include "platform/io/SaveFile.h"
+#include "platform/io/SaveWorker.h"
 #include "platform/io/SimulatedDisk.h"
 #include "platform/io/UserDir.h"
 #include "platform/render/Camera.h"
@@ -27,6 +29,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -172,6 +175,7 @@ TEST_F(LeavingTheGameTest, AQuitSaveStoppedAtAnyStepLeavesTheOldOrTheNewSave)
         older = test::SimulatedDisk{};
         GameManager::useStorage(&older);
         GameManager::Instance->Save();
+        engine::SaveWorker::shared().waitIdle();
         older.steps.clear();
         playToDay(3);
         GameManager::useStorage(pQuitOn());
@@ -208,6 +212,31 @@ TEST_F(LeavingTheGameTest, AQuitSaveStoppedAtAnyStepLeavesTheOldOrTheNewSave)
             }
         }
     }
+}
+
+// Quitting waits for the save worker: the quit's save is in place before the game has gone, however long its
+// write takes.
+TEST_F(LeavingTheGameTest, QuittingWaitsForTheSaveBeingWritten)
+{
+    engine::UserDir::configure(mFolder / "user", {});
+    driver::SceneDriver play(9);
+    play.newGame();
+    playToDay(2);
+    test::HeldDisk disk;
+    GameManager::useStorage(&disk);
+    // Lets the write go a while after it began, long after a quit that did not wait would have returned.
+    std::thread later([&disk] {
+        disk.waitUntilWriting();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        disk.letGo();
+    });
+    engine::Engine::requestQuit();
+    const auto files = disk.files();
+    later.join();
+    GameManager::useStorage(nullptr);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files.begin()->first.filename(), fs::path(Constants::SAVE_FILENAME).filename())
+        << "renamed into place, no temporary file left";
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "platform/input/Input.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+#include "screens/CarrousselChooseMission.h"
 #include "screens/ChooseAvailableCiv.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
@@ -126,8 +128,8 @@ TEST_F(StartTeamShotTest, TheStartTeamItsDetailsTheLoadingViewAndTheServicesPane
 
     click(*views->newGameButton);
     click(*views->modesButton);
-    click(*views->missions->buttons[2]);
-    click(*views->missions->launchButton);
+    click(*views->missions->chooseMission->listOfToggles[static_cast<std::size_t>(Constants::SCENARIO_NAME::BUILDER)]);
+    click(*views->missions->chooseMission->buttonChoose);
     ASSERT_TRUE(views->faction->gameObject().activeInHierarchy());
     shot("species_page");
     click(*views->teamSwitch);

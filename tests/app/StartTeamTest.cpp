@@ -14,6 +14,7 @@
 #include "model/GameInfo.h"
 #include "model/Planet.h"
 #include "model/PlayerInfo.h"
+#include "model/Scenario.h"
 #include "model/SolarSystem.h"
 #include "model/StarshipStructure.h"
 #include "platform/core/GameObject.h"
@@ -23,6 +24,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "screens/CarrousselChooseMission.h"
 #include "screens/ChooseAvailableCiv.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
@@ -65,10 +68,10 @@ protected:
         SceneDriver::tap(*views().firstTouchButton);
         SceneDriver::tap(*views().newGameButton);
         SceneDriver::tap(*views().modesButton);
-        ChooseMissionUI& missions = *views().missions;
-        SceneDriver::tap(*missions.buttons[2]);
-        ASSERT_EQ(missions.chosen(), SCENARIO::BUILDER);
-        SceneDriver::tap(*missions.launchButton);
+        CarrousselChooseMission& card = *views().missions->chooseMission;
+        SceneDriver::tap(*card.listOfToggles[static_cast<std::size_t>(SCENARIO::BUILDER)]);
+        ASSERT_EQ(card.scenario->name, SCENARIO::BUILDER);
+        SceneDriver::tap(*card.buttonChoose);
         ASSERT_TRUE(shown(*views().faction));
         mSpecies = &ScriptableObjectManager::Instance->animalsSo->listOfAnimalStruct;
         mKept = *mSpecies;
@@ -130,6 +133,8 @@ protected:
                 SceneDriver::tap(*button);
             }
         }
+        // The column turns the species up to its top cell.
+        SceneDriver::frames(40);
         ASSERT_EQ(faction.chosen(), pSpecies);
     }
 

@@ -8,6 +8,7 @@
 #include "game/save/SaveType_PlayerInfo.h"
 #include "model/GameInfo.h"
 #include "model/PlayerInfo.h"
+#include "model/Scenario.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/io/SaveFile.h"
@@ -15,7 +16,11 @@
 #include "platform/io/UserDir.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EndlessList.h"
 #include "platform/ui/Toggle.h"
+#include "screens/CarousselButton.h"
+#include "screens/CarousselMenu.h"
+#include "screens/CarrousselChooseMission.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
 #include "screens/Options.h"
@@ -96,12 +101,16 @@ TEST_F(TitleByTouchTest, ANewGameIsReachedByTouchFromTheFirstFrameToTheLandedShi
     ASSERT_TRUE(shown(*views().modesButton));
     SceneDriver::tap(*views().modesButton);
     ChooseMissionUI& missions = *views().missions;
+    CarrousselChooseMission& card = *missions.chooseMission;
     ASSERT_TRUE(shown(missions));
-    ASSERT_EQ(missions.buttons.size(), 4U) << "the four modes after the tutorial";
-    SceneDriver::tap(*missions.buttons[2]);
-    EXPECT_EQ(missions.chosen(), SCENARIO::BUILDER);
+    ASSERT_EQ(card.listOfToggles.size(), static_cast<std::size_t>(Constants::NB_SCENARIO_MODE));
+    EXPECT_TRUE(shown(*card.listOfToggles[static_cast<std::size_t>(SCENARIO::CUSTOM)]));
+    EXPECT_FALSE(shown(*card.verticalMenu)) << "the modes are toggles, not the challenges' column";
+    SceneDriver::tap(*card.listOfToggles[static_cast<std::size_t>(SCENARIO::BUILDER)]);
+    ASSERT_TRUE(card.scenario);
+    EXPECT_EQ(card.scenario->name, SCENARIO::BUILDER);
 
-    SceneDriver::tap(*missions.launchButton);
+    SceneDriver::tap(*card.buttonChoose);
     ChooseFaction& faction = *views().faction;
     ASSERT_TRUE(shown(faction)) << "the mission's card leaves the species open";
     ASSERT_FALSE(faction.buttons.empty());
@@ -113,7 +122,11 @@ TEST_F(TitleByTouchTest, ANewGameIsReachedByTouchFromTheFirstFrameToTheLandedShi
     }
     ASSERT_NE(owl, nullptr);
     SceneDriver::tap(*owl);
+    // The column turns the owl up to its top cell.
+    SceneDriver::frames(40);
     EXPECT_EQ(faction.chosen(), CIV::OWL);
+    ASSERT_NE(faction.carousselMenu->currentButton, nullptr);
+    EXPECT_EQ(faction.carousselMenu->currentButton->ActionValue(), static_cast<int>(CIV::OWL));
 
     SceneDriver::tap(*faction.startButton);
     ASSERT_TRUE(landWithin(app::NewGameStart::MAX_SECONDS));
@@ -140,8 +153,8 @@ TEST_F(TitleByTouchTest, TheBackBarStepsBackThroughTheScreensToTheHome)
     SceneDriver::tap(*views().newGameButton);
     SceneDriver::tap(*views().challengesButton);
     ASSERT_TRUE(shown(*views().missions));
-    EXPECT_EQ(views().missions->buttons.size(), static_cast<std::size_t>(Constants::NB_SCENARIO_CHALLENGE + 1));
-    EXPECT_EQ(views().missions->chosen(), SCENARIO::MISSION_FREE);
+    ASSERT_TRUE(views().missions->chooseMission->scenario);
+    EXPECT_EQ(views().missions->chooseMission->scenario->name, SCENARIO::MISSION_FREE) << "the column's top cell";
 
     SceneDriver::tap(*views().backButton);
     EXPECT_TRUE(shown(*views().modesButton));

@@ -31,6 +31,7 @@
 #include "platform/io/AppInfo.h"
 #include "platform/io/SaveFile.h"
 #include "platform/io/SaveFileLayout.h"
+#include "platform/io/SaveWorker.h"
 #include "platform/io/SaveWriter.h"
 #include "platform/io/TempFolder.h"
 #include "platform/io/UserDir.h"
@@ -247,6 +248,8 @@ TEST_F(TitleFlowTest, AGameLeftAndLoadedFromTheTitlePlaysOnAsAnUninterruptedRun)
     }
     ASSERT_TRUE(controller.canSave());
     controller.Save();
+    // Read from the disk, once the worker has written it.
+    engine::SaveWorker::shared().waitIdle();
     const std::filesystem::path save = engine::SaveFile(Constants::SAVE_FILENAME).path();
     const std::string saved = bytesOf(save);
     const std::string atSave = stateOf(*GameInfo::Instance());

@@ -46,11 +46,15 @@ TEST(TitleScreenTest, TitleShowsItsArtThroughTheMainCamera)
     engine::Engine::frame(0.016f);
     ASSERT_NE(engine::Camera::main(), nullptr);
     const auto sprites = engine::SpriteRenderer::inDrawOrder();
-    ASSERT_EQ(sprites.size(), 1u);
-    const engine::Sprite& art = sprites.front()->sprite();
-    EXPECT_TRUE(std::filesystem::is_regular_file(engine::Assets::path(art.assetPath()))) << art.assetPath();
+    ASSERT_EQ(sprites.size(), 2u) << "the background and the solar system before it";
+    engine::SpriteRenderer& background = *sprites.front();
+    ASSERT_NE(background.gameObject().getComponent<app::TitleScreen>(), nullptr);
+    for (engine::SpriteRenderer* sprite : sprites) {
+        const engine::Sprite& art = sprite->sprite();
+        EXPECT_TRUE(std::filesystem::is_regular_file(engine::Assets::path(art.assetPath()))) << art.assetPath();
+    }
     // A 3:4 tablet: the art grows to fill the width.
-    EXPECT_NEAR(sprites.front()->transform().localScale().x, 12.8f * 0.75f / 7.2f, 1e-4f);
+    EXPECT_NEAR(background.transform().localScale().x, 12.8f * 0.75f / 7.2f, 1e-4f);
     EXPECT_FALSE(engine::Engine::quitRequested());
     engine::Engine::reset();
 }

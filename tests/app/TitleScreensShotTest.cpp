@@ -6,9 +6,13 @@
 #include "app/NewGameStart.h"
 #include "game/GameManager.h"
 #include "hud/ScreenUI.h"
+#include "model/Scenario.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EndlessList.h"
+#include "platform/ui/Toggle.h"
+#include "screens/CarrousselChooseMission.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
 #include "screens/MissionUI.h"
@@ -74,14 +78,34 @@ TEST_F(TitleScreensShotTest, EveryTitleScreenIsDrawnAndReachedByClicks)
     click(*views->newGameButton);
     ASSERT_TRUE(views->challengesButton->gameObject().activeInHierarchy());
     shot("new_game");
-    click(*views->challengesButton);
+    click(*views->modesButton);
     ASSERT_TRUE(views->missions->gameObject().activeInHierarchy());
+    CarrousselChooseMission& card = *views->missions->chooseMission;
+    shot("modes");
+    click(*card.listOfToggles[static_cast<std::size_t>(Constants::SCENARIO_NAME::CUSTOM)]);
+    ASSERT_EQ(card.scenario->name, Constants::SCENARIO_NAME::CUSTOM);
+    shot("custom_card");
+    click(*views->backButton);
+    click(*views->challengesButton);
+    ASSERT_EQ(card.scenario->name, Constants::SCENARIO_NAME::MISSION_FREE);
     shot("challenges_completed_card");
-    click(*views->missions->buttons[3]);
+    // The third cell brought up to the top.
+    const auto cells = card.verticalMenu->cells();
+    ASSERT_GT(cells.size(), 3U);
+    click(*cells[2]->getComponent<engine::RectTransform>());
+    frames(30);
+    EXPECT_EQ(card.scenario->name, Constants::SCENARIO_NAME::MISSION_PLANET_SCIENCE);
     shot("challenges");
-    click(*views->missions->launchButton);
+    // A mode leaves the species to choose.
+    click(*views->backButton);
+    click(*views->modesButton);
+    click(*card.listOfToggles[static_cast<std::size_t>(Constants::SCENARIO_NAME::CLASSIC)]);
+    click(*card.buttonChoose);
     ASSERT_TRUE(views->faction->gameObject().activeInHierarchy());
     shot("species");
+    click(*views->faction->nextButton);
+    frames(30);
+    shot("species_next");
     click(*views->faction->startButton);
     EXPECT_TRUE(views->groups[static_cast<std::size_t>(TitlePort::GROUP::LOADING)]->activeInHierarchy());
     shot("loading");

@@ -17,6 +17,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/io/SaveFile.h"
+#include "platform/io/SaveWorker.h"
 #include "support/FakeHud.h"
 #include "support/FakeMap.h"
 #include "support/FakePlanetScene.h"
@@ -191,6 +192,8 @@ TEST_F(EndOfGameTest, ASkippedSaveLeavesTheFileByteIdentical)
 {
     play(SCENARIO::CLASSIC, 2);
     controller().Save();
+    // Read from the disk, once the worker has written it.
+    engine::SaveWorker::shared().waitIdle();
     const std::filesystem::path path = engine::SaveFile(Constants::SAVE_FILENAME).path();
     const std::string saved = bytesOf(path);
     ASSERT_FALSE(saved.empty());
@@ -222,10 +225,12 @@ TEST_F(EndOfGameTest, ASkippedSaveLeavesTheFileByteIdentical)
         SCOPED_TRACE(c.name);
         c.set();
         controller().Save();
+        engine::SaveWorker::shared().waitIdle();
         c.unset();
         EXPECT_EQ(bytesOf(path), saved);
     }
     controller().Save();
+    engine::SaveWorker::shared().waitIdle();
     EXPECT_NE(bytesOf(path), saved) << "the cases prove nothing if a save would not change the file";
 }
 

@@ -1,5 +1,6 @@
 #include "game/SoundBank.h"
 #include "platform/io/Assets.h"
+#include "support/ReferenceSynthesizer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -62,6 +63,31 @@ void writeWav(const std::string& pFile, const engine::AudioClip& pClip)
     for (const std::int16_t sample : pClip.samples()) {
         put(static_cast<std::uint16_t>(sample), 2);
     }
+}
+
+// Every sound and track of a sound file by its bank key, with its entry.
+std::vector<std::pair<int, json>> entriesByKey(const json& pDocument)
+{
+    std::vector<std::pair<int, json>> entries;
+    for (int id = 0; id < SoundManager::SOUND_COUNT; ++id) {
+        entries.emplace_back(id,
+                             pDocument.at("sounds").at(std::string(SoundManager::toName(static_cast<SOUND_ID>(id)))));
+    }
+    const json& music = pDocument.at("music");
+    entries.emplace_back(SoundBank::MENU, music.at("menu"));
+    entries.emplace_back(SoundBank::MAP, music.at("map"));
+    entries.emplace_back(SoundBank::WAR, music.at("war"));
+    entries.emplace_back(SoundBank::ARRIVAL, music.at("arrival"));
+    for (std::size_t track = 0; track < music.at("inGame").size(); ++track) {
+        entries.emplace_back(SoundBank::IN_GAME + static_cast<int>(track), music.at("inGame").at(track));
+    }
+    return entries;
+}
+
+json shippedDocument()
+{
+    std::ifstream in(engine::Assets::path(SoundBank::SHIPPED_FILE));
+    return json::parse(in);
 }
 
 class SoundBankTest : public ::testing::Test {
@@ -217,3 +243,80 @@ TEST_F(SoundBankTest, MissingAndUnknownEntriesAreReported)
 }
 
 }  // namespace
+
+TEST_F(SoundBankTest, EveryShippedSoundIsWhatThePerSampleRendererMade)
+{
+    for (const auto& [key, entry] : entriesByKey(shippedDocument())) {
+        const engine::AudioClipRef clip = *shipped->clip(key);
+        ASSERT_NE(clip, nullptr) << key;
+        SCOPED_TRACE(clip->name());
+        // The voices as they were mixed before: each rendered whole, added at its start.
+        std::vector<float> mix;
+        for (const SoundBank::Voice& voice : SoundBank::voices(clip->name(), entry.at("voices"))) {
+            const auto samples = reference::render(voice.sound)->samples();
+            mix.resize(std::max(mix.size(), voice.offset + samples.size()), 0.f);
+            for (std::size_t i = 0; i < samples.size(); ++i) {
+                mix[voice.offset + i] += static_cast<float>(samples[i]);
+            }
+        }
+        ASSERT_EQ(clip->samples().size(), mix.size());
+        double signal = 0;
+        double noise = 0;
+        int largest = 0;
+        for (std::size_t i = 0; i < mix.size(); ++i) {
+            const auto was = static_cast<int>(std::clamp(mix[i], -32767.f, 32767.f));
+            const int now = clip->samples()[i];
+            largest = std::max(largest, std::abs(was - now));
+            signal += static_cast<double>(was) * was;
+            noise += static_cast<double>(was - now) * (was - now);
+        }
+        // Each voice is within 2 steps of its old render, so a mix of five is within 10.
+        EXPECT_LE(largest, 10);
+        EXPECT_GT(10 * std::log10(signal / std::max(noise, 1e-9)), 60.0);
+    }
+}
+
+TEST_F(SoundBankTest, ABankRenderedInSlicesLaterIsTheBankRenderedAtOnce)
+{
+    std::vector<std::string> found;
+    SoundBank later = SoundBank::parse(shippedDocument(), found, SoundBank::Rendering::LATER);
+    EXPECT_TRUE(found.empty());
+    const auto entries = entriesByKey(shippedDocument());
+    for (const auto& [key, entry] : entries) {
+        EXPECT_TRUE(later.pending(key)) << key;
+        EXPECT_EQ(*later.clip(key), nullptr) << key;
+    }
+    EXPECT_EQ(later.effects[static_cast<std::size_t>(SOUND_ID::HAMMER_HIT)].pitchMin,
+              shipped->effects[static_cast<std::size_t>(SOUND_ID::HAMMER_HIT)].pitchMin)
+        << "the effect table is read at once";
+
+    // One asked for out of turn is rendered there and then, and another in the middle of its slices too.
+    const int early = SoundBank::effectKey(SOUND_ID::PLANET_EXPLOSION);
+    EXPECT_NE(later.prepare(early), nullptr);
+    EXPECT_FALSE(later.pending(early));
+    std::vector<int> finished = {early};
+    for (const int key : later.prepareNext(300000)) {
+        finished.push_back(key);
+    }
+    ASSERT_EQ(finished.size(), 1u) << "the menu music alone is longer than the slice";
+    ASSERT_NE(later.prepare(SoundBank::MENU), nullptr);
+    finished.push_back(SoundBank::MENU);
+    // An odd slice, so that voices and sounds end inside slices.
+    while (!later.allPrepared()) {
+        for (const int key : later.prepareNext(77777)) {
+            finished.push_back(key);
+        }
+    }
+    // After the two asked for, the rest in the order the game first needs them.
+    std::vector<int> expected = {early, SoundBank::MENU};
+    for (const int key : SoundBank::preparationOrder()) {
+        if (later.clip(key) && key != early && key != SoundBank::MENU) {
+            expected.push_back(key);
+        }
+    }
+    EXPECT_EQ(finished, expected) << "every sound once, none missing";
+    for (const auto& [key, entry] : entries) {
+        ASSERT_NE(*later.clip(key), nullptr) << key;
+        EXPECT_EQ((*later.clip(key))->samples(), (*shipped->clip(key))->samples()) << (*later.clip(key))->name();
+    }
+}

@@ -9,10 +9,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/headless/SilentAudioDevice.h"
+#include "platform/io/Assets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "support/FakeMap.h"
 #include "support/FakePlanetScene.h"
+#include "support/SoundLog.h"
 
 #include <gtest/gtest.h>
 
@@ -412,3 +414,77 @@ TEST_F(SoundManagerTest, SomeDaysStartATrackWhenNoMusicPlays)
 }
 
 }  // namespace
+
+TEST_F(SoundManagerTest, EverySoundPlaysWhenFirstAskedForWhileTheBankIsStillBeingRendered)
+{
+    // What became ready at each frame, to show that two runs under the fixed step prepare alike.
+    const auto run = [this](std::vector<std::string>& pReadiness) {
+        if (SoundManager::Instance) {
+            engine::destroy(SoundManager::Instance->gameObject());
+            frame();
+        }
+        std::vector<std::string> reports;
+        const SoundBank later =
+            SoundBank::load(engine::Assets::path(SoundBank::SHIPPED_FILE), reports, SoundBank::Rendering::LATER);
+        ASSERT_TRUE(reports.empty());
+        SoundManager& sound = make("Preparing");
+        sound.useBank(later);
+        fakes::SoundLog heard;
+        engine::LogCapture log;
+        const auto readiness = [&sound] {
+            std::string ready;
+            for (const auto& element : sound.soundElements) {
+                ready += element.audioClip ? '1' : '0';
+            }
+            return ready + (sound.musicMapClip ? "1" : "0") + (sound.musicArrival ? "1" : "0");
+        };
+        frame();
+        pReadiness.push_back(readiness());
+        EXPECT_NE(sound.musicMenuClip, nullptr) << "ready for the title's first frame";
+        EXPECT_NE(sound.soundElements[static_cast<std::size_t>(SOUND_ID::CLICK)].audioClip, nullptr);
+        EXPECT_EQ(sound.musicMapClip, nullptr) << "the rest comes after";
+        EXPECT_EQ(sound.latePreparations(), 0);
+
+        // Asked for back to front, one a frame: the last in the order first, long before its turn.
+        const auto play = [&](SOUND_ID pSound) {
+            const std::size_t before = heard.effects.size();
+            sound.playSound(pSound);
+            ASSERT_EQ(heard.effects.size(), before + 1) << SoundManager::toName(pSound);
+            ASSERT_NE(heard.effects.back(), nullptr) << SoundManager::toName(pSound);
+            EXPECT_EQ(heard.effects.back()->name(), SoundManager::toName(pSound));
+            EXPECT_FALSE(heard.effects.back()->isSilent());
+        };
+        for (int id = SoundManager::SOUND_COUNT - 1; id >= 0; --id) {
+            play(static_cast<SOUND_ID>(id));
+            frame();
+            pReadiness.push_back(readiness());
+        }
+        sound.playMapMusic();
+        ASSERT_FALSE(heard.music.empty());
+        ASSERT_NE(heard.music.back(), nullptr);
+        EXPECT_EQ(heard.music.back()->name(), "music map");
+        sound.stopMusic(false);
+        sound.playRandomGameMusic();
+        ASSERT_NE(heard.music.back(), nullptr);
+        EXPECT_TRUE(heard.music.back()->name().starts_with("music inGame"));
+        const int late = sound.latePreparations();
+        EXPECT_GT(late, 0) << "the early ones were rendered on the spot";
+        EXPECT_TRUE(log.contains("sound CANON_EXPLOSION rendered when first asked for"));
+        EXPECT_LT(late, SoundManager::SOUND_COUNT) << "the first in the order were ready in time";
+
+        frame(400);
+        for (int id = 0; id < SoundManager::SOUND_COUNT; ++id) {
+            play(static_cast<SOUND_ID>(id));
+        }
+        sound.playWarMusic();
+        sound.playArrivalMusic();
+        ASSERT_NE(heard.music.back(), nullptr);
+        EXPECT_EQ(sound.latePreparations(), late) << "all rendered by then";
+        EXPECT_NE(sound.musicWarClip, nullptr);
+    };
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    run(first);
+    run(second);
+    EXPECT_EQ(first, second);
+}

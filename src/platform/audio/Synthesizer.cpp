@@ -4,6 +4,7 @@
 #include "platform/core/Math.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -12,17 +13,21 @@ namespace {
 
 // Above this the wave folds back on itself at the lowest sample rate.
 constexpr float MAX_FREQUENCY = 4000;
+// Envelopes and glides are worked out at the ends of a block and stepped evenly within it.
+constexpr std::size_t BLOCK = 64;
 
-struct Noise {
-    std::uint32_t state;
-    float next()
-    {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return static_cast<float>(state >> 8) / static_cast<float>(1u << 23) - 1;
-    }
-};
+std::uint32_t nextNoise(std::uint32_t& pState)
+{
+    pState ^= pState << 13;
+    pState ^= pState >> 17;
+    pState ^= pState << 5;
+    return pState;
+}
+
+float noiseValue(std::uint32_t pState)
+{
+    return static_cast<float>(pState >> 8) / static_cast<float>(1u << 23) - 1;
+}
 
 float clampLogged(float pValue, float pMin, float pMax, const char* pWhat, const std::string& pSound)
 {
@@ -35,118 +40,245 @@ float clampLogged(float pValue, float pMin, float pMax, const char* pWhat, const
     return clamped;
 }
 
-// One period of the wave at phase 0..1.
-float wave(Waveform pWaveform, float pPhase, float pDuty, Noise& pNoise)
+// sin(2 pi p) for p in 0..1, within a millionth: a quarter period by its series, the rest by symmetry, without a
+// branch so that a block of samples is worked out several at a time.
+inline float sinePeriod(float pPhase)
 {
-    switch (pWaveform) {
-    case Waveform::Sine:
-        return std::sin(2 * PI * pPhase);
-    case Waveform::Square:
-        return pPhase < pDuty ? 1.f : -1.f;
-    case Waveform::Triangle:
-        return pPhase < 0.5f ? 4 * pPhase - 1 : 3 - 4 * pPhase;
-    case Waveform::Saw:
-        return 2 * pPhase - 1;
-    case Waveform::Noise:
-        return pNoise.next();
-    }
-    return 0;
+    // sin(2 pi p) = -sin(2 pi u) for u = p - 1/2, and sin(2 pi u) = sign(u) sin(2 pi w) with w the distance of |u|
+    // to the nearest multiple of 1/2, at most 1/4.
+    const float u = pPhase - 0.5f;
+    const float w = 0.25f - std::fabs(0.25f - std::fabs(u));
+    const float x = 2 * PI * w;
+    const float x2 = x * x;
+    const float series =
+        1 + x2 * (-1.f / 6 + x2 * (1.f / 120 + x2 * (-1.f / 5040 + x2 * (1.f / 362880 + x2 * (-1.f / 39916800)))));
+    return -std::copysign(x * series, u);
 }
 
-struct Segment {
-    float startFrequency;
-    float endFrequency;
-    float duration;
-    bool rest;
+// Rounds half away from zero, as lround does, without the library call or a branch.
+inline std::int16_t toSample(float pValue)
+{
+    const float scaled = std::min(std::max(pValue, -1.f), 1.f) * 32767;
+    return static_cast<std::int16_t>(static_cast<int>(scaled + std::copysign(0.5f, scaled)));
+}
+
+// An envelope with its phases fitted into one note, as envelopeLevel fits them.
+struct NoteEnvelope {
+    float attack;
+    float decay;
+    float release;
+    float sustain;
+    float length;
+
+    NoteEnvelope(const Envelope& pEnvelope, float pLength)
+        : attack(std::max(0.f, pEnvelope.attack)), decay(std::max(0.f, pEnvelope.decay)),
+          release(std::max(0.f, pEnvelope.release)), sustain(clamp01(pEnvelope.sustain)), length(pLength)
+    {
+        // A note shorter than its envelope gets every phase shortened alike.
+        const float total = attack + decay + release;
+        if (total > pLength) {
+            const float squeeze = pLength / total;
+            attack *= squeeze;
+            decay *= squeeze;
+            release *= squeeze;
+        }
+    }
+
+    float level(float pSeconds) const
+    {
+        if (!(length > 0) || pSeconds < 0 || pSeconds >= length) {
+            return 0;
+        }
+        const float untilEnd = length - pSeconds;
+        float value = sustain;
+        if (pSeconds < attack) {
+            value = pSeconds / attack;
+        } else if (pSeconds < attack + decay) {
+            value = 1 - (1 - sustain) * (pSeconds - attack) / decay;
+        }
+        if (untilEnd < release) {
+            value = std::min(value, sustain * untilEnd / release);
+        }
+        return value;
+    }
+
+    // No phase begins or ends after pFrom up to and including pTo: the level is a straight line between them.
+    bool straightBetween(float pFrom, float pTo) const
+    {
+        const float corners[] = {attack, attack + decay, length - release, length};
+        return std::none_of(std::begin(corners), std::end(corners),
+                            [&](float pCorner) { return pCorner > pFrom && pCorner <= pTo; });
+    }
 };
 
 }  // namespace
 
 float Synthesizer::envelopeLevel(const Envelope& pEnvelope, float pSeconds, float pLength)
 {
-    if (!(pLength > 0) || pSeconds < 0 || pSeconds >= pLength) {
-        return 0;
+    return NoteEnvelope(pEnvelope, pLength).level(pSeconds);
+}
+
+Synthesizer::Synthesizer(const SoundDescription& pDescription)
+{
+    const std::string& name = pDescription.name;
+    mRate =
+        static_cast<int>(clampLogged(static_cast<float>(pDescription.sampleRate), static_cast<float>(MIN_SAMPLE_RATE),
+                                     static_cast<float>(MAX_SAMPLE_RATE), "sample rate", name));
+    mVolume = clampLogged(pDescription.volume, 0, 1, "volume", name);
+    mDuty = clampLogged(pDescription.dutyCycle, 0.05f, 0.95f, "duty cycle", name);
+    mWaveform = pDescription.waveform;
+    mEnvelope = pDescription.envelope;
+    mVibratoDepth = pDescription.vibratoDepth;
+    mVibratoRate = pDescription.vibratoRate;
+    mNoise = pDescription.seed | 1u;
+    mDt = 1.f / static_cast<float>(mRate);
+
+    if (pDescription.notes.empty()) {
+        mSegments.push_back({clampLogged(pDescription.startFrequency, 0, MAX_FREQUENCY, "start frequency", name),
+                             clampLogged(pDescription.endFrequency, 0, MAX_FREQUENCY, "end frequency", name),
+                             clampLogged(pDescription.duration, 0, MAX_SECONDS, "duration", name), false, 0});
     }
-    float attack = std::max(0.f, pEnvelope.attack);
-    float decay = std::max(0.f, pEnvelope.decay);
-    float release = std::max(0.f, pEnvelope.release);
-    // A note shorter than its envelope gets every phase shortened alike.
-    const float total = attack + decay + release;
-    if (total > pLength) {
-        const float squeeze = pLength / total;
-        attack *= squeeze;
-        decay *= squeeze;
-        release *= squeeze;
+    for (const SynthNote& note : pDescription.notes) {
+        const float frequency = clampLogged(note.frequency, 0, MAX_FREQUENCY, "note frequency", name);
+        mSegments.push_back({frequency, frequency, clampLogged(note.duration, 0, MAX_SECONDS, "note duration", name),
+                             !(frequency > 0), 0});
     }
-    const float sustain = clamp01(pEnvelope.sustain);
-    const float untilEnd = pLength - pSeconds;
-    float level = sustain;
-    if (pSeconds < attack) {
-        level = pSeconds / attack;
-    } else if (pSeconds < attack + decay) {
-        level = 1 - (1 - sustain) * (pSeconds - attack) / decay;
+    float total = 0;
+    for (Segment& segment : mSegments) {
+        segment.duration = std::min(segment.duration, MAX_SECONDS - total);
+        total += segment.duration;
+        segment.count = static_cast<std::size_t>(std::lround(segment.duration * static_cast<float>(mRate)));
+        mLength += segment.count;
     }
-    if (untilEnd < release) {
-        level = std::min(level, sustain * untilEnd / release);
+}
+
+void Synthesizer::renderSegment(const Segment& pSegment, std::size_t pFrom, std::span<std::int16_t> pOut)
+{
+    if (pSegment.rest) {
+        std::fill(pOut.begin(), pOut.end(), std::int16_t{0});
+        return;
     }
-    return level;
+    const NoteEnvelope envelope(mEnvelope, pSegment.duration);
+    const float from = std::max(pSegment.startFrequency, 1.f);
+    const float to = std::max(pSegment.endFrequency, 1.f);
+    const bool glides = from != to;
+    const bool vibrato = mVibratoDepth != 0;
+    const auto timeAt = [this](std::size_t pSample) { return static_cast<float>(pSample) * mDt; };
+    // A glide moves evenly in pitch (exponentially in hertz), as the ear hears it.
+    const auto glideAt = [&](float pSeconds) {
+        const float along = pSegment.duration > 0 ? pSeconds / pSegment.duration : 0;
+        return from * std::pow(to / from, along);
+    };
+    const double dt = mDt;
+    std::array<float, BLOCK> levels;
+    std::array<double, BLOCK> steps;
+    std::array<float, BLOCK> phases;
+    // Blocks are whole multiples of BLOCK into the note and worked out whole, so a render in slices is the whole
+    // render.
+    for (std::size_t start = 0, count = 0; start < pOut.size(); start += count) {
+        const std::size_t first = pFrom + start;
+        const std::size_t blockStart = first - first % BLOCK;
+        const std::size_t blockLast = std::min(blockStart + BLOCK, pSegment.count) - 1;
+        const std::size_t skip = first - blockStart;
+        count = std::min(BLOCK - skip, pOut.size() - start);
+        const float t0 = timeAt(blockStart);
+        const float t1 = timeAt(blockLast);
+        const auto span = static_cast<float>(blockLast - blockStart);
+        if (blockLast > blockStart && envelope.straightBetween(t0, t1)) {
+            const float l0 = envelope.level(t0);
+            const float slope = (envelope.level(t1) - l0) / span;
+            for (std::size_t k = 0; k < count; ++k) {
+                levels[k] = l0 + slope * static_cast<float>(skip + k);
+            }
+        } else {
+            for (std::size_t k = 0; k < count; ++k) {
+                levels[k] = envelope.level(timeAt(first + k));
+            }
+        }
+        if (glides) {
+            const double f0 = glideAt(t0);
+            const double ratio = blockLast > blockStart
+                                     ? std::pow(static_cast<double>(glideAt(t1)) / f0, 1.0 / static_cast<double>(span))
+                                     : 1;
+            double frequency = f0;
+            for (std::size_t k = 0; k < skip; ++k) {
+                frequency *= ratio;
+            }
+            for (std::size_t k = 0; k < count; ++k) {
+                steps[k] = frequency * dt;
+                frequency *= ratio;
+            }
+        } else {
+            std::fill_n(steps.begin(), count, static_cast<double>(from) * dt);
+        }
+        if (vibrato) {
+            // Worked out per sample as before: a square or saw wave flips where its phase wraps, so its phase
+            // must not drift from the old render's by even a rounding.
+            for (std::size_t k = 0; k < count; ++k) {
+                const float t = timeAt(first + k);
+                float frequency = glides ? static_cast<float>(steps[k] / dt) : from;
+                frequency *= std::pow(2.f, mVibratoDepth / 12 * std::sin(2 * PI * mVibratoRate * t));
+                steps[k] = static_cast<double>(frequency) * dt;
+            }
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            mPhase += steps[k];
+            if (mPhase >= 1) {
+                mPhase -= 1;
+            }
+            phases[k] = static_cast<float>(mPhase);
+        }
+        // One loop a waveform, each simple enough to run several samples at once.
+        std::int16_t* out = pOut.data() + start;
+        const auto fill = [&](auto pWave) {
+            for (std::size_t k = 0; k < count; ++k) {
+                out[k] = toSample(pWave(phases[k]) * levels[k] * mVolume);
+            }
+        };
+        switch (mWaveform) {
+        case Waveform::Sine:
+            fill([](float pPhase) { return sinePeriod(pPhase); });
+            break;
+        case Waveform::Square:
+            fill([duty = mDuty](float pPhase) { return pPhase < duty ? 1.f : -1.f; });
+            break;
+        case Waveform::Triangle:
+            fill([](float pPhase) { return pPhase < 0.5f ? 4 * pPhase - 1 : 3 - 4 * pPhase; });
+            break;
+        case Waveform::Saw:
+            fill([](float pPhase) { return 2 * pPhase - 1; });
+            break;
+        case Waveform::Noise:
+            fill([this](float) { return noiseValue(nextNoise(mNoise)); });
+            break;
+        }
+    }
+}
+
+std::size_t Synthesizer::renderNext(std::span<std::int16_t> pOut)
+{
+    std::size_t written = 0;
+    while (written < pOut.size() && mSegment < mSegments.size()) {
+        const Segment& segment = mSegments[mSegment];
+        const std::size_t count = std::min(segment.count - mInSegment, pOut.size() - written);
+        renderSegment(segment, mInSegment, pOut.subspan(written, count));
+        written += count;
+        mInSegment += count;
+        if (mInSegment >= segment.count) {
+            ++mSegment;
+            mInSegment = 0;
+        }
+    }
+    mRendered += written;
+    return written;
 }
 
 AudioClipRef Synthesizer::render(const SoundDescription& pDescription)
 {
-    const std::string& name = pDescription.name;
-    const int rate =
-        static_cast<int>(clampLogged(static_cast<float>(pDescription.sampleRate), static_cast<float>(MIN_SAMPLE_RATE),
-                                     static_cast<float>(MAX_SAMPLE_RATE), "sample rate", name));
-    const float volume = clampLogged(pDescription.volume, 0, 1, "volume", name);
-    const float duty = clampLogged(pDescription.dutyCycle, 0.05f, 0.95f, "duty cycle", name);
-
-    std::vector<Segment> segments;
-    if (pDescription.notes.empty()) {
-        segments.push_back({clampLogged(pDescription.startFrequency, 0, MAX_FREQUENCY, "start frequency", name),
-                            clampLogged(pDescription.endFrequency, 0, MAX_FREQUENCY, "end frequency", name),
-                            clampLogged(pDescription.duration, 0, MAX_SECONDS, "duration", name), false});
-    }
-    for (const SynthNote& note : pDescription.notes) {
-        const float frequency = clampLogged(note.frequency, 0, MAX_FREQUENCY, "note frequency", name);
-        segments.push_back({frequency, frequency, clampLogged(note.duration, 0, MAX_SECONDS, "note duration", name),
-                            !(frequency > 0)});
-    }
-    float total = 0;
-    for (Segment& segment : segments) {
-        segment.duration = std::min(segment.duration, MAX_SECONDS - total);
-        total += segment.duration;
-    }
-
-    std::vector<std::int16_t> samples;
-    samples.reserve(static_cast<std::size_t>(std::ceil(total * static_cast<float>(rate))));
-    Noise noise{pDescription.seed | 1u};
-    const float dt = 1.f / static_cast<float>(rate);
-    double phase = 0;
-    for (const Segment& segment : segments) {
-        const auto count = static_cast<long long>(std::lround(segment.duration * static_cast<float>(rate)));
-        for (long long i = 0; i < count; ++i) {
-            const float t = static_cast<float>(i) * dt;
-            float value = 0;
-            if (!segment.rest) {
-                // A glide moves evenly in pitch (exponentially in hertz), as the ear hears it.
-                const float along = segment.duration > 0 ? t / segment.duration : 0;
-                const float from = std::max(segment.startFrequency, 1.f);
-                const float to = std::max(segment.endFrequency, 1.f);
-                // A held note (the music's every note) needs no power: pow(1, x) is exactly 1.
-                float frequency = from == to ? from : from * std::pow(to / from, along);
-                if (pDescription.vibratoDepth != 0) {
-                    frequency *=
-                        std::pow(2.f, pDescription.vibratoDepth / 12 * std::sin(2 * PI * pDescription.vibratoRate * t));
-                }
-                phase = std::fmod(phase + static_cast<double>(frequency) * dt, 1.0);
-                value = wave(pDescription.waveform, static_cast<float>(phase), duty, noise) *
-                        envelopeLevel(pDescription.envelope, t, segment.duration);
-            }
-            samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(value * volume, -1.f, 1.f) * 32767)));
-        }
-    }
-    return std::make_shared<AudioClip>(name, rate, std::move(samples));
+    Synthesizer synthesizer(pDescription);
+    std::vector<std::int16_t> samples(synthesizer.length());
+    synthesizer.renderNext(samples);
+    return std::make_shared<AudioClip>(pDescription.name, synthesizer.sampleRate(), std::move(samples));
 }
 
 }  // namespace engine

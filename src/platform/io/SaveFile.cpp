@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/SaveFileLayout.h"
+#include "platform/io/SaveWorker.h"
 #include "platform/io/UserDir.h"
 
 namespace engine {
@@ -66,7 +67,10 @@ SaveFile::Contents SaveFile::readContents()
         return contents;
     }
     std::string bytes;
-    if (const auto error = mStorage->read(file, bytes)) {
+    // A save still being written is what the file holds from now on.
+    if (const auto pending = SaveWorker::shared().pending(*mStorage, file)) {
+        bytes = *pending;
+    } else if (const auto error = mStorage->read(file, bytes)) {
         if (error == std::errc::no_such_file_or_directory) {
             return contents;
         }
@@ -127,6 +131,7 @@ bool SaveFile::setDamagedFileAside(const std::filesystem::path& pFile, const std
 
 bool SaveFile::putAside(std::string_view pWhy)
 {
+    SaveWorker::shared().waitIdle();
     const std::filesystem::path file = path();
     return !file.empty() && mStorage->exists(file) && setDamagedFileAside(file, std::string(pWhy));
 }
@@ -161,7 +166,7 @@ SaveFile::LoadStatus SaveFile::entry(std::string_view pTag, std::string& pBytes)
 bool SaveFile::exists() const
 {
     const auto file = path();
-    return !file.empty() && mStorage->exists(file);
+    return !file.empty() && (mStorage->exists(file) || SaveWorker::shared().pending(*mStorage, file));
 }
 
 bool SaveFile::exists(std::string_view pTag)
@@ -176,6 +181,8 @@ bool SaveFile::remove()
     if (file.empty()) {
         return false;
     }
+    // A save still being written would put the file back.
+    SaveWorker::shared().waitIdle();
     // A temporary file left by a save that never finished goes too.
     mStorage->remove(temporaryFor(file));
     if (const auto error = mStorage->remove(file); error && error != std::errc::no_such_file_or_directory) {
@@ -191,8 +198,12 @@ bool SaveFile::remove(std::string_view pTag)
     return transaction().erase(pTag).commit();
 }
 
-bool SaveFile::commit(const SaveTransaction::Changes& pChanges)
+bool SaveFile::commit(const SaveTransaction::Changes& pChanges, Writing pWriting)
 {
+    // Here the file is replaced at once: a write still waiting on the worker must not land after it.
+    if (pWriting == Writing::NOW) {
+        SaveWorker::shared().waitIdle();
+    }
     auto contents = readContents();
     if (contents.state == Contents::State::UNREADABLE) {
         Log::error("Save to " + mName + " refused: the file there cannot be read and is kept as it is");
@@ -216,32 +227,12 @@ bool SaveFile::commit(const SaveTransaction::Changes& pChanges)
         return true;
     }
     const auto file = path();
-    const auto temporary = temporaryFor(file);
-    const std::string bytes = SaveFileLayout::encode(contents.entries);
-
-    auto failed = [&](std::string_view pStep, const std::error_code& pError) {
-        Log::error("Save to " + file.string() + " failed to " + std::string(pStep) + " (" + pError.message() +
-                   "); the previous save is kept");
-        mStorage->remove(temporary);
-        return false;
-    };
-    if (const auto error = mStorage->makeFolders(file.parent_path())) {
-        return failed("make its folder", error);
+    std::string bytes = SaveFileLayout::encode(contents.entries);
+    if (pWriting == Writing::OFF_THE_FRAME) {
+        SaveWorker::shared().submit(*mStorage, file, std::move(bytes));
+        return true;
     }
-    if (const auto error = mStorage->write(temporary, bytes)) {
-        return failed("write", error);
-    }
-    if (const auto error = mStorage->sync(temporary)) {
-        return failed("sync", error);
-    }
-    if (const auto error = mStorage->rename(temporary, file)) {
-        return failed("rename", error);
-    }
-    if (const auto error = mStorage->syncFolder(file.parent_path())) {
-        // The new save is in place and reads back; only its survival of a power cut is in doubt.
-        Log::warning("Save to " + file.string() + " could not sync its folder: " + error.message());
-    }
-    return true;
+    return SaveWorker::log(SaveWorker::replace(*mStorage, file, bytes));
 }
 
 }  // namespace engine

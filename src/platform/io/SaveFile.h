@@ -32,6 +32,9 @@ public:
         UNREADABLE,
     };
 
+    // How a commit replaces the file: here and now, or encoded here and written by the save worker.
+    enum class Writing { NOW, OFF_THE_FRAME };
+
     // The file name under the player's folder (UserDir).
     explicit SaveFile(std::string pName, SaveStorage& pStorage = SaveStorage::disk());
 
@@ -106,7 +109,7 @@ private:
 
     struct Contents;
     Contents readContents();
-    bool commit(const SaveTransaction::Changes& pChanges);
+    bool commit(const SaveTransaction::Changes& pChanges, Writing pWriting);
     bool setDamagedFileAside(const std::filesystem::path& pFile, const std::string& pWhy);
     void reportDamagedEntries(const std::vector<std::string>& pTags);
     void reportFailedRead(std::string_view pTag, std::string_view pWhy) const;

@@ -23,7 +23,15 @@ bool SaveTransaction::commit()
     if (mSpoiled) {
         return false;
     }
-    return mFile->commit(mChanges);
+    return mFile->commit(mChanges, SaveFile::Writing::NOW);
+}
+
+bool SaveTransaction::commitOffTheFrame()
+{
+    if (mSpoiled) {
+        return false;
+    }
+    return mFile->commit(mChanges, SaveFile::Writing::OFF_THE_FRAME);
 }
 
 }  // namespace engine

@@ -42,6 +42,10 @@ public:
     // Replaces the file in one step with the old entries plus these changes. False, with the reason logged,
     // when nothing was changed; the previous file is then untouched.
     [[nodiscard]] bool commit();
+    // The same, but the new file is only encoded here: it is written, synced and renamed into place on the save
+    // worker (SaveWorker), which the file's reads see at once. False when nothing was handed over; a failure of the
+    // write itself is logged when the main thread next hears from the worker.
+    [[nodiscard]] bool commitOffTheFrame();
 
     const Changes& changes() const { return mChanges; }
 

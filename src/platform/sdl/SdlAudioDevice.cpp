@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 namespace engine {
@@ -77,24 +76,41 @@ Mix_Chunk* SdlAudioDevice::chunkFor(const AudioClipRef& pClip, float pPitch)
     }
     // Read as if recorded faster or slower, the same samples play higher or lower: the resampling is the pitch.
     const int sourceRate = std::max(1, static_cast<int>(std::lround(pClip->sampleRate() * step * PITCH_STEP)));
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, sourceRate, mFormat, static_cast<Uint8>(mChannels), mFrequency) < 0) {
+    // Streamed through in pieces, so that no more than the converted sound is ever held: a whole-clip converter
+    // wants room for its widest step, several times the result.
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(AUDIO_S16SYS, 1, sourceRate, mFormat, static_cast<Uint8>(mChannels), mFrequency);
+    if (!stream) {
         Log::warning("cannot play the sound " + pClip->name() + ": " + SDL_GetError());
         return nullptr;
     }
     const auto& samples = pClip->samples();
     Converted converted;
     converted.clip = pClip;
-    cvt.len = static_cast<int>(samples.size() * sizeof(std::int16_t));
-    converted.bytes.resize(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
-    std::memcpy(converted.bytes.data(), samples.data(), static_cast<std::size_t>(cvt.len));
-    if (cvt.needed) {
-        cvt.buf = converted.bytes.data();
-        if (SDL_ConvertAudio(&cvt) != 0) {
-            Log::warning("cannot play the sound " + pClip->name() + ": " + SDL_GetError());
-            return nullptr;
-        }
-        converted.bytes.resize(static_cast<std::size_t>(cvt.len_cvt));
+    const auto frameBytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(mFormat) / 8 * mChannels);
+    converted.bytes.reserve(
+        static_cast<std::size_t>(static_cast<double>(samples.size()) * mFrequency / sourceRate + 1) * frameBytes);
+    const auto drain = [&] {
+        const auto available = static_cast<std::size_t>(std::max(0, SDL_AudioStreamAvailable(stream)));
+        const std::size_t at = converted.bytes.size();
+        converted.bytes.resize(at + available);
+        const int got =
+            available > 0 ? SDL_AudioStreamGet(stream, converted.bytes.data() + at, static_cast<int>(available)) : 0;
+        converted.bytes.resize(at + static_cast<std::size_t>(std::max(0, got)));
+    };
+    constexpr std::size_t PIECE = 16384;
+    bool fed = true;
+    for (std::size_t at = 0; fed && at < samples.size(); at += PIECE) {
+        const std::size_t count = std::min(PIECE, samples.size() - at);
+        fed = SDL_AudioStreamPut(stream, samples.data() + at, static_cast<int>(count * sizeof(std::int16_t))) == 0;
+        drain();
+    }
+    fed = fed && SDL_AudioStreamFlush(stream) == 0;
+    drain();
+    SDL_FreeAudioStream(stream);
+    if (!fed) {
+        Log::warning("cannot play the sound " + pClip->name() + ": " + SDL_GetError());
+        return nullptr;
     }
     converted.chunk = Mix_QuickLoad_RAW(converted.bytes.data(), static_cast<Uint32>(converted.bytes.size()));
     if (!converted.chunk) {
@@ -102,6 +118,15 @@ Mix_Chunk* SdlAudioDevice::chunkFor(const AudioClipRef& pClip, float pPitch)
         return nullptr;
     }
     return mConverted.emplace(key, std::move(converted)).first->second.chunk;
+}
+
+std::size_t SdlAudioDevice::convertedBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& [key, converted] : mConverted) {
+        bytes += converted.bytes.capacity();
+    }
+    return bytes;
 }
 
 void SdlAudioDevice::forgetIdleConversions()

@@ -42,6 +42,8 @@ public:
 
     // Converted clips held (one per clip and pitch step).
     std::size_t convertedCount() const { return mConverted.size(); }
+    // Bytes held for them.
+    std::size_t convertedBytes() const;
 
     static constexpr int MUSIC_CHANNEL = EFFECT_CHANNELS;
     // Pitches are rounded to this step, so that random pitches share conversions.

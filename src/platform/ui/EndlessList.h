@@ -38,6 +38,7 @@ public:
     void refill();
     void setInertia(bool pInertia) { mInertia = pInertia; }
     float velocity() const { return mVelocity; }
+    bool dragging() const { return mDragging; }
 
     std::uint16_t uiEventMask() const override;
     void onUiEvent(UiEventType pType, UiPointerEvent& pEvent) override;

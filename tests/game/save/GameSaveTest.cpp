@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/io/SaveFile.h"
+#include "platform/io/SaveWorker.h"
 #include "platform/io/SimulatedDisk.h"
 #include "platform/io/UserDir.h"
 #include "support/GameDriver.h"
@@ -195,6 +196,8 @@ TEST_F(GameSaveTest, ALoadedGameSavesTheSameBytesAndPlaysOnAsTheOriginal)
         const int saves = play.controller().getNbSaves();
         play.controller().Save();
         ASSERT_EQ(play.controller().getNbSaves(), saves + 1);
+        // Read from the disk, once the worker has written it.
+        engine::SaveWorker::shared().waitIdle();
         saved = fileBytes();
         savedEntries = entries();
         RecordProperty("late_game_save_bytes", static_cast<int>(saved.size()));
@@ -356,25 +359,33 @@ TEST_F(GameSaveTest, AGameSaveStoppedAtAnyStepLeavesTheOldOrTheNewSaveInFull)
             EXPECT_EQ(file.loadInto("SolarSystem", *system), Status::LOADED);
         }
     };
-    for (std::size_t at = 0; at < steps.size(); ++at) {
-        SCOPED_TRACE("failing " + steps[at]);
-        test::SimulatedDisk disk = older;
-        disk.failAt = at;
-        engine::SaveFile file(fileName, disk);
-        engine::LogCapture log;
-        (void)GameManager::writeSave(file, play.game());
-        expectOldOrNew(disk);
-    }
-    for (std::size_t at = 0; at < steps.size(); ++at) {
-        SCOPED_TRACE("power cut before " + steps[at]);
-        test::SimulatedDisk disk = older;
-        disk.crashAt = at;
-        engine::SaveFile file(fileName, disk);
-        try {
-            (void)GameManager::writeSave(file, play.game());
-        } catch (const test::SimulatedCrash&) {
+    // Here and now, and handed to the save worker as the game in play saves: a crash there stops the write alike.
+    for (const bool offTheFrame : {false, true}) {
+        SCOPED_TRACE(offTheFrame ? "on the save worker" : "here");
+        const auto save = [&](engine::SaveFile& pFile) {
+            engine::LogCapture log;
+            (void)GameManager::writeSave(pFile, play.game(), offTheFrame);
+            engine::SaveWorker::shared().waitIdle();
+        };
+        for (std::size_t at = 0; at < steps.size(); ++at) {
+            SCOPED_TRACE("failing " + steps[at]);
+            test::SimulatedDisk disk = older;
+            disk.failAt = at;
+            engine::SaveFile file(fileName, disk);
+            save(file);
+            expectOldOrNew(disk);
         }
-        expectOldOrNew(disk);
+        for (std::size_t at = 0; at < steps.size(); ++at) {
+            SCOPED_TRACE("power cut before " + steps[at]);
+            test::SimulatedDisk disk = older;
+            disk.crashAt = at;
+            engine::SaveFile file(fileName, disk);
+            try {
+                save(file);
+            } catch (const test::SimulatedCrash&) {
+            }
+            expectOldOrNew(disk);
+        }
     }
 }
 

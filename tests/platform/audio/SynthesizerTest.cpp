@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 
+#include "support/ReferenceSynthesizer.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -144,4 +146,103 @@ TEST(SynthesizerTest, BringsABadDescriptionIntoRangeAndSaysSo)
     SoundDescription huge = tone(Waveform::Noise, 0, 1e9f);
     huge.sampleRate = 8000;
     EXPECT_NEAR(Synthesizer::render(huge)->duration(), Synthesizer::MAX_SECONDS, 1e-3f);
+}
+
+namespace {
+
+// How one render stands against another: the largest difference of a sample, and the signal to the difference in
+// decibels (infinite when they are the same).
+struct Likeness {
+    int largest = 0;
+    double decibels = 0;
+};
+
+Likeness compare(const std::vector<std::int16_t>& pReference, const std::vector<std::int16_t>& pOther)
+{
+    Likeness likeness;
+    double signal = 0;
+    double noise = 0;
+    for (std::size_t i = 0; i < std::max(pReference.size(), pOther.size()); ++i) {
+        const int a = i < pReference.size() ? pReference[i] : 0;
+        const int b = i < pOther.size() ? pOther[i] : 0;
+        likeness.largest = std::max(likeness.largest, std::abs(a - b));
+        signal += static_cast<double>(a) * a;
+        noise += static_cast<double>(a - b) * (a - b);
+    }
+    likeness.decibels = noise == 0 ? INFINITY : 10 * std::log10(signal / noise);
+    return likeness;
+}
+
+}  // namespace
+
+TEST(SynthesizerTest, RendersAsThePerSampleRendererDidWithinTwoStepsAndSixtyDecibels)
+{
+    SoundDescription glide = tone(Waveform::Sine, 200, 0.8f);
+    glide.endFrequency = 1800;
+    SoundDescription squareGlide = tone(Waveform::Square, 900, 0.5f);
+    squareGlide.endFrequency = 150;
+    squareGlide.dutyCycle = 0.3f;
+    SoundDescription vibrato = tone(Waveform::Triangle, 330, 1.5f);
+    vibrato.vibratoDepth = 0.8f;
+    vibrato.vibratoRate = 5;
+    SoundDescription squareVibrato = tone(Waveform::Square, 520, 0.6f);
+    squareVibrato.vibratoDepth = 1.5f;
+    SoundDescription melody = tone(Waveform::Sine, 0);
+    melody.notes = {{261.63f, 0.3f}, {0, 0.1f}, {329.63f, 0.02f}, {392, 0.45f}, {523.25f, 2}};
+    melody.envelope = {.attack = 0.02f, .decay = 0.1f, .sustain = 0.6f, .release = 0.3f};
+    SoundDescription plucked = melody;
+    plucked.waveform = Waveform::Saw;
+    plucked.envelope = {.attack = 0, .decay = 0.05f, .sustain = 0, .release = 0};
+    SoundDescription noise = tone(Waveform::Noise, 0, 0.7f);
+    noise.seed = 77;
+    SoundDescription otherRate = tone(Waveform::Triangle, 3999, 0.4f);
+    otherRate.sampleRate = 8000;
+    SoundDescription loud = tone(Waveform::Square, 110, 0.3f);
+    loud.volume = 1;
+    loud.envelope = {.attack = 0, .decay = 0, .sustain = 1, .release = 0};
+    const std::pair<const char*, SoundDescription> sounds[] = {
+        {"sine", tone(Waveform::Sine, 440)},
+        {"square", tone(Waveform::Square, 440)},
+        {"saw", tone(Waveform::Saw, 97)},
+        {"rising sine glide", glide},
+        {"falling square glide", squareGlide},
+        {"triangle vibrato", vibrato},
+        {"square vibrato", squareVibrato},
+        {"melody with a rest and a squeezed note", melody},
+        {"plucked saw", plucked},
+        {"noise", noise},
+        {"8 kHz near the top", otherRate},
+        {"full scale", loud},
+    };
+    for (const auto& [name, description] : sounds) {
+        SCOPED_TRACE(name);
+        const auto reference = reference::render(description)->samples();
+        const auto clip = Synthesizer::render(description);
+        ASSERT_EQ(clip->samples().size(), reference.size());
+        const Likeness likeness = compare(reference, clip->samples());
+        EXPECT_LE(likeness.largest, 2);
+        EXPECT_GE(likeness.decibels, 60);
+    }
+}
+
+TEST(SynthesizerTest, ASoundRenderedInSlicesIsTheWholeRender)
+{
+    SoundDescription melody = tone(Waveform::Square, 0);
+    melody.notes = {{440, 0.13f}, {0, 0.05f}, {660, 0.2f}, {550, 0.07f}};
+    melody.vibratoDepth = 0.5f;
+    const auto whole = Synthesizer::render(melody)->samples();
+    for (const std::size_t slice : {std::size_t{1}, std::size_t{63}, std::size_t{1000}, whole.size()}) {
+        SCOPED_TRACE(slice);
+        Synthesizer synthesizer(melody);
+        ASSERT_EQ(synthesizer.length(), whole.size());
+        std::vector<std::int16_t> pieces;
+        std::vector<std::int16_t> buffer(slice);
+        while (!synthesizer.finished()) {
+            const std::size_t made = synthesizer.renderNext(buffer);
+            ASSERT_GT(made, 0u);
+            pieces.insert(pieces.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(made));
+        }
+        EXPECT_EQ(pieces, whole);
+        EXPECT_EQ(synthesizer.renderNext(buffer), 0u) << "nothing after the end";
+    }
 }

@@ -2,8 +2,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/DiskSaveStorage.h"
+#include "platform/io/HeldDisk.h"
 #include "platform/io/SaveFileLayout.h"
 #include "platform/io/SaveTestRecords.h"
+#include "platform/io/SaveWorker.h"
 #include "platform/io/SimulatedDisk.h"
 #include "platform/io/TempFolder.h"
 #include "platform/io/UserDir.h"
@@ -101,6 +103,23 @@ bool commitSave(engine::SaveFile& pFile, const GameSave& pSave)
         .put("PlayerInfo", pSave.profile)
         .put("GameInfo", pSave.game)
         .commit();
+}
+
+using Writing = engine::SaveFile::Writing;
+
+// The save committed here and now, or handed to the save worker and waited for; true when it is in place. A power
+// cut on the worker stops its write there, as it would stop the commit here.
+bool commitSave(engine::SaveFile& pFile, const GameSave& pSave, Writing pWriting)
+{
+    if (pWriting == Writing::NOW) {
+        return commitSave(pFile, pSave);
+    }
+    const bool handedOver = pFile.transaction()
+                                .put("SolarSystem", pSave.system)
+                                .put("PlayerInfo", pSave.profile)
+                                .put("GameInfo", pSave.game)
+                                .commitOffTheFrame();
+    return engine::SaveWorker::shared().waitIdle() && handedOver;
 }
 
 // What the file holds: no entry at all, one of the two saves in full, or anything else.
@@ -426,78 +445,83 @@ TEST_F(SaveFileTest, ASaveStoppedAtAnyStepLeavesTheOldOrTheNewSaveInFull)
     befores.push_back({"over no save", std::nullopt});
     befores.push_back({"over an older save", firstSave()});
 
-    for (const auto& before : befores) {
-        SCOPED_TRACE(before.name);
-        const Held old = before.save ? Held::FIRST : Held::NOTHING;
-        auto diskBefore = [&] {
-            test::SimulatedDisk disk;
-            if (before.save) {
+    for (const Writing writing : {Writing::NOW, Writing::OFF_THE_FRAME}) {
+        for (const auto& before : befores) {
+            SCOPED_TRACE(std::string(before.name) + (writing == Writing::NOW ? ", here" : ", on the save worker"));
+            const Held old = before.save ? Held::FIRST : Held::NOTHING;
+            auto diskBefore = [&] {
+                test::SimulatedDisk disk;
+                if (before.save) {
+                    engine::SaveFile file(FILE_NAME, disk);
+                    EXPECT_TRUE(commitSave(file, *before.save));
+                    disk.steps.clear();
+                }
+                return disk;
+            };
+            test::SimulatedDisk probe = diskBefore();
+            engine::SaveFile probeFile(FILE_NAME, probe);
+            ASSERT_TRUE(commitSave(probeFile, secondSave(), writing));
+            const std::vector<std::string> steps = probe.steps;
+            const std::size_t renameAt = std::find(steps.begin(), steps.end(), "rename") - steps.begin();
+            ASSERT_LT(renameAt, steps.size());
+
+            // Every state a power cut can leave loads the old save or the new one in full, as the step allows, and
+            // the next save goes through.
+            auto expectEveryCrashLeaves = [&](const test::SimulatedDisk& pDisk,
+                                              std::set<Held> pAllowed) -> std::set<Held> {
+                std::set<Held> seen;
+                for (test::SimulatedDisk state : pDisk.statesAfterCrash()) {
+                    engine::LogCapture log;
+                    engine::SaveFile file(FILE_NAME, state);
+                    const Held held = whichSave(file);
+                    seen.insert(held);
+                    EXPECT_TRUE(pAllowed.contains(held)) << heldName(held) << " after a crash";
+                    EXPECT_FALSE(file.setAside().has_value());
+                    EXPECT_TRUE(commitSave(file, secondSave()));
+                    EXPECT_EQ(whichSave(file), Held::SECOND);
+                }
+                return seen;
+            };
+
+            for (std::size_t at = 0; at < steps.size(); ++at) {
+                SCOPED_TRACE("failing " + steps[at]);
+                test::SimulatedDisk disk = diskBefore();
+                disk.failAt = at;
                 engine::SaveFile file(FILE_NAME, disk);
-                EXPECT_TRUE(commitSave(file, *before.save));
-                disk.steps.clear();
-            }
-            return disk;
-        };
-        test::SimulatedDisk probe = diskBefore();
-        engine::SaveFile probeFile(FILE_NAME, probe);
-        ASSERT_TRUE(commitSave(probeFile, secondSave()));
-        const std::vector<std::string> steps = probe.steps;
-        const std::size_t renameAt = std::find(steps.begin(), steps.end(), "rename") - steps.begin();
-        ASSERT_LT(renameAt, steps.size());
-
-        // Every state a power cut can leave loads the old save or the new one in full, as the step allows, and
-        // the next save goes through.
-        auto expectEveryCrashLeaves = [&](const test::SimulatedDisk& pDisk, std::set<Held> pAllowed) -> std::set<Held> {
-            std::set<Held> seen;
-            for (test::SimulatedDisk state : pDisk.statesAfterCrash()) {
                 engine::LogCapture log;
-                engine::SaveFile file(FILE_NAME, state);
-                const Held held = whichSave(file);
-                seen.insert(held);
-                EXPECT_TRUE(pAllowed.contains(held)) << heldName(held) << " after a crash";
-                EXPECT_FALSE(file.setAside().has_value());
-                EXPECT_TRUE(commitSave(file, secondSave()));
-                EXPECT_EQ(whichSave(file), Held::SECOND);
+                // Only a failed folder sync comes after the new save is in place; it still reports success.
+                const bool renamed = at > renameAt;
+                EXPECT_EQ(commitSave(file, secondSave(), writing), renamed);
+                EXPECT_EQ(whichSave(file), renamed ? Held::SECOND : old);
+                // A failed save leaves no temporary file behind.
+                EXPECT_EQ(disk.files().size(), before.save || renamed ? 1u : 0u);
+                expectEveryCrashLeaves(disk, renamed ? std::set{old, Held::SECOND} : std::set{old});
             }
-            return seen;
-        };
 
-        for (std::size_t at = 0; at < steps.size(); ++at) {
-            SCOPED_TRACE("failing " + steps[at]);
-            test::SimulatedDisk disk = diskBefore();
-            disk.failAt = at;
-            engine::SaveFile file(FILE_NAME, disk);
-            engine::LogCapture log;
-            // Only a failed folder sync comes after the new save is in place; it still reports success.
-            const bool renamed = at > renameAt;
-            EXPECT_EQ(commitSave(file, secondSave()), renamed);
-            EXPECT_EQ(whichSave(file), renamed ? Held::SECOND : old);
-            // A failed save leaves no temporary file behind.
-            EXPECT_EQ(disk.files().size(), before.save || renamed ? 1u : 0u);
-            expectEveryCrashLeaves(disk, renamed ? std::set{old, Held::SECOND} : std::set{old});
-        }
-
-        for (std::size_t at = 0; at <= steps.size(); ++at) {
-            SCOPED_TRACE(at < steps.size() ? "power cut before " + steps[at] : std::string("power cut after the save"));
-            test::SimulatedDisk disk = diskBefore();
-            disk.crashAt = at;
-            engine::SaveFile file(FILE_NAME, disk);
-            bool crashed = false;
-            try {
-                EXPECT_TRUE(commitSave(file, secondSave()));
-            } catch (const test::SimulatedCrash&) {
-                crashed = true;
+            for (std::size_t at = 0; at <= steps.size(); ++at) {
+                SCOPED_TRACE(at < steps.size() ? "power cut before " + steps[at]
+                                               : std::string("power cut after the save"));
+                test::SimulatedDisk disk = diskBefore();
+                disk.crashAt = at;
+                engine::SaveFile file(FILE_NAME, disk);
+                bool crashed = false;
+                try {
+                    engine::LogCapture log;
+                    crashed = !commitSave(file, secondSave(), writing);
+                } catch (const test::SimulatedCrash&) {
+                    crashed = true;
+                }
+                EXPECT_EQ(crashed, at < steps.size());
+                // Until the rename the old save stands; once the save has returned the new one is on the disk for
+                // good; between the two, the folder's unsynced rename may be lost and either can come back.
+                std::set<Held> allowed{old};
+                if (at == steps.size()) {
+                    allowed = {Held::SECOND};
+                } else if (at > renameAt) {
+                    allowed.insert(Held::SECOND);
+                }
+                EXPECT_EQ(expectEveryCrashLeaves(disk, allowed), allowed);
             }
-            EXPECT_EQ(crashed, at < steps.size());
-            // Until the rename the old save stands; once the save has returned the new one is on the disk for
-            // good; between the two, the folder's unsynced rename may be lost and either can come back.
-            std::set<Held> allowed{old};
-            if (at == steps.size()) {
-                allowed = {Held::SECOND};
-            } else if (at > renameAt) {
-                allowed.insert(Held::SECOND);
-            }
-            EXPECT_EQ(expectEveryCrashLeaves(disk, allowed), allowed);
         }
     }
 }
@@ -543,4 +567,46 @@ TEST_F(SaveFileTest, APowerCutCatchesASaveThatLeavesOutASync)
         }
         EXPECT_TRUE(seen.contains(c.lost)) << "a power cut after the save returned";
     }
+}
+
+TEST_F(SaveFileTest, ASaveAskedForWhileOneIsWrittenIsTheOneThatLands)
+{
+    test::HeldDisk disk;
+    engine::SaveFile file(FILE_NAME, disk);
+    ASSERT_TRUE(file.transaction()
+                    .put("SolarSystem", firstSave().system)
+                    .put("PlayerInfo", firstSave().profile)
+                    .put("GameInfo", firstSave().game)
+                    .commitOffTheFrame());
+    ASSERT_TRUE(disk.waitUntilWriting());
+    EXPECT_TRUE(file.exists()) << "the save being written is there for the game";
+    EXPECT_EQ(whichSave(file), Held::FIRST);
+
+    // Two more while the first is on its way: one with only its record changed, then the second save in full.
+    GameSave between = firstSave();
+    between.game.days = 5;
+    ASSERT_TRUE(file.transaction().put("GameInfo", between.game).commitOffTheFrame());
+    test::GameRecord read;
+    ASSERT_EQ(file.loadInto("GameInfo", read), Status::LOADED);
+    EXPECT_EQ(read.days, 5) << "reads see the newest save asked for";
+    GameSave partial = secondSave();
+    ASSERT_TRUE(file.transaction()
+                    .put("SolarSystem", partial.system)
+                    .put("PlayerInfo", partial.profile)
+                    .put("GameInfo", partial.game)
+                    .commitOffTheFrame());
+    EXPECT_EQ(whichSave(file), Held::SECOND);
+
+    disk.letGo();
+    EXPECT_TRUE(engine::SaveWorker::shared().waitIdle());
+    EXPECT_EQ(std::ranges::count(disk.steps, "write"), 2) << "the save in between gave way to the later one";
+    engine::SaveFile after(FILE_NAME, disk);
+    EXPECT_EQ(whichSave(after), Held::SECOND) << "the last one asked for is on the disk";
+    EXPECT_EQ(disk.files().size(), 1u) << "no temporary file is left";
+
+    // A save here and now waits for the worker, so that an older save never lands over it.
+    ASSERT_TRUE(file.transaction().put("GameInfo", between.game).commitOffTheFrame());
+    ASSERT_TRUE(commitSave(file, secondSave()));
+    EXPECT_TRUE(engine::SaveWorker::shared().waitIdle());
+    EXPECT_EQ(whichSave(after), Held::SECOND);
 }

@@ -75,7 +75,12 @@ TEST(SdlAudioDeviceTest, PlaysOnTheDummyDriverOrGoesOnSilent)
     device.playEffect(7, tone, 1, 2);
     EXPECT_EQ(device.convertedCount(), 3u);
 
+    // Only the converted sound is kept, not the room the converter needed: 3 s of 44.1 kHz stereo 16-bit.
+    device.close();
+    ASSERT_TRUE(device.open());
     device.playMusic(longTone(220), true);
+    EXPECT_LE(device.convertedBytes(), 3u * 44100 * 2 * 2 + 16);
+    EXPECT_GE(device.convertedBytes(), 3u * 44100 * 2 * 2 - 1024) << "the whole clip converted";
     EXPECT_TRUE(device.musicPlaying());
     device.pauseMusic();
     EXPECT_FALSE(device.musicPlaying());
