@@ -1,6 +1,6 @@
-// What one frame of a crowded planet costs when the software renderer draws it: every slot holds a level-3
-// building worked by all its civs, each swinging its tool and flashing in danger, against the same planet with
-// its slots left empty.
+// What one frame of a crowded planet costs when the software renderer draws it, and when the opengl one does (where
+// a display is open, such as Xvfb's): every slot holds a level-3 building worked by all its civs, each swinging its
+// tool and flashing in danger, against the same planet with its slots left empty.
 
 #include "app/NewGameStart.h"
 #include "data/ListExtension.h"
@@ -25,8 +25,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -47,8 +52,8 @@ void reset()
     engine::Physics::reset();
 }
 
-// The first planet of a seeded new game drawn by the software renderer; crowded or bare.
-bool startScene(bool pCrowded, const std::filesystem::path& pUser)
+// The first planet of a seeded new game drawn by that renderer; crowded or bare.
+bool startScene(bool pCrowded, const char* pDriver, const std::filesystem::path& pUser)
 {
     reset();
     engine::Random::seed(3);
@@ -56,7 +61,7 @@ bool startScene(bool pCrowded, const std::filesystem::path& pUser)
     PlayerInfo::Instance() = PlayerInfo();
     engine::Tweens::install();
     engine::Physics::install();
-    if (!engine::SdlBackend::start({.fixedFrame = true, .userDir = pUser})) {
+    if (!engine::SdlBackend::start({.fixedFrame = true, .fixedDriver = pDriver, .userDir = pUser})) {
         return false;
     }
     app::NewGameStart::registerScenes();
@@ -105,10 +110,43 @@ bool startScene(bool pCrowded, const std::filesystem::path& pUser)
     return true;
 }
 
-void frame(benchmark::State& pState, bool pCrowded)
+// Whether SDL draws with that renderer here: opengl needs a display. Asked once a renderer.
+bool probeDriver(const char* pDriver)
 {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    SDL_Window* window = SDL_CreateWindow("probe", 0, 0, 8, 8, SDL_WINDOW_HIDDEN);
+    bool found = false;
+    if (window) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, pDriver);
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0)) {
+            SDL_RendererInfo info{};
+            found = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == pDriver;
+            SDL_DestroyRenderer(renderer);
+        }
+        SDL_DestroyWindow(window);
+    }
+    SDL_Quit();
+    return found;
+}
+
+bool driverWorks(const char* pDriver)
+{
+    static std::map<std::string, bool, std::less<>> known;
+    const auto found = known.find(pDriver);
+    return found != known.end() ? found->second : known.emplace(pDriver, probeDriver(pDriver)).first->second;
+}
+
+void frame(benchmark::State& pState, bool pCrowded, const char* pDriver)
+{
+    if (!driverWorks(pDriver)) {
+        pState.SkipWithError(
+            (std::string("no ") + pDriver + " renderer here (it needs a display, such as Xvfb's)").c_str());
+        return;
+    }
     const auto user = std::filesystem::temp_directory_path() / "orbolith-slot-frame-bench";
-    if (!startScene(pCrowded, user)) {
+    if (!startScene(pCrowded, pDriver, user)) {
         pState.SkipWithError("no SDL backend, or the new game did not land");
         return;
     }
@@ -116,8 +154,9 @@ void frame(benchmark::State& pState, bool pCrowded)
     if (const char* folder = std::getenv("ORBOLITH_SHOTS")) {
         engine::SdlBackend::keepFrames(true);
         engine::Engine::frame(STEP);
-        engine::SdlBackend::writeScreenshot(std::filesystem::path(folder) /
-                                            (pCrowded ? "crowded_planet.png" : "bare_planet.png"));
+        engine::SdlBackend::writeScreenshot(
+            std::filesystem::path(folder) /
+            (std::string(pCrowded ? "crowded_planet_" : "bare_planet_") + pDriver + ".png"));
         engine::SdlBackend::keepFrames(false);
     }
     const PlanetView& view = *PlanetView::Instance;
@@ -131,17 +170,19 @@ void frame(benchmark::State& pState, bool pCrowded)
     std::filesystem::remove_all(user);
 }
 
-void BM_CrowdedPlanetFrame(benchmark::State& pState)
+void BM_CrowdedPlanetFrame(benchmark::State& pState, const char* pDriver)
 {
-    frame(pState, true);
+    frame(pState, true, pDriver);
 }
 
-void BM_BarePlanetFrame(benchmark::State& pState)
+void BM_BarePlanetFrame(benchmark::State& pState, const char* pDriver)
 {
-    frame(pState, false);
+    frame(pState, false, pDriver);
 }
 
 }  // namespace
 
-BENCHMARK(BM_CrowdedPlanetFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BarePlanetFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CrowdedPlanetFrame, software, "software")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BarePlanetFrame, software, "software")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CrowdedPlanetFrame, opengl, "opengl")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BarePlanetFrame, opengl, "opengl")->Unit(benchmark::kMicrosecond);

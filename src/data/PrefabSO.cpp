@@ -265,6 +265,14 @@ const Picture END_AND_BAR_PICTURES[] = {
     {.key = "planetArrow", .one = &PrefabSO::planetArrow},
 };
 
+const Picture STRUCTURE_PANEL_PICTURES[] = {
+    {.key = "infoPanel", .one = &PrefabSO::infoPanel},
+    {.key = "infoTabs", .list = &PrefabSO::infoTabs, .count = PrefabSO::INFO_TAB_LOOKS},
+    {.key = "infoRow", .one = &PrefabSO::infoRow},
+    {.key = "infoRelease", .one = &PrefabSO::infoRelease},
+    {.key = "infoClose", .one = &PrefabSO::infoClose},
+};
+
 const Picture MAP_PICTURES[] = {
     {.key = "miniPlanet", .list = &PrefabSO::miniPlanet, .count = PrefabSO::PLANET_KINDS},
     {.key = "miniPlanetShadow", .list = &PrefabSO::miniPlanetShadow, .count = PrefabSO::PLANET_KINDS},
@@ -346,6 +354,7 @@ std::span<const PrefabSO::Block> PrefabSO::blocks()
         {"species pages", SPECIES_PAGE_PICTURES},
         {"hud", HUD_PICTURES},
         {"end screens and bottom bar", END_AND_BAR_PICTURES},
+        {"structure panel", STRUCTURE_PANEL_PICTURES},
         {"map", MAP_PICTURES, &readMap, &checkMap},
     };
     return BLOCKS;

@@ -279,6 +279,16 @@ public:
     std::string backToPlanet;
     std::string backClose;
     std::string planetArrow;
+    // ---- structure panel ----
+    // Its sliced face; its tab by ButtonInfoUI::LOOK (normal, selected, inactive); the band behind a worker row,
+    // the row's release button and the close button.
+    std::string infoPanel;
+    std::vector<std::string> infoTabs;
+    std::string infoRow;
+    std::string infoRelease;
+    std::string infoClose;
+
+    static constexpr int INFO_TAB_LOOKS = 3;
 
     // ---- map ----
     // A planet and its shadow by PLANET_MATRICE_TYPE; the picture of a planet the player cannot see.

@@ -95,6 +95,8 @@ void buildSlotParts(SlotMenu& pMenu, engine::Transform& pCanvas)
     StructureInfo& info = description.gameObject().addComponent<StructureInfo>();
     info.nameText = &text("Name", description.transform(), {0, 0.22f}, {400, 40}, 30);
     info.priceText = &priceLine("Price", description.transform(), {0, -0.18f}, {420, 36}, 22);
+    // Its resources link to their pages: the line takes taps.
+    info.priceText->resourceText->setRaycastTarget(true);
     info.descriptionText = &text("Description", description.transform(), {0, -0.62f}, {440, 56}, 17);
     info.descriptionText->setWrap(true);
     info.linkText = &text("MoreInfo", description.transform(), {0, -0.98f}, {300, 28}, 17);

@@ -23,15 +23,12 @@
 #include "planet/ControleManager.h"
 #include "planet/MainCamera.h"
 #include "planet/PlanetView.h"
-#include "planet/PointerWorld.h"
 #include "planet/SlotView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/Physics.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -144,58 +141,20 @@ void SlotMenu::update()
     if (!control) {
         return;
     }
-    if (focusWithoutPanelClose()) {
-        leaveOnATapAway();
-    } else {
-        mTapAwayFrom = NO_TAP;
-    }
     if (!engine::Input::keyPressed(engine::Key::Back) || BackKey::taken()) {
         return;
     }
     if (control->ControlState() == ControleManager::CONTROL_STATE::SLOT_FOCUS) {
         BackKey::take();
-        if (focusWithoutPanelClose()) {
-            hideMenu();
-        } else {
+        // Topmost first: a list open over the panel closes before the ring goes back.
+        InfoUI* panel = ScreenUI::Instance ? ScreenUI::Instance->infoUI : nullptr;
+        if (!panel || !panel->closeTopmost()) {
             Back();
         }
     } else if (control->ControlState() == ControleManager::CONTROL_STATE::BUILD_MENU) {
         BackKey::take();
         hideMenu();
     }
-}
-
-bool SlotMenu::focusWithoutPanelClose() const
-{
-    const ControleManager* control = ControleManager::Instance;
-    return !InfoUI::HAS_CLOSE_BUTTON && control &&
-           control->ControlState() == ControleManager::CONTROL_STATE::SLOT_FOCUS && currentSlotView &&
-           currentSlotView->hasStructure();
-}
-
-void SlotMenu::leaveOnATapAway()
-{
-    const float now = engine::Time::timeSinceLevelLoad();
-    if (engine::Input::primaryPressed()) {
-        mTapAwayFrom = engine::Input::isPointerOverUi() || pointerOnSlot(*currentSlotView) ? NO_TAP : now;
-    }
-    if (engine::Input::primaryReleased()) {
-        const bool tap = mTapAwayFrom != NO_TAP && now < mTapAwayFrom + SlotView::TAP_WITHIN;
-        mTapAwayFrom = NO_TAP;
-        if (tap) {
-            hideMenu();
-        }
-    }
-}
-
-bool SlotMenu::pointerOnSlot(const SlotView& pSlotView)
-{
-    engine::GameObject* hit =
-        engine::Physics::objectAt(planet::pointerWorld(), [](const engine::BoxCollider2D& pCollider) {
-            return pCollider.gameObject().name() == SlotView::COLLIDER_NAME;
-        });
-    const auto* collider = hit ? hit->getComponent<SlotViewCollider>() : nullptr;
-    return collider && collider->owner == &pSlotView;
 }
 
 engine::Vec2 SlotMenu::centre() const

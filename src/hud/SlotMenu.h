@@ -126,10 +126,6 @@ protected:
     void onDestroy() override;
 
 private:
-    // A built slot's focus while the structure panel cannot close itself: Escape and a tap away leave it.
-    bool focusWithoutPanelClose() const;
-    void leaveOnATapAway();
-    static bool pointerOnSlot(const SlotView& pSlotView);
     float hideMenuItems();
     void waitAndHideButtons(float pDelay);
     void waitAndShowMenu(SlotView* pSlotView, float pDelay);
@@ -155,7 +151,4 @@ private:
     bool mCanBuyStructure = false;
     Constants::STRUCTURE_TYPES mCurrentBuildStructureType = Constants::STRUCTURE_TYPES::NONE;
     int mButtonsMade = 0;
-    // When a press away from the focused slot began, or NO_TAP.
-    static constexpr float NO_TAP = -1;
-    float mTapAwayFrom = NO_TAP;
 };

@@ -8,9 +8,18 @@ void ButtonInfoUI::setLook(LOOK pLook)
 {
     mLook = pLook;
     if (image) {
-        image->setColor(pLook == LOOK::SELECTED   ? selectedColor
-                        : pLook == LOOK::INACTIVE ? inactiveColor
-                                                  : normalColor);
+        const std::string& picture = sprites[static_cast<std::size_t>(pLook)];
+        if (picture.empty()) {
+            image->setColor(pLook == LOOK::SELECTED   ? selectedColor
+                            : pLook == LOOK::INACTIVE ? inactiveColor
+                                                      : normalColor);
+        } else {
+            engine::Sprite sprite{.name = picture};
+            sprite.border = {SPRITE_BORDER, SPRITE_BORDER, SPRITE_BORDER, SPRITE_BORDER};
+            image->setSprite(sprite);
+            image->setType(engine::Image::Type::SLICED);
+            image->setColor(engine::Color::white());
+        }
     }
     if (button) {
         button->setInteractable(pLook != LOOK::INACTIVE);

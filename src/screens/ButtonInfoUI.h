@@ -5,6 +5,9 @@
 #include "platform/core/Component.h"
 #include "platform/render/Color.h"
 
+#include <array>
+#include <string>
+
 class InfoUI;
 
 namespace engine {
@@ -24,6 +27,9 @@ public:
     engine::Color normalColor = engine::Color::hex(0x3A5A8C);
     engine::Color selectedColor = engine::Color::hex(0x4F9BD9);
     engine::Color inactiveColor = engine::Color::hex(0x2A2F3A);
+    // The pictures of the three looks, sliced; where one is missing, its look is the tint above.
+    std::array<std::string, 3> sprites{};
+    static constexpr float SPRITE_BORDER = 16;
 
     void Select();
     void Deselect();

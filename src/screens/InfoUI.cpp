@@ -25,6 +25,7 @@
 #include "model/Slot.h"
 #include "model/Structure.h"
 #include "planet/CivView.h"
+#include "planet/ControleManager.h"
 #include "planet/PlanetView.h"
 #include "planet/SlotView.h"
 #include "planet/SpaceShipView.h"
@@ -33,11 +34,13 @@
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "screens/ButtonInfoUI.h"
+#include "screens/StarshipInfoUI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -205,10 +208,18 @@ void InfoUI::closeIfShowing(const Structure* pStructure)
     if (!pStructure || pStructure != structure) {
         return;
     }
+    const Slot* slot = pStructure->parentSlot;
     if (ScreenUI::Instance && ScreenUI::Instance->infoUI == this) {
         ScreenUI::Instance->CloseInfoUI();
     } else {
         Close();
+    }
+    // A built slot's focus is left through the panel: without it the player would have nothing to tap.
+    SlotView* focused = currentSlotView();
+    const ControleManager* control = ControleManager::Instance;
+    if (focused && slot && focused->SlotModel() == slot && control &&
+        control->ControlState() == ControleManager::CONTROL_STATE::SLOT_FOCUS) {
+        PlanetView::Instance->slotMenu->hideMenu();
     }
 }
 
@@ -275,6 +286,7 @@ void InfoUI::updateInfo()
     show(duringConstructionTransform, !built);
     show(content, built);
     show(UpgradeInfoTransform, upgradeMode);
+    show(starshipInfoUI, s.getName() == Constants::STRUCTURE_NAMES::SHIP && !upgradeMode);
     show(nbRecipeText, false);
     show(upgradePriceText, false);
     show(recipeView, false);
@@ -335,7 +347,8 @@ void InfoUI::refreshProduction(const StructureSO::ArtificialStructureStruct& pRo
             if (ncpProductionBonusText[i] && !prefs.empty()) {
                 const Resource& pref = prefs.front();
                 const float bonus = civ.getPercentCritical() * static_cast<float>(pref.Quantity());
-                ncpProductionBonusText[i]->displayResourcePlusText("+" + AllResourcesText::averageNumber(bonus) + "%",
+                // A blank between the share and the resource: "+40% 4" and not "+40%4".
+                ncpProductionBonusText[i]->displayResourcePlusText("+" + AllResourcesText::averageNumber(bonus) + "% ",
                                                                    &pref);
             }
         }
@@ -796,4 +809,14 @@ void InfoUI::closeFromButton()
     } else if (ScreenUI::Instance) {
         ScreenUI::Instance->CloseInfoUI();
     }
+}
+
+bool InfoUI::closeTopmost()
+{
+    engine::Dropdown* list = recipeView ? recipeView->dropDownRecip : nullptr;
+    if (!isOpen() || !list || !list->isExpanded()) {
+        return false;
+    }
+    list->hide();
+    return true;
 }

@@ -1,10 +1,9 @@
 #pragma once
-// The structure panel that slides up over the planet screen on a tapped building or deposit, at its least: it
-// has no ship page and no sign-board field yet. It describes the structure
-// (name, description, the figures it adds to the planet, its production and workers, its recipes, what it
-// produced so far, what removing it costs and gives back, the biome of its slot), compares each figure with the next
-// level in its upgrade tab, and carries the structure's actions: remove, upgrade, build, force a production, free a
-// worker.
+// The structure panel that slides up over the planet screen on a tapped building or deposit; it has no sign-board
+// field yet. It describes the structure (name, description, the figures it adds to the planet, its production and
+// workers, its recipes, what it produced so far, what removing it costs and gives back, the biome of its slot, a
+// starship's page), compares each figure with the next level in its upgrade tab, and carries the structure's
+// actions: remove, upgrade, build, force a production, free a worker.
 
 #include "data/StructureSO.h"
 #include "model/Subscription.h"
@@ -25,6 +24,7 @@ class ResourceGauge;
 class Planet;
 class Resource;
 class SlotView;
+class StarshipInfoUI;
 class Structure;
 
 namespace engine {
@@ -39,10 +39,6 @@ class Slider;
 
 class InfoUI : public engine::Component {
 public:
-    // Until the panel is whole (its ship page, blocks and crates), the slot menu also lets the player out of a built
-    // slot's focus by Escape and a tap away; once it is, Escape goes back one level and the close button leaves.
-    static constexpr bool HAS_CLOSE_BUTTON = false;
-
     enum class BUTTON_INFO_INDEX { INFO = 0, UPGRADE = 1, SELL = 2 };
     static constexpr int WORKER_ROWS = 3;
     static constexpr float OPEN_SECONDS = 0.5f;
@@ -89,6 +85,7 @@ public:
     std::array<engine::Button*, WORKER_ROWS> freeCivButton{};
     engine::Button* forceProductionButton = nullptr;
     RecipeView* recipeView = nullptr;
+    StarshipInfoUI* starshipInfoUI = nullptr;
     CamembertGauge* resourcesStateInSlot = nullptr;
     engine::Label* slotTypeText = nullptr;
     engine::Button* encyclopediaButton = nullptr;
@@ -146,6 +143,8 @@ public:
     void RemoveACiv(CivView& pCivView);
     // The close button: the slot's focus ends with the panel.
     void closeFromButton();
+    // A back press on the open panel closes what lies over it (the open recipe list) first: false when nothing did.
+    bool closeTopmost();
 
     // A view about to drop its structure closes the panel on it first.
     void closeIfShowing(const Structure* pStructure);

@@ -1,6 +1,7 @@
 #include "screens/InfoUIScene.h"
 
 #include "data/LocalisationDatabase.h"
+#include "data/PrefabSO.h"
 #include "hud/AllResourcesText.h"
 #include "hud/RecipeView.h"
 #include "hud/ResourceGauge.h"
@@ -21,7 +22,9 @@
 #include "screens/ButtonInfoUI.h"
 #include "screens/InfoUI.h"
 #include "screens/PlainLook.h"
+#include "screens/StarshipInfoUI.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -41,6 +44,24 @@ constexpr Vec2 PORTRAIT_SIZE{56, 56};
 constexpr float WORKER_ROW_HEIGHT = 62;
 constexpr Vec2 FREE_SIZE{120, 50};
 constexpr Vec2 GAUGE_ROW_SIZE{460, 40};
+
+// A picture of the structure panel's block, sliced at pBorder; false where the record lacks it (the plain colour
+// stays).
+bool dress(engine::Image& pImage, std::string PrefabSO::*pField, float pBorder)
+{
+    std::string name = PrefabSO::currentPicture(pField);
+    if (name.empty()) {
+        return false;
+    }
+    engine::Sprite sprite{.name = std::move(name)};
+    sprite.border = {pBorder, pBorder, pBorder, pBorder};
+    pImage.setSprite(sprite);
+    pImage.setType(engine::Image::Type::SLICED);
+    pImage.setColor(engine::Color::white());
+    return true;
+}
+
+constexpr float ROW_BORDER = 16;
 
 std::string text(std::string_view pKey)
 {
@@ -98,6 +119,9 @@ ButtonInfoUI& tab(const char* pName, engine::Transform& pParent, float pX, InfoU
     tab.button = &button;
     tab.image = button.gameObject().getComponent<engine::Image>();
     tab.contentBlock = pContent;
+    if (const PrefabSO* record = PrefabSO::current(); record && record->infoTabs.size() == tab.sprites.size()) {
+        std::ranges::copy(record->infoTabs, tab.sprites.begin());
+    }
     tab.Deselect();
     return tab;
 }
@@ -118,6 +142,7 @@ ResourceGauge& gaugeRow(engine::Transform& pParent)
 InfoUI& InfoUIScene::build(engine::Transform& pOverlay)
 {
     engine::Image& look = panel("InfoUI", pOverlay, PANEL_SIZE);
+    dress(look, &PrefabSO::infoPanel, PANEL_BORDER);
     look.rectTransform().setAnchors({0.5f, 0}, {0.5f, 0});
     look.rectTransform().setAnchoredPosition({0, PANEL_SIZE.y * 0.5f + BOTTOM_MARGIN});
     engine::Transform& root = look.transform();
@@ -131,6 +156,11 @@ InfoUI& InfoUIScene::build(engine::Transform& pOverlay)
     engine::Button& close = UiFactory::button("Close", root, CLOSE_SIZE, "\u00D7", TITLE_SIZE);
     at(close, {PANEL_SIZE.x * 0.5f - CLOSE_SIZE.x * 0.75f, PANEL_SIZE.y * 0.5f - CLOSE_SIZE.y * 0.75f});
     close.onClick.add([&info] { info.closeFromButton(); });
+    if (std::string face = PrefabSO::currentPicture(&PrefabSO::infoClose); !face.empty()) {
+        close.gameObject().getComponent<engine::Image>()->setSprite(engine::Sprite{.name = std::move(face)});
+        close.gameObject().getComponent<engine::Image>()->setColor(engine::Color::white());
+        close.transform().find("Text")->gameObject().setActive(false);
+    }
 
     engine::GameObject& infoBlock = block("InfoContent", root);
     engine::GameObject& sellBlock = block("SellContent", root);
@@ -177,13 +207,18 @@ InfoUI& InfoUIScene::build(engine::Transform& pOverlay)
     info.productionRateSlider = &slider;
     for (std::size_t i = 0; i < InfoUI::WORKER_ROWS; ++i) {
         const std::string index = std::to_string(i);
-        engine::RectTransform& row = UiFactory::node("Worker" + index, group.transform(), {PANEL_SIZE.x, 56});
+        engine::Image& row = UiFactory::image("Worker" + index, group.transform(), {PANEL_SIZE.x - 60, 56});
         at(row, {0, 35 - WORKER_ROW_HEIGHT * static_cast<float>(i)});
+        if (!dress(row, &PrefabSO::infoRow, ROW_BORDER)) {
+            row.setColor(engine::Color::clear());
+        }
+        row.setRaycastTarget(false);
         info.npcFactionImage[i] = &at(UiFactory::image("Portrait", row.transform(), PORTRAIT_SIZE), {-300, 0});
         info.npcFactionImage[i]->setPreserveAspect(true);
         info.ncpProductionBonusText[i] = &at(resourceLine("Bonus", row.transform(), {300, 50}), {-80, 0});
         engine::Button& free = UiFactory::button("Free", row.transform(), FREE_SIZE, text("free_worker"), TEXT_SIZE);
         at(free, {250, 0});
+        dress(*free.gameObject().getComponent<engine::Image>(), &PrefabSO::infoRelease, ROW_BORDER);
         info.freeCivButton[i] = &free;
         free.onClick.add([&info, i] {
             Structure* shown = info.getStructure();
@@ -197,6 +232,10 @@ InfoUI& InfoUIScene::build(engine::Transform& pOverlay)
             }
         });
     }
+
+    engine::RectTransform& ship = UiFactory::node("StarshipInfo", infoBlock.transform(), {PANEL_SIZE.x, 240});
+    at(ship, {0, -200});
+    info.starshipInfoUI = &ship.gameObject().addComponent<StarshipInfoUI>();
 
     // In the upgrade preview the price and the button take the recipes' place.
     engine::GameObject& upgrade = block("UpgradeInfo", infoBlock.transform());

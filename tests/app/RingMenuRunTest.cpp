@@ -23,6 +23,8 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/InfoUI.h"
 #include "support/SdlGameSession.h"
 
 #include <SDL2/SDL.h>
@@ -194,7 +196,7 @@ TEST_F(RingMenuRunTest, TheHomeRingShowsThePlanetsFiguresAndFreeCivs)
     ASSERT_FALSE(shot.empty());
 }
 
-TEST_F(RingMenuRunTest, ADepositFocusedByATapIsLeftByEscape)
+TEST_F(RingMenuRunTest, ADepositFocusedByATapIsKeptByEscapeAndLeftByThePanelsClose)
 {
     scenerun::SdlGameSession run(mFolder, 3);
     ASSERT_TRUE(run.started()) << "no backend";
@@ -235,6 +237,19 @@ TEST_F(RingMenuRunTest, ADepositFocusedByATapIsLeftByEscape)
     frames(1);
     escape.type = SDL_KEYUP;
     SDL_PushEvent(&escape);
+    frames(40);
+    EXPECT_EQ(ControleManager::Instance->ControlState(), ControleManager::CONTROL_STATE::SLOT_FOCUS)
+        << "Escape goes back one level: the same slot and its panel";
+    EXPECT_TRUE(ScreenUI::Instance->isDisplayingInfo());
+
+    engine::Transform* close = ScreenUI::Instance->infoUI->transform().find("Close");
+    ASSERT_NE(close, nullptr);
+    const auto corners = close->gameObject().getComponent<engine::RectTransform>()->worldCorners();
+    const engine::Vec2 button{(corners[0].x + corners[2].x) / 2, 1280 - (corners[0].y + corners[2].y) / 2};
+    scenerun::pushMouse(SDL_MOUSEMOTION, button);
+    scenerun::pushMouse(SDL_MOUSEBUTTONDOWN, button);
+    frames(1);
+    scenerun::pushMouse(SDL_MOUSEBUTTONUP, button);
     frames(30);
     EXPECT_TRUE(run.screenshot(mFolder / "deposit_left.png"));
     EXPECT_EQ(ControleManager::Instance->ControlState(), ControleManager::CONTROL_STATE::NORMAL);

@@ -296,6 +296,8 @@ TEST_F(PrefabSOTest, EveryBlockIsRefusedWhenItNamesAPictureNotShipped)
         {"hud", "popupPanel"},
         {"hud", "trendDown"},
         {"end screens and bottom bar", "rankBadge"},
+        {"structure panel", "infoPanel"},
+        {"structure panel", "infoTabs"},
         {"map", "miniPlanet"},
         {"map", "asteroidExplosion"},
     };

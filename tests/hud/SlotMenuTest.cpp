@@ -2,13 +2,22 @@
 // of a structure.
 #include "RingMenuTest.h"
 #include "data/GoogleSheetDatabase.h"
+#include "hud/AllResourcesText.h"
 #include "hud/BottomPlanetUI.h"
 #include "hud/ScreenUI.h"
 #include "hud/StructureInfo.h"
 #include "hud/UIManager.h"
 #include "model/NaturalStructure.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiEventSystem.h"
+#include "screens/InfoUI.h"
+#include "support/FakeScreens.h"
+#include "support/SceneDriver.h"
 
 #include <cmath>
 #include <functional>
@@ -198,9 +207,61 @@ TEST_F(SlotMenuTest, EscapeGoesBackFromAFocusedSlotAndClosesTheBuildMenu)
     EXPECT_EQ(control().ControlState(), STATE::NORMAL);
 }
 
-TEST_F(SlotMenuTest, ABuiltSlotsFocusIsLeftByEscapeOrATapAwayAndKeptByATapOnTheSlot)
+TEST_F(SlotMenuTest, AResourceLinkTappedInTheRingsDescriptionLeavesTheGameRunning)
 {
-    // A deposit: its focus opens the structure panel, which has no close of its own yet.
+    // The game scene's screens have no encyclopedia yet: a link must not stop the game with nothing on screen.
+    const int index = emptySlot();
+    openStructures(index, BUTTON::MENU_HABITATION);
+    CircleMenuButton* house = button(BUTTON::BUILD_STRUCTURE);
+    ASSERT_NE(house, nullptr);
+    tap(*house);
+    settle();
+    ASSERT_EQ(menu().selectedButton(), house);
+    engine::Label& price = *menu().descriptionInfo->priceText->resourceText;
+    const auto links = price.linkRects();
+    ASSERT_FALSE(links.empty()) << price.text();
+    const engine::Rect link = links.front().second;
+    const engine::Canvas* canvas = price.rectTransform().canvas();
+    ASSERT_NE(canvas, nullptr);
+    const engine::Vec2 at = canvas->worldToScreen(engine::Screen::size())
+                                .then(engine::Affine2D::world(price.transform()))
+                                .apply({link.x + link.width / 2, link.y + link.height / 2});
+    ASSERT_TRUE(price.linkAt(at).has_value()) << "the middle of the link";
+    const engine::GameObject* hit = engine::UiEventSystem::raycast(at);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit, &price.gameObject()) << "the finger reaches the price, not " << hit->name();
+
+    const std::uint32_t before = game().time;
+    engine::Input::inject(engine::InputEvent::down(1, at));
+    frame();
+    engine::Input::inject(engine::InputEvent::up(1, at));
+    frame();
+    EXPECT_EQ(control().ControlState(), STATE::BUILD_MENU);
+    EXPECT_GT(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(menu().isDisplayed());
+    frames(static_cast<int>(1 / STEP));
+    EXPECT_GT(game().time, before) << "the clock still runs";
+    {
+        // The same tap, with screens that have an encyclopedia, opens the link: the finger did reach it.
+        fakes::FakeScreens screens;
+        engine::Input::inject(engine::InputEvent::down(1, at));
+        frame();
+        engine::Input::inject(engine::InputEvent::up(1, at));
+        frame();
+        ASSERT_EQ(screens.log.calls.size(), 1U);
+        EXPECT_EQ(screens.log.calls.front().rfind("OpenEncyclopedia \"ENCYCLOPEDIA-RESOURCES-", 0), 0U);
+        control().hideEncyclopedia();
+    }
+    key(engine::InputEvent::Type::KeyDown, engine::Key::Back);
+    frame();
+    key(engine::InputEvent::Type::KeyUp, engine::Key::Back);
+    settle();
+    EXPECT_EQ(control().ControlState(), STATE::NORMAL) << "and the ring still closes";
+}
+
+TEST_F(SlotMenuTest, ABuiltSlotsFocusIsLeftByThePanelsCloseAndKeptByEscapeAndTaps)
+{
+    // A deposit: its focus opens the structure panel, whose close is the way out.
     int deposit = -1;
     for (const auto& slot : planet().slots) {
         if (slot->isVisibleByPlayer && dynamic_cast<const NaturalStructure*>(slot->structure.get())) {
@@ -226,20 +287,27 @@ TEST_F(SlotMenuTest, ABuiltSlotsFocusIsLeftByEscapeOrATapAwayAndKeptByATapOnTheS
         bool leaves;
     };
     const Case cases[] = {
-        {"Escape",
+        {"Escape goes back one level, to the same panel",
          [] {
              key(engine::InputEvent::Type::KeyDown, engine::Key::Back);
              frame();
              key(engine::InputEvent::Type::KeyUp, engine::Key::Back);
          },
-         true},
+         false},
         {"a tap on empty space",
          [&] {
              tapAt({40, 160});
          },
-         true},
-        {"a tap on the next slot", [&] { tapAt(onScreen(slotView(neighbour))); }, true},
+         false},
+        {"a tap on the next slot", [&] { tapAt(onScreen(slotView(neighbour))); }, false},
         {"a tap on the focused slot", [&] { tapAt(onScreen(slotView(deposit))); }, false},
+        {"the panel's close",
+         [] {
+             engine::Transform* close = ScreenUI::Instance->infoUI->transform().find("Close");
+             ASSERT_NE(close, nullptr);
+             driver::SceneDriver::tap(*close->gameObject().getComponent<engine::RectTransform>());
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,6 +323,7 @@ TEST_F(SlotMenuTest, ABuiltSlotsFocusIsLeftByEscapeOrATapAwayAndKeptByATapOnTheS
         if (!c.leaves) {
             EXPECT_EQ(control().ControlState(), STATE::SLOT_FOCUS);
             EXPECT_TRUE(ScreenUI::Instance->isDisplayingInfo());
+            EXPECT_TRUE(ScreenUI::Instance->infoUI->gameObject().activeSelf()) << "the panel and its close are up";
             EXPECT_EQ(menu().CurrentSlotView(), &slotView(deposit));
             menu().hideMenu();
             settle();

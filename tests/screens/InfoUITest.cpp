@@ -5,19 +5,26 @@
 #include "screens/InfoUI.h"
 #include "data/GoogleSheetDatabase.h"
 #include "data/LocalisationDatabase.h"
+#include "data/ScriptableObjectManager.h"
+#include "data/TextDataSO.h"
 #include "game/GameManager.h"
 #include "hud/AllResourcesText.h"
+#include "hud/RecipeView.h"
 #include "hud/ResourceGauge.h"
 #include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
 #include "model/DelegatesAndEvents.h"
+#include "model/NaturalStructure.h"
 #include "planet/SlotViewFixture.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "ports/ScreensPort.h"
 #include "screens/ButtonInfoUI.h"
+#include "screens/StarshipInfoUI.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +90,22 @@ TEST_F(InfoUITest, AFigureLineShowsTheNextLevelOnlyWhereThePreviewImprovesItAndR
     }
 }
 
+TEST_F(InfoUITest, EveryTextThePanelWritesIsThereInFourLanguages)
+{
+    const TextDataSO& table = *ScriptableObjectManager::Instance->textDataSo;
+    for (const char* key :
+         {"resource_history", "free", "production", "energy_cost", "room", "score", "pollution_produce", "recipe",
+          "GENERATE", "TRANSFORM", "lvl", "more_info", "no_resource_needed", "destruct_message_no_research",
+          "free_worker", "tab_info", "tab_upgrade", "tab_remove"}) {
+        SCOPED_TRACE(key);
+        const TextDataSO::LanguageStruct* row = table.find(key);
+        ASSERT_NE(row, nullptr);
+        for (const std::string* language : {&row->en, &row->fr, &row->ru, &row->es}) {
+            EXPECT_FALSE(language->empty());
+        }
+    }
+}
+
 TEST_F(InfoUITest, PeriodsReadInSecondsToOneDecimalWithHalvesToEven)
 {
     EXPECT_EQ(InfoUI::secondsOf(45), "4.5");
@@ -94,25 +117,45 @@ TEST_F(InfoUITest, PeriodsReadInSecondsToOneDecimalWithHalvesToEven)
     EXPECT_EQ(InfoUI::secondsOf(n - n * ((d - p) / d)), "2.2");
 }
 
-TEST_F(InfoUITest, TheRefundLineTellsWhatARemovalGivesBackOnlyWithRecycling)
+TEST_F(InfoUITest, TheRefundLineTellsWhatARemovalGivesBackOnlyWithRecyclingAndAnEmptyListNeedsNothing)
 {
     const int farm = build(SN::BASIC_FARM, true);
     const int forest = depositSlot(SN::NAT_FOREST);
     ASSERT_GE(forest, 0);
+    auto& deposit = dynamic_cast<NaturalStructure&>(*slot(forest).structure);
+    ASSERT_FALSE(deposit.getResourcesWhenDestroyed().empty());
+    const std::vector<Resource> held = deposit.listOfExternalResources;
     AllResourcesText& refund = *panel().destructPriceText;
-
-    panel().Open(*slot(farm).structure);
-    EXPECT_EQ(refund.getText(), text("no_resource_needed")) << "a building gives nothing back without research";
-    panel().Open(*slot(forest).structure);
-    EXPECT_EQ(refund.getText(), text("destruct_message_no_research")) << "a deposit would, with the research";
-
-    game().AcquiredFreeResearch(Constants::RESEARCH_TYPES::RECYCLING);
-    for (const int index : {farm, forest}) {
-        panel().Open(*slot(index).structure);
-        EXPECT_NE(refund.getText(), text("no_resource_needed"));
-        EXPECT_NE(refund.getText(), text("destruct_message_no_research"));
-        EXPECT_NE(refund.getText().find("ENCYCLOPEDIA-RESOURCES-"), std::string::npos) << "the list itself";
+    const std::string list = "ENCYCLOPEDIA-RESOURCES-";
+    struct Case {
+        const char* name;
+        bool recycling;
+        int slot;
+        bool emptied;
+        std::string shows;
+    };
+    const Case cases[] = {
+        {"a building without research gives nothing back", false, farm, false, text("no_resource_needed")},
+        {"a deposit would, with the research", false, forest, false, text("destruct_message_no_research")},
+        {"with the research, the building's list", true, farm, false, list},
+        {"with the research, the deposit's list", true, forest, false, list},
+        {"with the research, an emptied deposit needs nothing", true, forest, true, text("no_resource_needed")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.recycling) {
+            game().AcquiredFreeResearch(Constants::RESEARCH_TYPES::RECYCLING);
+        }
+        deposit.listOfExternalResources = c.emptied ? std::vector<Resource>{} : held;
+        panel().Open(*slot(c.slot).structure);
+        EXPECT_TRUE(shown(&refund));
+        if (c.shows == list) {
+            EXPECT_NE(refund.getText().find(list), std::string::npos) << "the list itself: " << refund.getText();
+        } else {
+            EXPECT_EQ(refund.getText(), c.shows);
+        }
     }
+    deposit.listOfExternalResources = held;
 }
 
 TEST_F(InfoUITest, EachWorkerFillsOneRowAndItsFreeButtonSendsItBackToThePlanet)
@@ -128,6 +171,12 @@ TEST_F(InfoUITest, EachWorkerFillsOneRowAndItsFreeButtonSendsItBackToThePlanet)
     EXPECT_TRUE(row(0).activeSelf());
     EXPECT_TRUE(row(1).activeSelf());
     EXPECT_FALSE(row(2).activeSelf());
+    const Resource& liked = first.getPrefResource().front();
+    const float share = first.getPercentCritical() * static_cast<float>(liked.Quantity());
+    EXPECT_EQ(panel().ncpProductionBonusText[0]->getText(),
+              "+" + AllResourcesText::averageNumber(share) + "% " +
+                  panel().ncpProductionBonusText[0]->getStringFromResource(&liked))
+        << "the civ's bonus on what it likes";
 
     panel().freeCivButton[1]->onClick.invoke();
     EXPECT_EQ(second.ParentSlot(), nullptr) << "the second row's civ is free";
@@ -136,6 +185,18 @@ TEST_F(InfoUITest, EachWorkerFillsOneRowAndItsFreeButtonSendsItBackToThePlanet)
 
     panel().RemoveACiv(civView(second));
     EXPECT_EQ(second.ParentSlot(), nullptr) << "freeing a free civ does nothing";
+    EXPECT_EQ(first.ParentSlot(), &slot(farm));
+
+    const int big = build(SN::BASIC_FARM, true, 3);
+    for (int i = 0; i < InfoUI::WORKER_ROWS; ++i) {
+        seat(big);
+    }
+    ASSERT_EQ(slot(big).listOfAffectedCiv.size(), 3U);
+    panel().Open(*slot(big).structure);
+    for (std::size_t i = 0; i < InfoUI::WORKER_ROWS; ++i) {
+        EXPECT_TRUE(row(i).activeSelf()) << "row " << i;
+        EXPECT_TRUE(shown(panel().freeCivButton[i]));
+    }
 }
 
 TEST_F(InfoUITest, TheUpgradeTabShowsOnlyAnAccessibleNextLevelAndIsInactiveOnASite)
@@ -155,6 +216,9 @@ TEST_F(InfoUITest, TheUpgradeTabShowsOnlyAnAccessibleNextLevelAndIsInactiveOnASi
     EXPECT_TRUE(shown(&tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE)));
     EXPECT_EQ(tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE).look(), LOOK::INACTIVE);
     EXPECT_FALSE(tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE).button->interactable());
+    ASSERT_EQ(table().infoTabs.size(), 3U);
+    EXPECT_EQ(tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE).image->sprite().name, table().infoTabs[2]) << "the greyed tab";
+    EXPECT_EQ(tab(InfoUI::BUTTON_INFO_INDEX::INFO).image->sprite().name, table().infoTabs[1]) << "the chosen tab";
 
     const int last = build(SN::HOUSE, true, 3);
     panel().Open(*slot(last).structure);
@@ -198,6 +262,39 @@ TEST_F(InfoUITest, ThePreviewComparesWithTheNextLevelAndAPollutingLevelNeverShow
     EXPECT_EQ(panel().nbPolutionReduceText->text(), "<color=#55CC55>-3</color>");
 }
 
+TEST_F(InfoUITest, OnAPlanetShortOfEnergyOnlyASwitchedOffBuildingShowsItsCostRed)
+{
+    const int mine = build(SN::BASIC_MINE, true, 2);
+    Structure& structure = *slot(mine).structure;
+    ASSERT_GT(structure.getEnergieCost(), 0);
+    planet().nbEnergie = planet().getNbEnergieCapacityWithBonus();
+    ASSERT_FALSE(planet().HasEnoughEnergieForStructure(structure));
+    const std::string cost = text("energy_cost") + " " + std::to_string(structure.getEnergieCost());
+    structure.Activate(true);
+    panel().Open(structure);
+    EXPECT_EQ(panel().energieText->text(), InfoUI::ColorNormal(cost)) << "it runs: the planet pays it";
+    structure.Activate(false);
+    panel().updateInfo();
+    EXPECT_EQ(panel().energieText->text(), panel().ColorForNotEnought(cost));
+}
+
+TEST_F(InfoUITest, AStarshipsPageShowsOutsideTheUpgradePreviewOnly)
+{
+    game().setAscensionLevel(8);
+    const int ship = build(SN::SHIP, true);
+    const int house = build(SN::HOUSE, true);
+    ASSERT_NE(panel().starshipInfoUI, nullptr);
+    focus(ship);
+    EXPECT_TRUE(shown(panel().starshipInfoUI));
+    ASSERT_TRUE(shown(&tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE)));
+    panel().displayUpgradeInfo(tab(InfoUI::BUTTON_INFO_INDEX::UPGRADE));
+    EXPECT_FALSE(shown(panel().starshipInfoUI)) << "the preview hides it";
+    tab(InfoUI::BUTTON_INFO_INDEX::INFO).Action();
+    EXPECT_TRUE(shown(panel().starshipInfoUI));
+    panel().Open(*slot(house).structure);
+    EXPECT_FALSE(shown(panel().starshipInfoUI)) << "a house has none";
+}
+
 TEST_F(InfoUITest, ARemovalIsPaidInExplosivesFirstThenEmptiesTheSlotAndClosesPanelAndMenu)
 {
     const int house = build(SN::HOUSE, true, 3);
@@ -219,6 +316,22 @@ TEST_F(InfoUITest, ARemovalIsPaidInExplosivesFirstThenEmptiesTheSlotAndClosesPan
     EXPECT_FALSE(menu().isOpen());
     seconds(1);
     EXPECT_EQ(control().ControlState(), STATE::NORMAL);
+
+    // Free at level 1: it costs nothing and the civs working there die with it.
+    const int farm = build(SN::BASIC_FARM, true);
+    const Civ* workers[] = {&seat(farm), &seat(farm)};
+    const std::size_t civs = planet().listOfCiv.size();
+    focus(farm);
+    EXPECT_EQ(panel().costPriceText->getText(), text("free"));
+    stock().addPrimaryResource(static_cast<int>(RES::EXPLOSIVE), -stock().getResourceQuantity(RES::EXPLOSIVE), false);
+    panel().RemoveStructure();
+    EXPECT_FALSE(slot(farm).hasStructure());
+    EXPECT_EQ(planet().listOfCiv.size(), civs - 2) << "both workers died";
+    for (const Civ* civ : workers) {
+        EXPECT_TRUE(std::ranges::none_of(planet().listOfCiv, [civ](const auto& pCiv) { return pCiv.get() == civ; }));
+    }
+    EXPECT_FALSE(panel().isOpen());
+    EXPECT_FALSE(menu().isOpen());
 }
 
 TEST_F(InfoUITest, AnUpgradeFromThePanelPaysRaisesTheLevelAndClosesIt)
@@ -231,7 +344,14 @@ TEST_F(InfoUITest, AnUpgradeFromThePanelPaysRaisesTheLevelAndClosesIt)
     }
     focus(house);
     const int before = stockTotal();
+    const int oldScore = slot(house).structure->getScoreValue();
+    ASSERT_GT(oldScore, 0);
+    std::vector<std::string> scores;
+    const Subscription watch = DelegatesAndEvents::onUpgradeStructure.subscribe(
+        [&scores, house](Structure&) { scores.push_back(slotView(house).scoreText->text()); });
     panel().upgradeStructure();
+    ASSERT_FALSE(scores.empty());
+    EXPECT_EQ(scores.front(), SlotView::pointsText(-oldScore)) << "the old level's score taken away first";
     EXPECT_EQ(slot(house).structure->getLevel(), 2);
     EXPECT_LT(stockTotal(), before);
     EXPECT_FALSE(panel().isOpen());
@@ -286,6 +406,33 @@ TEST_F(InfoUITest, TheCloseButtonEndsTheSlotFocus)
     EXPECT_FALSE(ScreenUI::Instance->isDisplayingInfo());
 }
 
+TEST_F(InfoUITest, TheBackKeyClosesTheOpenRecipeListBeforeTheRingGoesBack)
+{
+    const int farm = build(SN::BASIC_FARM, true);
+    focus(farm);
+    engine::Dropdown& list = *panel().recipeView->dropDownRecip;
+    list.show();
+    ASSERT_TRUE(list.isExpanded());
+    const auto back = [] {
+        engine::InputEvent event;
+        event.type = engine::InputEvent::Type::KeyDown;
+        event.key = engine::Key::Back;
+        engine::Input::inject(event);
+        frame();
+        event.type = engine::InputEvent::Type::KeyUp;
+        engine::Input::inject(event);
+        frame();
+    };
+    back();
+    EXPECT_FALSE(list.isExpanded());
+    EXPECT_TRUE(panel().isOpen()) << "only the list closed";
+    EXPECT_EQ(control().ControlState(), STATE::SLOT_FOCUS);
+    back();
+    seconds(1.5f);
+    EXPECT_EQ(control().ControlState(), STATE::SLOT_FOCUS) << "then back one level: the same slot and panel";
+    EXPECT_EQ(panel().getStructure(), slot(farm).structure.get());
+}
+
 TEST_F(InfoUITest, ThePanelClosesFirstWhenItsStructureLeavesTheSlotOrItsPlanetIsDestroyed)
 {
     const int farm = build(SN::BASIC_FARM, true);
@@ -293,6 +440,9 @@ TEST_F(InfoUITest, ThePanelClosesFirstWhenItsStructureLeavesTheSlotOrItsPlanetIs
     slot(farm).removeStructure();
     EXPECT_FALSE(panel().isOpen());
     EXPECT_FALSE(ScreenUI::Instance->isDisplayingInfo());
+    seconds(1);
+    EXPECT_EQ(control().ControlState(), STATE::NORMAL) << "the focus went with its panel";
+    EXPECT_FALSE(menu().isOpen());
 
     const int house = build(SN::HOUSE, true);
     panel().Open(*slot(house).structure);

@@ -2,8 +2,10 @@
 // locked and the unpaid ones in red, a pick that switches the farm and its civs, and the preview of a structure
 // to build, which leaves the slot, the schedule and the planet's totals alone.
 
+#include "data/GoogleSheetDatabase.h"
 #include "data/LocalisationDatabase.h"
 #include "data/PrefabSO.h"
+#include "hud/AllResourcesText.h"
 #include "hud/RecipeView.h"
 #include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
@@ -46,8 +48,13 @@ TEST_F(RecipeAndDescriptionTest, AFarmListsItsRecipesRedWhereLockedOrUnpaidAndAP
     const int farm = build(SN::BASIC_FARM, true);
     Civ& civ = seat(farm);
     auto& building = dynamic_cast<ArtificialStructure&>(*slot(farm).structure);
+    game().setAscensionLevel(1);
     panel().Open(building);
     ASSERT_TRUE(recipes().gameObject().activeSelf());
+    EXPECT_EQ(panel().nbRecipeText->getText().rfind(text("GENERATE"), 0), 0U) << "no next level in reach: its products";
+    game().setAscensionLevel(2);
+    panel().updateInfo();
+    EXPECT_EQ(panel().nbRecipeText->getText(), InfoUI::ColorNormal(text("recipe") + " 2")) << "else its recipes";
     const auto& options = list().options();
     ASSERT_EQ(options.size(), 4U);
     EXPECT_EQ(options[0].text.rfind(text("GENERATE") + " -> ", 0), 0U) << options[0].text;
@@ -96,6 +103,12 @@ TEST_F(RecipeAndDescriptionTest, TheDescriptionOfALevelShowsItsNameTheFirstDescr
     EXPECT_EQ(panel().getStructure(), info.preview()) << "the panel previews it";
     info.Display(SN::HOUSE, 1);
     EXPECT_EQ(panel().getStructure(), info.preview()) << "replaced at each selection";
+    EXPECT_FALSE(panel().productionRate->gameObject().activeSelf()) << "a house produces nothing";
+    info.Display(SN::BASIC_MINE, 1);
+    const int period = GoogleSheetDatabase::Instance->getStructure(SN::BASIC_MINE, 1).prodTime;
+    ASSERT_GT(period, 0);
+    EXPECT_TRUE(panel().productionRate->gameObject().activeSelf());
+    EXPECT_EQ(panel().productionRate->text(), text("production") + " " + std::to_string(period / 10) + " pps");
 
     EXPECT_FALSE(slot(index).hasStructure());
     EXPECT_EQ(std::ranges::count_if(planet().slots, [](const auto& pSlot) { return pSlot->hasStructure(); }),

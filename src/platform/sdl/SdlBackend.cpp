@@ -77,7 +77,7 @@ bool SdlBackend::start(const Settings& pSettings)
     UserDir::configure(pSettings.userDir, pSettings.userDir ? std::filesystem::path() : platformUserDir());
 
     auto created = std::make_unique<Backend>();
-    if (!created->window.open({.fixedTarget = pSettings.fixedFrame})) {
+    if (!created->window.open({.fixedTarget = pSettings.fixedFrame, .fixedDriver = pSettings.fixedDriver})) {
         IMG_Quit();
         SDL_Quit();
         return false;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -11,6 +12,8 @@ public:
     struct Settings {
         // The software renderer into a fixed 720 x 1280 frame, so that frames are the same on every machine.
         bool fixedFrame = false;
+        // The renderer of the fixed frame; another than "software" only to measure it.
+        std::string fixedDriver = "software";
         // The --user-dir flag; the player's data folder falls back to the platform's per-user folder.
         std::optional<std::filesystem::path> userDir;
     };

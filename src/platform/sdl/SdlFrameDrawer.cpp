@@ -45,12 +45,41 @@ void clearTo(SDL_Renderer* pRenderer, Color pColor, bool pOpaque)
     SDL_RenderClear(pRenderer);
 }
 
+bool isSoftware(SDL_Renderer* pRenderer)
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(pRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// Colours as the renderer gets them: a tint creeping below a step of 1/255 draws the same.
+bool sameColor(Color pA, Color pB)
+{
+    return channel(pA.r) == channel(pB.r) && channel(pA.g) == channel(pB.g) && channel(pA.b) == channel(pB.b) &&
+           channel(pA.a) == channel(pB.a);
+}
+
+bool sameVertex(const DrawVertex& pA, const DrawVertex& pB)
+{
+    return pA.position == pB.position && pA.uv == pB.uv && sameColor(pA.color, pB.color);
+}
+
+// Drawn alike: the same picture at the same rasterisation, blend, corners and tints. A render texture's pixels
+// change under the same name, so a batch that samples one is never the same.
+bool sameBatch(const DrawBatch& pA, const DrawBatch& pB)
+{
+    return pA.texture.renderTexture == 0 && pA.texture == pB.texture && pA.scale == pB.scale &&
+           pA.indices == pB.indices && std::ranges::equal(pA.vertices, pB.vertices, sameVertex);
+}
+
 }  // namespace
 
 SdlFrameDrawer::~SdlFrameDrawer()
 {
     for (auto& [id, target] : mTargets) {
         SDL_DestroyTexture(target.texture);
+    }
+    if (mStill.texture) {
+        SDL_DestroyTexture(mStill.texture);
     }
 }
 
@@ -77,9 +106,13 @@ void SdlFrameDrawer::drawFrame()
         drawList(pass.list);
     }
 
-    mWindow->beginFrame();
-    clearTo(renderer, mFrame.background(), true);
-    drawList(mFrame.screen());
+    const std::size_t still = isSoftware(renderer) ? drawStillLayers(screen) : 0;
+    mStillCopied = still;
+    if (still == 0) {
+        mWindow->beginFrame();
+        clearTo(renderer, mFrame.background(), true);
+    }
+    drawList(mFrame.screen(), still);
     if (SdlUiDrawer* ui = SdlUi::drawer()) {
         ui->setWorldListDrawer([this](const DrawList& pList) { drawList(pList); });
     }
@@ -90,6 +123,59 @@ void SdlFrameDrawer::drawFrame()
         mWindow->capture();
     }
     mWindow->present();
+}
+
+std::size_t SdlFrameDrawer::drawStillLayers(Vec2 pScreen)
+{
+    SDL_Renderer* renderer = mWindow->renderer();
+    const auto batches = mFrame.screen().batches();
+    const Color background = mFrame.background();
+    const int width = static_cast<int>(pScreen.x);
+    const int height = static_cast<int>(pScreen.y);
+    std::size_t same = 0;
+    if (sameColor(mStill.background, background) && mStill.width == width && mStill.height == height) {
+        while (same < batches.size() && same < mStill.batches.size() &&
+               sameBatch(batches[same], mStill.batches[same])) {
+            ++same;
+        }
+    }
+    // What leads this frame is next frame's candidate, as far as it can be kept at all.
+    std::size_t keepable = 0;
+    while (keepable < batches.size() && batches[keepable].texture.renderTexture == 0) {
+        ++keepable;
+    }
+    if (same != mStill.drawn || same == 0) {
+        mStill.batches.assign(batches.begin(), batches.begin() + static_cast<std::ptrdiff_t>(keepable));
+        mStill.background = background;
+        mStill.width = width;
+        mStill.height = height;
+        mStill.drawn = 0;
+        if (same == 0) {
+            return 0;
+        }
+        // Unchanged for a frame: drawn once into the texture of what stands still.
+        if (mStill.texture && (mStill.textureWidth != width || mStill.textureHeight != height)) {
+            SDL_DestroyTexture(mStill.texture);
+            mStill.texture = nullptr;
+        }
+        if (!mStill.texture) {
+            mStill.texture =
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+            mStill.textureWidth = width;
+            mStill.textureHeight = height;
+        }
+        if (!mStill.texture || SDL_SetRenderTarget(renderer, mStill.texture) != 0) {
+            return 0;
+        }
+        SDL_SetTextureBlendMode(mStill.texture, SDL_BLENDMODE_NONE);
+        clearTo(renderer, background, true);
+        drawList(mFrame.screen(), 0, same);
+        mStill.drawn = same;
+    }
+    mWindow->beginFrame();
+    SDL_RenderCopy(renderer, mStill.texture, nullptr, nullptr);
+    ++mDrawCalls;
+    return same;
 }
 
 SdlFrameDrawer::Target* SdlFrameDrawer::targetFor(const RenderTexture& pTexture)
@@ -141,12 +227,13 @@ SDL_Texture* SdlFrameDrawer::textureFor(const DrawBatch& pBatch)
     return mTextures->texture(texture.asset, pBatch.scale, texture.variant).texture;
 }
 
-void SdlFrameDrawer::drawList(const DrawList& pList)
+void SdlFrameDrawer::drawList(const DrawList& pList, std::size_t pFirst, std::size_t pEnd)
 {
     SDL_Renderer* renderer = mWindow->renderer();
-    SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    for (const DrawBatch& batch : pList.batches()) {
+    const bool software = isSoftware(renderer);
+    const auto batches = pList.batches();
+    for (std::size_t i = pFirst; i < std::min(pEnd, batches.size()); ++i) {
+        const DrawBatch& batch = batches[i];
         SDL_Texture* texture = nullptr;
         if (batch.texture.textured()) {
             texture = textureFor(batch);

@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL_render.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     // What the last frame drew, and in how many renderer calls.
     const RenderFrame& lastFrame() const { return mFrame; }
     std::size_t lastDrawCalls() const { return mDrawCalls; }
+    // How many of the screen's leading batches the last frame copied as they stood the frame before.
+    std::size_t lastStillBatches() const { return mStillCopied; }
     // Render textures kept for the cameras and materials of the last frame.
     std::size_t targetCount() const { return mTargets.size(); }
 
@@ -40,7 +43,12 @@ private:
         bool used = false;
     };
 
-    void drawList(const DrawList& pList);
+    // The batches pFirst..pEnd of the list.
+    void drawList(const DrawList& pList, std::size_t pFirst = 0, std::size_t pEnd = SIZE_MAX);
+    // On the software renderer the screen's leading batches that are drawn as they were last frame (the sky, the
+    // halo, while the camera is still) are drawn once into a texture, then copied; starts the screen and returns
+    // how many batches the copy stands for (0: the screen is cleared, nothing is copied).
+    std::size_t drawStillLayers(Vec2 pScreen);
     SDL_Texture* textureFor(const DrawBatch& pBatch);
     Target* targetFor(const RenderTexture& pTexture);
     void dropUnusedTargets();
@@ -53,6 +61,19 @@ private:
     // A batch's triangles with the large turned ones halved, for the software renderer.
     std::vector<SDL_Vertex> mHalved;
     std::map<std::uint64_t, Target> mTargets;
+    struct StillLayers {
+        SDL_Texture* texture = nullptr;
+        int textureWidth = 0;
+        int textureHeight = 0;
+        // Last frame's leading batches, and how many of them the texture holds.
+        std::vector<DrawBatch> batches;
+        Color background;
+        int width = 0;
+        int height = 0;
+        std::size_t drawn = 0;
+    };
+    StillLayers mStill;
+    std::size_t mStillCopied = 0;
     std::size_t mDrawCalls = 0;
 };
 

@@ -31,7 +31,10 @@ bool SdlWindow::open(const Settings& pSettings)
 {
     close();
     if (pSettings.fixedTarget) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, pSettings.fixedDriver.c_str());
+        // The software renderer's frame is shown from the window's own pixels, not uploaded to a second renderer
+        // that would draw it again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     mWindow = SDL_CreateWindow(pSettings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pSettings.width,
                                pSettings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -40,7 +43,8 @@ bool SdlWindow::open(const Settings& pSettings)
         return false;
     }
     if (pSettings.fixedTarget) {
-        mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        const Uint32 software = pSettings.fixedDriver == "software" ? SDL_RENDERER_SOFTWARE : 0;
+        mRenderer = SDL_CreateRenderer(mWindow, -1, software | SDL_RENDERER_TARGETTEXTURE);
     } else {
         mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!mRenderer) {
@@ -54,15 +58,13 @@ bool SdlWindow::open(const Settings& pSettings)
         return false;
     }
     if (pSettings.fixedTarget) {
-        mTarget = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pSettings.width,
-                                    pSettings.height);
-        if (!mTarget) {
-            Log::error(sdlError("cannot create the fixed-size frame"));
+        mFixed = true;
+        mTargetWidth = pSettings.width;
+        mTargetHeight = pSettings.height;
+        if (!matchFrameSize()) {
             close();
             return false;
         }
-        mTargetWidth = pSettings.width;
-        mTargetHeight = pSettings.height;
     }
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
@@ -85,6 +87,7 @@ void SdlWindow::close()
         SDL_DestroyRenderer(mRenderer);
         mRenderer = nullptr;
     }
+    mFixed = false;
     if (mWindow) {
         SDL_DestroyWindow(mWindow);
         mWindow = nullptr;
@@ -96,30 +99,48 @@ bool SdlWindow::resize(int pWidth, int pHeight)
     if (!mWindow || !mRenderer) {
         return false;
     }
+    SDL_SetWindowSize(mWindow, pWidth, pHeight);
+    SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (!mFixed) {
+        return true;
+    }
+    if (mCapture) {
+        SDL_FreeSurface(mCapture);
+        mCapture = nullptr;
+    }
+    // A target of the old size goes; the frame is made again at the new one where the window needs it.
     if (mTarget) {
-        SDL_Texture* target =
-            SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pWidth, pHeight);
-        if (!target) {
+        SDL_DestroyTexture(mTarget);
+        mTarget = nullptr;
+    }
+    mTargetWidth = pWidth;
+    mTargetHeight = pHeight;
+    return matchFrameSize();
+}
+
+bool SdlWindow::matchFrameSize()
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(mRenderer, &width, &height);
+    const bool straight = width == mTargetWidth && height == mTargetHeight;
+    if (straight && mTarget) {
+        SDL_DestroyTexture(mTarget);
+        mTarget = nullptr;
+    } else if (!straight && !mTarget) {
+        mTarget = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, mTargetWidth,
+                                    mTargetHeight);
+        if (!mTarget) {
             Log::error(sdlError("cannot create the fixed-size frame"));
             return false;
         }
-        if (mCapture) {
-            SDL_FreeSurface(mCapture);
-            mCapture = nullptr;
-        }
-        SDL_DestroyTexture(mTarget);
-        mTarget = target;
-        mTargetWidth = pWidth;
-        mTargetHeight = pHeight;
     }
-    SDL_SetWindowSize(mWindow, pWidth, pHeight);
-    SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     return true;
 }
 
 int SdlWindow::drawWidth() const
 {
-    if (mTarget) {
+    if (mFixed) {
         return mTargetWidth;
     }
     int width = 0;
@@ -131,7 +152,7 @@ int SdlWindow::drawWidth() const
 
 int SdlWindow::drawHeight() const
 {
-    if (mTarget) {
+    if (mFixed) {
         return mTargetHeight;
     }
     int height = 0;
@@ -164,7 +185,7 @@ Vec2 SdlWindow::windowSize() const
 SdlWindow::Letterbox SdlWindow::letterbox() const
 {
     const Vec2 output = outputSize();
-    if (!mTarget || mTargetWidth <= 0 || mTargetHeight <= 0 || !(output.x > 0) || !(output.y > 0)) {
+    if (!mFixed || mTargetWidth <= 0 || mTargetHeight <= 0 || !(output.x > 0) || !(output.y > 0)) {
         return {};
     }
     const float scale =
@@ -204,6 +225,10 @@ float SdlWindow::frameDpi() const
 
 void SdlWindow::beginFrame()
 {
+    // A window the frame's size is drawn into straight; the fixed-size target stays for one that differs.
+    if (mFixed && mRenderer && !matchFrameSize()) {
+        return;
+    }
     useFrameTarget();
 }
 

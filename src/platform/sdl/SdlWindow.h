@@ -1,5 +1,6 @@
 #pragma once
-// The game's window and its renderer, drawing either straight to the window or into a fixed-size target.
+// The game's window and its renderer, drawing either straight to the window or a fixed-size frame (straight to a
+// window of its size, else into a target of its own).
 
 #include "platform/core/Math.h"
 
@@ -19,8 +20,11 @@ public:
         std::string title = "Orbolith";
         int width = 720;
         int height = 1280;
-        // Software renderer into a target of exactly width x height, so that frames are the same on every machine.
+        // Software renderer into a frame of exactly width x height, so that frames are the same on every machine:
+        // the window itself when it has that size, else a target shown inside bars.
         bool fixedTarget = false;
+        // The renderer of a fixed frame; another than "software" only to measure it.
+        std::string fixedDriver = "software";
     };
 
     SdlWindow() = default;
@@ -38,7 +42,9 @@ public:
 
     SDL_Renderer* renderer() const { return mRenderer; }
     SDL_Window* window() const { return mWindow; }
-    bool fixedTarget() const { return mTarget != nullptr; }
+    bool fixedTarget() const { return mFixed; }
+    // The fixed frame is drawn into a target of its own (the window has another size), not into the window.
+    bool drawsIntoTarget() const { return mTarget != nullptr; }
 
     // Size in pixels of what a frame is drawn into (the fixed target, or the window's drawable area).
     int drawWidth() const;
@@ -73,10 +79,13 @@ private:
         float scale = 1;
     };
     Letterbox letterbox() const;
+    // Drops the fixed frame's target when the window has the frame's size, else makes it; false when it cannot.
+    bool matchFrameSize();
     Vec2 outputSize() const;
 
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
+    bool mFixed = false;
     SDL_Texture* mTarget = nullptr;
     SDL_Surface* mCapture = nullptr;
     int mTargetWidth = 0;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace engine {
 
@@ -22,7 +23,7 @@ namespace {
 // Scales within this much above a step still use it: float noise around 1.0 must not double the texture.
 constexpr float STEP_TOLERANCE = 0.01f;
 
-// The natural size is the first load; every other step is rasterised from the file at that size.
+// The step of the picture at its declared size.
 constexpr int NATURAL = 0;
 
 // Keeps each pixel's alpha and makes it white, so that a vertex colour paints the shape exactly that colour.
@@ -67,6 +68,23 @@ bool readFile(const std::string& pFile, std::string& pBytes)
     return !in.bad();
 }
 
+// The size the sprite's file declares, and the document for the rasteriser when asked; nullopt, reported, when the
+// file cannot be read or declares no size.
+std::optional<SvgHeader::Size> readSprite(const std::string& pFile, std::string* pDocument)
+{
+    std::string bytes;
+    if (!readFile(pFile, bytes)) {
+        Log::error("cannot read the sprite " + pFile + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    std::string why;
+    auto header = SvgHeader::read(bytes, &why, pDocument);
+    if (!header) {
+        Log::error("cannot read the sprite " + pFile + ": " + why);
+    }
+    return header;
+}
+
 }  // namespace
 
 std::pair<int, int> SvgTextureCache::rasterSize(int pNaturalWidth, int pNaturalHeight, int pStep, int pMaxSide)
@@ -99,6 +117,7 @@ void SvgTextureCache::clear()
         }
     }
     mEntries.clear();
+    mDeclared.clear();
     mMaxTextureSize = 0;
 }
 
@@ -111,10 +130,40 @@ int SvgTextureCache::stepFor(float pScale)
     return std::clamp(step, MIN_STEP, MAX_STEP);
 }
 
+void SvgTextureCache::learnMaxTextureSize()
+{
+    if (mMaxTextureSize == 0 && mRenderer) {
+        SDL_RendererInfo info;
+        mMaxTextureSize = SDL_GetRendererInfo(mRenderer, &info) == 0 && info.max_texture_width > 0
+                              ? std::min({info.max_texture_width, info.max_texture_height, MAX_TEXTURE_SIDE})
+                              : MAX_TEXTURE_SIDE;
+    }
+}
+
+SvgTextureCache::Declared& SvgTextureCache::declared(std::string_view pAsset)
+{
+    if (const auto found = mDeclared.find(pAsset); found != mDeclared.end()) {
+        return found->second;
+    }
+    Declared& size = mDeclared.emplace(std::string(pAsset), Declared{}).first->second;
+    // Bytes that arrived while the game runs are no SVG: their size is the one they decode to.
+    if (DownloadedPictures::bytesOf(pAsset)) {
+        size.drawable = true;
+        const Entry& natural = load(pAsset, NATURAL, TextureVariant::Picture, size);
+        size.width = natural.naturalWidth;
+        size.height = natural.naturalHeight;
+        return size;
+    }
+    if (const auto header = readSprite(Assets::path(pAsset).string(), nullptr)) {
+        size = {header->width, header->height, true};
+    }
+    return size;
+}
+
 std::pair<int, int> SvgTextureCache::naturalSize(std::string_view pAsset)
 {
-    const Entry& natural = load(pAsset, NATURAL, TextureVariant::Picture);
-    return {natural.naturalWidth, natural.naturalHeight};
+    const Declared& size = declared(pAsset);
+    return {size.width, size.height};
 }
 
 Vec2 SvgTextureCache::pictureSize(std::string_view pAsset)
@@ -125,65 +174,49 @@ Vec2 SvgTextureCache::pictureSize(std::string_view pAsset)
 
 const SvgTextureCache::Entry& SvgTextureCache::texture(std::string_view pAsset, float pScale, TextureVariant pVariant)
 {
-    const Entry& natural = load(pAsset, NATURAL, TextureVariant::Picture);
-    if (!natural.texture) {
-        return natural;
+    Declared& size = declared(pAsset);
+    if (!size.drawable) {
+        return mNone;
     }
+    learnMaxTextureSize();
     int step = stepFor(pScale);
     // Past the largest texture a larger step would only make the same texture again.
-    while (step > NATURAL &&
-           std::ldexp(std::max(natural.naturalWidth, natural.naturalHeight), step) > mMaxTextureSize) {
+    while (step > NATURAL && std::ldexp(std::max(size.width, size.height), step) > mMaxTextureSize) {
         --step;
     }
-    return load(pAsset, step, pVariant);
+    return load(pAsset, step, pVariant, size);
 }
 
-const SvgTextureCache::Entry& SvgTextureCache::load(std::string_view pAsset, int pStep, TextureVariant pVariant)
+const SvgTextureCache::Entry& SvgTextureCache::load(std::string_view pAsset, int pStep, TextureVariant pVariant,
+                                                    Declared& pSize)
 {
     if (const auto found = mEntries.find(KeyView{pAsset, pStep, pVariant}); found != mEntries.end()) {
         return found->second;
     }
     Entry& entry = mEntries[Key{pAsset, pStep, pVariant}];
     entry.step = pStep;
-    const bool isNatural = pStep == NATURAL && pVariant == TextureVariant::Picture;
-    if (!isNatural) {
-        const Entry& natural = mEntries.find(KeyView{pAsset, NATURAL, TextureVariant::Picture})->second;
-        entry.naturalWidth = natural.naturalWidth;
-        entry.naturalHeight = natural.naturalHeight;
-    }
+    entry.naturalWidth = pSize.width;
+    entry.naturalHeight = pSize.height;
+    // Whatever goes wrong from here is reported once: the picture is not tried again.
+    pSize.drawable = false;
     if (!mRenderer) {
         Log::error("cannot draw " + std::string(pAsset) + ": no renderer");
         return entry;
     }
-    if (mMaxTextureSize == 0) {
-        SDL_RendererInfo info;
-        mMaxTextureSize = SDL_GetRendererInfo(mRenderer, &info) == 0 && info.max_texture_width > 0
-                              ? std::min({info.max_texture_width, info.max_texture_height, MAX_TEXTURE_SIDE})
-                              : MAX_TEXTURE_SIDE;
-    }
-
+    learnMaxTextureSize();
     if (const std::string* downloaded = DownloadedPictures::bytesOf(pAsset)) {
-        return loadDownloaded(entry, pAsset, *downloaded, isNatural, pVariant);
+        const bool isNatural = pStep == NATURAL && pVariant == TextureVariant::Picture;
+        const Entry& made = loadDownloaded(entry, pAsset, *downloaded, isNatural, pVariant);
+        pSize.drawable = made.texture != nullptr;
+        return made;
     }
     const std::string file = Assets::path(pAsset).string();
-    std::string bytes;
-    if (!readFile(file, bytes)) {
-        Log::error("cannot read the sprite " + file + ": " + std::strerror(errno));
-        return entry;
-    }
     // The size comes from the header, so that no texture is ever made at a size the file merely claims, and the
     // rasteriser reads the document as the header was read: it finds no other size (it loses a picture without
     // one).
-    std::string why;
     std::string document;
-    const auto declared = SvgHeader::read(bytes, &why, &document);
-    if (!declared) {
-        Log::error("cannot read the sprite " + file + ": " + why);
+    if (!readSprite(file, &document)) {
         return entry;
-    }
-    if (isNatural) {
-        entry.naturalWidth = declared->width;
-        entry.naturalHeight = declared->height;
     }
     const auto [width, height] = rasterSize(entry.naturalWidth, entry.naturalHeight, pStep, mMaxTextureSize);
     SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
@@ -210,7 +243,9 @@ const SvgTextureCache::Entry& SvgTextureCache::load(std::string_view pAsset, int
         }
         return entry;
     }
-    return finish(entry, surface, file, pVariant);
+    const Entry& made = finish(entry, surface, file, pVariant);
+    pSize.drawable = made.texture != nullptr;
+    return made;
 }
 
 const SvgTextureCache::Entry& SvgTextureCache::loadDownloaded(Entry& pEntry, std::string_view pAsset,

@@ -1,7 +1,8 @@
 #pragma once
 // Textures rasterised from the game's SVG art, kept per sprite, per power-of-two scale of its natural size and per
 // variant (the picture, or its alpha as a white shape for solid flashes). The natural size is the one the file's
-// header declares; no texture is larger than MAX_TEXTURE_SIDE on either side.
+// header declares, read without rasterising; a picture is rasterised when first drawn, and no texture is larger
+// than MAX_TEXTURE_SIDE on either side.
 
 #include "platform/render/DrawList.h"
 #include "platform/render/PictureSizes.h"
@@ -39,7 +40,8 @@ public:
     // reported once and gives an entry without texture from then on.
     const Entry& texture(std::string_view pAsset, float pScale, TextureVariant pVariant = TextureVariant::Picture);
 
-    // The natural size, rasterising nothing beyond the first load. {0, 0} when the file cannot be read.
+    // The natural size, as the file's header declares it (nothing is rasterised). {0, 0} when the file cannot be
+    // read.
     std::pair<int, int> naturalSize(std::string_view pAsset);
     Vec2 pictureSize(std::string_view pAsset) override;
 
@@ -75,7 +77,16 @@ private:
             return view(pA) < view(pB);
         }
     };
-    const Entry& load(std::string_view pAsset, int pStep, TextureVariant pVariant);
+    // What the file's header declares, read once; drawable turns false once the picture failed to rasterise, so
+    // that it is reported once.
+    struct Declared {
+        int width = 0;
+        int height = 0;
+        bool drawable = false;
+    };
+    Declared& declared(std::string_view pAsset);
+    void learnMaxTextureSize();
+    const Entry& load(std::string_view pAsset, int pStep, TextureVariant pVariant, Declared& pSize);
     // A picture kept as bytes (DownloadedPictures), drawn at its own size whatever the step.
     const Entry& loadDownloaded(Entry& pEntry, std::string_view pAsset, const std::string& pBytes, bool pIsNatural,
                                 TextureVariant pVariant);
@@ -84,6 +95,9 @@ private:
 
     SDL_Renderer* mRenderer = nullptr;
     std::map<Key, Entry, KeyOrder> mEntries;
+    std::map<std::string, Declared, std::less<>> mDeclared;
+    // Handed out for a picture that cannot be drawn.
+    Entry mNone;
     std::size_t mRasterised = 0;
     int mMaxTextureSize = 0;
 };

@@ -16,6 +16,8 @@
 #include "platform/sdl/SvgTextureCache.h"
 #include "platform/ui/UiFactory.h"
 
+#include <functional>
+
 using engine::Color;
 using engine::GameObject;
 using engine::SortingLayer;
@@ -164,6 +166,66 @@ TEST_F(SdlFrameDrawerTest, ALargePictureTurnedSlightlyIsDrawnWhole)
     EXPECT_EQ(image.pixel(1, 1), GREEN);
     EXPECT_EQ(image.pixel(40, 60), GREEN);
     EXPECT_EQ(image.pixel(78, 118), GREEN);
+}
+
+// What stands still behind the scene is copied from the frame before; what moves over it, or the still part
+// itself once it moves or changes its tint, is drawn anew, and every frame has the pixels a fresh drawer gives.
+TEST_F(SdlFrameDrawerTest, DrawsWhatStandsStillOnceAndEveryChangeAnew)
+{
+    addCamera();
+    SpriteRenderer& sky = add("white", {-0.15f, 0, 0}, SortingLayer::Background);
+    sky.transform().setLocalScale({3, 3, 1});
+    SpriteRenderer& ship = add("red", {0.2f, 0.3f, 0}, SortingLayer::Default);
+    const auto sameAsFresh = [this](const engine::SdlImageFile& pImage) {
+        engine::SvgTextureCache textures(mWindow.renderer());
+        engine::SdlFrameDrawer fresh(mWindow, textures);
+        fresh.setCaptureEachFrame(true);
+        fresh.drawFrame();
+        const auto expected = sdltest::readCapture(mWindow, mFolder / "fresh.png");
+        bool same = expected.width() == pImage.width() && expected.height() == pImage.height();
+        for (int y = 0; same && y < pImage.height(); ++y) {
+            for (int x = 0; same && x < pImage.width(); ++x) {
+                same = expected.pixel(x, y) == pImage.pixel(x, y);
+            }
+        }
+        return same;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::size_t still;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, 0},
+        {"nothing moved: all is copied", [] {}, 2},
+        {"the ship moves over the still sky",
+         [&] {
+             ship.transform().setPosition({0.1f, -0.1f, 0});
+         },
+         1},
+        {"the sky moves",
+         [&] {
+             sky.transform().setPosition({0.05f, 0, 0});
+         },
+         0},
+        {"all stands again", [] {}, 2},
+        {"the sky is tinted",
+         [&] {
+             sky.setColor({0, 1, 0, 1});
+         },
+         0},
+        {"the ship goes", [&] { ship.setEnabled(false); }, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const auto image = drawn();
+        EXPECT_EQ(mDrawer.lastStillBatches(), step.still);
+        EXPECT_TRUE(sameAsFresh(image));
+    }
+    const auto last = drawn();
+    EXPECT_EQ(last.pixel(40, 40), GREEN) << "the tinted sky";
+    EXPECT_EQ(last.pixel(50, 70), GREEN) << "where the ship was";
 }
 
 TEST_F(SdlFrameDrawerTest, GoesOnWithoutCameraOrArt)

@@ -47,6 +47,36 @@ TEST_F(SdlWindowTest, AResizedFixedFrameIsDrawnAndCapturedAtItsNewSize)
     EXPECT_EQ(frame.height(), 720);
 }
 
+TEST_F(SdlWindowTest, FixedFrameGoesStraightIntoAWindowOfItsSizeAndIntoItsOwnTargetOtherwise)
+{
+    engine::SdlWindow window;
+    ASSERT_TRUE(window.open({.width = 36, .height = 64, .fixedTarget = true}));
+    EXPECT_FALSE(window.drawsIntoTarget());
+
+    // The window grows: the frame keeps its size inside bars, and is drawn the same.
+    SDL_SetWindowSize(window.window(), 72, 128);
+    SDL_PumpEvents();
+    window.beginFrame();
+    EXPECT_TRUE(window.drawsIntoTarget());
+    EXPECT_EQ(window.drawWidth(), 36);
+    EXPECT_EQ(window.drawHeight(), 64);
+    EXPECT_EQ(window.frameFromWindow({36, 64}), (engine::Vec2{18, 32}));
+    drawHalves(window.renderer(), 36, 64);
+    ASSERT_TRUE(window.capture());
+    window.present();
+    const auto image = sdltest::readCapture(window, mFolder / "bars.png");
+    EXPECT_EQ(image.width(), 36);
+    EXPECT_EQ(image.pixel(5, 5), 0xC81E28FFu);
+    EXPECT_EQ(image.pixel(5, 60), 0x0ADC5AFFu);
+
+    // Back at the frame's size it is drawn straight again.
+    SDL_SetWindowSize(window.window(), 36, 64);
+    SDL_PumpEvents();
+    window.beginFrame();
+    EXPECT_FALSE(window.drawsIntoTarget());
+    EXPECT_EQ(window.frameFromWindow({36, 64}), (engine::Vec2{36, 64}));
+}
+
 TEST_F(SdlWindowTest, WritesTheCapturedFrameAsPng)
 {
     engine::SdlWindow window;

@@ -156,6 +156,37 @@ TEST_F(SvgTextureCacheTest, FlashShapesAreTheirOwnTextures)
     EXPECT_EQ(mCache.pictureSize("sprites/box.svg"), (engine::Vec2{40, 20}));
 }
 
+TEST_F(SvgTextureCacheTest, SizesAPictureWithoutRasterisingIt)
+{
+    EXPECT_EQ(mCache.pictureSize("sprites/box.svg"), (engine::Vec2{40, 20}));
+    EXPECT_EQ(mCache.rasterisedCount(), 0u);
+    // Drawn only larger, the picture is never rasterised at its own size.
+    EXPECT_EQ(mCache.texture("sprites/box.svg", 2.0f).step, 1);
+    EXPECT_EQ(mCache.rasterisedCount(), 1u);
+}
+
+TEST_F(SvgTextureCacheTest, EveryShippedPictureDeclaresTheSizeTheRasteriserGives)
+{
+    engine::Assets::setRoot(engine::Assets::sourceTreeAssets());
+    std::size_t pictures = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(engine::Assets::root() / "sprites")) {
+        if (file.path().extension() != ".svg") {
+            continue;
+        }
+        const std::string asset = std::filesystem::relative(file.path(), engine::Assets::root()).generic_string();
+        SCOPED_TRACE(asset);
+        ++pictures;
+        // The rasteriser's own reading of the file as it stands, at the size it finds in it.
+        SDL_Surface* raster = IMG_Load(file.path().string().c_str());
+        ASSERT_NE(raster, nullptr) << IMG_GetError();
+        EXPECT_EQ(mCache.pictureSize(asset),
+                  (engine::Vec2{static_cast<float>(raster->w), static_cast<float>(raster->h)}));
+        SDL_FreeSurface(raster);
+    }
+    EXPECT_GT(pictures, 0u) << "no shipped pictures found";
+    EXPECT_EQ(mCache.rasterisedCount(), 0u);
+}
+
 namespace {
 
 // A picture of that size in one colour, as PNG bytes.
