@@ -187,11 +187,13 @@ void WeaponInfoUI::AttackTotal()
     if (!game || !map || !game->allResources.HaveEnoughResourcesFor(attackPrice)) {
         return;
     }
+    // A copy: each payment raises the resource event, which recomputes attackPrice under the loop.
+    const std::vector<Resource> price = attackPrice;
     // Paid only for what leaves: without a live target nothing is fired and nothing is taken.
     const std::size_t before = map->shotsInFlight();
-    map->AttackTotal(attackPrice);
+    map->AttackTotal(price);
     if (map->shotsInFlight() > before) {
-        game->allResources.buyWithPrimaryResources(attackPrice);
+        game->allResources.buyWithPrimaryResources(price);
     }
     attackPrice = getAttackTotalCost();
 }
