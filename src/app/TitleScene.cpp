@@ -31,6 +31,7 @@
 #include "platform/io/AppInfo.h"
 #include "platform/io/SaveFile.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/GameServices.h"
 #include "platform/ui/Button.h"
@@ -152,6 +153,8 @@ void TitleScene::start()
         displayTitleGroup();
     }
     canLoadAGame = engine::SaveFile(Constants::SAVE_FILENAME).exists() && loadSave();
+    // The window as the profile keeps it: turned when the player applied landscape, on this start or a later one.
+    engine::Screen::setLandscape(PlayerInfo::Instance().isLandscapeMode);
     // Signed in once the profile is read, so that every achievement it holds is reported again.
     if (engine::GameServices* services = engine::GameServices::current()) {
         AchievementManager::signIn(*services);

@@ -65,6 +65,11 @@ std::string LocalisationKeys::tutoText(Constants::TUTO_TYPES pType)
     return "TUTO_" + std::string(Constants::toName(pType));
 }
 
+std::string LocalisationKeys::gameOverReason(Constants::GAMEOVER_STATE pState)
+{
+    return prefixed("GAME_OVER_", pState);
+}
+
 std::string LocalisationKeys::tutoWelcome(Constants::CIV_TYPES pSpecies)
 {
     return "TUTO_WELCOME_FACTION_" + std::to_string(static_cast<int>(pSpecies));
@@ -138,6 +143,9 @@ std::vector<LocalisationKeys::Use> LocalisationKeys::inUse(const GameDataAssets&
     for (const char* key : {"choose_destination", "astronomical_unit", "distance", "cost_per_civ", "ASTEROID",
                             "VISIT_PLANET", "SEND_SHIP", "ATTACK_PLANET", "TRADE_FACTION", "GIFT_FACTION"}) {
         uses.push_back({key, "the map's panel"});
+    }
+    for (const auto& state : Constants::members<Constants::GAMEOVER_STATE>()) {
+        uses.push_back({gameOverReason(state.value), "the game-over panel"});
     }
     for (const auto& tuto : Constants::members<Constants::TUTO_TYPES>()) {
         if (tuto.value != Constants::TUTO_TYPES::NONE && tuto.value != Constants::TUTO_TYPES::START) {

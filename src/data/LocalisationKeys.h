@@ -42,6 +42,8 @@ public:
     // "TUTO_WELCOME_FACTION_" and its number.
     static std::string tutoText(Constants::TUTO_TYPES pType);
     static std::string tutoWelcome(Constants::CIV_TYPES pSpecies);
+    // Why a game was lost: "GAME_OVER_" and the state's member name.
+    static std::string gameOverReason(Constants::GAMEOVER_STATE pState);
 
     // The map's speech and banner: the chief of the player's species ("FACTION_CHIEF_" and its number), a
     // faction's cry under fire ("faction_under_attack_" and 0 .. UNDER_ATTACK_CRIES - 1), a faction's greeting and

@@ -253,6 +253,20 @@ const Picture HUD_PICTURES[] = {
     {.key = "trendDown", .one = &PrefabSO::trendDown},
 };
 
+const Picture END_AND_BAR_PICTURES[] = {
+    {.key = "victoryBackground", .one = &PrefabSO::victoryBackground},
+    {.key = "gameOverBackground", .one = &PrefabSO::gameOverBackground},
+    {.key = "rankBadge", .one = &PrefabSO::rankBadge},
+    {.key = "bottomBar", .one = &PrefabSO::bottomBar},
+    {.key = "bottomBarMap", .one = &PrefabSO::bottomBarMap},
+    {.key = "researchButton", .one = &PrefabSO::researchButton},
+    {.key = "ascensionButton", .one = &PrefabSO::ascensionButton},
+    {.key = "backToMap", .one = &PrefabSO::backToMap},
+    {.key = "backToPlanet", .one = &PrefabSO::backToPlanet},
+    {.key = "backClose", .one = &PrefabSO::backClose},
+    {.key = "planetArrow", .one = &PrefabSO::planetArrow},
+};
+
 const Picture STRUCTURE_PANEL_PICTURES[] = {
     {.key = "infoPanel", .one = &PrefabSO::infoPanel},
     {.key = "infoTabs", .list = &PrefabSO::infoTabs, .count = PrefabSO::INFO_TAB_LOOKS},
@@ -348,6 +362,7 @@ std::span<const PrefabSO::Block> PrefabSO::blocks()
         {"ring menus", RING_MENU_PICTURES},
         {"species pages", SPECIES_PAGE_PICTURES},
         {"hud", HUD_PICTURES},
+        {"end screens and bottom bar", END_AND_BAR_PICTURES},
         {"structure panel", STRUCTURE_PANEL_PICTURES},
         {"map", MAP_PICTURES, &readMap, &checkMap},
         {"resource blocks and crates", BLOC_AND_CRATE_PICTURES, &readBlocsAndCrates, &checkBlocsAndCrates},

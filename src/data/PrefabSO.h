@@ -264,6 +264,22 @@ public:
     std::string trendUp;
     std::string trendDown;
 
+    // ---- end screens and bottom bar ----
+    // The end screen's backgrounds, won and lost, and the rank's badge under its letter.
+    std::string victoryBackground;
+    std::string gameOverBackground;
+    std::string rankBadge;
+    // The bottom bar's back on the planet and on the map; its research, ascension and back buttons, the back
+    // icon by where it leads (the map, a planet, a close); the info bar's arrow to the next planet (the previous
+    // one turns it round).
+    std::string bottomBar;
+    std::string bottomBarMap;
+    std::string researchButton;
+    std::string ascensionButton;
+    std::string backToMap;
+    std::string backToPlanet;
+    std::string backClose;
+    std::string planetArrow;
     // ---- structure panel ----
     // Its sliced face; its tab by ButtonInfoUI::LOOK (normal, selected, inactive); the band behind a worker row,
     // the row's release button and the close button.

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -295,6 +297,56 @@ std::string TextUtilsPG::formatChar(std::string_view pChars, int pWidth, int pCh
         at += length;
     }
     return result;
+}
+
+std::string TextUtilsPG::roundedDecimal(float pValue, int pDecimals)
+{
+    if (!std::isfinite(pValue)) {
+        return "0";
+    }
+    // The 7 significant digits as a whole number and a power of ten: the value is digits * 10^exponent.
+    char written[32];
+    std::snprintf(written, sizeof written, "%.6e", static_cast<double>(std::fabs(pValue)));
+    const std::string_view text(written);
+    const auto mark = text.find('e');
+    std::int64_t digits = 0;
+    for (const char c : text.substr(0, mark)) {
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + (c - '0');
+        }
+    }
+    int exponent = std::atoi(written + mark + 1) - 6 + pDecimals;
+    // Now the value in units of the last decimal kept is digits * 10^exponent.
+    std::int64_t kept = digits;
+    if (exponent < 0) {
+        if (exponent < -18) {
+            kept = 0;
+        } else {
+            std::int64_t unit = 1;
+            for (int i = 0; i < -exponent; ++i) {
+                unit *= 10;
+            }
+            kept = digits / unit;
+            const std::int64_t rest = digits % unit;
+            if (rest * 2 > unit || (rest * 2 == unit && kept % 2 == 1)) {
+                ++kept;
+            }
+        }
+        exponent = 0;
+    }
+    std::string whole = std::to_string(kept) + std::string(static_cast<std::size_t>(exponent), '0');
+    if (whole.size() <= static_cast<std::size_t>(pDecimals)) {
+        whole.insert(0, static_cast<std::size_t>(pDecimals) + 1 - whole.size(), '0');
+    }
+    std::string result = whole.substr(0, whole.size() - static_cast<std::size_t>(pDecimals));
+    std::string fraction = whole.substr(whole.size() - static_cast<std::size_t>(pDecimals));
+    while (!fraction.empty() && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+    if (!fraction.empty()) {
+        result += "." + fraction;
+    }
+    return (pValue < 0 && (kept != 0)) ? "-" + result : result;
 }
 
 std::string TextUtilsPG::plainName(std::string_view pTyped, const std::string& pOld)

@@ -29,6 +29,10 @@ public:
     static constexpr std::size_t PLAIN_NAME_LENGTH = 24;
     static std::string plainName(std::string_view pTyped, const std::string& pOld);
 
+    // A float as the decimal its 7 significant digits write, rounded to pDecimals places with ties to even and
+    // without trailing zeros: 0.125 reads 0.12, 3.14159 reads 3.14 and 2 reads 2 at two places.
+    static std::string roundedDecimal(float pValue, int pDecimals);
+
     // Quantities in short: 999, 1.2k, 12k, 1000k, 3M, 123.5M. The shown digit is rounded with halves away from
     // zero, and a decimal of 0 is not shown. Below 1000 (negatives included) the plain number.
     static std::string FormatNumber(std::int64_t pNumber);

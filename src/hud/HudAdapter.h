@@ -1,7 +1,7 @@
 #pragma once
 // The game scene's side of HudPort while the scene lives: the screen manager, the overlay and the HUD switches;
-// the slot menu, its home ring and the centred message through RingMenuHud. The bottom bar, the day clock and the
-// event log answer that they are absent until they exist.
+// the slot menu, its home ring and the centred message through RingMenuHud. The day clock and the event log answer
+// that they are absent until they exist.
 
 #include "hud/RingMenuHud.h"
 #include "platform/core/Component.h"

@@ -5,6 +5,7 @@
 #include "game/GameManager.h"
 #include "hud/BottomPlanetUI.h"
 #include "hud/CommonBottomUI.h"
+#include "hud/DecalUI.h"
 #include "hud/HudAdapter.h"
 #include "hud/ListOfTasksUI.h"
 #include "hud/LogUI.h"
@@ -43,7 +44,7 @@ namespace {
 
 using engine::UiFactory;
 
-constexpr engine::Vec2 PAUSE_SIZE{560, 560};
+constexpr engine::Vec2 PAUSE_SIZE{600, 820};
 constexpr engine::Vec2 PAUSE_BUTTON{400, 84};
 constexpr engine::Vec2 SERVICE_BUTTON{164, 60};
 constexpr engine::Vec2 TUTO_SIZE{640, 320};
@@ -113,12 +114,12 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     // empty objects the HUD switches show and hide.
     engine::GameObject& topUI = stretched("TopUI", gameScreen.transform()).gameObject();
     engine::GameObject& communUI = stretched("CommunUI", gameScreen.transform()).gameObject();
-    CommonBottomUI& commonBottom =
-        stretched("CommonBottomUI", communUI.transform()).gameObject().addComponent<CommonBottomUI>();
+    CommonBottomUI& commonBottom = CommonBottomUI::build(stretched("CommonBottomUI", communUI.transform()).transform());
     BottomPlanetUI& bottomPlanet =
-        stretched("BottomPlanetUI", gameScreen.transform()).gameObject().addComponent<BottomPlanetUI>();
+        BottomPlanetUI::build(stretched("BottomPlanetUI", gameScreen.transform()).transform());
     engine::GameObject& simulationTimer = stretched("SimulationTimer", gameScreen.transform()).gameObject();
     ResourceView& resourceBar = ResourceView::build(gameScreen.transform());
+    resourceBar.gameObject().addComponent<DecalUI>();
     pSlotMenu.displayHomeMenuButton(false);
     ListOfTasksUI& tasks = hiddenPanel<ListOfTasksUI>("ListOfTasksUI", gameScreen.transform());
     ResearchUI& research = hiddenPanel<ResearchUI>("ResearchUI", overlay);
@@ -131,8 +132,8 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     if (pSlotMenu.descriptionInfo) {
         pSlotMenu.descriptionInfo->infoUI = &info;
     }
-    VictoryUI& victory = hiddenPanel<VictoryUI>("VictoryUI", overlay);
-    GameOverUI& gameOver = hiddenPanel<GameOverUI>("GameOverUI", overlay);
+    VictoryUI& victory = VictoryUI::build(overlay);
+    GameOverUI& gameOver = GameOverUI::build(overlay);
     stretched("LogUI", overlay).gameObject().addComponent<LogUI>();
 
     // The backdrop lies under the popups and over everything else.
@@ -147,21 +148,33 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     engine::Image& pauseImage = panel("PopupPause", overlay, PAUSE_SIZE);
     Popup& pause = pauseImage.gameObject().addComponent<Popup>();
     MissionUI& mission = stretched("MissionUI", pauseImage.transform()).gameObject().addComponent<MissionUI>();
-    mission.title =
-        &UiFactory::label("Title", mission.transform(), {PAUSE_SIZE.x - 2 * CLOSE_SIZE.x, 80}, "", TITLE_SIZE);
-    mission.title->setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::MIDDLE);
-    mission.title->rectTransform().setAnchors({0.5f, 1}, {0.5f, 1});
-    mission.title->rectTransform().setAnchoredPosition({0, -70});
+    const auto cardLine = [&mission](const char* pName, float pY, float pHeight, float pSize) {
+        engine::Label& line =
+            UiFactory::label(pName, mission.transform(), {PAUSE_SIZE.x - 2 * CLOSE_SIZE.x, pHeight}, "", pSize);
+        line.setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::MIDDLE);
+        line.setWrap(true);
+        line.rectTransform().setAnchors({0.5f, 1}, {0.5f, 1});
+        line.rectTransform().setAnchoredPosition({0, pY});
+        return &line;
+    };
+    mission.nameText = cardLine("Title", -64, 80, TITLE_SIZE);
+    mission.descriptionText = cardLine("Description", -165, 120, TEXT_SIZE * 0.9f);
+    mission.scoreText = cardLine("BestScore", -248, 44, TEXT_SIZE);
     closeButton(pauseImage.transform()).onClick.add([&pause] { pause.hide(); });
     const auto pauseButton = [&mission](const char* pName, std::string_view pKey, int pRow) {
         engine::Button& button = UiFactory::button(pName, mission.transform(), PAUSE_BUTTON,
                                                    LocalisationDatabase::Instance().getString(pKey), TITLE_SIZE * 0.8f);
-        rectOf(button).setAnchoredPosition({0, 90 - static_cast<float>(pRow) * (PAUSE_BUTTON.y + 24)});
+        rectOf(button).setAnchoredPosition({0, 80 - static_cast<float>(pRow) * (PAUSE_BUTTON.y + 24)});
         return &button;
     };
     mission.resumeButton = pauseButton("Resume", "PAUSE_RESUME", 0);
-    mission.optionsButton = pauseButton("Options", "TITLE_OPTIONS", 1);
-    mission.titleButton = pauseButton("BackToTitle", "PAUSE_BACK_TO_TITLE", 2);
+    // One of the two stands in the row: giving up before the victory, the result once it is reached.
+    mission.buttonGiveUp = pauseButton("GiveUp", "PAUSE_GIVE_UP", 1);
+    mission.buttonDisplayVictory = pauseButton("DisplayVictory", "PAUSE_SHOW_END", 1);
+    mission.buttonGiveUp->onClick.add([&mission] { mission.GiveUp(); });
+    mission.buttonDisplayVictory->onClick.add([&mission] { mission.GiveUp(); });
+    mission.optionsButton = pauseButton("Options", "TITLE_OPTIONS", 2);
+    mission.titleButton = pauseButton("BackToTitle", "PAUSE_BACK_TO_TITLE", 3);
     // Over the popup's own buttons, closed by its ×; the pause's closing takes it too.
     Options& options = Options::build(pauseImage.transform());
     closeButton(options.transform()).onClick.add([&options] { options.gameObject().setActive(false); });
@@ -177,7 +190,7 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     for (int i = 0; i < 3; ++i) {
         engine::Button& button = UiFactory::button(serviceKeys[i], mission.transform(), SERVICE_BUTTON,
                                                    LocalisationDatabase::Instance().getString(serviceKeys[i]), 20);
-        rectOf(button).setAnchoredPosition({static_cast<float>(i - 1) * (SERVICE_BUTTON.x + 12), -222});
+        rectOf(button).setAnchoredPosition({static_cast<float>(i - 1) * (SERVICE_BUTTON.x + 12), -336});
         *serviceButtons[i] = &button;
     }
     mission.achievementsButton->onClick.add([] { GameManager::DisplayAchievements(); });

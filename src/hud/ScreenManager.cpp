@@ -226,7 +226,7 @@ void ScreenManager::displaySolarystemUI(Planet*, bool pValue)
     setScreen(SCREEN::SOLAR_SYSTEM_SCREEN);
     if (commonBottomUI) {
         if (GameManager::Instance && GameManager::Instance->starshipStructure) {
-            commonBottomUI->DisplayStarship();
+            commonBottomUI->DisplayStarshipSolarSystem();
         } else {
             commonBottomUI->DisplaySolarSystem();
         }

@@ -137,13 +137,19 @@ void ScreenUI::displayGameOver(Constants::GAMEOVER_STATE pGameOverState)
     invoke("DisplayGameOverAnimation", GAME_OVER_DELAY, [this] { DisplayGameOverAnimation(); });
 }
 
+bool ScreenUI::isDisplayingEndScreen() const
+{
+    return (victoryUI && victoryUI->gameObject().activeSelf()) || (gameOverUI && gameOverUI->gameObject().activeSelf());
+}
+
 void ScreenUI::DisplayGameOverAnimation()
 {
     if (gameOverUI) {
         engine::GameObject& panel = gameOverUI->gameObject();
         panel.setActive(true);
         panel.transform().setLocalScale({GAME_OVER_FROM_SCALE, GAME_OVER_FROM_SCALE, 1});
-        engine::Tweens::scaleTo(panel, {1, 1, 1}, GAME_OVER_SCALE_SECONDS, engine::Axes::XY);
+        // Real time: the game is stopped under it.
+        engine::Tweens::scaleTo(panel, {1, 1, 1}, GAME_OVER_SCALE_SECONDS, engine::Axes::XY).setUnscaled();
     }
     if (GameManager::Instance) {
         GameManager::Instance->ZoomOnGalaxy();

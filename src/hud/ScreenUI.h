@@ -52,6 +52,8 @@ public:
                         bool pAllCivAreDead);
     void displayGameOver(Constants::GAMEOVER_STATE pGameOverState);
     void DisplayGameOverAnimation();
+    // The end screen or the game-over panel is up.
+    bool isDisplayingEndScreen() const;
     void DisplayTuto(Constants::TUTO_TYPES pTutoType);
     // A pooled flying icon of the resource placed at pPosition: it heads just above pPosition in the planet,
     // else it rises where it is.

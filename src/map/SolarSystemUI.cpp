@@ -24,7 +24,6 @@
 #include "planet/MainCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
@@ -289,14 +288,6 @@ void SolarSystemUI::onEnable()
 void SolarSystemUI::update()
 {
     placePanel();
-    // Until the bottom bar has its back button, the back key leaves the war and the planet placing.
-    const SolarSystemView* map = SolarSystemView::Instance;
-    const ControleManager* control = ControleManager::Instance;
-    const bool popup = control && control->ControlState() == ControleManager::CONTROL_STATE::DURING_POPUP;
-    if (map && !popup && engine::Input::backPressed() &&
-        (map->State() == SolarSystemView::STATE::ATTACK || map->State() == SolarSystemView::STATE::CREATE_PLANET)) {
-        displayNormalMode();
-    }
 }
 
 void SolarSystemUI::placePanel()

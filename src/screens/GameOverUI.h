@@ -1,18 +1,21 @@
 #pragma once
-// The game-over panel, at its least: it writes neither the score nor the reason of the defeat yet. It keeps the
-// score and reason it was filled with, and the screen overlay shows it.
+// The game-over panel: the score and why the game was lost. The screen overlay fills it and brings it in.
 
 #include "data/Constants.h"
 #include "platform/core/Component.h"
 
+namespace engine {
+class Label;
+class Transform;
+}  // namespace engine
+
 class GameOverUI : public engine::Component {
 public:
-    void Init(int pScore, Constants::GAMEOVER_STATE pState)
-    {
-        score = pScore;
-        state = pState;
-    }
+    // The panel under pParent, hidden.
+    static GameOverUI& build(engine::Transform& pParent);
 
-    int score = 0;
-    Constants::GAMEOVER_STATE state{};
+    void Init(int pScore, Constants::GAMEOVER_STATE pGameOverState);
+
+    engine::Label* scoreTxt = nullptr;
+    engine::Label* whyGameOverTxt = nullptr;
 };

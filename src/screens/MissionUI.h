@@ -1,7 +1,7 @@
 #pragma once
-// The scenario card of the pause popup, at its least: it shows neither the scenario's description nor the
-// player's best score in it, and has neither the give-up control nor the one that shows the end screen again.
-// It writes the scenario's name over its header picture, above the resume, options and title buttons.
+// The scenario card of the pause popup: the scenario's name and description and the player's best score in it,
+// above the resume, options and title buttons and either the give-up control or, once the game is won, the one
+// that shows the end screen again. Both end the game the same way: the end screen shows the victory once reached.
 
 #include "platform/core/Component.h"
 #include "platform/render/Sprite.h"
@@ -10,14 +10,29 @@ class Scenario;
 
 namespace engine {
 class Button;
+class Image;
 class Label;
 }  // namespace engine
 
 class MissionUI : public engine::Component {
 public:
-    void init(const Scenario* pScenario, engine::Sprite pHeader);
+    void init(const Scenario* pScenario, engine::Sprite pHeaderSprite);
+    // The description, the starting number of planets and the starting species' picture.
+    void displayScenario();
+    // The give-up and show-the-end controls.
+    void GiveUp();
 
-    engine::Label* title = nullptr;
+    // The scenario shown.
+    const Scenario* shownScenario() const { return scenario; }
+
+    engine::Image* headerImage = nullptr;
+    engine::Label* nameText = nullptr;
+    engine::Label* scoreText = nullptr;
+    engine::Label* descriptionText = nullptr;
+    engine::Image* factionImage = nullptr;
+    engine::Label* planetNumberText = nullptr;
+    engine::Button* buttonGiveUp = nullptr;
+    engine::Button* buttonDisplayVictory = nullptr;
     // The pause popup's controls: back to the game, the options, back to the title.
     engine::Button* resumeButton = nullptr;
     engine::Button* optionsButton = nullptr;
@@ -26,6 +41,7 @@ public:
     engine::Button* achievementsButton = nullptr;
     engine::Button* leaderboardsButton = nullptr;
     engine::Button* moreGamesButton = nullptr;
+
+private:
     const Scenario* scenario = nullptr;
-    engine::Sprite header;
 };

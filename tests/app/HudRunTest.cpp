@@ -97,12 +97,12 @@ TEST_F(HudRunTest, ThePausePopupStandsFullSizeOverTheDimmedGame)
     ASSERT_TRUE(plain.valid());
     EXPECT_LT(shot.at(CORNER_X, CORNER_Y).brightness(), plain.at(CORNER_X, CORNER_Y).brightness())
         << "the backdrop dims the game";
-    // The panel's inner fill (#243760) in the middle of the screen, where the planet would be.
-    const Rgb middle = shot.at(360, 700);
+    // The panel's inner fill (#243760) beside its buttons, where the planet would be.
+    const Rgb middle = shot.at(150, 700);
     EXPECT_NEAR(middle.r, 0x24, 12);
     EXPECT_NEAR(middle.g, 0x37, 12);
     EXPECT_NEAR(middle.b, 0x60, 12);
-    EXPECT_NE(plain.at(360, 700).brightness(), middle.brightness());
+    EXPECT_NE(plain.at(150, 700).brightness(), middle.brightness());
     EXPECT_TRUE(pausedBytes == scenerun::readAll(session("pause_popup_again", 50, pause)))
         << "the same pause twice draws the same frame";
 }

@@ -14,6 +14,7 @@
 #include "platform/io/SaveFile.h"
 #include "platform/io/TempFolder.h"
 #include "platform/io/UserDir.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EndlessList.h"
 #include "platform/ui/Toggle.h"
@@ -29,6 +30,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -188,6 +190,35 @@ TEST_F(TitleByTouchTest, AnOptionChangedOnTheTitleIsInTheSaveOnceThePanelIsLeft)
     EXPECT_FALSE(stored->MusicOn());
     EXPECT_EQ(stored->TemperatureMode(), Constants::TEMPERATURE_MODE::KELVIN);
     EXPECT_EQ(stored->getScenarioScore(SCENARIO::TUTORIAL), 100) << "the rest of the profile kept";
+}
+
+TEST_F(TitleByTouchTest, ApplyingLandscapeStoresItSavesAndReopensTheTitleTurned)
+{
+    tutorialPlayed();
+    run.emplace(8);
+    std::vector<bool> turns;
+    engine::Screen::setOrientationHandler([&turns](bool pLandscape) { turns.push_back(pLandscape); });
+    SceneDriver::frame();
+    SceneDriver::tap(*views().firstTouchButton);
+    SceneDriver::tap(*views().optionsButton);
+    Options& options = *views().options;
+    ASSERT_FALSE(options.applyChangeLandscapeModeButton->interactable()) << "nothing to apply yet";
+    SceneDriver::tap(*options.isOnLandscapeScreenModeToggle);
+    EXPECT_FALSE(PlayerInfo::Instance().isLandscapeMode) << "the toggle alone changes nothing";
+    EXPECT_TRUE(turns.empty());
+    ASSERT_TRUE(options.applyChangeLandscapeModeButton->interactable());
+    SceneDriver::tap(*options.applyChangeLandscapeModeButton);
+    SceneDriver::frames(3);
+
+    EXPECT_TRUE(PlayerInfo::Instance().isLandscapeMode);
+    const auto stored = engine::SaveFile(Constants::SAVE_FILENAME).load<PlayerInfo>("PlayerInfo");
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->IsLandscapeMode());
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), app::TitleScene::NAME);
+    EXPECT_TRUE(shown(*views().firstTouchButton)) << "a title built again";
+    EXPECT_EQ(turns, std::vector<bool>{true}) << "the window turned once";
+    engine::Screen::setLandscape(false);
+    engine::Screen::setOrientationHandler({});
 }
 
 }  // namespace

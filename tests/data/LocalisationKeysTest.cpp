@@ -19,6 +19,9 @@ namespace {
 // Texts that read the same in English and in that language: a native player would write them so.
 const std::set<std::pair<std::string, std::string>> SAME_AS_ENGLISH{
     {"es", "Tutorial"},
+    {"fr", " km/h"},
+    {"es", " km/h"},
+    {"fr", "Ascension"},
     {"fr", "Uranium"},
     {"fr", "Missiles"},
     {"fr", "Crocodiles"},

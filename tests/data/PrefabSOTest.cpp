@@ -297,6 +297,7 @@ TEST_F(PrefabSOTest, EveryBlockIsRefusedWhenItNamesAPictureNotShipped)
         {"species pages", "bigSlotSprite"},
         {"hud", "popupPanel"},
         {"hud", "trendDown"},
+        {"end screens and bottom bar", "rankBadge"},
         {"structure panel", "infoPanel"},
         {"structure panel", "infoTabs"},
         {"map", "miniPlanet"},

@@ -57,6 +57,24 @@ TEST(TextUtilsPGTest, ShortNumbersRoundTheShownDigitWithHalvesAwayFromZero)
     });
 }
 
+TEST(TextUtilsPGTest, DecimalsAreRoundedFromTheFloatsSevenDigitsWithTiesToEven)
+{
+    const struct {
+        float value;
+        int decimals;
+        const char* shown;
+    } cases[] = {
+        {0.125f, 2, "0.12"}, {3.14159f, 2, "3.14"}, {2.f, 2, "2"},     {1.456f, 2, "1.46"},        {1.125f, 2, "1.12"},
+        {2.5f, 2, "2.5"},    {0.135f, 2, "0.14"},   {0.75f, 1, "0.8"}, {1.25f, 1, "1.2"},          {0.f, 2, "0"},
+        {0.004f, 2, "0"},    {-1.455f, 2, "-1.46"}, {-0.001f, 2, "0"}, {123456.7f, 2, "123456.7"}, {3.5f, 0, "4"},
+        {2.5f, 0, "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(TextUtilsPG::roundedDecimal(c.value, c.decimals), c.shown);
+    }
+}
+
 TEST(TextUtilsPGTest, TimersPadTheirFields)
 {
     using T = TextUtilsPG;

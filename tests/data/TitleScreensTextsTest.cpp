@@ -51,6 +51,14 @@ std::vector<LocalisationKeys::Use> screenKeys(const GameDataAssets& pAssets)
     add({"PAUSE_RESUME", "PAUSE_BACK_TO_TITLE", "OPTIONS_SOUND", "OPTIONS_MUSIC", "OPTIONS_TEMPERATURE",
          "OPTIONS_LANDSCAPE", "OPTIONS_APPLY", "OPTIONS_DECAL_TOP_UI"},
         "the pause popup and the options");
+    add({"PAUSE_GIVE_UP", "PAUSE_SHOW_END", "PAUSE_BEST_SCORE"}, "the pause popup's scenario card");
+    add({"game_over", "GAME_FINISH", "CHALLENGE_LOST", "CHALLENGE_COMPLETED", "VICTORY_FAILED", "VICTORY_TEXT_TUTO",
+         "score", "END_DAYS", "END_ASCENSION", "END_POPULATION", "END_PLANETS", "END_RESEARCH"},
+        "the end screens");
+    for (const auto& state : Constants::members<Constants::GAMEOVER_STATE>()) {
+        uses.push_back({LocalisationKeys::gameOverReason(state.value), "the game-over panel"});
+    }
+    add({"wind_unit", "astronomical_unit"}, "the planet info bar");
     add({"SERVICES_ACHIEVEMENTS", "SERVICES_LEADERBOARDS", "SERVICES_MORE_GAMES", "SERVICES_NO_GAMES"},
         "the services' panels");
     for (const auto& achievement : Constants::members<Constants::ACHIEVEMENTS>()) {
@@ -62,21 +70,6 @@ std::vector<LocalisationKeys::Use> screenKeys(const GameDataAssets& pAssets)
         uses.push_back({std::string(sun.name), "the custom game's sun"});
     }
     add({"astronomical_unit"}, "the custom game's distance");
-    return uses;
-}
-
-// Keys of the same screens whose texts come with the end screens and the custom game: checked where the table has
-// them, until those screens have landed; then they move up into screenKeys.
-std::vector<LocalisationKeys::Use> keysToCome()
-{
-    std::vector<LocalisationKeys::Use> uses;
-    for (const char* key :
-         {"game_over", "GAME_FINISH", "CHALLENGE_LOST", "VICTORY_FAILED", "VICTORY_TEXT_TUTO", "wind_unit"}) {
-        uses.push_back({key, "the end screens and the custom game"});
-    }
-    for (const auto& state : Constants::members<Constants::GAMEOVER_STATE>()) {
-        uses.push_back({"GAME_OVER_" + std::string(state.name), "the game-over screen"});
-    }
     return uses;
 }
 
@@ -113,12 +106,6 @@ TEST_F(TitleScreensTextsTest, EveryKeyTheScreensReadHasItsFourTexts)
             continue;
         }
         expectFourTexts(*row);
-    }
-    for (const auto& use : keysToCome()) {
-        SCOPED_TRACE(use.key + " of " + use.user);
-        if (const auto* row = mAssets.textDataSo->find(use.key)) {
-            expectFourTexts(*row);
-        }
     }
 }
 

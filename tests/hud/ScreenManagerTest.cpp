@@ -10,6 +10,7 @@
 #include "hud/LogUI.h"
 #include "hud/ResourceView.h"
 #include "hud/SlotMenu.h"
+#include "hud/TagsUI.h"
 #include "hud/UIManager.h"
 #include "model/AllResources.h"
 #include "model/DelegatesAndEvents.h"
@@ -20,10 +21,13 @@
 #include "model/Structure.h"
 #include "planet/FeedbackResource.h"
 #include "planet/MainCamera.h"
+#include "planet/PlanetView.h"
 #include "platform/core/SceneManager.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
 #include "ports/HudPort.h"
 #include "screens/InfoUI.h"
 #include "screens/PopupTuto.h"
@@ -172,14 +176,18 @@ TEST_F(ScreenManagerTest, ThePlanetHudRefreshesOnceWhenShownAgainAndOnlyInFreePl
         EXPECT_FALSE(SlotMenu::Instance->homeButtonShown);
         EXPECT_FALSE(hud().bottomPlanetUI->gameObject().activeSelf());
         const int before = hud().getNbPlanetUIRefreshes();
-        const int tags = hud().bottomPlanetUI->tagUpdates;
+        // A tagged planet: a refresh of the tags shows their row.
+        Planet& shown = *PlanetView::Instance->planet();
+        shown.planetTag = Constants::PLANET_TAGS::MINING;
+        hud().bottomPlanetUI->tagsUI->gameObject().setActive(false);
         hud().setPlanetUIActive(true);
         hud().setPlanetUIActive(true);
         EXPECT_EQ(hud().getNbPlanetUIRefreshes() - before, c.refreshes);
         EXPECT_EQ(SlotMenu::Instance->homeButtonShown, c.refreshes > 0);
         EXPECT_EQ(SlotMenu::Instance->homeMenuButtons->gameObject().activeSelf(), c.refreshes > 0);
         EXPECT_EQ(hud().bottomPlanetUI->gameObject().activeSelf(), c.refreshes > 0);
-        EXPECT_EQ(hud().bottomPlanetUI->tagUpdates - tags, c.refreshes);
+        EXPECT_EQ(hud().bottomPlanetUI->tagsUI->gameObject().activeSelf(), c.refreshes > 0);
+        shown.planetTag = static_cast<Constants::PLANET_TAGS>(0);
     }
 }
 
@@ -217,9 +225,10 @@ TEST_F(ScreenManagerTest, TheMapHudOnlyChangesTheScreenWhenItIsShown)
 TEST_F(ScreenManagerTest, AColonisedPlanetRefreshesThePlanetInfoBar)
 {
     BottomPlanetUI& bar = *hud().bottomPlanetUI;
-    const int before = bar.displayUpdates;
+    Planet& shown = *PlanetView::Instance->planet();
+    shown.name = "Renamed while away";
     DelegatesAndEvents::PlanetColonized(*GameInfo::Instance()->colonizedPlanets.front());
-    EXPECT_EQ(bar.displayUpdates, before + 1);
+    EXPECT_EQ(bar.nameText->text(), "Renamed while away");
 }
 
 TEST_F(ScreenManagerTest, TheOverlayIsScaledFromTheScreensHeight)
@@ -322,8 +331,8 @@ TEST_F(ScreenManagerTest, TheCoreReachesTheOverlayThroughTheHudsPort)
     port->displayVictory(1234, 56, Constants::RANK::A, Constants::VICTORY_OPTION::SCORE, false);
     const VictoryUI& victory = *ScreenUI::Instance->victoryUI;
     EXPECT_TRUE(victory.gameObject().activeSelf());
-    EXPECT_EQ(victory.score, 1234);
-    EXPECT_EQ(victory.turn, 56);
+    EXPECT_EQ(victory.scoreTxt->text(), "1234");
+    EXPECT_EQ(victory.nbTurnTxt->text(), "56");
     EXPECT_FALSE(ScreenUI::Instance->infoUI->gameObject().activeSelf());
 }
 

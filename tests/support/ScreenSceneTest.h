@@ -3,9 +3,12 @@
 // helpers for the overlay's popups.
 
 #include "data/LocalisationDatabase.h"
+#include "data/ScenarioSO.h"
+#include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
 #include "hud/ScreenUI.h"
 #include "model/GameInfo.h"
+#include "model/Scenario.h"
 #include "planet/ControleManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -22,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -62,6 +66,14 @@ protected:
     static float scaleOf(const engine::Component& pPanel) { return pPanel.gameObject().transform().localScale().x; }
     static bool shown(const engine::Component& pPanel) { return pPanel.gameObject().activeSelf(); }
     static std::string text(std::string_view pKey) { return LocalisationDatabase::Instance().getString(pKey); }
+
+    // A copy of that scenario's row as the game's scenario, to change for the test.
+    static Scenario& useScenario(Constants::SCENARIO_NAME pName)
+    {
+        auto scenario = std::make_shared<Scenario>(*ScriptableObjectManager::Instance->scenarioSo->getScenario(pName));
+        GameInfo::Instance()->setCurrentVictoryScenario(scenario);
+        return *scenario;
+    }
 
     // An information popup on the overlay, hidden, with its text label.
     static PopupInfo& infoPopup()

@@ -1,5 +1,7 @@
 #include "platform/render/Screen.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -8,6 +10,17 @@ Vec2& screenSize()
 {
     static Vec2 size;
     return size;
+}
+
+struct Orientation {
+    bool landscape = false;
+    std::function<void(bool)> handler;
+};
+
+Orientation& orientation()
+{
+    static Orientation held;
+    return held;
 }
 
 }  // namespace
@@ -26,6 +39,28 @@ float Screen::aspect()
 void Screen::setSize(Vec2 pPixels)
 {
     screenSize() = pPixels;
+}
+
+void Screen::setLandscape(bool pLandscape)
+{
+    // Windows open upright.
+    if (orientation().landscape == pLandscape) {
+        return;
+    }
+    orientation().landscape = pLandscape;
+    if (orientation().handler) {
+        orientation().handler(pLandscape);
+    }
+}
+
+bool Screen::landscape()
+{
+    return orientation().landscape;
+}
+
+void Screen::setOrientationHandler(std::function<void(bool)> pHandler)
+{
+    orientation().handler = std::move(pHandler);
 }
 
 }  // namespace engine

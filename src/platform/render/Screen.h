@@ -3,6 +3,8 @@
 
 #include "platform/core/Math.h"
 
+#include <functional>
+
 namespace engine {
 
 class Screen {
@@ -15,6 +17,13 @@ public:
 
     // The backend's, whenever the window changes.
     static void setSize(Vec2 pPixels);
+
+    // The orientation the game asks for, upright at first; the desktop backend turns its window (1280 x 720 or
+    // 720 x 1280) when it changes, a phone or the headless backend keeps only the request.
+    static void setLandscape(bool pLandscape);
+    static bool landscape();
+    // The backend's; empty: none turns the window.
+    static void setOrientationHandler(std::function<void(bool)> pHandler);
 };
 
 }  // namespace engine

@@ -27,6 +27,9 @@ namespace {
 // The per-user folder is <data>/<ORGANISATION>/<APPLICATION>/ on desktops; Android gives the app's own.
 constexpr const char* ORGANISATION = "Orbolith";
 constexpr const char* APPLICATION = "Orbolith";
+// The desktop window's sides, in either orientation.
+constexpr int LONG_SIDE = 1280;
+constexpr int SHORT_SIDE = 720;
 
 struct Backend {
     SdlWindow window;
@@ -99,6 +102,14 @@ bool SdlBackend::start(const Settings& pSettings)
     Engine::setInputHook(&SdlInput::inputStep);
     Engine::setDrawHook([] { backend()->drawer.drawFrame(); });
     Browser::setOpener(&backend()->browser);
+    Screen::setOrientationHandler([](bool pLandscape) {
+        const bool turned = backend() && backend()->window.resize(pLandscape ? LONG_SIDE : SHORT_SIDE,
+                                                                  pLandscape ? SHORT_SIDE : LONG_SIDE);
+        if (turned) {
+            Screen::setSize({static_cast<float>(backend()->window.drawWidth()),
+                             static_cast<float>(backend()->window.drawHeight())});
+        }
+    });
     return true;
 }
 
@@ -109,6 +120,7 @@ void SdlBackend::stop()
     }
     Engine::setInputHook({});
     Engine::setDrawHook({});
+    Screen::setOrientationHandler({});
     Audio::setDevice(nullptr);
     Browser::setOpener(nullptr);
     SdlInput::setWindow(nullptr);

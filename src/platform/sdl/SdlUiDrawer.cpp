@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlUiDrawer.h"
 
 #include "platform/render/Sprite.h"
+#include "platform/sdl/SoftwareTriangles.h"
 #include "platform/sdl/SvgTextureCache.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiPainter.h"
@@ -108,7 +109,14 @@ void SdlUiDrawer::flush()
     if (mBatchTexture) {
         SDL_SetTextureBlendMode(mBatchTexture, SDL_BLENDMODE_BLEND);
     }
-    SDL_RenderGeometry(mRenderer, mBatchTexture, mBatch.data(), static_cast<int>(mBatch.size()), nullptr, 0);
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // A full-screen picture (an end screen's background) is one of those large triangles.
+    if (mBatchTexture && software && halveLarge(mBatch, mHalved)) {
+        SDL_RenderGeometry(mRenderer, mBatchTexture, mHalved.data(), static_cast<int>(mHalved.size()), nullptr, 0);
+    } else {
+        SDL_RenderGeometry(mRenderer, mBatchTexture, mBatch.data(), static_cast<int>(mBatch.size()), nullptr, 0);
+    }
     ++mDrawCalls;
     mBatch.clear();
 }

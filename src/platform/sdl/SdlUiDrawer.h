@@ -46,6 +46,7 @@ private:
     UiDrawList mList;
     // Kept from frame to frame, so that drawing allocates nothing once they have grown.
     std::vector<SDL_Vertex> mBatch;
+    std::vector<SDL_Vertex> mHalved;
     std::string mAsset;
     SDL_Texture* mBatchTexture = nullptr;
     int mBatchClip = -2;  // none chosen yet

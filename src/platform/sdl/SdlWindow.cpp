@@ -94,6 +94,30 @@ void SdlWindow::close()
     }
 }
 
+bool SdlWindow::resize(int pWidth, int pHeight)
+{
+    if (!mWindow || !mRenderer) {
+        return false;
+    }
+    SDL_SetWindowSize(mWindow, pWidth, pHeight);
+    SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (!mFixed) {
+        return true;
+    }
+    if (mCapture) {
+        SDL_FreeSurface(mCapture);
+        mCapture = nullptr;
+    }
+    // A target of the old size goes; the frame is made again at the new one where the window needs it.
+    if (mTarget) {
+        SDL_DestroyTexture(mTarget);
+        mTarget = nullptr;
+    }
+    mTargetWidth = pWidth;
+    mTargetHeight = pHeight;
+    return matchFrameSize();
+}
+
 bool SdlWindow::matchFrameSize()
 {
     int width = 0;

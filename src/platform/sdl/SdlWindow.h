@@ -35,6 +35,9 @@ public:
     // Needs SDL's video started. False, with the reason logged, when no window or renderer could be made.
     bool open(const Settings& pSettings);
     void close();
+    // The window at that size, and a fixed frame too; false, with the reason logged, when the frame cannot be
+    // made again (the old one is kept).
+    bool resize(int pWidth, int pHeight);
     bool isOpen() const { return mRenderer != nullptr; }
 
     SDL_Renderer* renderer() const { return mRenderer; }

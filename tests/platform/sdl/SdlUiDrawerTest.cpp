@@ -20,6 +20,8 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 using engine::Color;
 using engine::UiFactory;
@@ -138,6 +140,32 @@ TEST_F(SdlUiDrawerTest, ImagesAreDrawnTintedWithTheirSprite)
     EXPECT_EQ(frame.pixel(50, 100), 0x00FF00FFu);
     EXPECT_EQ(frame.pixel(150, 100), 0xFF0000FFu);
     EXPECT_EQ(frame.pixel(100, 100), BACKGROUND);
+}
+
+TEST_F(SdlUiDrawerTest, AFullScreenPictureIsDrawnWholeByTheSoftwareRenderer)
+{
+    // A phone-sized frame of its own: a picture over all of it makes triangles too large for SDL's sums.
+    engine::SdlWindow window;
+    ASSERT_TRUE(window.open({.title = "tall", .width = 720, .height = 1280, .fixedTarget = true}));
+    engine::SvgTextureCache textures;
+    textures.setRenderer(window.renderer());
+    engine::SdlUiDrawer drawer(window.renderer(), textures, mFonts);
+    engine::Screen::setSize({720, 1280});
+    writeFile("sprites/tall_red.svg", sdltest::boxSvg(720, 1280, "#FF0000"));
+    auto& picture = UiFactory::image("Background", mCanvas->transform(), {}, engine::Sprite{"tall_red"});
+    picture.rectTransform().stretch();
+    window.beginFrame();
+    SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
+    SDL_RenderClear(window.renderer());
+    drawer.draw({720, 1280});
+    window.capture();
+    window.present();
+    const auto frame = sdltest::readCapture(window, mFolder / "tall.png");
+    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{715, 5}, std::pair{5, 1275}, std::pair{715, 1275},
+                               std::pair{600, 1100}, std::pair{360, 640}}) {
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+        EXPECT_EQ(frame.pixel(x, y), 0xFF0000FFu);
+    }
 }
 
 TEST_F(SdlUiDrawerTest, TextIsDrawnInItsColourInsideItsBox)

@@ -31,6 +31,22 @@ TEST_F(SdlWindowTest, FixedTargetHasItsSizeWhateverTheWindow)
     EXPECT_STREQ(info.name, "software");
 }
 
+TEST_F(SdlWindowTest, AResizedFixedFrameIsDrawnAndCapturedAtItsNewSize)
+{
+    engine::SdlWindow window;
+    ASSERT_TRUE(window.open({.fixedTarget = true}));
+    ASSERT_TRUE(window.resize(1280, 720));
+    EXPECT_EQ(window.drawWidth(), 1280);
+    EXPECT_EQ(window.drawHeight(), 720);
+    window.beginFrame();
+    drawHalves(window.renderer(), window.drawWidth(), window.drawHeight());
+    ASSERT_TRUE(window.capture());
+    window.present();
+    const engine::SdlImageFile frame = sdltest::readCapture(window, mFolder / "turned.png");
+    EXPECT_EQ(frame.width(), 1280);
+    EXPECT_EQ(frame.height(), 720);
+}
+
 TEST_F(SdlWindowTest, FixedFrameGoesStraightIntoAWindowOfItsSizeAndIntoItsOwnTargetOtherwise)
 {
     engine::SdlWindow window;
