@@ -1,16 +1,18 @@
 // The structure panel played by touch through the SDL backend's mouse, from where the opening leaves the planet (a
 // farm worked by two civs, a house with its civ): the farm tapped, its recipe switched to the one that takes water,
-// a worker released, the panel closed, the house tapped and removed from its removal tab (free at level 1).
-// Recorded, then replayed twice.
+// a worker released, the panel closed, the house tapped and removed from its removal tab (free at level 1), then a
+// crate dropped at the start tapped where it rests. Recorded, then replayed twice.
 #include "data/GoogleSheetDatabase.h"
 #include "hud/RecipeView.h"
 #include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
+#include "model/AllResources.h"
 #include "model/ArtificialStructure.h"
 #include "model/Civ.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
 #include "model/Slot.h"
+#include "planet/BonusResourceToCollect.h"
 #include "planet/ControleManager.h"
 #include "planet/PlanetView.h"
 #include "planet/SlotView.h"
@@ -48,6 +50,8 @@ using STATE = ControleManager::CONTROL_STATE;
 constexpr float FRAME = 1.f / 10;
 constexpr std::uint64_t FRAMES = 100;
 constexpr engine::Vec2 SCREEN{720, 1280};
+// A resource nothing else in this game touches, so the stock shows the crate alone.
+const Resource CRATE{RES::DIAMOND, 7};
 
 Planet& planet()
 {
@@ -71,6 +75,20 @@ engine::Vec2 slotOnScreen(int pIndex)
         PlanetView::Instance->slotViewAt(pIndex)->transform().find(SlotView::COLLIDER_NAME)->position();
     const engine::Camera* camera = engine::Camera::main();
     return camera ? camera->worldToScreenPoint(at, SCREEN) : engine::Vec2{};
+}
+
+// Where the one crate lying on the planet is on screen.
+engine::Vec2 crateOnScreen()
+{
+    const auto crates = engine::findObjectsOfType<BonusResourceToCollect>();
+    const engine::Camera* camera = engine::Camera::main();
+    if (crates.size() != 1 || !camera) {
+        ADD_FAILURE() << crates.size() << " crates on the planet";
+        return {};
+    }
+    const engine::Vec2 at = camera->worldToScreenPoint(crates.front()->transform().position(), SCREEN);
+    EXPECT_TRUE(at.x > 0 && at.x < SCREEN.x && at.y > 0 && at.y < SCREEN.y) << "the crate is on screen";
+    return at;
 }
 
 // The middle of a node of the screen overlay.
@@ -117,6 +135,7 @@ protected:
     {
         mFarm = -1;
         mHouse = -1;
+        int crateSlot = -1;
         for (const auto& slot : planet().slots) {
             if (!slot->isVisibleByPlayer || slot->hasStructure() || slot->ground_type == Constants::GROUND_TYPE::ICE ||
                 slot->ground_type == Constants::GROUND_TYPE::VOLCANIC) {
@@ -128,6 +147,13 @@ protected:
             }
         }
         ASSERT_GE(mHouse, 0);
+        // The crate falls on the last slot in sight, away from the two the panel works on.
+        for (const auto& slot : planet().slots) {
+            if (slot->isVisibleByPlayer && slot->indexInPlanet != mFarm && slot->indexInPlanet != mHouse) {
+                crateSlot = slot->indexInPlanet;
+            }
+        }
+        ASSERT_GE(crateSlot, 0);
         Constants::DEBUG_ALL_STRUCTURES_GRATIS = true;
         for (const auto& [index, name] : {std::pair{mFarm, NAMES::BASIC_FARM}, std::pair{mHouse, NAMES::HOUSE}}) {
             ASSERT_TRUE(PlanetView::Instance->slotViewAt(index)->construct(name, 1));
@@ -147,6 +173,9 @@ protected:
         mCivs = planet().listOfCiv.size();
         mFree = planet().getNbFreeHuman();
         mExplosives = GameInfo::Instance()->allResources.getResourceQuantity(RES::EXPLOSIVE);
+        mDiamonds = GameInfo::Instance()->allResources.getResourceQuantity(CRATE.PrimaryType());
+        PlanetView::Instance->AddBonusResourceToCollect(crateSlot, CRATE);
+        ASSERT_EQ(engine::findObjectsOfType<BonusResourceToCollect>().size(), 1u);
     }
 
     Outcome session(Mode pMode)
@@ -179,6 +208,7 @@ protected:
             {58, [house] { return slotOnScreen(house); }},
             {75, part("SellTab")},
             {81, part("Remove")},
+            {92, crateOnScreen},
         };
         for (std::uint64_t frame = 1; frame <= FRAMES; ++frame) {
             if (pMode == Mode::Record) {
@@ -214,6 +244,10 @@ protected:
         EXPECT_EQ(planet().getNbFreeHuman(), mFree + 1) << "the released worker is free";
         EXPECT_EQ(GameInfo::Instance()->allResources.getResourceQuantity(RES::EXPLOSIVE), mExplosives)
             << "free at level 1";
+        EXPECT_EQ(GameInfo::Instance()->allResources.getResourceQuantity(CRATE.PrimaryType()),
+                  mDiamonds + CRATE.Quantity())
+            << "the crate paid once";
+        EXPECT_TRUE(engine::findObjectsOfType<BonusResourceToCollect>().empty()) << "the tapped crate is gone";
         EXPECT_FALSE(panel().isOpen());
         EXPECT_EQ(ControleManager::Instance->ControlState(), STATE::NORMAL);
     }
@@ -228,6 +262,8 @@ protected:
             }
         }
         out << "civs " << planet().listOfCiv.size() << " free " << planet().getNbFreeHuman() << '\n';
+        out << "crates " << engine::findObjectsOfType<BonusResourceToCollect>().size() << " diamonds "
+            << GameInfo::Instance()->allResources.getResourceQuantity(CRATE.PrimaryType()) << '\n';
         return out.str();
     }
 
@@ -236,12 +272,13 @@ protected:
     std::size_t mCivs = 0;
     int mFree = 0;
     int mExplosives = 0;
+    int mDiamonds = 0;
     engine::Vec2 mAt;
 };
 
 }  // namespace
 
-TEST_F(StructurePanelByTouchTest, TheFarmsRecipeAWorkerAndTheHouseChangedByTouchReplayToTheSameBytes)
+TEST_F(StructurePanelByTouchTest, TheFarmsRecipeAWorkerTheHouseAndACrateChangedByTouchReplayToTheSameBytes)
 {
     const Outcome live = session(Mode::Record);
     ASSERT_FALSE(live.frame.empty());
