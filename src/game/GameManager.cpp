@@ -915,6 +915,8 @@ void GameManager::restart()
     if (ScenarioManager* scenarios = ScenarioManager::Instance) {
         scenarios->comeFromGame = true;
     }
+    // The title's launch waits on game time, which a pause or an end screen left stopped.
+    engine::Time::setTimeScale(1.f);
     engine::SceneManager::loadScene("TitleScene");
 }
 

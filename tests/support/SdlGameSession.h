@@ -40,6 +40,8 @@ namespace scenerun {
 namespace fs = std::filesystem;
 
 enum class Input { Live, Record, Replay };
+// Where the session begins: a new game launched and landed, or the title's first frame.
+enum class Start { NewGame, Title };
 
 // A left-button press, move or release at a screen point, as the window would send it.
 inline void pushMouse(Uint32 pType, engine::Vec2 pAt)
@@ -83,7 +85,7 @@ public:
 
     // The player's files go under pFolder; pRecording is written or read by the Record and Replay modes.
     SdlGameSession(const fs::path& pFolder, std::uint32_t pSeed, Input pInput = Input::Live,
-                   const fs::path& pRecording = {})
+                   const fs::path& pRecording = {}, Start pStart = Start::NewGame)
     {
         resetScene();
         engine::Random::seed(pSeed);
@@ -106,6 +108,10 @@ public:
             SoundManager::Instance->useBank(driver::SceneDriver::quickBank());
         }
         engine::Engine::frame(0);
+        if (pStart == Start::Title) {
+            mStarted = true;
+            return;
+        }
         mStarted = app::NewGameStart::run(Constants::SCENARIO_NAME::BUILDER, [] {
             engine::Engine::frame(FRAME);
             return FRAME;

@@ -157,6 +157,11 @@ bool SdlBackend::writeScreenshot(const std::filesystem::path& pFile)
     return backend()->window.writeCapture(pFile);
 }
 
+std::uint64_t SdlBackend::frameDigest()
+{
+    return backend() ? backend()->window.captureDigest() : 0;
+}
+
 std::filesystem::path SdlBackend::executable(const char* pArgv0)
 {
     const std::filesystem::path named = pArgv0 ? std::filesystem::path(pArgv0) : std::filesystem::path();

@@ -1,6 +1,7 @@
 #pragma once
 // The SDL2 backend: starts SDL, opens the game's window and plugs its event pump and drawing into the engine.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ public:
     // Keeps each drawn frame from now on, so that the last one can be written.
     static void keepFrames(bool pKeep);
     static bool writeScreenshot(const std::filesystem::path& pFile);
+    // A hash of the last kept frame's pixels, 0 when none was kept.
+    static std::uint64_t frameDigest();
 
     // The running program's own file, found without SDL started (an empty path when unknown).
     static std::filesystem::path executable(const char* pArgv0);

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <system_error>
 
 namespace engine {
@@ -283,6 +284,24 @@ bool SdlWindow::capture()
     }
     mCapture = surface;
     return true;
+}
+
+std::uint64_t SdlWindow::captureDigest() const
+{
+    if (!mCapture) {
+        return 0;
+    }
+    // FNV-1a over each row's pixels, the row padding left out.
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto* rows = static_cast<const unsigned char*>(mCapture->pixels);
+    const auto rowBytes = static_cast<std::size_t>(mCapture->w) * 3;
+    for (int y = 0; y < mCapture->h; ++y) {
+        const unsigned char* row = rows + static_cast<std::ptrdiff_t>(y) * mCapture->pitch;
+        for (std::size_t i = 0; i < rowBytes; ++i) {
+            hash = (hash ^ row[i]) * 1099511628211ull;
+        }
+    }
+    return hash;
 }
 
 bool SdlWindow::writeCapture(const std::filesystem::path& pFile) const

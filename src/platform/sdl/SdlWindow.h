@@ -4,6 +4,7 @@
 
 #include "platform/core/Math.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -71,6 +72,8 @@ public:
     bool hasCapture() const { return mCapture != nullptr; }
     // Writes the kept frame as a PNG, replacing the file only once the whole image is written.
     bool writeCapture(const std::filesystem::path& pFile) const;
+    // A hash of the kept frame's pixels (0 when none), for comparing many frames without writing them.
+    std::uint64_t captureDigest() const;
 
 private:
     // Where the fixed frame is shown in the drawable area, and at what scale.
