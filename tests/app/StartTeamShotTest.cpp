@@ -40,24 +40,9 @@ protected:
         services.reset();
         scenerun::SdlSceneTest::TearDown();
     }
-    static void frames(int pCount)
-    {
-        for (int i = 0; i < pCount; ++i) {
-            engine::Engine::frame(scenerun::SdlGameSession::FRAME);
-        }
-    }
-    static void click(engine::Component& pNode)
-    {
-        const auto corners = pNode.gameObject().getComponent<engine::RectTransform>()->worldCorners();
-        const engine::Vec2 at{(corners[0].x + corners[2].x) / 2, 1280 - (corners[0].y + corners[2].y) / 2};
-        scenerun::pushMouse(SDL_MOUSEBUTTONDOWN, at);
-        frames(1);
-        scenerun::pushMouse(SDL_MOUSEBUTTONUP, at);
-        frames(20);
-    }
     static void closePanel(engine::GameObject& pPanel)
     {
-        click(*pPanel.transform().find("Close")->gameObject().getComponent<engine::Button>());
+        clickOn(*pPanel.transform().find("Close")->gameObject().getComponent<engine::Button>());
     }
     void shot(const char* pName)
     {
@@ -106,50 +91,51 @@ TEST_F(StartTeamShotTest, TheStartTeamItsDetailsTheLoadingViewAndTheServicesPane
     if (SoundManager::Instance) {
         SoundManager::Instance->useBank(driver::SceneDriver::quickBank());
     }
-    frames(10);
+    stepFrames(10);
     TitleUI* views = driver::SceneDriver::titleViews();
     ASSERT_NE(views, nullptr);
     quietGamesList();
-    click(*views->firstTouchButton);
+    clickOn(*views->firstTouchButton);
     shot("choose_game");
-    click(*views->achievementsButton);
+    clickOn(*views->achievementsButton);
     ASSERT_TRUE(views->services->achievementsPanel->activeInHierarchy());
     shot("achievements");
     closePanel(*views->services->achievementsPanel);
-    click(*views->leaderboardsButton);
+    clickOn(*views->leaderboardsButton);
     ASSERT_TRUE(views->services->leaderboardsPanel->activeInHierarchy());
     shot("leaderboards");
     closePanel(*views->services->leaderboardsPanel);
-    click(*views->moreGamesButton);
-    frames(10);
+    clickOn(*views->moreGamesButton);
+    stepFrames(10);
     ASSERT_TRUE(views->services->moreGamesPanel->activeInHierarchy());
     shot("more_games");
     closePanel(*views->services->moreGamesPanel);
 
-    click(*views->newGameButton);
-    click(*views->modesButton);
-    click(*views->missions->chooseMission->listOfToggles[static_cast<std::size_t>(Constants::SCENARIO_NAME::BUILDER)]);
-    click(*views->missions->chooseMission->buttonChoose);
+    clickOn(*views->newGameButton);
+    clickOn(*views->modesButton);
+    clickOn(
+        *views->missions->chooseMission->listOfToggles[static_cast<std::size_t>(Constants::SCENARIO_NAME::BUILDER)]);
+    clickOn(*views->missions->chooseMission->buttonChoose);
     ASSERT_TRUE(views->faction->gameObject().activeInHierarchy());
     shot("species_page");
-    click(*views->teamSwitch);
+    clickOn(*views->teamSwitch);
     ChooseAvailableCiv& team = *views->team;
     ASSERT_TRUE(team.gameObject().activeInHierarchy());
     shot("empty");
     for (const CIV species : {CIV::PENGUIN, CIV::OWL}) {
         for (ChooseStartTeamBt* button : team.speciesButtons) {
             if (button->civType == species) {
-                click(*button);
+                clickOn(*button);
             }
         }
         ASSERT_TRUE(team.popupChooseFaction->gameObject().activeInHierarchy());
         if (species == CIV::OWL) {
             shot("details");
         }
-        click(*team.popupChooseFaction->chooseButton);
+        clickOn(*team.popupChooseFaction->chooseButton);
     }
     shot("two_species");
-    click(*team.startButton);
+    clickOn(*team.startButton);
     EXPECT_TRUE(views->groups[static_cast<std::size_t>(TitlePort::GROUP::LOADING)]->activeInHierarchy());
     shot("loading");
 }
@@ -161,12 +147,12 @@ TEST_F(StartTeamShotTest, ThePausePopupsServicesRowAndItsPanel)
     ASSERT_TRUE(session.started());
     quietGamesList();
     engine::Input::inject(engine::InputEvent::keyDown(engine::Key::Back));
-    frames(1);
+    stepFrames(1);
     engine::Input::inject(engine::InputEvent::keyUp(engine::Key::Back));
-    frames(40);
+    stepFrames(40);
     ASSERT_TRUE(ScreenUI::Instance->popupPause->gameObject().activeSelf());
     shot("pause_row");
-    click(*ScreenUI::Instance->currentMissionUI->achievementsButton);
+    clickOn(*ScreenUI::Instance->currentMissionUI->achievementsButton);
     shot("pause_achievements");
 }
 

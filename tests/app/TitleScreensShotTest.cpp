@@ -27,22 +27,6 @@ namespace fs = std::filesystem;
 
 class TitleScreensShotTest : public scenerun::SdlSceneTest {
 protected:
-    static void frames(int pCount)
-    {
-        for (int i = 0; i < pCount; ++i) {
-            engine::Engine::frame(scenerun::SdlGameSession::FRAME);
-        }
-    }
-    static void click(engine::Component& pNode)
-    {
-        const auto corners = pNode.gameObject().getComponent<engine::RectTransform>()->worldCorners();
-        const engine::Vec2 at{(corners[0].x + corners[2].x) / 2, 1280 - (corners[0].y + corners[2].y) / 2};
-        scenerun::pushMouse(SDL_MOUSEBUTTONDOWN, at);
-        frames(1);
-        scenerun::pushMouse(SDL_MOUSEBUTTONUP, at);
-        // Past the buttons' fades.
-        frames(20);
-    }
     void shot(const char* pName)
     {
         const fs::path file = mFolder / (std::string("title_") + pName + ".png");
@@ -68,45 +52,45 @@ TEST_F(TitleScreensShotTest, EveryTitleScreenIsDrawnAndReachedByClicks)
     if (SoundManager::Instance) {
         SoundManager::Instance->useBank(driver::SceneDriver::quickBank());
     }
-    frames(10);
+    stepFrames(10);
     TitleUI* views = driver::SceneDriver::titleViews();
     ASSERT_NE(views, nullptr);
     shot("home");
-    click(*views->firstTouchButton);
+    clickOn(*views->firstTouchButton);
     ASSERT_TRUE(views->newGameButton->gameObject().activeInHierarchy());
     shot("choose_game");
-    click(*views->newGameButton);
+    clickOn(*views->newGameButton);
     ASSERT_TRUE(views->challengesButton->gameObject().activeInHierarchy());
     shot("new_game");
-    click(*views->modesButton);
+    clickOn(*views->modesButton);
     ASSERT_TRUE(views->missions->gameObject().activeInHierarchy());
     CarrousselChooseMission& card = *views->missions->chooseMission;
     shot("modes");
-    click(*card.listOfToggles[static_cast<std::size_t>(Constants::SCENARIO_NAME::CUSTOM)]);
+    clickOn(*card.listOfToggles[static_cast<std::size_t>(Constants::SCENARIO_NAME::CUSTOM)]);
     ASSERT_EQ(card.scenario->name, Constants::SCENARIO_NAME::CUSTOM);
     shot("custom_card");
-    click(*views->backButton);
-    click(*views->challengesButton);
+    clickOn(*views->backButton);
+    clickOn(*views->challengesButton);
     ASSERT_EQ(card.scenario->name, Constants::SCENARIO_NAME::MISSION_FREE);
     shot("challenges_completed_card");
     // The third cell brought up to the top.
     const auto cells = card.verticalMenu->cells();
     ASSERT_GT(cells.size(), 3U);
-    click(*cells[2]->getComponent<engine::RectTransform>());
-    frames(30);
+    clickOn(*cells[2]->getComponent<engine::RectTransform>());
+    stepFrames(30);
     EXPECT_EQ(card.scenario->name, Constants::SCENARIO_NAME::MISSION_PLANET_SCIENCE);
     shot("challenges");
     // A mode leaves the species to choose.
-    click(*views->backButton);
-    click(*views->modesButton);
-    click(*card.listOfToggles[static_cast<std::size_t>(Constants::SCENARIO_NAME::CLASSIC)]);
-    click(*card.buttonChoose);
+    clickOn(*views->backButton);
+    clickOn(*views->modesButton);
+    clickOn(*card.listOfToggles[static_cast<std::size_t>(Constants::SCENARIO_NAME::CLASSIC)]);
+    clickOn(*card.buttonChoose);
     ASSERT_TRUE(views->faction->gameObject().activeInHierarchy());
     shot("species");
-    click(*views->faction->nextButton);
-    frames(30);
+    clickOn(*views->faction->nextButton);
+    stepFrames(30);
     shot("species_next");
-    click(*views->faction->startButton);
+    clickOn(*views->faction->startButton);
     EXPECT_TRUE(views->groups[static_cast<std::size_t>(TitlePort::GROUP::LOADING)]->activeInHierarchy());
     shot("loading");
 }
@@ -116,12 +100,12 @@ TEST_F(TitleScreensShotTest, ThePausePopupAndItsOptionsAreDrawnOverThePlanet)
     scenerun::SdlGameSession session(mFolder, 3);
     ASSERT_TRUE(session.started());
     engine::Input::inject(engine::InputEvent::keyDown(engine::Key::Back));
-    frames(1);
+    stepFrames(1);
     engine::Input::inject(engine::InputEvent::keyUp(engine::Key::Back));
-    frames(40);
+    stepFrames(40);
     ASSERT_TRUE(ScreenUI::Instance->popupPause->gameObject().activeSelf());
     shot("pause");
-    click(*ScreenUI::Instance->currentMissionUI->optionsButton);
+    clickOn(*ScreenUI::Instance->currentMissionUI->optionsButton);
     shot("pause_options");
 }
 

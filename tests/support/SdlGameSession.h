@@ -16,6 +16,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEventSystem.h"
 #include "support/SceneDriver.h"
 
@@ -160,6 +161,23 @@ protected:
         engine::SdlBackend::stop();
         resetScene();
         fs::remove_all(mFolder);
+    }
+
+    static void stepFrames(int pCount)
+    {
+        for (int i = 0; i < pCount; ++i) {
+            engine::Engine::frame(SdlGameSession::FRAME);
+        }
+    }
+    // A click at the middle of a UI node, then frames past the buttons' fades.
+    static void clickOn(engine::Component& pNode)
+    {
+        const auto corners = pNode.gameObject().getComponent<engine::RectTransform>()->worldCorners();
+        const engine::Vec2 at{(corners[0].x + corners[2].x) / 2, 1280 - (corners[0].y + corners[2].y) / 2};
+        pushMouse(SDL_MOUSEBUTTONDOWN, at);
+        stepFrames(1);
+        pushMouse(SDL_MOUSEBUTTONUP, at);
+        stepFrames(20);
     }
 
     fs::path mFolder;
