@@ -263,6 +263,23 @@ def shots_and_sight():
                           circle(100, 100, 8, P["red"]) + "\n"))
 
 
+# The placement sights, 200 pixels like the attack sight but square-cornered: a green one with a plus where a
+# planet may go, a red one with a cross where it may not, so that shape tells them apart as well as colour.
+def placement_sights():
+    corners = "".join(f'<path d="M{x0},{y0 + 36 * dy} L{x0},{y0} L{x0 + 36 * dx},{y0}" fill="none" stroke="{{c}}" '
+                      f'stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>'
+                      for x0, y0, dx, dy in ((12, 12, 1, 1), (188, 12, -1, 1), (188, 188, -1, -1), (12, 188, 1, -1)))
+    ring = circle(100, 100, 62, "none", 'stroke="{c}" stroke-width="6" opacity="0.7"')
+    halo = 'stroke="' + INK + '" stroke-width="22" stroke-linecap="round"'
+    plus = "M100,70 L100,130 M70,100 L130,100"
+    cross = "M78,78 L122,122 M122,78 L78,122"
+    for name, colour, mark in (("create_sight_green", P["green_l"], plus), ("create_sight_red", P["red"], cross)):
+        body = (corners + ring).replace("{c}", colour)
+        body += f'<path d="{mark}" fill="none" {halo} opacity="0.6"/>'
+        body += f'<path d="{mark}" fill="none" stroke="{colour}" stroke-width="12" stroke-linecap="round"/>'
+        write(name, svg(200, body + "\n"))
+
+
 # The figures' icons, 96 pixels, read beside a number at text size: a dark outline over a light halo, so that
 # they show on the panel's night blue and over the map alike.
 def figure(name, body):
@@ -313,6 +330,7 @@ def main():
     asteroids()
     marker_and_blasts()
     shots_and_sight()
+    placement_sights()
     figures()
 
 

@@ -65,9 +65,12 @@ const std::array<KeyedField, ConstantsSO::KEYED_VALUE_COUNT> KEYED_FIELDS{{
 }};
 
 // The authored values that no worksheet row may touch.
-const std::array<KeyedField, 2> AUTHORED_FIELDS{{
+const std::array<KeyedField, 5> AUTHORED_FIELDS{{
     ORBOLITH_KEYED(TRAVEL_COST_BASE, 0, 100000),
     ORBOLITH_KEYED(TRAVEL_COST_PER_CIV, 0, 100000),
+    ORBOLITH_KEYED(ARTIFICIAL_PLANET_GLASS, 0, 1000000),
+    ORBOLITH_KEYED(ARTIFICIAL_PLANET_STEEL, 0, 1000000),
+    ORBOLITH_KEYED(ARTIFICIAL_PLANET_COMPUTER, 0, 1000000),
 }};
 
 #undef ORBOLITH_KEYED
@@ -148,7 +151,8 @@ bool ConstantsSO::loadAuthoredValues(const nlohmann::json& pRows, std::string_vi
             throw CellError(std::string(NAME), name,
                             "\"" + name +
                                 "\" is not one of the values this file holds (TRAVEL_COST_BASE, "
-                                "TRAVEL_COST_PER_CIV)");
+                                "TRAVEL_COST_PER_CIV, ARTIFICIAL_PLANET_GLASS, ARTIFICIAL_PLANET_STEEL, "
+                                "ARTIFICIAL_PLANET_COMPUTER)");
         }
         if (!SheetCell::text(pRow, VALUE)) {
             throw CellError(std::string(VALUE), {}, "the row has no such column, and the table needs it");

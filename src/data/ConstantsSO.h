@@ -11,6 +11,10 @@ public:
     // No worksheet key: read from the authored file alone, never refreshed.
     int TRAVEL_COST_BASE = 0;
     int TRAVEL_COST_PER_CIV = 0;
+    // The price of an artificial planet, paid in this order.
+    int ARTIFICIAL_PLANET_GLASS = 1000;
+    int ARTIFICIAL_PLANET_STEEL = 100;
+    int ARTIFICIAL_PLANET_COMPUTER = 50;
     int CONSTRUCTION_TIME_PER_LEVEL = 0;
     // The clock divides by it, so it never falls below 1 (see setPlanetDefaultTimePeriod).
     int PLANET_DEFAULT_TIME_PERIOD = 20;

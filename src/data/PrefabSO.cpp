@@ -304,6 +304,8 @@ const Picture MAP_PICTURES[] = {
     {.key = "projectileSprites", .list = &PrefabSO::projectileSprites, .count = PrefabSO::PROJECTILES},
     {.key = "missileExplodPrefab", .list = &PrefabSO::missileExplodPrefab, .count = PrefabSO::PROJECTILES},
     {.key = "attackSight", .one = &PrefabSO::attackSight},
+    {.key = "createPlanetSightGreen", .one = &PrefabSO::createPlanetSightGreen},
+    {.key = "createPlanetSightRed", .one = &PrefabSO::createPlanetSightRed},
 };
 
 void readPictures(const PrefabSO::Block& pBlock, const nlohmann::json& pRow, PrefabSO& pRead)

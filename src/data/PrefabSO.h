@@ -374,6 +374,9 @@ public:
     };
     std::vector<Projectile> projectiles;
     std::string attackSight;
+    // The placement sight where a planet may be forged, and where it may not.
+    std::string createPlanetSightGreen;
+    std::string createPlanetSightRed;
     // The icons beside the map panel's and the banner's figures, by MAP_FIGURE.
     enum class MAP_FIGURE { TEMPERATURE, SUN_DISTANCE, WIND, LEVEL, COLONIES, RESEARCH, MILITARY, LIFE, RELATIONSHIP };
     std::vector<std::string> mapFigureIcons;

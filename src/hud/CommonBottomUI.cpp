@@ -7,6 +7,7 @@
 #include "hud/ScreenManager.h"
 #include "hud/ScreenUI.h"
 #include "hud/UIManager.h"
+#include "map/CreateNewPlanetUI.h"
 #include "map/SolarSystemUI.h"
 #include "map/SolarSystemView.h"
 #include "model/GameInfo.h"
@@ -221,7 +222,7 @@ void CommonBottomUI::Back()
         return;
     case MAP_STATE::CREATE_PLANET:
         if (SolarSystemUI::Instance && SolarSystemUI::Instance->createPlanetUI) {
-            SolarSystemUI::Instance->createPlanetUI->setActive(false);
+            SolarSystemUI::Instance->createPlanetUI->gameObject().setActive(false);
         }
         if (UIManager::Instance) {
             UIManager::Instance->setCommonUIActive(true);

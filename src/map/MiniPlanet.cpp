@@ -21,6 +21,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -33,6 +34,8 @@
 namespace {
 
 constexpr float COLLIDER_SIZE = 1.6f;
+// While a planet is being placed: no new planet's centre within this of another's, so that the two never overlap.
+constexpr float BUILD_AREA_RADIUS = 2;
 constexpr float GAUGE_WIDTH = 1.4f;
 constexpr float GAUGE_HEIGHT = 0.14f;
 constexpr float BUBBLE_HEIGHT = 1.2f;
@@ -136,6 +139,12 @@ void MiniPlanet::build(engine::GameObject& pObject)
     auto& collider = pObject.addComponent<engine::BoxCollider2D>();
     collider.setSize({COLLIDER_SIZE, COLLIDER_SIZE});
     collider.setSensor(true);
+    engine::GameObject& area = engine::GameObject::create("BuildArea", &pObject.transform());
+    auto& areaCollider = area.addComponent<engine::CircleCollider2D>();
+    areaCollider.setRadius(BUILD_AREA_RADIUS);
+    areaCollider.setSensor(true);
+    view.collisionSpriteForBuildMode = &area;
+    area.setActive(false);
 }
 
 void MiniPlanet::start()
@@ -157,6 +166,13 @@ void MiniPlanet::onDisable()
 
 void MiniPlanet::update()
 {
+    if (collisionSpriteForBuildMode) {
+        const bool placing =
+            parentSolarSystemView && parentSolarSystemView->State() == SolarSystemView::STATE::CREATE_PLANET;
+        if (collisionSpriteForBuildMode->activeSelf() != placing) {
+            collisionSpriteForBuildMode->setActive(placing);
+        }
+    }
     const GameManager* controller = GameManager::Instance;
     if (mPlanet && controller && controller->mustUpdatePlanetRange && rangeTransform && GameInfo::Instance() &&
         GameInfo::Instance()->isColonized(*mPlanet)) {

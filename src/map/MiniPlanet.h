@@ -96,6 +96,8 @@ public:
     BubbleText* bubbleText = nullptr;
     // The attack line that ends here, or null; the map clears it when it destroys its lines.
     engine::LineRenderer* lineForAttack = nullptr;
+    // The area no new planet may enter; active only while the map places one.
+    engine::GameObject* collisionSpriteForBuildMode = nullptr;
     SolarSystemView* parentSolarSystemView = nullptr;
     int segments = 100;
     float initScale = 1;

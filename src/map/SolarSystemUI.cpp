@@ -10,6 +10,7 @@
 #include "hud/AllResourcesText.h"
 #include "hud/CommonBottomUI.h"
 #include "hud/ScreenManager.h"
+#include "map/CreateNewPlanetUI.h"
 #include "map/MiniPlanet.h"
 #include "map/PlanetAttackerUI.h"
 #include "map/SolarSystemTopUI.h"
@@ -53,6 +54,10 @@ constexpr float WAR_PANEL_HEIGHT = 290;
 constexpr engine::Vec2 WEAPON_PANEL_SIZE{440, 270};
 constexpr float WEAPON_PANEL_GAP = 20;
 constexpr engine::Vec2 SIGHT_SIZE{160, 160};
+constexpr engine::Vec2 FORGE_SIGHT_SIZE{200, 200};
+constexpr engine::Vec2 FORGE_BUTTON_SIZE{240, 64};
+// Above the bottom bar, at the right edge.
+constexpr engine::Vec2 FORGE_BUTTON_AT{-140, 200};
 
 std::string text(std::string_view pKey)
 {
@@ -249,8 +254,17 @@ SolarSystemUI& SolarSystemUI::build(engine::GameObject& pObject)
     sight.setPreserveAspect(true);
     ui.attackSight = &sight.gameObject();
     ui.attackSight->setActive(false);
-    ui.createPlanetUI = &group("CreatePlanetUI", root);
-    ui.createPlanetButton = &group("CreatePlanetButton", root);
+    // The forge's sight stands at the centre of the screen, where the camera's drag brings the chosen spot.
+    engine::RectTransform& forge = UiFactory::node("CreatePlanetUI", root, FORGE_SIGHT_SIZE);
+    ui.createPlanetUI = &CreateNewPlanetUI::build(forge.gameObject());
+    ui.createPlanetButton =
+        &UiFactory::button("CreatePlanetButton", root, FORGE_BUTTON_SIZE, text("CREATE_PLANET"), TEXT);
+    auto& forgeButton = *ui.createPlanetButton->gameObject().getComponent<engine::RectTransform>();
+    forgeButton.setAnchors({1, 0}, {1, 0});
+    forgeButton.setAnchoredPosition(FORGE_BUTTON_AT);
+    ui.createPlanetButton->onClick.add([&ui] { ui.DisplayCreatePlanet(); });
+    ui.createPlanetUI->buttonDisplayCreatePlanetUI = &ui.createPlanetButton->gameObject();
+    forge.gameObject().setActive(false);
     ui.topUI = &SolarSystemTopUI::build(root);
     return ui;
 }

@@ -16,6 +16,7 @@ class MiniPlanet;
 class Planet;
 class Resource;
 class PlanetAttackerUI;
+class CreateNewPlanetUI;
 class SolarSystemTopUI;
 class WeaponInfoUI;
 
@@ -56,7 +57,6 @@ public:
     void GiveToCurrentFaction() {}
     void displayAttackMode(bool pIsAttackFromPlayer);
     void displayNormalMode();
-    // The planet-creation panel comes with the placement; the mode is entered all the same.
     void DisplayCreatePlanet();
     void selectAttackerPlanet(MiniPlanet& pMiniPlanet);
     void hideAttackerPlanet();
@@ -113,8 +113,8 @@ public:
     WeaponInfoUI* weaponInfoUI = nullptr;
     PlanetAttackerUI* planetAttackerUI = nullptr;
     engine::GameObject* planetInfo = nullptr;
-    engine::GameObject* createPlanetUI = nullptr;
-    engine::GameObject* createPlanetButton = nullptr;
+    CreateNewPlanetUI* createPlanetUI = nullptr;
+    engine::Button* createPlanetButton = nullptr;
 
 protected:
     void awake() override;

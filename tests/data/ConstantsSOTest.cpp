@@ -99,16 +99,21 @@ TEST(ConstantsSOImport, ItsOwnBoolParserTakesOnlyTrueAndTRUE)
     EXPECT_EQ(ConstantsSO::getFloatValue("N", json::object()), 0.f);
 }
 
-TEST(ConstantsSOAuthoredValues, LoadsTheTwoKeylessValuesAllOrNothing)
+TEST(ConstantsSOAuthoredValues, LoadsTheKeylessValuesAllOrNothing)
 {
     ConstantsSO constants;
     {
         LogCapture log;
         EXPECT_TRUE(constants.loadAuthoredValues(json::parse(
-            R"([{"Name": "TRAVEL_COST_BASE", "Value": 7}, {"Name": "TRAVEL_COST_PER_CIV", "Value": 12}])")));
+            R"([{"Name": "TRAVEL_COST_BASE", "Value": 7}, {"Name": "TRAVEL_COST_PER_CIV", "Value": 12},
+                {"Name": "ARTIFICIAL_PLANET_GLASS", "Value": 900}, {"Name": "ARTIFICIAL_PLANET_STEEL", "Value": 90},
+                {"Name": "ARTIFICIAL_PLANET_COMPUTER", "Value": 9}])")));
         EXPECT_TRUE(log.entries().empty());
         EXPECT_EQ(constants.TRAVEL_COST_BASE, 7);
         EXPECT_EQ(constants.TRAVEL_COST_PER_CIV, 12);
+        EXPECT_EQ(constants.ARTIFICIAL_PLANET_GLASS, 900);
+        EXPECT_EQ(constants.ARTIFICIAL_PLANET_STEEL, 90);
+        EXPECT_EQ(constants.ARTIFICIAL_PLANET_COMPUTER, 9);
     }
     {
         LogCapture log;

@@ -11,6 +11,7 @@
 #include "model/Faction.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
+#include "model/Resource.h"
 #include "model/SolarSystem.h"
 #include "planet/ControleManager.h"
 #include "planet/MainCamera.h"
@@ -74,6 +75,12 @@ protected:
         frame();
     }
     static MiniPlanet& mini(const Planet& pPlanet) { return *map().getMiniPlanet(pPlanet); }
+    // The player's stock of pType brought to pQuantity.
+    static void setStock(Constants::RESOURCE_TYPES pType, int pQuantity)
+    {
+        game().allResources.addResource(Resource(pType, pQuantity - game().allResources.getResourceQuantity(pType)),
+                                        false);
+    }
 };
 
 }  // namespace maptest

@@ -111,13 +111,6 @@ protected:
         return shot;
     }
 
-    // The player's stock of pType brought to pQuantity.
-    static void setStock(Constants::RESOURCE_TYPES pType, int pQuantity)
-    {
-        game().allResources.addResource(Resource(pType, pQuantity - game().allResources.getResourceQuantity(pType)),
-                                        false);
-    }
-
     static engine::Collider2D& colliderOf(engine::Component& pView)
     {
         return *pView.gameObject().getComponent<engine::Collider2D>();
