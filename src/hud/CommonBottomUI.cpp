@@ -215,7 +215,10 @@ void CommonBottomUI::Back()
     }
     switch (map->State()) {
     case MAP_STATE::ATTACK:
-        // No missile flies yet on the map, so nothing holds the war mode open.
+        // The war mode holds until the last shot has landed.
+        if (map->shotsInFlight() > 0) {
+            return;
+        }
         if (SolarSystemUI::Instance) {
             SolarSystemUI::Instance->displayNormalMode();
         }

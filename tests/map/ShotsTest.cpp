@@ -10,6 +10,7 @@
 #include "model/Resource.h"
 #include "model/Slot.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/ui/Label.h"
@@ -432,6 +433,38 @@ TEST_F(ShotsTest, AnAttackWithoutATargetIsNotPaid)
     map().Attack(PT::MISSILE, 0);
     EXPECT_EQ(map().shotsInFlight(), 0u);
     EXPECT_EQ(game().allResources.getResourceQuantity(RES::MISSILE), 5);
+}
+
+TEST_F(ShotsTest, BackHoldsTheWarModeUntilTheLastShotHasLanded)
+{
+    Planet& colony = armedPlanet("Colony", NEAR, 0, {{NAMES::CANON, 1}});
+    Planet& target = armedPlanet("Target", NEAR + NEIGHBOUR, 0, {});
+    colonise(colony);
+    addFaction(target, 20);
+    openMap();
+    ASSERT_TRUE(map().Select(mini(target)));
+    panel().displayAttackMode(true);
+    frame();
+    map().AttackTotal({Resource(Constants::RESOURCE_TYPES::EXPLOSIVE, 1)});
+    ASSERT_EQ(map().shotsInFlight(), 1u);
+    const auto pressBack = [] {
+        engine::Input::inject(engine::InputEvent::keyDown(engine::Key::Back));
+        frame();
+        engine::Input::inject(engine::InputEvent::keyUp(engine::Key::Back));
+        frame();
+    };
+    pressBack();
+    EXPECT_EQ(map().State(), SolarSystemView::STATE::ATTACK) << "a shot in flight keeps the war mode";
+    EXPECT_TRUE(panel().attackUI->activeSelf());
+    const float start = engine::Time::time();
+    while (map().shotsInFlight() > 0 && engine::Time::time() - start < 8) {
+        frame();
+    }
+    ASSERT_EQ(map().shotsInFlight(), 0u);
+    EXPECT_EQ(map().State(), SolarSystemView::STATE::ATTACK) << "the map stays at war once the shot has landed";
+    pressBack();
+    EXPECT_EQ(map().State(), SolarSystemView::STATE::FREE);
+    EXPECT_FALSE(panel().attackUI->activeSelf());
 }
 
 }  // namespace
