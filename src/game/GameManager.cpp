@@ -993,6 +993,15 @@ void GameManager::RemovePlanet(Planet& pPlanet)
     }
 }
 
+void GameManager::releaseRemovedPlanetsOf(const Faction& pFaction)
+{
+    for (const auto& planet : mRemovedPlanets) {
+        if (planet->faction == &pFaction) {
+            planet->removeFaction(planet->faction);
+        }
+    }
+}
+
 void GameManager::checkNoMorePlanet()
 {
     if (const GameInfo* game = GameInfo::Instance(); game && game->colonizedPlanets.empty()) {

@@ -165,6 +165,8 @@ public:
     // A destroyed planet leaves its owner and the system; the player's planet loses its structures first, and
     // the game is over with the last one. A planet no longer in the system is left alone.
     void RemovePlanet(Planet& pPlanet);
+    // The planets taken out of the system let go of a faction that is leaving it.
+    void releaseRemovedPlanetsOf(const Faction& pFaction);
     void checkNoMorePlanet();
     // The notice of a faction left with no planet, shown once no popup is open.
     void killFaction(Faction& pFaction);

@@ -147,6 +147,11 @@ void MiniPlanet::build(engine::GameObject& pObject)
     area.setActive(false);
 }
 
+Faction* MiniPlanet::ownerOf(const Planet& pPlanet) const
+{
+    return parentSolarSystemView ? parentSolarSystemView->factionOf(pPlanet) : nullptr;
+}
+
 void MiniPlanet::start()
 {
     initScale = transform().localScale().x;
@@ -214,9 +219,10 @@ void MiniPlanet::init(SolarSystemView& pParentSolarSystemView, Planet& pPlanet, 
     const GameInfo* game = GameInfo::Instance();
     const bool colonised = game && game->isColonized(pPlanet);
     if (circleSpriteRenderer && names) {
-        const bool faction = !pIsVisible && pPlanet.faction;
-        circleSpriteRenderer->setSprite(engine::Sprite{
-            .name = faction ? names->circleOfFaction(pPlanet.faction->factionIndex) : names->circlePlayer});
+        const Faction* owner = pIsVisible ? nullptr : ownerOf(pPlanet);
+        const bool faction = owner != nullptr;
+        circleSpriteRenderer->setSprite(
+            engine::Sprite{.name = faction ? names->circleOfFaction(owner->factionIndex) : names->circlePlayer});
         show(circleSpriteRenderer, faction || colonised);
     }
     if (pIsVisible) {
@@ -271,7 +277,7 @@ void MiniPlanet::setDisplayVisible()
     mPlanet->isVisibleByPlayer = true;
     show(shadowSprite, true);
     const GameInfo* game = GameInfo::Instance();
-    show(circleSpriteRenderer, mPlanet->faction || (game && game->isColonized(*mPlanet)));
+    show(circleSpriteRenderer, ownerOf(*mPlanet) || (game && game->isColonized(*mPlanet)));
     setShieldPicture();
     dipslayWeaponIcons(true);
     UpdateLifeAndShieldView();
@@ -358,10 +364,11 @@ void MiniPlanet::DisplayLevelUpFX()
 
 void MiniPlanet::UpdateFactionRange()
 {
-    if (!mPlanet || !mPlanet->faction) {
+    const Faction* owner = mPlanet ? ownerOf(*mPlanet) : nullptr;
+    if (!owner) {
         return;
     }
-    const Faction& faction = *mPlanet->faction;
+    const Faction& faction = *owner;
     if (faction.getRelationship() != Faction::RELATIONSHIP::ALLY) {
         if (rangeTransform) {
             rangeTransform->gameObject().setActive(false);
@@ -385,7 +392,7 @@ void MiniPlanet::UpdateLifeAndShieldView()
     const GameInfo* game = GameInfo::Instance();
     const bool selected = parentSolarSystemView && parentSolarSystemView->isCurrentPlanet(*this);
     const bool atWar = parentSolarSystemView && parentSolarSystemView->State() == SolarSystemView::STATE::ATTACK &&
-                       mPlanet && mPlanet->faction;
+                       mPlanet && ownerOf(*mPlanet);
     const bool colonised = mPlanet && game && game->isColonized(*mPlanet);
     // An unknown planet shows nothing of itself but a faction's gauges at war.
     const bool shownNow = mPlanet && (atWar || (isVisible && (selected || colonised)));
@@ -491,8 +498,8 @@ void MiniPlanet::Select()
         mPlanet->init();
     }
     const GameInfo* game = GameInfo::Instance();
-    if (mPlanet->faction) {
-        say(getHelloMessage(*mPlanet->faction));
+    if (const Faction* owner = ownerOf(*mPlanet)) {
+        say(getHelloMessage(*owner));
     } else if (game && game->isColonized(*mPlanet) && parentSolarSystemView &&
                parentSolarSystemView->State() != SolarSystemView::STATE::STARSHIP && bubbleText) {
         const auto& texts = LocalisationDatabase::Instance();
@@ -555,8 +562,8 @@ void MiniPlanet::takeDamage(int pDamage)
                 const GameInfo* game = GameInfo::Instance();
                 if (game && game->isColonized(planet)) {
                     banner->DisplayPlayer();
-                } else if (planet.faction) {
-                    banner->DisplayFaction(*planet.faction);
+                } else if (Faction* owner = ownerOf(planet)) {
+                    banner->DisplayFaction(*owner);
                 }
             }
         }
@@ -597,11 +604,12 @@ void MiniPlanet::release()
 
 void MiniPlanet::say(const std::string& pText)
 {
-    if (!mPlanet || !mPlanet->faction || !bubbleText) {
+    const Faction* owner = mPlanet ? ownerOf(*mPlanet) : nullptr;
+    if (!owner || !bubbleText) {
         return;
     }
     bubbleText->gameObject().setActive(true);
-    bubbleText->DisplayFactionText(pText, mPlanet->faction->civType);
+    bubbleText->DisplayFactionText(pText, owner->civType);
 }
 
 void MiniPlanet::DisplayThanks(const std::string& pString)

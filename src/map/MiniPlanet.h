@@ -113,6 +113,8 @@ protected:
 
 private:
     void say(const std::string& pText);
+    // The planet's faction among the living ones of the map's system.
+    Faction* ownerOf(const Planet& pPlanet) const;
     void setShieldPicture();
 
     Planet* mPlanet = nullptr;

@@ -387,7 +387,8 @@ void SolarSystemUI::displayPlanetUI(Planet& pPlanet)
     UpdateLifeAndShield(pPlanet);
     show(TagGroup, static_cast<int>(pPlanet.planetTag) != 0);
 
-    if (starship && !pPlanet.faction) {
+    Faction* owner = map ? map->factionOf(pPlanet) : nullptr;
+    if (starship && !owner) {
         show(tripButton, true);
         show(landButton, false);
         MiniPlanet* from = map->LastViewedPlanet();
@@ -434,8 +435,8 @@ void SolarSystemUI::displayPlanetUI(Planet& pPlanet)
             }
         }
         UpdateResourceProduct(pPlanet);
-    } else if (pPlanet.faction && !starship) {
-        const Faction& faction = *pPlanet.faction;
+    } else if (owner && !starship) {
+        const Faction& faction = *owner;
         show(LifeGroup, true);
         show(CivTypeGroup, true);
         for (std::size_t i = 0; i < civTypeImages.size(); ++i) {
@@ -462,7 +463,7 @@ void SolarSystemUI::displayPlanetUI(Planet& pPlanet)
         if (const PrefabSO* names = PrefabSO::current(); canGive && names && giveToFactionImage) {
             giveToFactionImage->setSprite(engine::Sprite{.name = names->resourceIconOf(wanted)});
         }
-    } else if (pPlanet.faction) {
+    } else if (owner) {
         show(landButton, false);
         show(tripButton, false);
         show(attackButton, false);
@@ -615,7 +616,7 @@ void SolarSystemUI::displayAttackMode(bool pIsAttackFromPlayer)
     show(createPlanetButton, false);
     panelHeight(planetUI, WAR_PANEL_HEIGHT);
     placePanel();
-    if (pIsAttackFromPlayer && currentPlanet && currentPlanet->faction) {
+    if (pIsAttackFromPlayer && currentPlanet && map->factionOf(*currentPlanet)) {
         if (MiniPlanet* mini = map->getMiniPlanet(*currentPlanet)) {
             mini->DisplayBubbleFactionWillBeUnderAttack();
         }

@@ -284,7 +284,8 @@ void SolarSystemView::UpdateMiniPlanetDisplay(int pSize)
         if (!mini) {
             continue;
         }
-        const bool ally = planet.faction && planet.faction->getRelationship() == Faction::RELATIONSHIP::ALLY;
+        const Faction* owner = factionOf(planet);
+        const bool ally = owner && owner->getRelationship() == Faction::RELATIONSHIP::ALLY;
         if ((game && game->isColonized(planet)) || ally) {
             mini->gameObject().setActive(!planet.isDead());
             mini->setDisplayVisible();
@@ -365,11 +366,11 @@ bool SolarSystemView::Select(SpaceObjectView& pSpaceObject)
         if (banner && game && game->isColonized(planet)) {
             banner->SetDisplay(true);
             banner->DisplayPlayer();
-        } else if (banner && planet.faction) {
+        } else if (Faction* owner = factionOf(planet); banner && owner) {
             banner->SetDisplay(true);
-            banner->DisplayFaction(*planet.faction);
+            banner->DisplayFaction(*owner);
         }
-        if (state == STATE::STARSHIP && !planet.faction && lastViewedPlanet) {
+        if (state == STATE::STARSHIP && !factionOf(planet) && lastViewedPlanet) {
             DrawTravelLine(mini->transform().position(), *lastViewedPlanet, TRAVEL_LINE_COLOR);
         }
     } else if (auto* asteroid = dynamic_cast<InterestPointView*>(&pSpaceObject); asteroid && panel) {
@@ -416,7 +417,7 @@ bool SolarSystemView::selectCurrentMiniPlanet()
 bool SolarSystemView::selectCurrentMiniPlanet(const Faction& pFaction)
 {
     MiniPlanet* mini = getCurrentMiniPlanet();
-    return mini && mini->planet() && mini->planet()->faction == &pFaction && Select(*mini);
+    return mini && mini->planet() && factionOf(*mini->planet()) == &pFaction && Select(*mini);
 }
 
 void SolarSystemView::waitAndSelect(MiniPlanet* pPlanet, float pDelay)
@@ -464,7 +465,7 @@ engine::Routine SolarSystemView::showWhatCameIntoSight()
 bool SolarSystemView::canZoomOnCurrentPlanet() const
 {
     const MiniPlanet* mini = getCurrentMiniPlanet();
-    if (!mini || !mini->planet() || mini->planet()->faction) {
+    if (!mini || !mini->planet() || factionOf(*mini->planet())) {
         return false;
     }
     const GameInfo* game = GameInfo::Instance();
@@ -618,17 +619,7 @@ void SolarSystemView::destroyTravelLine()
 
 Faction* SolarSystemView::factionOf(const Planet& pPlanet) const
 {
-    const SolarSystem* system = mSolarSystem;
-    if (!system || !pPlanet.faction) {
-        return nullptr;
-    }
-    // Compared by address only: a faction that has left the system is never read.
-    for (const auto& faction : system->factions) {
-        if (faction.get() == pPlanet.faction) {
-            return system->findFaction(faction->Id());
-        }
-    }
-    return nullptr;
+    return mSolarSystem && pPlanet.hasFaction ? mSolarSystem->findFaction(pPlanet.factionId) : nullptr;
 }
 
 bool SolarSystemView::isLiveTarget(const SpaceObjectView* pObject) const

@@ -142,6 +142,7 @@ void Faction::addAPlanet(Planet& pPlanet)
     listOfPlanets.push_back(&pPlanet);
     pPlanet.faction = this;
     pPlanet.hasFaction = true;
+    pPlanet.factionId = id;
 }
 
 std::vector<Planet*> Faction::getPlanetInRange() const

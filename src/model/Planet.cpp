@@ -554,6 +554,7 @@ void Planet::removeFaction(Faction* /*pFaction*/)
 {
     faction = nullptr;
     hasFaction = false;
+    factionId = 0;
 }
 
 template <class Test>

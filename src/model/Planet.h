@@ -271,6 +271,9 @@ public:
     bool starvation = false;
     Faction* faction = nullptr;
     bool hasFaction = false;
+    // The owner's id, 0 for none: the views find the faction by it (SolarSystem::findFaction), never through a
+    // pointer that may outlive it.
+    std::uint32_t factionId = 0;
     // The copy of its faction the save reader found with the planet, until the factions are rebuilt from them.
     std::unique_ptr<Faction> factionRead;
     // The orbit angle as a fraction of a turn.

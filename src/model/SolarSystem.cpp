@@ -39,6 +39,7 @@ SolarSystem::~SolarSystem()
     // The factions point at the planets and the planets back at them: neither may outlive the other half-way.
     for (const auto& planet : planets) {
         planet->faction = nullptr;
+        planet->factionId = 0;
     }
     factions.clear();
 }
@@ -219,8 +220,7 @@ float SolarSystem::getTemperatureModificator(Constants::SUN_TYPES pSun)
 void SolarSystem::CreateFactions()
 {
     for (const auto& planet : planets) {
-        planet->faction = nullptr;
-        planet->hasFaction = false;
+        planet->removeFaction(planet->faction);
     }
     factions.clear();
     for (int index = 0; const Scenario* scenario = currentScenario(); ++index) {
@@ -300,11 +300,14 @@ void SolarSystem::RemoveFaction(Faction& pFaction)
     if (found == factions.end()) {
         return;
     }
-    // No planet may point at a faction that is gone.
+    // No planet may point at a faction that is gone, nor one the controller keeps after its destruction.
     for (const auto& planet : planets) {
         if (planet->faction == &pFaction) {
             planet->removeFaction(&pFaction);
         }
+    }
+    if (GameManager* controller = GameManager::Instance) {
+        controller->releaseRemovedPlanetsOf(pFaction);
     }
     factions.erase(found);
     const GameInfo* game = GameInfo::Instance();

@@ -15,6 +15,8 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <set>
 #include <utility>
 #include <vector>
@@ -465,6 +467,39 @@ TEST_F(ShotsTest, BackHoldsTheWarModeUntilTheLastShotHasLanded)
     pressBack();
     EXPECT_EQ(map().State(), SolarSystemView::STATE::FREE);
     EXPECT_FALSE(panel().attackUI->activeSelf());
+}
+
+TEST_F(ShotsTest, ADestroyedPlanetLetsGoOfItsFactionOnceThatIsFreed)
+{
+    Planet& colony = armedPlanet("Colony", FAR, 0.5f, {});
+    Planet& target = armedPlanet("Target", FAR, 0, {});
+    Planet& other = armedPlanet("Other", FAR, 0.25f, {});
+    colonise(colony);
+    Faction& owner = addFaction(target, 20);
+    const std::uint32_t ownerId = owner.Id();
+    openMap();
+    ASSERT_TRUE(map().Select(mini(target)));
+    panel().displayAttackMode(true);
+    frame();
+    target.setShieldValue(0);
+    target.setLife(1);
+    MissileView& shot = armedShot(PT::CANONBALL, mini(colony), mini(target));
+    shot.detectTriggerEnter(colliderOf(mini(target)));
+    ASSERT_TRUE(target.isDead());
+    ASSERT_TRUE(std::ranges::none_of(system().planets, [&target](const auto& pHeld) { return pHeld.get() == &target; }))
+        << "the destroyed planet has left the system; the controller keeps it";
+    EXPECT_EQ(map().factionOf(target), &owner) << "until the faction leaves, the planet is still its own";
+
+    // The faction with no planet left is abandoned and freed; another takes its place.
+    GameManager::Instance->AbandonFaction(owner);
+    ASSERT_EQ(system().findFaction(ownerId), nullptr);
+    Faction& next = addFaction(other, 20);
+    EXPECT_EQ(target.faction, nullptr);
+    EXPECT_FALSE(target.hasFaction);
+    EXPECT_EQ(map().factionOf(target), nullptr);
+    EXPECT_EQ(map().factionOf(other), &next);
+    frames(static_cast<int>((GameManager::FACTION_KILLED_DELAY + 1) / STEP));
+    EXPECT_EQ(system().findFaction(next.Id()), &next);
 }
 
 }  // namespace

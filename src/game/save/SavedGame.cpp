@@ -62,6 +62,7 @@ void SavedGame::relink(GameInfo& pGame, SolarSystem& pSystem)
     pSystem.factions.clear();
     for (const auto& planet : pSystem.planets) {
         planet->faction = nullptr;
+        planet->factionId = 0;
         if (!planet->hasFaction || !planet->factionRead) {
             planet->hasFaction = false;
             continue;
