@@ -57,7 +57,7 @@ constexpr engine::Vec2 SIGHT_SIZE{160, 160};
 constexpr engine::Vec2 FORGE_SIGHT_SIZE{200, 200};
 constexpr engine::Vec2 FORGE_BUTTON_SIZE{240, 64};
 // Above the bottom bar, at the right edge.
-constexpr engine::Vec2 FORGE_BUTTON_AT{-140, 200};
+constexpr engine::Vec2 FORGE_BUTTON_AT{-140, 230};
 
 std::string text(std::string_view pKey)
 {

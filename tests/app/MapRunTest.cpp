@@ -6,11 +6,13 @@
 #include "game/GameManager.h"
 #include "game/InterestPoint.h"
 #include "hud/ScreenManager.h"
+#include "map/CreateNewPlanetUI.h"
 #include "map/InterestPointView.h"
 #include "map/MiniPlanet.h"
 #include "map/MissileView.h"
 #include "map/SolarSystemUI.h"
 #include "map/SolarSystemView.h"
+#include "map/WeaponInfoUI.h"
 #include "model/ArtificialStructure.h"
 #include "model/Faction.h"
 #include "model/GameInfo.h"
@@ -37,6 +39,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -115,6 +118,26 @@ protected:
         return {(corners[0].x + corners[2].x) / 2, engine::Screen::size().y - (corners[0].y + corners[2].y) / 2};
     }
     static Planet& theirs() { return *system().factions.back()->listOfPlanets.front(); }
+    // Weapons of the three kinds on the colony, with their power, and ammunition short for the missiles.
+    static void arm()
+    {
+        using NAMES = Constants::STRUCTURE_NAMES;
+        for (const NAMES name : {NAMES::BASIC_ENERGY, NAMES::BASIC_ENERGY, NAMES::BASIC_ENERGY, NAMES::BASIC_ENERGY,
+                                 NAMES::BASIC_ENERGY, NAMES::CANON, NAMES::MISSILE, NAMES::MISSILE, NAMES::LASER}) {
+            const auto free =
+                std::ranges::find_if(home().slots, [](const auto& pSlot) { return !pSlot->hasStructure(); });
+            ASSERT_NE(free, home().slots.end());
+            auto made = std::make_unique<ArtificialStructure>(GoogleSheetDatabase::Instance->getStructure(name, 1),
+                                                              free->get());
+            ArtificialStructure& building = *made;
+            (*free)->addStructure(std::move(made));
+            building.construct();
+        }
+        ASSERT_EQ(home().getNumberOfStructure(NAMES::MISSILE), 2) << "the colony's weapons are powered";
+        game().allResources.addResource(Resource(Constants::RESOURCE_TYPES::EXPLOSIVE, 4));
+        game().allResources.addResource(Resource(Constants::RESOURCE_TYPES::MISSILE, 1));
+        game().allResources.addResource(Resource(Constants::RESOURCE_TYPES::PROB, 2));
+    }
     bool shot(const std::string& pName) { return scenerun::SdlGameSession::screenshot(mFolder / (pName + ".png")); }
 };
 
@@ -144,22 +167,7 @@ TEST_F(MapRunTest, TheAttackModeWithShotsInFlightAndABlast)
     scenerun::SdlGameSession run(mFolder, 5);
     ASSERT_TRUE(run.started());
     furnish();
-    // Weapons of the three kinds on the colony, with their power, and ammunition short for the missiles.
-    using NAMES = Constants::STRUCTURE_NAMES;
-    for (const NAMES name : {NAMES::BASIC_ENERGY, NAMES::BASIC_ENERGY, NAMES::BASIC_ENERGY, NAMES::BASIC_ENERGY,
-                             NAMES::BASIC_ENERGY, NAMES::CANON, NAMES::MISSILE, NAMES::MISSILE, NAMES::LASER}) {
-        const auto free = std::ranges::find_if(home().slots, [](const auto& pSlot) { return !pSlot->hasStructure(); });
-        ASSERT_NE(free, home().slots.end());
-        auto made =
-            std::make_unique<ArtificialStructure>(GoogleSheetDatabase::Instance->getStructure(name, 1), free->get());
-        ArtificialStructure& building = *made;
-        (*free)->addStructure(std::move(made));
-        building.construct();
-    }
-    ASSERT_EQ(home().getNumberOfStructure(NAMES::MISSILE), 2) << "the colony's weapons are powered";
-    game().allResources.addResource(Resource(Constants::RESOURCE_TYPES::EXPLOSIVE, 4));
-    game().allResources.addResource(Resource(Constants::RESOURCE_TYPES::MISSILE, 1));
-    game().allResources.addResource(Resource(Constants::RESOURCE_TYPES::PROB, 2));
+    arm();
     openMap();
     ASSERT_TRUE(map().Select(*map().getMiniPlanet(theirs())));
     frames(20);
@@ -177,6 +185,45 @@ TEST_F(MapRunTest, TheAttackModeWithShotsInFlightAndABlast)
     EXPECT_FALSE(map().ListOfMissile().empty());
     EXPECT_TRUE(map().isDuringAttack());
     EXPECT_TRUE(shot("map_attack_shots"));
+}
+
+// The forge's sight as the player aims it: green over a free spot beside the colony with the price in stock, red
+// over the faction planet.
+TEST_F(MapRunTest, TheForgeSightGreenOverAFreeSpotAndRedOverAPlanet)
+{
+    scenerun::SdlGameSession run(mFolder, 5);
+    ASSERT_TRUE(run.started());
+    furnish();
+    game().AcquiredFreeResearch(Constants::RESEARCH_TYPES::PLANETARY_FORGE);
+    for (const auto& [type, quantity] :
+         {std::pair{Constants::RESOURCE_TYPES::GLASS, 1000}, std::pair{Constants::RESOURCE_TYPES::STEEL, 100},
+          std::pair{Constants::RESOURCE_TYPES::COMPUTER, 50}}) {
+        game().allResources.addResource(Resource(type, quantity));
+    }
+    openMap();
+    MainCamera::Instance->stopMoving();
+    SolarSystemUI& panel = *SolarSystemUI::Instance;
+    ASSERT_TRUE(panel.createPlanetButton->gameObject().activeInHierarchy());
+    EXPECT_TRUE(shot("map_forge_button"));
+    clickOn(*panel.createPlanetButton);
+    ASSERT_EQ(map().State(), SolarSystemView::STATE::CREATE_PLANET);
+    // The camera held over the spot, as a drag leaves it.
+    const auto aim = [](engine::Vec3 pAt) {
+        engine::Transform& eye = MainCamera::Instance->transform();
+        for (int i = 0; i < 10; ++i) {
+            eye.setPosition({pAt.x, pAt.y, eye.position().z});
+            frames(1);
+        }
+    };
+    // Beside the colony, away from the faction planet and the asteroids.
+    const engine::Vec3 colony = home().getPositionInSolarSystem();
+    const engine::Vec3 away{colony.x - 4 * colony.x / colony.length(), colony.y - 4 * colony.y / colony.length(), 0};
+    aim(away);
+    EXPECT_TRUE(panel.createPlanetUI->CanCreatePlanet());
+    EXPECT_TRUE(shot("map_forge_green"));
+    aim(theirs().getPositionInSolarSystem());
+    EXPECT_FALSE(panel.createPlanetUI->CanCreatePlanet());
+    EXPECT_TRUE(shot("map_forge_red"));
 }
 
 // The visit: the map opened (the bottom bar's map button stands in as a call on frame ZOOM_OUT), seen wide, a drag
@@ -346,23 +393,34 @@ protected:
 
     std::string session(Mode pMode, const std::string& pName, Seen& pSeen)
     {
+        return play(
+            pMode, "visit.txt", pName, LAST, [] { furnish(); }, [this](std::uint64_t pFrame) { gesture(pFrame); },
+            [this, &pSeen, pMode](std::uint64_t pFrame) { observe(pFrame, pSeen, pMode == Mode::Record); });
+    }
+
+    // A session of pLast frames recorded to, or replayed from, pRecording: the map opened on frame ZOOM_OUT, the
+    // player's fingers before each frame while recording, what is seen after it; its last frame's bytes.
+    std::string play(Mode pMode, const std::string& pRecording, const std::string& pName, std::uint64_t pLast,
+                     const std::function<void()>& pFurnish, const std::function<void(std::uint64_t)>& pGesture,
+                     const std::function<void(std::uint64_t)>& pObserve)
+    {
         scenerun::SdlGameSession run(mFolder, 5,
                                      pMode == Mode::Record ? scenerun::Input::Record : scenerun::Input::Replay,
-                                     mFolder / "visit.txt");
+                                     mFolder / pRecording);
         if (!run.started()) {
             ADD_FAILURE() << "no backend";
             return {};
         }
-        furnish();
-        for (std::uint64_t frame = 1; frame <= LAST; ++frame) {
+        pFurnish();
+        for (std::uint64_t frame = 1; frame <= pLast; ++frame) {
             if (frame == ZOOM_OUT) {
                 MainCamera::Instance->zoomAtSolarSystem();
             }
             if (pMode == Mode::Record) {
-                gesture(frame);
+                pGesture(frame);
             }
             engine::Engine::frame(FRAME);
-            observe(frame, pSeen, pMode == Mode::Record);
+            pObserve(frame);
         }
         const std::filesystem::path last = mFolder / (pName + ".png");
         EXPECT_TRUE(run.screenshot(last));
@@ -394,6 +452,73 @@ TEST_F(MapReplayTest, AVisitToTheMapReplaysToTheSameFrames)
     Seen replayed;
     const std::string again = session(Mode::Replay, "visit_replay", replayed);
     check(replayed);
+    ASSERT_FALSE(recorded.empty());
+    EXPECT_TRUE(again == recorded) << "the replay differs from the session it recorded";
+}
+
+// A total attack as the player fires it: the faction planet tapped, its attack button, the weapon panel's fire
+// button; the shots fly and land the same, frame for frame, when the recording is replayed.
+TEST_F(MapReplayTest, ATotalAttackReplaysToTheSameFrames)
+{
+    constexpr std::uint64_t TARGET_TAP = 100;
+    constexpr std::uint64_t WAR_TAP = 160;
+    constexpr std::uint64_t FIRE_TAP = 220;
+    constexpr std::uint64_t IN_FLIGHT = 250;
+    constexpr std::uint64_t BLAST = 300;
+    constexpr std::uint64_t END = 480;
+    struct Seen {
+        bool war = false;
+        std::size_t inFlight = 0;
+        int damage = 0;
+    };
+    const auto attack = [this](Mode pMode, const std::string& pName, Seen& pSeen) {
+        engine::Vec2 target;
+        engine::Vec2 war;
+        engine::Vec2 fire;
+        int before = 0;
+        const auto gesture = [&](std::uint64_t pFrame) {
+            if (pFrame == TARGET_TAP) {
+                target = onScreen(map().getMiniPlanet(theirs())->transform());
+            } else if (pFrame == WAR_TAP) {
+                war = onScreen(*SolarSystemUI::Instance->attackButton);
+            } else if (pFrame == FIRE_TAP) {
+                fire = onScreen(*SolarSystemUI::Instance->weaponInfoUI->attackButton);
+            }
+            tapAt(pFrame, TARGET_TAP, target);
+            tapAt(pFrame, WAR_TAP, war);
+            tapAt(pFrame, FIRE_TAP, fire);
+        };
+        const auto observe = [&](std::uint64_t pFrame) {
+            if (pFrame == FIRE_TAP) {
+                before = theirs().Life() + theirs().ShieldValue();
+            } else if (pFrame == FIRE_TAP + 10) {
+                pSeen.war = map().State() == SolarSystemView::STATE::ATTACK;
+            } else if (pFrame == IN_FLIGHT) {
+                pSeen.inFlight = map().shotsInFlight();
+            } else if (pFrame == BLAST && pMode == Mode::Record) {
+                EXPECT_TRUE(shot("replay_total_attack"));
+            } else if (pFrame == END) {
+                pSeen.damage = before - (theirs().Life() + theirs().ShieldValue());
+            }
+        };
+        return play(
+            pMode, "attack.txt", pName, END,
+            [] {
+                furnish();
+                arm();
+            },
+            gesture, observe);
+    };
+    Seen live;
+    const std::string recorded = attack(Mode::Record, "attack_live", live);
+    Seen replayed;
+    const std::string again = attack(Mode::Replay, "attack_replay", replayed);
+    for (const Seen* seen : {&live, &replayed}) {
+        EXPECT_TRUE(seen->war);
+        EXPECT_GT(seen->inFlight, 0u) << "the fire button sends the colony's shots";
+        EXPECT_GT(seen->damage, 0) << "the shots hit the faction planet";
+    }
+    EXPECT_EQ(replayed.damage, live.damage);
     ASSERT_FALSE(recorded.empty());
     EXPECT_TRUE(again == recorded) << "the replay differs from the session it recorded";
 }
