@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the solar-system map's art as SVG: a planet and its shadow for each of the 25 planet kinds, the unknown
 planet, owner circles, shield, range disc, weapon icons, gauges, suns, asteroids, the selection marker, the
-explosions, the three shots with their blasts, the attack sight and the icons of the panel's and the banner's
-figures.
+explosions, the three shots with their blasts, the attack sight, the forge's two placement sights and the icons of
+the panel's and the banner's figures.
 
 Run by hand from anywhere (python3 assets/sprites/generate_map_art.py [--out DIR]); the files it writes (under
 assets/sprites/map/ or DIR/map/) are committed and must be what this writes, byte for byte (a test runs it again).
