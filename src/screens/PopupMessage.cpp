@@ -104,11 +104,6 @@ bool PopupMessage::otherPopupOpen() const
 
 void PopupMessage::initDisplay()
 {
-    // An open faction-gone notice that another mode replaces is shown again afterwards: its faction must leave.
-    if (mode == MODE::FACTION_ABANDON && isShown() && !closing && getFaction()) {
-        waitingAbandons.push_front({description ? description->getText() : std::string{}, factionId});
-        waitForPopups();
-    }
     closing = false;
     if (ControleManager::Instance) {
         ControleManager::Instance->displayPopup(true, this);
@@ -119,6 +114,11 @@ void PopupMessage::initDisplay()
 
 void PopupMessage::displayFaction(const Faction* pFaction)
 {
+    // An open faction-gone notice that another mode replaces is shown again afterwards: its faction must leave.
+    if (mode == MODE::FACTION_ABANDON && isShown() && !closing && getFaction()) {
+        waitingAbandons.push_front({description ? description->getText() : std::string{}, factionId});
+        waitForPopups();
+    }
     factionId = pFaction ? pFaction->Id() : 0;
     const PrefabSO* table = PrefabSO::current();
     if (factionImage && table) {
@@ -391,12 +391,12 @@ void PopupMessage::diplaySolarSystemAndAttack()
         hud->setBottomUIActive(false);
     }
     // Timed calls of this component: they outlive the popup's closing, and find the faction again by its id.
-    invoke("DezoomOnSolarSystem", DEZOOM_DELAY, [] {
+    invoke(DEZOOM_CALL, DEZOOM_DELAY, [] {
         if (GameManager* controller = GameManager::Instance) {
             controller->ZoomAtSolarSystem();
         }
     });
-    invoke("AttackByFactionPlanet", ATTACK_DELAY, [id = factionId] {
+    invoke(ATTACK_CALL, ATTACK_DELAY, [id = factionId] {
         const SolarSystemView* map = SolarSystemView::Instance;
         Faction* faction = factionById(id);
         if (faction && map && map->isShown()) {

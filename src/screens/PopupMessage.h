@@ -37,6 +37,8 @@ public:
     // After the attack announcement's OK, in game time.
     static constexpr float DEZOOM_DELAY = 0.5f;
     static constexpr float ATTACK_DELAY = 2.5f;
+    static constexpr const char* DEZOOM_CALL = "DezoomOnSolarSystem";
+    static constexpr const char* ATTACK_CALL = "AttackByFactionPlanet";
 
     // Null once its scene is gone.
     static inline PopupMessage* instance = nullptr;
@@ -69,6 +71,8 @@ public:
     Faction* getFaction() const;
     std::uint32_t FactionId() const { return factionId; }
     bool hasWaitingAbandon() const { return !waitingAbandons.empty(); }
+    // An announced attack's timed calls are still to come.
+    bool attackPending() const { return isInvoking(DEZOOM_CALL) || isInvoking(ATTACK_CALL); }
 
     AllResourcesText* description = nullptr;
     engine::Button* okButton = nullptr;
