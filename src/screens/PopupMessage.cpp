@@ -300,7 +300,8 @@ void PopupMessage::display(const std::string& pMessage, const Task& pTaskIfAccec
     show(nbTurnLeftImage, deadline);
     show(nbTurnLeftText, deadline);
     if (deadline && nbTurnLeftText) {
-        nbTurnLeftText->setText(std::to_string(task.endCycle - (game ? game->nbDaysElapsed : 0)));
+        nbTurnLeftText->setText(TextUtilsPG::replaceText(
+            text("MESSAGE_DAYS_LEFT"), {std::to_string(task.endCycle - (game ? game->nbDaysElapsed : 0))}));
     }
     onActionButtonClick = [this] { AcceptTask(); };
     engine::Time::setTimeScale(0);

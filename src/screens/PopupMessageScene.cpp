@@ -5,6 +5,7 @@
 #include "map/GiveToFactionUI.h"
 #include "map/MarketCommerceUI.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Color.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -21,16 +22,16 @@ namespace {
 using engine::UiFactory;
 using engine::Vec2;
 
-constexpr Vec2 PANEL_SIZE{640, 900};
+constexpr Vec2 PANEL_SIZE{600, 880};
 constexpr Vec2 PORTRAIT_SIZE{220, 220};
 constexpr float PORTRAIT_Y = 300;
-constexpr Vec2 MESSAGE_SIZE{560, 170};
+constexpr Vec2 MESSAGE_SIZE{530, 170};
 constexpr float MESSAGE_Y = 90;
-constexpr Vec2 OFFERS_SIZE{560, 330};
+constexpr Vec2 OFFERS_SIZE{530, 330};
 constexpr float OFFERS_Y = -170;
-constexpr Vec2 OFFER_SIZE{540, 92};
+constexpr Vec2 OFFER_SIZE{520, 92};
 constexpr float OFFER_GAP = 14;
-constexpr Vec2 ANSWER_SIZE{170, 84};
+constexpr Vec2 ANSWER_SIZE{150, 84};
 constexpr float ANSWERS_Y = -370;
 constexpr Vec2 CLOSE_SIZE{64, 64};
 constexpr Vec2 DAYS_ICON{44, 44};
@@ -78,10 +79,11 @@ PopupMessage& PopupMessageScene::build(engine::Transform& pOverlay)
     popup.description->resourceText = &message;
 
     popup.nbTurnLeftImage = &UiFactory::image("DaysLeftIcon", in, DAYS_ICON);
-    placed(*popup.nbTurnLeftImage, {-40, MESSAGE_Y - MESSAGE_SIZE.y * 0.5f - DAYS_ICON.y * 0.5f});
-    popup.nbTurnLeftText =
-        &plainLabel("DaysLeft", in, {120, DAYS_ICON.y}, {40, MESSAGE_Y - MESSAGE_SIZE.y * 0.5f - DAYS_ICON.y * 0.5f},
-                    TEXT_SIZE, engine::HorizontalAlignment::LEFT);
+    // Unseen until the days-left picture is shipped: a plain square would read as a fault.
+    popup.nbTurnLeftImage->setColor(engine::Color::clear());
+    placed(*popup.nbTurnLeftImage, {-170, MESSAGE_Y - MESSAGE_SIZE.y * 0.5f - DAYS_ICON.y * 0.5f});
+    popup.nbTurnLeftText = &plainLabel("DaysLeft", in, {300, DAYS_ICON.y},
+                                       {0, MESSAGE_Y - MESSAGE_SIZE.y * 0.5f - DAYS_ICON.y * 0.5f}, TEXT_SIZE);
 
     engine::RectTransform& offers = UiFactory::node("Commerce", in, OFFERS_SIZE);
     placed(offers, {0, OFFERS_Y});
@@ -107,13 +109,13 @@ PopupMessage& PopupMessageScene::build(engine::Transform& pOverlay)
     engine::RectTransform& answers = UiFactory::node("Answers", in, {PANEL_SIZE.x - 2 * PANEL_BORDER, ANSWER_SIZE.y});
     placed(answers, {0, ANSWERS_Y});
     auto& row = answers.gameObject().addComponent<engine::HorizontalLayoutGroup>();
-    row.setSpacing(24);
+    row.setSpacing(16);
     row.setChildAlignment(engine::ChildAlignment::MIDDLE_CENTER);
     popup.noButton = &UiFactory::button("No", answers.transform(), ANSWER_SIZE, text("MESSAGE_NO"), TEXT_SIZE);
     popup.noButton->onClick.add([&popup] { popup.CancelTask(); });
     popup.okButton = &UiFactory::button("Ok", answers.transform(), ANSWER_SIZE, text("MESSAGE_OK"), TEXT_SIZE);
     popup.okButton->onClick.add([&popup] { popup.valideButton(); });
-    popup.reclaimImmediatlyButton = &UiFactory::button("ReclaimImmediatly", answers.transform(), {220, ANSWER_SIZE.y},
+    popup.reclaimImmediatlyButton = &UiFactory::button("ReclaimImmediatly", answers.transform(), {200, ANSWER_SIZE.y},
                                                        text("MESSAGE_DELIVER_NOW"), TEXT_SIZE * 0.85f);
     popup.reclaimImmediatlyButton->onClick.add([&popup] { popup.ReclaimImmediatlyTaskButton(); });
 

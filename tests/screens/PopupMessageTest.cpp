@@ -259,6 +259,8 @@ TEST_F(PopupMessageTest, RefusingASingleTaskOfAHostileFactionTurnsThePopupIntoTh
         popup().display(text("task_faction_description"), singleTask());
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0) << "a single offer stops the game";
         EXPECT_TRUE(shownPart(popup().noButton));
+        EXPECT_TRUE(shownPart(popup().nbTurnLeftText));
+        EXPECT_EQ(popup().nbTurnLeftText->text(), TextUtilsPG::replaceText(text("MESSAGE_DAYS_LEFT"), {"10"}));
         frames(0.5f);
         popup().noButton->press();
         EXPECT_LE(faction.Satisfaction(), satisfaction) << "a refusal never pleases";
@@ -490,10 +492,11 @@ TEST(PopupMessageContent, ItsTextsPortraitsAndVoicesAreShipped)
         const char* name;
         bool placeholder;
     };
-    const Key keys[] = {
-        {"task_faction_ok", true}, {"task_faction_commerce", true}, {"faction_attack", true},
-        {"faction_abandon", true}, {"faction_killed", true},        {"MESSAGE_OK", false},
-        {"MESSAGE_NO", false},     {"MESSAGE_DELIVER_NOW", false},  {"COMMERCE_MARKET_DESCRIPTION", false}};
+    const Key keys[] = {{"task_faction_ok", true},   {"task_faction_commerce", true},
+                        {"faction_attack", true},    {"faction_abandon", true},
+                        {"faction_killed", true},    {"MESSAGE_OK", false},
+                        {"MESSAGE_NO", false},       {"MESSAGE_DELIVER_NOW", false},
+                        {"MESSAGE_DAYS_LEFT", true}, {"COMMERCE_MARKET_DESCRIPTION", false}};
     for (const Key& key : keys) {
         SCOPED_TRACE(key.name);
         const TextDataSO::LanguageStruct* row = table.find(key.name);
