@@ -121,9 +121,10 @@ bool StarshipInfoUI::isOpenDestination(const Planet* pPlanet)
 
 std::string StarshipInfoUI::countdownText(int pValue, int pMaximum)
 {
-    const int left = pMaximum > 0 ? COUNTDOWN - static_cast<int>(static_cast<float>(pValue) /
-                                                                 static_cast<float>(pMaximum) * COUNTDOWN)
-                                  : COUNTDOWN;
+    const int left =
+        pMaximum > 0
+            ? COUNTDOWN - static_cast<int>(static_cast<float>(pValue) / static_cast<float>(pMaximum) * COUNTDOWN)
+            : COUNTDOWN;
     return text("launch_in") + "<size=70>" + std::to_string(left) + "</size>";
 }
 
@@ -189,7 +190,6 @@ void StarshipInfoUI::displayStarShip(StarshipStructure& pStarship)
     show(launchButton, false);
     stopGaugePunch();
     UpdateDestinationInfo();
-    updateDisplay();
 }
 
 void StarshipInfoUI::UpdateDestinationInfo()
@@ -205,6 +205,7 @@ void StarshipInfoUI::UpdateDestinationInfo()
         show(launchButton, false);
         setLaunchText("");
         setMaximum(0);
+        updateDisplay();
         return;
     }
     show(fillCargoButton, !gaugeIsFull());
@@ -224,6 +225,7 @@ void StarshipInfoUI::UpdateDestinationInfo()
         show(destinationTxt, true);
     }
     setMaximum(travelCostResource.Quantity() * starshipStructure->NbAffectedWorker());
+    updateDisplay();
 }
 
 void StarshipInfoUI::updateDisplay()
@@ -312,7 +314,6 @@ void StarshipInfoUI::DeleteDestination()
     }
     giveFuelBack();
     UpdateDestinationInfo();
-    updateDisplay();
 }
 
 void StarshipInfoUI::ground(const char* pReason)
@@ -375,7 +376,6 @@ void StarshipInfoUI::update()
         starshipStructure->RemoveDestinationPlanet();
         giveFuelBack();
         UpdateDestinationInfo();
-        updateDisplay();
         setLaunchText(text("planet_is_dead"));
         return;
     }
