@@ -171,6 +171,8 @@ StarshipInfoUI& starshipPage(engine::Transform& pParent)
     slider.setInteractable(false);
     slider.setWholeNumbers(true);
     gauge.gauge = &slider;
+    // A gauge, not a control: no knob.
+    slider.transform().find("Handle Slide Area")->gameObject().setActive(false);
     page.fuelImage = slider.transform().find("Fill")->gameObject().getComponent<engine::Image>();
     gauge.fillImage = page.fuelImage;
     page.fuelGauge = &gauge;

@@ -344,6 +344,10 @@ void StarshipInfoUI::update()
     }
     const int value = fuelLoaded();
     const int maximum = fuelMaximum();
+    // A hidden button hears no release: the hold ends with it.
+    if (duringMouseDown && fillCargoButton && !fillCargoButton->gameObject().activeInHierarchy()) {
+        duringMouseDown = false;
+    }
     if (duringMouseDown) {
         const int stock = game->allResources.getResourceQuantity(fuelType);
         if (stock <= 0 || value >= maximum) {

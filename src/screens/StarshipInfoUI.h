@@ -45,7 +45,7 @@ public:
     Resource travelCostResource;
     AllResourcesText* travelCostPerCiv = nullptr;
     engine::Image* fuelImage = nullptr;
-    engine::Color oilColor = engine::Color::hex(0x3A3A3A);
+    engine::Color oilColor = engine::Color::hex(0xE8A33D);
     engine::Color uraniumColor = engine::Color::hex(0x7CFC4A);
     engine::Image* fuelIcon = nullptr;
 

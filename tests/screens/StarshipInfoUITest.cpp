@@ -3,6 +3,7 @@
 // step and a smaller crew paying back what passes the maximum; and a launch only with a full gauge for a place the
 // ship may still reach.
 
+#include "screens/StarshipInfoUI.h"
 #include "data/LocalisationDatabase.h"
 #include "data/ScriptableObjectManager.h"
 #include "data/TextDataSO.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "screens/InfoUI.h"
-#include "screens/StarshipInfoUI.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +151,7 @@ TEST_F(StarshipInfoUITest, HoldingFillsInStepsAndLettingGoDrainsItAllBackToTheSt
     const Case cases[] = {
         {45, 45, 0, "3"},
         {7, 7, 0, "5"},
-        {200, 90, 110, "0"},
+        {200, 90, 110, nullptr},
     };
     ship(1, 3, 2.5f);
     ASSERT_EQ(page().fuelMaximum(), 90);
@@ -165,7 +165,9 @@ TEST_F(StarshipInfoUITest, HoldingFillsInStepsAndLettingGoDrainsItAllBackToTheSt
         frames(60);
         EXPECT_EQ(page().fuelLoaded(), c.filled) << "it stops where the stock or the room runs out";
         EXPECT_EQ(held(RES::OIL), c.stockLeft);
-        EXPECT_EQ(page().launchText->text(), text("launch_in") + "<size=70>" + c.countdown + "</size>");
+        // Once full the countdown gives way to the launch button.
+        EXPECT_EQ(page().launchText->text(),
+                  c.countdown ? text("launch_in") + "<size=70>" + c.countdown + "</size>" : std::string());
         const bool full = c.filled == 90;
         EXPECT_EQ(shown(page().launchButton), full);
         EXPECT_EQ(shown(page().fillCargoButton), !full);
@@ -184,6 +186,18 @@ TEST_F(StarshipInfoUITest, HoldingFillsInStepsAndLettingGoDrainsItAllBackToTheSt
         EXPECT_EQ(page().fuelLoaded(), 0);
         EXPECT_EQ(held(RES::OIL), c.stock) << "the drain gives back all it took";
     }
+
+    // Filled while held: the button goes with the full gauge, and with it the hold.
+    setStock(RES::OIL, 200);
+    page().fillGargo();
+    frames(60);
+    ASSERT_TRUE(page().gaugeIsFull());
+    EXPECT_FALSE(shown(page().fillCargoButton));
+    apart(*page().starshipStructure->DestinationPlanet(), 5);
+    page().UpdateDestinationInfo();
+    ASSERT_EQ(page().fuelMaximum(), 165);
+    frame();
+    EXPECT_LT(page().fuelLoaded(), 90) << "a longer trip is not filled without a hold";
 }
 
 TEST_F(StarshipInfoUITest, NoStepPaysForMoreThanTheRoomLeftAndASmallerCrewPaysTheExcessBack)
@@ -295,9 +309,8 @@ TEST_F(StarshipInfoUITest, EveryTextThePageWritesIsThereInFourLanguages)
 {
     const TextDataSO& table = *ScriptableObjectManager::Instance->textDataSo;
     for (const char* key :
-         {"destination", "astronomical_unit", "colonized", "unknown", "cost_per_civ", "choose_destination",
-          "ship_fill", "ship_launch", "launch_in", "launch_cancel", "planet_is_dead", "planet_has_been_colonised",
-          "pilot_needed"}) {
+         {"destination", "astronomical_unit", "colonized", "unknown", "cost_per_civ", "choose_destination", "ship_fill",
+          "ship_launch", "launch_in", "launch_cancel", "planet_is_dead", "planet_has_been_colonised", "pilot_needed"}) {
         SCOPED_TRACE(key);
         const TextDataSO::LanguageStruct* row = table.find(key);
         ASSERT_NE(row, nullptr);
