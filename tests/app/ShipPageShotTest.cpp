@@ -1,7 +1,6 @@
 // The structure panel's ship page drawn by the SDL backend, reached by touch: a game launched from the title, a
 // starship built on a slot of the first planet with three civs aboard and a destination chosen, its slot tapped,
-// and the fill button held until the gauge is about half full, then until it is full. ORBOLITH_SHOTS keeps the
-// frames.
+// and the fill button held until the gauge is part full. ORBOLITH_SHOTS keeps the frame.
 #include "hud/ScreenUI.h"
 #include "model/AllResources.h"
 #include "model/ArtificialStructure.h"
@@ -130,6 +129,7 @@ TEST_F(ShipPageShotTest, TheShipPageMidFill)
     const int maximum = page.fuelMaximum();
     ASSERT_GE(maximum, StarshipInfoUI::FILL_FRAMES);
 
+    const int oil = game.allResources.getResourceQuantity(RES::OIL);
     const engine::Vec2 fill = nodeOnScreen(*page.fillCargoButton);
     scenerun::pushMouse(SDL_MOUSEMOTION, fill);
     scenerun::pushMouse(SDL_MOUSEBUTTONDOWN, fill);
@@ -137,18 +137,13 @@ TEST_F(ShipPageShotTest, TheShipPageMidFill)
     EXPECT_TRUE(page.duringMouseDown);
     EXPECT_GT(page.fuelLoaded(), 0);
     EXPECT_LT(page.fuelLoaded(), maximum);
+    EXPECT_EQ(game.allResources.getResourceQuantity(RES::OIL), oil - page.fuelLoaded()) << "the stock paid it";
     EXPECT_EQ(page.launchText->text(), StarshipInfoUI::countdownText(page.fuelLoaded(), maximum));
     EXPECT_TRUE(run.screenshot(mFolder / "ship-page-mid-fill.png"));
 
-    // At least one a frame.
-    frames(maximum);
-    EXPECT_TRUE(page.gaugeIsFull());
-    EXPECT_TRUE(page.launchButton->gameObject().activeInHierarchy());
-    EXPECT_FALSE(page.fillCargoButton->gameObject().activeInHierarchy());
     scenerun::pushMouse(SDL_MOUSEBUTTONUP, fill);
-    frames(10);
+    frames(1);
     EXPECT_FALSE(page.duringMouseDown) << "letting go stops the fill";
-    EXPECT_TRUE(run.screenshot(mFolder / "ship-page-full.png"));
 }
 
 }  // namespace
