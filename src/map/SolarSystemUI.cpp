@@ -36,6 +36,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiFactory.h"
+#include "screens/PopupMessage.h"
 
 #include <cstdio>
 
@@ -267,6 +268,20 @@ SolarSystemUI& SolarSystemUI::build(engine::GameObject& pObject)
     forge.gameObject().setActive(false);
     ui.topUI = &SolarSystemTopUI::build(root);
     return ui;
+}
+
+void SolarSystemUI::TradeWithCurrentFaction()
+{
+    if (PopupMessage* popup = PopupMessage::instance; popup && currentPlanet && currentPlanet->faction) {
+        popup->displayMarketCommerceWithFaction(*currentPlanet->faction);
+    }
+}
+
+void SolarSystemUI::GiveToCurrentFaction()
+{
+    if (PopupMessage* popup = PopupMessage::instance; popup && currentPlanet && currentPlanet->faction) {
+        popup->DisplayGiveToFaction(*currentPlanet->faction);
+    }
 }
 
 void SolarSystemUI::awake()
