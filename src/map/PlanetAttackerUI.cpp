@@ -12,6 +12,13 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
 
+namespace {
+
+// Over the colony, its prices clear of it, so that the colony itself stays in sight.
+constexpr float ROW_ABOVE = ButtonWarUI::SIZE + 20;
+
+}  // namespace
+
 void PlanetAttackerUI::build()
 {
     using NAMES = Constants::STRUCTURE_NAMES;
@@ -19,7 +26,7 @@ void PlanetAttackerUI::build()
     for (std::size_t i = 0; i < warButtons.size(); ++i) {
         ButtonWarUI& made = ButtonWarUI::build(transform(), kinds[i], *this);
         made.gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition(
-            {(static_cast<float>(i) - 1) * (ButtonWarUI::SIZE + 40), 0});
+            {(static_cast<float>(i) - 1) * (ButtonWarUI::SIZE + 40), ROW_ABOVE});
         warButtons[i] = &made;
     }
 }

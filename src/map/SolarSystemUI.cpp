@@ -55,9 +55,9 @@ constexpr engine::Vec2 WEAPON_PANEL_SIZE{440, 270};
 constexpr float WEAPON_PANEL_GAP = 20;
 constexpr engine::Vec2 SIGHT_SIZE{160, 160};
 // Three weapon buttons with their prices under them.
-constexpr engine::Vec2 ATTACKER_SIZE{420, 160};
-// The tag row just over the panel's top edge, between it and its planet.
-constexpr float TAGS_Y = -30;
+constexpr engine::Vec2 ATTACKER_SIZE{420, 100};
+// The tag row astride the panel's top edge, clear of its planet and of the name.
+constexpr float TAGS_Y = -6;
 constexpr float TAGS_HEIGHT = 48;
 
 std::string text(std::string_view pKey)
