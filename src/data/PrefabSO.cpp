@@ -251,6 +251,7 @@ const Picture HUD_PICTURES[] = {
     {.key = "dragCell", .one = &PrefabSO::dragCell},
     {.key = "trendUp", .one = &PrefabSO::trendUp},
     {.key = "trendDown", .one = &PrefabSO::trendDown},
+    {.key = "daysLeftIcon", .one = &PrefabSO::daysLeftIcon},
 };
 
 const Picture END_AND_BAR_PICTURES[] = {

@@ -263,6 +263,8 @@ public:
     std::string dragCell;
     std::string trendUp;
     std::string trendDown;
+    // The day clock's hourglass, which flashes as a day begins.
+    std::string daysLeftIcon;
 
     // ---- end screens and bottom bar ----
     // The end screen's backgrounds, won and lost, and the rank's badge under its letter.

@@ -108,6 +108,13 @@ std::string TextUtilsPG::replaceText(std::string_view pText, const std::vector<s
     return result;
 }
 
+std::string TextUtilsPG::replaceAll(std::string_view pText, std::string_view pFrom, std::string_view pTo)
+{
+    std::string result(pText);
+    ::replaceAll(result, pFrom, pTo);
+    return result;
+}
+
 std::string TextUtilsPG::FormatNumber(std::int64_t pNumber)
 {
     if (pNumber < 1000) {
