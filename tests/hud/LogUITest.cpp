@@ -10,6 +10,10 @@
 #include "game/TaskManager.h"
 #include "hud/ResourceView.h"
 #include "hud/ScreenUI.h"
+#include "map/MiniPlanet.h"
+#include "map/SolarSystemTopUI.h"
+#include "map/SolarSystemUI.h"
+#include "map/SolarSystemView.h"
 #include "model/EventManager.h"
 #include "model/Faction.h"
 #include "model/GameInfo.h"
@@ -250,6 +254,24 @@ TEST_F(LogUITest, OpeningSpeaksAndHidesTheBarWhichClosingShowsAgain)
     press(*log().communicateButton);
     EXPECT_FALSE(open());
     EXPECT_TRUE(bar.gameObject().activeSelf());
+}
+
+TEST_F(LogUITest, OnTheMapTheBannerMakesWayAndComesBackWithTheSelection)
+{
+    GameManager::Instance->ZoomAtSolarSystem();
+    frames(2);
+    SolarSystemView& map = *SolarSystemView::Instance;
+    SolarSystemTopUI& banner = *SolarSystemUI::Instance->topUI;
+    ASSERT_TRUE(map.isShown());
+    ASSERT_TRUE(map.Select(*map.getMiniPlanet(*GameInfo::Instance()->colonizedPlanets.front())));
+    ASSERT_TRUE(banner.gameObject().activeSelf());
+    post(TYPE::EVENT_NEW_CIV, true);
+    EXPECT_FALSE(banner.gameObject().activeSelf());
+    press(*log().communicateButton);
+    EXPECT_FALSE(open());
+    EXPECT_TRUE(banner.gameObject().activeSelf());
+    EXPECT_NE(map.CurrentSpaceObject(), nullptr);
+    EXPECT_FALSE(ScreenUI::Instance->resourceView->gameObject().activeSelf()) << "the map has no resource bar";
 }
 
 TEST_F(LogUITest, TheEndsButtonsOpenTheirScreensOrLetTheGameGoOn)
