@@ -18,6 +18,9 @@ public:
     int CONSTRUCTION_TIME_PER_LEVEL = 0;
     // The clock divides by it, so it never falls below 1 (see setPlanetDefaultTimePeriod).
     int PLANET_DEFAULT_TIME_PERIOD = 20;
+    // The lengths of a day, in seconds, that the tables accept.
+    static constexpr int DAY_LENGTH_MIN = 1;
+    static constexpr int DAY_LENGTH_MAX = 3600;
     float PLANET_ROTATION_SPEED = 0;
     int REGEN_PER_LEVEL = 0;
     int FOOD_EATEN_PER_PERIOD_PER_CIV = 0;

@@ -253,6 +253,7 @@ const Picture HUD_PICTURES[] = {
     {.key = "trendDown", .one = &PrefabSO::trendDown},
     {.key = "tagSprite", .list = &PrefabSO::tagSprite, .count = PrefabSO::TAG_SPRITES},
     {.key = "taskDaysLeft", .one = &PrefabSO::taskDaysLeft},
+    {.key = "daysLeftIcon", .one = &PrefabSO::daysLeftIcon},
 };
 
 const Picture END_AND_BAR_PICTURES[] = {

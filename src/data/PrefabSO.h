@@ -269,6 +269,8 @@ public:
     static constexpr int TAG_SPRITES = Constants::NUMBER_OF_PLANET_TAG + 1;
     // Empty for a position the list does not reach.
     std::string tagSpriteOf(int pIndex) const;
+    // The day clock's hourglass, which flashes as a day begins.
+    std::string daysLeftIcon;
 
     // ---- end screens and bottom bar ----
     // The end screen's backgrounds, won and lost, and the rank's badge under its letter.

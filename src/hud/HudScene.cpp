@@ -12,6 +12,7 @@
 #include "hud/ResourceView.h"
 #include "hud/ScreenManager.h"
 #include "hud/ScreenUI.h"
+#include "hud/SimulationTimer.h"
 #include "hud/SlotMenu.h"
 #include "hud/StructureInfo.h"
 #include "hud/UIManager.h"
@@ -114,14 +115,14 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     // The game HUD, which cinematic mode hides whole.
     engine::RectTransform& gameUI = stretched("GameUI", overlay);
     engine::RectTransform& gameScreen = stretched("GameScreen", gameUI.transform());
-    // The top bar, the day clock and the map's panels, at its least: nothing is drawn in them yet; they are the
-    // empty objects the HUD switches show and hide.
+    // The top bar and the map's panels, at its least: nothing is drawn in them yet; they are the empty objects the
+    // HUD switches show and hide.
     engine::GameObject& topUI = stretched("TopUI", gameScreen.transform()).gameObject();
     engine::GameObject& communUI = stretched("CommunUI", gameScreen.transform()).gameObject();
     CommonBottomUI& commonBottom = CommonBottomUI::build(stretched("CommonBottomUI", communUI.transform()).transform());
     BottomPlanetUI& bottomPlanet =
         BottomPlanetUI::build(stretched("BottomPlanetUI", gameScreen.transform()).transform());
-    engine::GameObject& simulationTimer = stretched("SimulationTimer", gameScreen.transform()).gameObject();
+    engine::GameObject& simulationTimer = SimulationTimer::build(gameScreen.transform()).gameObject();
     ResourceView& resourceBar = ResourceView::build(gameScreen.transform());
     resourceBar.gameObject().addComponent<DecalUI>();
     pSlotMenu.displayHomeMenuButton(false);
@@ -149,7 +150,7 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     }
     VictoryUI& victory = VictoryUI::build(overlay);
     GameOverUI& gameOver = GameOverUI::build(overlay);
-    stretched("LogUI", overlay).gameObject().addComponent<LogUI>();
+    LogUI::build(overlay).resourceUI = &resourceBar.gameObject();
 
     // The backdrop lies under the popups and over everything else.
     engine::GameObject& backdropRoot = stretched("PopupBackgroundImage", overlay).gameObject();
