@@ -12,6 +12,7 @@
 #include "hud/ResourceView.h"
 #include "hud/ScreenManager.h"
 #include "hud/ScreenUI.h"
+#include "hud/SimulationTimer.h"
 #include "hud/SlotMenu.h"
 #include "hud/StructureInfo.h"
 #include "hud/UIManager.h"
@@ -52,6 +53,8 @@ constexpr engine::Vec2 SERVICE_BUTTON{164, 60};
 constexpr engine::Vec2 TUTO_SIZE{640, 320};
 constexpr engine::Vec2 TUTO_PICTURE{200, 150};
 constexpr engine::Vec2 CLOSE_SIZE{64, 64};
+constexpr engine::Vec2 TASKS_BUTTON{140, 60};
+constexpr float TASKS_BUTTON_Y = 345;
 constexpr float CINEMATIC_BAR_HEIGHT = 110;
 constexpr float TEXT_SIZE = 27;
 constexpr float TITLE_SIZE = 40;
@@ -112,18 +115,29 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     // The game HUD, which cinematic mode hides whole.
     engine::RectTransform& gameUI = stretched("GameUI", overlay);
     engine::RectTransform& gameScreen = stretched("GameScreen", gameUI.transform());
-    // The top bar, the day clock and the map's panels, at its least: nothing is drawn in them yet; they are the
-    // empty objects the HUD switches show and hide.
+    // The top bar and the map's panels, at its least: nothing is drawn in them yet; they are the empty objects the
+    // HUD switches show and hide.
     engine::GameObject& topUI = stretched("TopUI", gameScreen.transform()).gameObject();
     engine::GameObject& communUI = stretched("CommunUI", gameScreen.transform()).gameObject();
     CommonBottomUI& commonBottom = CommonBottomUI::build(stretched("CommonBottomUI", communUI.transform()).transform());
     BottomPlanetUI& bottomPlanet =
         BottomPlanetUI::build(stretched("BottomPlanetUI", gameScreen.transform()).transform());
-    engine::GameObject& simulationTimer = stretched("SimulationTimer", gameScreen.transform()).gameObject();
+    engine::GameObject& simulationTimer = SimulationTimer::build(gameScreen.transform()).gameObject();
     ResourceView& resourceBar = ResourceView::build(gameScreen.transform());
     resourceBar.gameObject().addComponent<DecalUI>();
     pSlotMenu.displayHomeMenuButton(false);
-    ListOfTasksUI& tasks = hiddenPanel<ListOfTasksUI>("ListOfTasksUI", gameScreen.transform());
+    ListOfTasksUI& tasks = ListOfTasksUI::build(gameScreen.transform());
+    tasks.gameObject().setActive(false);
+    // Beside the planet's info bar, so that it shows on the planet screen only.
+    engine::Button& tasksButton = UiFactory::button("TasksButton", bottomPlanet.transform(), TASKS_BUTTON,
+                                                    LocalisationDatabase::Instance().getString("TASKS_BUTTON"), 24);
+    rectOf(tasksButton).setAnchors({1, 0}, {1, 0});
+    rectOf(tasksButton).setAnchoredPosition({-TASKS_BUTTON.x * 0.5f - 20, TASKS_BUTTON_Y});
+    tasksButton.onClick.add([] {
+        if (ScreenManager* screens = ScreenManager::Instance) {
+            screens->displayTaskUI();
+        }
+    });
     ResearchUI& research = hiddenPanel<ResearchUI>("ResearchUI", overlay);
     engine::GameObject& solarSystemUI = stretched("SolarSystemUI", gameScreen.transform()).gameObject();
     SolarSystemUI::build(solarSystemUI);
@@ -136,7 +150,7 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     }
     VictoryUI& victory = VictoryUI::build(overlay);
     GameOverUI& gameOver = GameOverUI::build(overlay);
-    stretched("LogUI", overlay).gameObject().addComponent<LogUI>();
+    LogUI::build(overlay).resourceUI = &resourceBar.gameObject();
 
     // The backdrop lies under the popups and over everything else.
     engine::GameObject& backdropRoot = stretched("PopupBackgroundImage", overlay).gameObject();
