@@ -33,6 +33,7 @@
 #include "screens/Options.h"
 #include "screens/PlainLook.h"
 #include "screens/Popup.h"
+#include "screens/PopupAscention.h"
 #include "screens/PopupBackgroundImage.h"
 #include "screens/PopupTuto.h"
 #include "screens/ResearchUI.h"
@@ -122,7 +123,6 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     resourceBar.gameObject().addComponent<DecalUI>();
     pSlotMenu.displayHomeMenuButton(false);
     ListOfTasksUI& tasks = hiddenPanel<ListOfTasksUI>("ListOfTasksUI", gameScreen.transform());
-    ResearchUI& research = hiddenPanel<ResearchUI>("ResearchUI", overlay);
     engine::GameObject& solarSystemUI = stretched("SolarSystemUI", gameScreen.transform()).gameObject();
     SolarSystemUI::build(solarSystemUI);
     solarSystemUI.setActive(false);
@@ -144,6 +144,9 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     PopupBackgroundImage& backdrop = backdropRoot.addComponent<PopupBackgroundImage>(&dim);
     dim.setColor(backdrop.unActiveColor);
     dim.setRaycastTarget(false);
+    // Over the backdrop: the research screen dims itself behind its own popup.
+    ResearchUI& research = ResearchUI::build(overlay);
+    PopupAscention::build(overlay);
 
     engine::Image& pauseImage = panel("PopupPause", overlay, PAUSE_SIZE);
     Popup& pause = pauseImage.gameObject().addComponent<Popup>();
@@ -243,7 +246,9 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     // Over the pause popup, whose row opens them.
     ServicesPanelsUI& servicesPanels = ServicesPanelsUI::build(overlay);
     servicesPanels.hideWith = &pause.gameObject();
-    pScene.createObject("ScreensAdapter").addComponent<ScreensAdapter>().servicesPanels = &servicesPanels;
+    ScreensAdapter& screensAdapter = pScene.createObject("ScreensAdapter").addComponent<ScreensAdapter>();
+    screensAdapter.servicesPanels = &servicesPanels;
+    screensAdapter.researchUI = &research;
 
     ScreenManager& screens = pScene.createObject("ScreenManager").addComponent<ScreenManager>();
     screens.GameScreen = &gameScreen.gameObject();
