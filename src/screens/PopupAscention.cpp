@@ -37,6 +37,7 @@ constexpr Vec2 PORTRAIT{240, 240};
 constexpr Vec2 GAUGE{220, 220};
 constexpr Vec2 WIDE_BUTTON{360, 88};
 constexpr Vec2 CLOSE_SIZE{64, 64};
+constexpr Vec2 LINE{540, 60};
 constexpr Vec2 STRUCTURE{112, 112};
 constexpr float STRUCTURE_SPACING = 128;
 constexpr int STRUCTURES_PER_ROW = 4;
@@ -61,15 +62,6 @@ engine::GameObject& group(const char* pName, engine::Transform& pParent)
     engine::RectTransform& node = UiFactory::node(pName, pParent);
     node.stretch();
     return node.gameObject();
-}
-
-AllResourcesText& resourceLine(const char* pName, engine::Transform& pParent, Vec2 pAt, float pSize)
-{
-    engine::Label& line = plainLabel(pName, pParent, {540, 60}, pAt, pSize);
-    line.setRichText(true);
-    AllResourcesText& text = line.gameObject().addComponent<AllResourcesText>();
-    text.resourceText = &line;
-    return text;
 }
 
 engine::Label& goldLabel(const char* pName, engine::Transform& pParent, Vec2 pSize, Vec2 pAt, float pFontSize)
@@ -108,12 +100,12 @@ PopupAscention& PopupAscention::build(engine::Transform& pOverlay)
     rectOf(*popup.upgradeButton).setAnchoredPosition({0, -300});
     highlight(*popup.upgradeButton, true);
     popup.upgradeButton->onClick.add([&popup] { popup.BuyAscensionLevel(); });
-    popup.nextLevel = &resourceLine("NextLevel", levelPage.transform(), {0, -300}, 40);
+    popup.nextLevel = &resourceLabel("NextLevel", levelPage.transform(), LINE, {0, -300}, 40);
     popup.nextLevel->displayQuantity = false;
 
     engine::GameObject& newPage = group("NewLevelGroup", root);
     popup.newLevelGroup = &newPage;
-    popup.scienceOptained = &resourceLine("ScienceObtained", newPage.transform(), {0, 310}, 40);
+    popup.scienceOptained = &resourceLabel("ScienceObtained", newPage.transform(), LINE, {0, 310}, 40);
     popup.scienceOptained->displayPlus = true;
     plainLabel("Unlocked", newPage.transform(), {540, 50}, {0, 250}, 28).setText(texts.getString("ascension_unlocked"));
     const int buttons = mostStructuresOfALevel();

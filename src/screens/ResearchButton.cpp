@@ -40,9 +40,9 @@ ResearchButton& ResearchButton::build(engine::Transform& pParent, ResearchUI& pS
     made.button = &face.gameObject().addComponent<engine::Button>();
     made.button->setTargetGraphic(&face);
     made.button->onClick.add([&made] { made.action(); });
-    // The icon's own picture, large and faint, glows behind it.
+    // The icon's own picture, large and dark, a shadow round it.
     made.backGroundImage = &engine::UiFactory::image("Background", face.transform(), ICON);
-    made.backGroundImage->setColor(engine::Color{1, 1, 1, 0.18f});
+    made.backGroundImage->setColor(engine::Color{0, 0, 0, 0.45f});
     made.backGroundImage->setRaycastTarget(false);
     made.lockedSprite = {.name = PrefabSO::currentPicture(&PrefabSO::researchLockedFrame)};
     made.unlockedSprite = {.name = PrefabSO::currentPicture(&PrefabSO::researchOpenFrame)};

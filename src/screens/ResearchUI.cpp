@@ -37,7 +37,7 @@ constexpr float GRID_WIDTH = 680;
 constexpr float LABEL_HEIGHT = 56;
 constexpr float ROW_HEIGHT = 184;
 constexpr float BUTTON_SPACING = 210;
-constexpr Vec2 POPUP_SIZE{620, 760};
+constexpr Vec2 POPUP_SIZE{620, 700};
 constexpr Vec2 POPUP_ICON{200, 200};
 constexpr Vec2 BUY_SIZE{340, 84};
 constexpr Vec2 CLOSE_SIZE{64, 64};
@@ -50,11 +50,8 @@ engine::RectTransform& fixedHeight(engine::RectTransform& pNode, float pHeight)
 
 AllResourcesText& resourceLine(const char* pName, engine::Transform& pParent, float pY, float pSize)
 {
-    engine::Label& line = plainLabel(pName, pParent, LINE, {0, pY}, pSize);
-    line.rectTransform().setAnchors({0.5f, 1}, {0.5f, 1});
-    line.setRichText(true);
-    AllResourcesText& text = line.gameObject().addComponent<AllResourcesText>();
-    text.resourceText = &line;
+    AllResourcesText& text = resourceLabel(pName, pParent, LINE, {0, pY}, pSize);
+    rectOf(text).setAnchors({0.5f, 1}, {0.5f, 1});
     return text;
 }
 
@@ -88,15 +85,15 @@ PopupResearchInfo& detailPopup(engine::Transform& pParent, ResearchUI& pScreen)
     engine::Image& face = panel("PopupResearchInfo", pParent, POPUP_SIZE);
     PopupResearchInfo& popup = face.gameObject().addComponent<PopupResearchInfo>();
     popup.iconImage = &UiFactory::image("Icon", face.transform(), POPUP_ICON);
-    popup.iconImage->rectTransform().setAnchoredPosition({0, 230});
-    popup.titleText = &plainLabel("Title", face.transform(), {540, 60}, {0, 90}, 40);
-    popup.levelText = &plainLabel("Level", face.transform(), {540, 44}, {0, 36}, 30);
+    popup.iconImage->rectTransform().setAnchoredPosition({0, 210});
+    popup.titleText = &plainLabel("Title", face.transform(), {540, 60}, {0, 70}, 40);
+    popup.levelText = &plainLabel("Level", face.transform(), {540, 44}, {0, 20}, 30);
     popup.levelText->setColor(engine::Color::hex(0xF2C230));
-    popup.descriptionText = &plainLabel("Description", face.transform(), {540, 200}, {0, -90}, 28);
+    popup.descriptionText = &plainLabel("Description", face.transform(), {540, 160}, {0, -90}, 28);
     popup.descriptionText->setRichText(true);
     engine::Button& buy = UiFactory::button("BuyResearch", face.transform(), BUY_SIZE,
                                             LocalisationDatabase::Instance().getString("buy_research"), 32);
-    rectOf(buy).setAnchoredPosition({0, -280});
+    rectOf(buy).setAnchoredPosition({0, -250});
     highlight(buy, true);
     buy.onClick.add([&pScreen] { pScreen.buyResearch(); });
     popup.buyResearchButton = &buy;
@@ -115,6 +112,10 @@ ResearchUI& ResearchUI::build(engine::Transform& pOverlay)
     engine::RectTransform& root = UiFactory::node("ResearchUI", pOverlay);
     root.stretch();
     ResearchUI& screen = root.gameObject().addComponent<ResearchUI>();
+    // The screen's own face over the planet and its HUD, the bottom bar left clear below it.
+    engine::Image& face = UiFactory::image("Face", root.transform(), {});
+    face.rectTransform().stretch({0, BOTTOM_BAR}, {0, 0});
+    face.setColor(engine::Color{0.04f, 0.08f, 0.16f, 1});
     screen.scienceUnitText = &resourceLine("ScienceUnits", root.transform(), -TOP_MARGIN - LINE.y / 2, 40);
     screen.scienceUnitCostText = &resourceLine("NextResearchPrice", root.transform(), -TOP_MARGIN - LINE.y * 1.5f, 28);
 
