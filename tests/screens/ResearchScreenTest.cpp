@@ -276,6 +276,7 @@ TEST_F(ResearchScreenTest, ABoughtLevelGrantsScienceAndThenShowsEachStructureItO
     EXPECT_EQ(game().allResources.getResourceQuantity(RES::SCIENCE_UNIT), GameInfo::SCIENCE_UNIT_PER_LEVEL);
     EXPECT_LT(game().allResources.getResourceQuantity(RES::ASCENSION), 1000) << "the price is spent";
     EXPECT_FALSE(shown(ascension().closeButton));
+    EXPECT_TRUE(research().displayNewLevel) << "the game record tells the research screen through the port";
     frames(0.6f);
     EXPECT_TRUE(shown(ascension().AscentionGroup)) << "the level page until 0.7 s have passed";
     frames(0.2f);
