@@ -35,6 +35,8 @@
 #include "screens/Popup.h"
 #include "screens/PopupAscention.h"
 #include "screens/PopupBackgroundImage.h"
+#include "screens/PopupMessage.h"
+#include "screens/PopupMessageScene.h"
 #include "screens/PopupTuto.h"
 #include "screens/ResearchUI.h"
 #include "screens/ScreensAdapter.h"
@@ -148,6 +150,8 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     ResearchUI& research = ResearchUI::build(overlay);
     PopupAscention::build(overlay);
 
+    // Made before the pause, so that it hears Escape first, and drawn over it (see below): topmost first.
+    PopupMessage& message = PopupMessageScene::build(overlay);
     engine::Image& pauseImage = panel("PopupPause", overlay, PAUSE_SIZE);
     Popup& pause = pauseImage.gameObject().addComponent<Popup>();
     MissionUI& mission = stretched("MissionUI", pauseImage.transform()).gameObject().addComponent<MissionUI>();
@@ -203,6 +207,7 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     });
     mission.moreGamesButton->onClick.add([] { GameManager::DiscoverOurGame(); });
     pauseImage.gameObject().setActive(false);
+    message.transform().setSiblingIndex(pauseImage.transform().siblingIndex() + 1);
 
     engine::Image& tutoImage = panel("PopupTuto", overlay, TUTO_SIZE);
     tutoImage.rectTransform().setAnchors({0.5f, 1}, {0.5f, 1});
