@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "screens/BackKey.h"
+#include "screens/PopupAscention.h"
 
 namespace {
 
@@ -175,6 +176,20 @@ void CommonBottomUI::DisplayResearch()
 {
     displayThreeElement(closeSprite, MODE::RESEARCH, false);
     pageSound();
+}
+
+void CommonBottomUI::OpenResearch()
+{
+    if (ScreenManager* screens = ScreenManager::Instance) {
+        screens->displayResearchMenu();
+    }
+}
+
+void CommonBottomUI::OpenAscension()
+{
+    if (PopupAscention* popup = PopupAscention::instance) {
+        popup->display();
+    }
 }
 
 void CommonBottomUI::Display(bool pValue)

@@ -30,7 +30,7 @@ public:
     static constexpr int ALL_PLANET_DISCOVERED_ASCENSION = 500;
     static constexpr int SCIENCE_UNIT_PER_LEVEL = 500;
     // Research rows offered at each ascension level of a game.
-    static constexpr int RESEARCH_ROWS_PER_LEVEL = 3;
+    static constexpr int RESEARCH_ROWS_PER_LEVEL = ResearchSO::OFFERS_PER_LEVEL;
 
     // A fresh record with no game in progress. Only create() and setInstance() make a record the current one.
     GameInfo();
