@@ -53,7 +53,7 @@ FactionDeal::QuantityRow FactionDeal::quantityRow(engine::Transform& pParent, st
     QuantityRow row;
     const float width = SIZE.x - 40;
     const float side = width * 0.5f - STEP_BUTTON * 0.5f;
-    row.minus = &at(engine::UiFactory::button("Minus", pParent, {STEP_BUTTON, STEP_BUTTON}, "-", TEXT + 8),
+    row.minus = &at(engine::UiFactory::button("Minus", pParent, {STEP_BUTTON, STEP_BUTTON}, "\u2212", TEXT + 8),
                     {-side, QUANTITY_Y});
     row.minus->onClick.add([pStep] { pStep(-1); });
     row.plus =
