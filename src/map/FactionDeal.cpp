@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr float STEP_BUTTON = 64;
-constexpr float SLIDER_HEIGHT = 28;
+constexpr float STEP_BUTTON = 60;
+constexpr float SLIDER_HEIGHT = 26;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ FactionDeal::QuantityRow FactionDeal::quantityRow(engine::Transform& pParent, st
                                                   std::function<void(float)> pSlide)
 {
     QuantityRow row;
-    const float width = SIZE.x - 40;
+    const float width = SIZE.x - 20;
     const float side = width * 0.5f - STEP_BUTTON * 0.5f;
     row.minus = &at(engine::UiFactory::button("Minus", pParent, {STEP_BUTTON, STEP_BUTTON}, "\u2212", TEXT + 8),
                     {-side, QUANTITY_Y});

@@ -23,13 +23,13 @@ class Transform;
 class FactionDeal {
 public:
     static constexpr float TEXT = 28;
-    // The panels' room, centred on their object, and the heights of their rows.
-    static constexpr engine::Vec2 SIZE{620, 400};
-    static constexpr float TOP_Y = 122;
-    static constexpr float MIDDLE_Y = 25;
-    static constexpr float QUANTITY_Y = -70;
-    static constexpr float BUTTON_Y = -160;
-    static constexpr engine::Vec2 BUTTON_SIZE{240, 70};
+    // The panels' room, centred on their object (the popup's page), and the heights of their rows.
+    static constexpr engine::Vec2 SIZE{560, 330};
+    static constexpr float TOP_Y = 112;
+    static constexpr float MIDDLE_Y = 28;
+    static constexpr float QUANTITY_Y = -55;
+    static constexpr float BUTTON_Y = -128;
+    static constexpr engine::Vec2 BUTTON_SIZE{220, 64};
 
     // Null once the faction has left the system, or without a game.
     static Faction* find(std::uint32_t pId);

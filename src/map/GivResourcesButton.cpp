@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr engine::Vec2 DROPDOWN_SIZE{96, 56};
-constexpr engine::Vec2 BUTTON_SIZE{140, 56};
-constexpr float ICON = 44;
-constexpr float TEXT = 22;
+constexpr engine::Vec2 DROPDOWN_SIZE{80, 56};
+constexpr engine::Vec2 BUTTON_SIZE{110, 56};
+constexpr float ICON = 40;
+constexpr float TEXT = 20;
 
 }  // namespace
 

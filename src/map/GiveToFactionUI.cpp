@@ -26,8 +26,8 @@ namespace {
 
 using engine::UiFactory;
 
-constexpr engine::Vec2 DESCRIPTION_SIZE{580, 130};
-constexpr engine::Vec2 GIVEN_SIZE{400, 56};
+constexpr engine::Vec2 DESCRIPTION_SIZE{540, 100};
+constexpr engine::Vec2 GIVEN_SIZE{400, 52};
 constexpr float DESCRIPTION_Y = FactionDeal::TOP_Y;
 constexpr float GIVEN_Y = FactionDeal::MIDDLE_Y;
 

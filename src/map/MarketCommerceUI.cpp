@@ -29,9 +29,10 @@ namespace {
 using engine::UiFactory;
 using RES = Constants::RESOURCE_TYPES;
 
-constexpr float COLUMN = 160;
-constexpr engine::Vec2 PORTRAIT{110, 110};
-constexpr engine::Vec2 LIST_SIZE{270, 60};
+constexpr float COLUMN = 145;
+constexpr engine::Vec2 PORTRAIT{90, 90};
+constexpr engine::Vec2 LIST_SIZE{250, 56};
+constexpr float LIST_TEXT = FactionDeal::TEXT - 2;
 constexpr float PORTRAIT_Y = FactionDeal::TOP_Y;
 constexpr float LIST_Y = FactionDeal::MIDDLE_Y;
 // What an ally adds to its offers.
@@ -88,13 +89,11 @@ void MarketCommerceUI::layout()
     playerImage->setPreserveAspect(true);
     factionImage = &FactionDeal::at(UiFactory::image("FactionImage", in, PORTRAIT), {COLUMN, PORTRAIT_Y});
     factionImage->setPreserveAspect(true);
-    FactionDeal::at(UiFactory::label("For", in, {60, LIST_SIZE.y}, "\u2192", FactionDeal::TEXT + 8), {0, LIST_Y})
+    FactionDeal::at(UiFactory::label("For", in, {60, LIST_SIZE.y}, "\u2192", FactionDeal::TEXT + 4), {0, LIST_Y})
         .setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::MIDDLE);
-    dropDownPlayer =
-        &FactionDeal::at(UiFactory::dropdown("PlayerList", in, LIST_SIZE, FactionDeal::TEXT), {-COLUMN, LIST_Y});
+    dropDownPlayer = &FactionDeal::at(UiFactory::dropdown("PlayerList", in, LIST_SIZE, LIST_TEXT), {-COLUMN, LIST_Y});
     dropDownPlayer->onValueChanged.add([this](int) { onValueChange(); });
-    dropDownFaction =
-        &FactionDeal::at(UiFactory::dropdown("FactionList", in, LIST_SIZE, FactionDeal::TEXT), {COLUMN, LIST_Y});
+    dropDownFaction = &FactionDeal::at(UiFactory::dropdown("FactionList", in, LIST_SIZE, LIST_TEXT), {COLUMN, LIST_Y});
     dropDownFaction->onValueChanged.add([this](int) { onValueFactionChange(); });
     const FactionDeal::QuantityRow row = FactionDeal::quantityRow(
         in, [this](int pStep) { addQuantity(pStep); }, [this](float pValue) { onValueChange(pValue); });
@@ -111,8 +110,7 @@ void MarketCommerceUI::followDebugSwitch()
         return;
     }
     if (Constants::IS_DEBUG && !givResourcesButton) {
-        givResourcesButton = &FactionDeal::at(GivResourcesButton::build(transform()),
-                                              {-FactionDeal::SIZE.x * 0.5f + 130, FactionDeal::BUTTON_Y});
+        givResourcesButton = &FactionDeal::at(GivResourcesButton::build(transform()), {0, PORTRAIT_Y});
     } else if (!Constants::IS_DEBUG && givResourcesButton) {
         givResourcesButton->gameObject().setActive(false);
         engine::destroy(givResourcesButton->gameObject());

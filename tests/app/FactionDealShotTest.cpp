@@ -1,6 +1,7 @@
 // The market and gift panels drawn by the SDL backend over the map, a faction's planet selected, each on a popup's
 // panel of its own: written as pictures to be looked at (ORBOLITH_SHOTS).
 #include "data/PrefabSO.h"
+#include "map/FactionDeal.h"
 #include "map/GiveToFactionUI.h"
 #include "map/MarketCommerceUI.h"
 #include "map/MiniPlanet.h"
@@ -85,7 +86,7 @@ protected:
         engine::Image& popup = engine::UiFactory::image("PopupMessage", canvas.transform(), POPUP_SIZE, back);
         popup.setType(engine::Image::Type::SLICED);
         popup.rectTransform().setAnchoredPosition({0, -120});
-        engine::RectTransform& node = engine::UiFactory::node("Panel", popup.transform(), POPUP_SIZE);
+        engine::RectTransform& node = engine::UiFactory::node("Panel", popup.transform(), FactionDeal::SIZE);
         return node.gameObject().addComponent<Panel>();
     }
     bool shot(const std::string& pName) { return scenerun::SdlGameSession::screenshot(mFolder / (pName + ".png")); }

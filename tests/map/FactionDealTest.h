@@ -10,6 +10,7 @@
 #include "data/ScriptableObjectManager.h"
 #include "data/TextUtilsPG.h"
 #include "hud/AllResourcesText.h"
+#include "map/FactionDeal.h"
 #include "model/Resource.h"
 #include "planet/BubbleText.h"
 #include "platform/ui/Canvas.h"
@@ -70,7 +71,7 @@ protected:
     static Panel& panelOnItsOwn()
     {
         engine::Canvas& canvas = engine::UiFactory::canvas("Popup");
-        engine::RectTransform& node = engine::UiFactory::node("Panel", canvas.transform(), {620, 400});
+        engine::RectTransform& node = engine::UiFactory::node("Panel", canvas.transform(), FactionDeal::SIZE);
         return node.gameObject().addComponent<Panel>();
     }
     // What the selected faction planet's bubble says.
