@@ -111,6 +111,8 @@ TEST_F(MarketCommerceUITest, TheListsHoldWhatCanBeGivenAndWhatIsOffered)
         SetUp();
         Faction& faction = trader(c.satisfaction);
         holdOnly({{RES::STONE, 30}, {RES::IRON, 4}, {RES::SCIENCE_UNIT, 50}});
+        setScore(RES::IRON, 10);
+        setScore(RES::STONE, 2);
         auto& market = panelOnItsOwn<MarketCommerceUI>();
         market.initDropDownLists(faction);
         std::vector<RES> given;
@@ -130,6 +132,14 @@ TEST_F(MarketCommerceUITest, TheListsHoldWhatCanBeGivenAndWhatIsOffered)
             const bool green = options[i].text.starts_with("<color=#00DD00>");
             EXPECT_EQ(green, c.satisfaction >= 40 && i + 1 == options.size()) << i;
         }
+        // Choosing iron after asking for 20 stone gives the 4 iron held, and the offers follow it.
+        market.addQuantity(19);
+        market.dropDownPlayer->setValue(1);
+        EXPECT_EQ(market.currentPlayerIndex, 1);
+        EXPECT_EQ(market.playerQuantity, 4);
+        EXPECT_EQ(market.dropDownPlayer->caption()->text(),
+                  "4/" + AllResourcesText::getBasicStringFromResource(Resource(RES::IRON, 4)));
+        EXPECT_EQ(market.FactionResourceList[0].Quantity(), 15) << "4 iron of 10 are worth 20 stone of 2";
         TearDown();
     }
 }
