@@ -34,6 +34,8 @@
 #include "screens/PlainLook.h"
 #include "screens/Popup.h"
 #include "screens/PopupBackgroundImage.h"
+#include "screens/PopupMessage.h"
+#include "screens/PopupMessageScene.h"
 #include "screens/PopupTuto.h"
 #include "screens/ResearchUI.h"
 #include "screens/ScreensAdapter.h"
@@ -145,6 +147,8 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     dim.setColor(backdrop.unActiveColor);
     dim.setRaycastTarget(false);
 
+    // Made before the pause, so that it hears Escape first, and drawn over it (see below): topmost first.
+    PopupMessage& message = PopupMessageScene::build(overlay);
     engine::Image& pauseImage = panel("PopupPause", overlay, PAUSE_SIZE);
     Popup& pause = pauseImage.gameObject().addComponent<Popup>();
     MissionUI& mission = stretched("MissionUI", pauseImage.transform()).gameObject().addComponent<MissionUI>();
@@ -200,6 +204,7 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     });
     mission.moreGamesButton->onClick.add([] { GameManager::DiscoverOurGame(); });
     pauseImage.gameObject().setActive(false);
+    message.transform().setSiblingIndex(pauseImage.transform().siblingIndex() + 1);
 
     engine::Image& tutoImage = panel("PopupTuto", overlay, TUTO_SIZE);
     tutoImage.rectTransform().setAnchors({0.5f, 1}, {0.5f, 1});

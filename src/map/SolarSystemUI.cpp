@@ -35,6 +35,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiFactory.h"
+#include "screens/PopupMessage.h"
 
 #include <cstdio>
 
@@ -253,6 +254,20 @@ SolarSystemUI& SolarSystemUI::build(engine::GameObject& pObject)
     ui.createPlanetButton = &group("CreatePlanetButton", root);
     ui.topUI = &SolarSystemTopUI::build(root);
     return ui;
+}
+
+void SolarSystemUI::TradeWithCurrentFaction()
+{
+    if (PopupMessage* popup = PopupMessage::instance; popup && currentPlanet && currentPlanet->faction) {
+        popup->displayMarketCommerceWithFaction(*currentPlanet->faction);
+    }
+}
+
+void SolarSystemUI::GiveToCurrentFaction()
+{
+    if (PopupMessage* popup = PopupMessage::instance; popup && currentPlanet && currentPlanet->faction) {
+        popup->DisplayGiveToFaction(*currentPlanet->faction);
+    }
 }
 
 void SolarSystemUI::awake()

@@ -51,9 +51,9 @@ public:
     void UpdateCurrentPlanetResourceProduct();
     void OnPlanetNameChange(const std::string& pText);
     void landOnCurrentPlanet();
-    // The market and gift popups come with the trade; until then the buttons do nothing.
-    void TradeWithCurrentFaction() {}
-    void GiveToCurrentFaction() {}
+    // The message popup's market and gift pages, on the selected planet's faction.
+    void TradeWithCurrentFaction();
+    void GiveToCurrentFaction();
     void displayAttackMode(bool pIsAttackFromPlayer);
     void displayNormalMode();
     // The planet-creation panel comes with the placement; the mode is entered all the same.
