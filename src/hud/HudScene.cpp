@@ -52,6 +52,8 @@ constexpr engine::Vec2 SERVICE_BUTTON{164, 60};
 constexpr engine::Vec2 TUTO_SIZE{640, 320};
 constexpr engine::Vec2 TUTO_PICTURE{200, 150};
 constexpr engine::Vec2 CLOSE_SIZE{64, 64};
+constexpr engine::Vec2 TASKS_BUTTON{140, 60};
+constexpr float TASKS_BUTTON_Y = 345;
 constexpr float CINEMATIC_BAR_HEIGHT = 110;
 constexpr float TEXT_SIZE = 27;
 constexpr float TITLE_SIZE = 40;
@@ -123,7 +125,18 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     ResourceView& resourceBar = ResourceView::build(gameScreen.transform());
     resourceBar.gameObject().addComponent<DecalUI>();
     pSlotMenu.displayHomeMenuButton(false);
-    ListOfTasksUI& tasks = hiddenPanel<ListOfTasksUI>("ListOfTasksUI", gameScreen.transform());
+    ListOfTasksUI& tasks = ListOfTasksUI::build(gameScreen.transform());
+    tasks.gameObject().setActive(false);
+    // Beside the planet's info bar, so that it shows on the planet screen only.
+    engine::Button& tasksButton = UiFactory::button("TasksButton", bottomPlanet.transform(), TASKS_BUTTON,
+                                                    LocalisationDatabase::Instance().getString("TASKS_BUTTON"), 24);
+    rectOf(tasksButton).setAnchors({1, 0}, {1, 0});
+    rectOf(tasksButton).setAnchoredPosition({-TASKS_BUTTON.x * 0.5f - 20, TASKS_BUTTON_Y});
+    tasksButton.onClick.add([] {
+        if (ScreenManager* screens = ScreenManager::Instance) {
+            screens->displayTaskUI();
+        }
+    });
     ResearchUI& research = hiddenPanel<ResearchUI>("ResearchUI", overlay);
     engine::GameObject& solarSystemUI = stretched("SolarSystemUI", gameScreen.transform()).gameObject();
     SolarSystemUI::build(solarSystemUI);

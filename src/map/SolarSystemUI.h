@@ -17,6 +17,7 @@ class Planet;
 class Resource;
 class PlanetAttackerUI;
 class SolarSystemTopUI;
+class TagsUI;
 class WeaponInfoUI;
 
 namespace engine {
@@ -106,6 +107,7 @@ public:
     engine::GameObject* descriptionGroup = nullptr;
     engine::GameObject* distanceGroup = nullptr;
     engine::GameObject* TagGroup = nullptr;
+    TagsUI* TagUI = nullptr;
     engine::GameObject* attackSight = nullptr;
     engine::Button* attackButton = nullptr;
     engine::GameObject* attackUI = nullptr;
