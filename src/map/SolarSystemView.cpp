@@ -239,6 +239,10 @@ void SolarSystemView::hidePlanets()
     lastViewedPlanet = nullptr;
     if (chooseDestinationHelperUI) {
         chooseDestinationHelperUI->gameObject().setActive(false);
+        // The ship it showed may land, or be dropped, before the map opens again.
+        if (chooseDestinationHelperUI->spaceShipView) {
+            chooseDestinationHelperUI->spaceShipView->release();
+        }
     }
     for (InterestPointView* asteroid : listOfInterestPoints) {
         asteroid->release();

@@ -23,7 +23,7 @@ using NAME = Constants::STRUCTURE_NAMES;
 constexpr float ART_PIXELS_PER_UNIT = 100;
 constexpr float ROTOR_FRAMES_PER_SECOND = 12;
 constexpr int LEVEL_PICTURES = 3;
-constexpr float SEAT_SCALE = 0.6f;
+constexpr float SEAT_SCALE = 1;
 constexpr int SHIP_SEAT_ORDER = 30;
 // Where the art attaches things, in picture pixels over the pixels per unit: buildings stand 4 px above their
 // picture's bottom; the turbine's hub by level; the transform tool's icon holders.
@@ -82,7 +82,6 @@ void levelSprites(NaturalStructureView& pView, engine::GameObject& pObject)
 engine::ParticleSystem& exhaust(engine::GameObject& pObject)
 {
     const PrefabSO* table = PrefabSO::current();
-    const auto index = static_cast<std::size_t>(Constants::GFX_TYPE::STRUCTURE_CREATION);
     engine::ParticleSystem::Settings settings;
     settings.loop = true;
     settings.playOnEnable = false;
@@ -92,13 +91,11 @@ engine::ParticleSystem& exhaust(engine::GameObject& pObject)
     settings.startSpeed = {1.5f, 3};
     settings.startSize = {0.15f, 0.3f};
     settings.shapeArc = 40;
-    settings.startColor = {1, 0.7f, 0.3f, 1};
-    settings.endTint = {0.6f, 0.6f, 0.6f, 0};
+    settings.endTint = {0.5f, 0.5f, 0.5f, 0};
     settings.endSize = 2;
     settings.space = engine::ParticleSystem::SimulationSpace::World;
     settings.sprite =
-        engine::Sprite{.name = table && index < table->gfxSprites.size() ? table->gfxSprites[index] : std::string(),
-                       .pixelsPerUnit = ART_PIXELS_PER_UNIT};
+        engine::Sprite{.name = table ? table->shipExhaust : std::string(), .pixelsPerUnit = ART_PIXELS_PER_UNIT};
     // Out of the hull's foot, pointing down.
     pObject.transform().setLocalRotationZ(180);
     auto& particles = pObject.addComponent<engine::ParticleSystem>(std::move(settings));
