@@ -9,6 +9,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang libclang-rt-dev clang-format
+  xvfb xdotool libx11-dev
   python3
 )
 

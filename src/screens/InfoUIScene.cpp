@@ -137,6 +137,63 @@ ResourceGauge& gaugeRow(engine::Transform& pParent)
     return gauge;
 }
 
+// The ship page: its destination, the price per civ, the fuel gauge, and the fill and launch buttons in one place.
+StarshipInfoUI& starshipPage(engine::Transform& pParent)
+{
+    engine::RectTransform& node = UiFactory::node("StarshipInfo", pParent, {PANEL_SIZE.x, 240});
+    at(node, {0, -200});
+    engine::Transform& root = node.transform();
+    StarshipInfoUI& page = node.gameObject().addComponent<StarshipInfoUI>();
+
+    page.destinationTxt = &at(line("Destination", root, {640, 44}), {-40, 95});
+    page.destinationTxt->setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::MIDDLE);
+    engine::Button& clear = UiFactory::button("DeleteDestination", root, {52, 52}, "\u00D7", TITLE_SIZE);
+    at(clear, {320, 95});
+    clear.onClick.add([&page] { page.DeleteDestination(); });
+    page.deleteDestinationButton = &clear;
+    engine::Button& choose =
+        UiFactory::button("SelectDestination", root, {420, 64}, text("choose_destination"), TEXT_SIZE);
+    at(choose, {0, 60});
+    choose.onClick.add([&page] { page.SelectDestination(); });
+    page.selectDestinationButton = &choose;
+    page.travelCostPerCiv = &at(resourceLine("CostPerCiv", root, {500, 44}), {0, 48});
+    page.travelCostPerCiv->resourceText->setAlignment(engine::HorizontalAlignment::CENTER,
+                                                      engine::VerticalAlignment::MIDDLE);
+
+    engine::RectTransform& row = UiFactory::node("Fuel", root, {700, 48});
+    at(row, {0, -5});
+    ResourceGauge& gauge = row.gameObject().addComponent<ResourceGauge>();
+    page.fuelIcon = &at(UiFactory::image("FuelIcon", row.transform(), {44, 44}), {-320, 0});
+    page.fuelIcon->setPreserveAspect(true);
+    gauge.iconImage = page.fuelIcon;
+    engine::Slider& slider = UiFactory::slider("FuelGauge", row.transform(), {440, 30});
+    at(slider, {-60, 0});
+    slider.setInteractable(false);
+    slider.setWholeNumbers(true);
+    gauge.gauge = &slider;
+    // A gauge, not a control: no knob.
+    slider.transform().find("Handle Slide Area")->gameObject().setActive(false);
+    page.fuelImage = slider.transform().find("Fill")->gameObject().getComponent<engine::Image>();
+    gauge.fillImage = page.fuelImage;
+    page.fuelGauge = &gauge;
+    page.cargoQuantityText = &at(line("Quantity", row.transform(), {170, 48}, 34), {260, 0});
+
+    // Held to fill: the page fills while the finger stays on it.
+    engine::Button& fill = UiFactory::button("FillCargo", root, {300, 70}, text("ship_fill"), TEXT_SIZE);
+    at(fill, {-180, -80});
+    fill.onPointerDown.add([&page](engine::UiPointerEvent&) { page.fillGargo(); });
+    fill.onPointerUp.add([&page](engine::UiPointerEvent&) { page.releaseGauge(); });
+    fill.onPointerExit.add([&page](engine::UiPointerEvent&) { page.releaseGauge(); });
+    page.fillCargoButton = &fill;
+    engine::Button& launch = UiFactory::button("Launch", root, {300, 70}, text("ship_launch"), TITLE_SIZE);
+    at(launch, {-180, -80});
+    launch.onClick.add([&page] { page.Launch(); });
+    page.launchButton = &launch;
+    page.launchText = &at(line("LaunchText", root, {360, 90}), {190, -80});
+    page.launchText->setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::MIDDLE);
+    return page;
+}
+
 }  // namespace
 
 InfoUI& InfoUIScene::build(engine::Transform& pOverlay)
@@ -233,9 +290,7 @@ InfoUI& InfoUIScene::build(engine::Transform& pOverlay)
         });
     }
 
-    engine::RectTransform& ship = UiFactory::node("StarshipInfo", infoBlock.transform(), {PANEL_SIZE.x, 240});
-    at(ship, {0, -200});
-    info.starshipInfoUI = &ship.gameObject().addComponent<StarshipInfoUI>();
+    info.starshipInfoUI = &starshipPage(infoBlock.transform());
 
     // In the upgrade preview the price and the button take the recipes' place.
     engine::GameObject& upgrade = block("UpgradeInfo", infoBlock.transform());
