@@ -285,6 +285,14 @@ TEST_F(SlotViewTest, ALevelOneShipSeatsOneOrTwoCivsFromSeatOneAndThreeInEverySea
             EXPECT_NEAR(at.y, seatAt.y, 1e-4f) << "civ " << i;
         }
     }
+    // The crew covers the hull: a tap on one of them is a tap on the ship's slot.
+    control().setControlState(STATE::NORMAL);
+    SlotMenu::Instance->tapsTaken = 0;
+    CivView& onBoard = civView(*slot(index).listOfAffectedCiv[0]);
+    onBoard.onPointerDown();
+    frame();
+    onBoard.onPointerUpAsButton();
+    EXPECT_EQ(SlotMenu::Instance->tapsTaken, 1);
 }
 
 TEST_F(SlotViewTest, OneCivOfThreePlacesLeavesTwoMarkers)
