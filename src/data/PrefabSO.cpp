@@ -310,6 +310,7 @@ const Picture MAP_PICTURES[] = {
     {.key = "asteroidSprites", .list = &PrefabSO::asteroidSprites, .count = PrefabSO::ASTEROIDS},
     {.key = "solarSystemElementSprites", .list = &PrefabSO::solarSystemElementSprites, .count = PrefabSO::DECOR},
     {.key = "miniPlanetSelector", .one = &PrefabSO::miniPlanetSelector},
+    {.key = "shipExhaust", .one = &PrefabSO::shipExhaust},
     {.key = "planetExplosion", .one = &PrefabSO::planetExplosion},
     {.key = "asteroidExplosion", .one = &PrefabSO::asteroidExplosion},
     {.key = "mapFigureIcons", .list = &PrefabSO::mapFigureIcons, .count = PrefabSO::MAP_FIGURES},

@@ -381,6 +381,7 @@ public:
     std::vector<std::string> asteroidSprites;
     std::vector<std::string> solarSystemElementSprites;
     std::string miniPlanetSelector;
+    std::string shipExhaust;
     std::string planetExplosion;
     std::string asteroidExplosion;
     // By PROJECTILE_TYPES: the shot, its explosion, and what the shot's template is made with.

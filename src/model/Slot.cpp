@@ -164,6 +164,20 @@ void Slot::removeStructure(bool pWithAnimation)
 {
     // The view plays the structure's removal and prices its refund after the slot has let go of it.
     const Structure::Operation keepUntilTheViewIsDone;
+    Structure::release(letGoOfStructure(pWithAnimation));
+}
+
+std::unique_ptr<Structure> Slot::handOverStructure()
+{
+    std::unique_ptr<Structure> taken = letGoOfStructure(false);
+    if (taken) {
+        taken->parentSlot = nullptr;
+    }
+    return taken;
+}
+
+std::unique_ptr<Structure> Slot::letGoOfStructure(bool pWithAnimation)
+{
     GameManager* controller = GameManager::Instance;
     if (controller && structure) {
         controller->RemoveStructureForProduction(*structure);
@@ -172,7 +186,7 @@ void Slot::removeStructure(bool pWithAnimation)
     for (Civ* civ : civs) {
         civ->desaffectFromStructure();
     }
-    Structure::release(std::move(structure));
+    std::unique_ptr<Structure> taken = std::move(structure);
     structureName = Name::NONE;
     if (parentPlanet) {
         parentPlanet->UpdateMainResources();
@@ -180,6 +194,7 @@ void Slot::removeStructure(bool pWithAnimation)
     if (PlanetScenePort* scene = Structure::sceneShowing(this)) {
         scene->removeStructure(indexInPlanet, pWithAnimation);
     }
+    return taken;
 }
 
 void Slot::DestroySlot()

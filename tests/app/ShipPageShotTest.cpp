@@ -49,10 +49,10 @@ void frames(int pCount)
     }
 }
 
+// The slot's ground, under the ship's crew, whose seats cover the middle of its touch area.
 engine::Vec2 slotOnScreen(int pIndex)
 {
-    const engine::Vec3 at =
-        PlanetView::Instance->slotViewAt(pIndex)->transform().find(SlotView::COLLIDER_NAME)->position();
+    const engine::Vec3 at = PlanetView::Instance->slotViewAt(pIndex)->transform().position();
     const engine::Camera* camera = engine::Camera::main();
     return camera ? camera->worldToScreenPoint(at, SCREEN) : engine::Vec2{};
 }

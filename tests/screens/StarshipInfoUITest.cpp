@@ -242,9 +242,10 @@ TEST_F(StarshipInfoUITest, ALaunchNeedsAFullGaugeAndADestinationStillAliveAndOfN
     };
     const Case cases[] = {
         {"half full", false, Change::NONE, false, nullptr},
-        {"full", true, Change::NONE, true, nullptr},
         {"full, then the destination dies", true, Change::DIES, false, "planet_is_dead"},
         {"full, then a faction takes it", true, Change::TAKEN, false, "planet_has_been_colonised"},
+        // Last: the ship lifts off.
+        {"full", true, Change::NONE, true, nullptr},
     };
     SolarSystem& system = *game().CurrentSolarSystem();
     ASSERT_FALSE(system.factions.empty());
