@@ -7,6 +7,7 @@
 #include "model/GameInfo.h"
 #include "model/NaturalStructure.h"
 #include "model/Planet.h"
+#include "model/StarshipStructure.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "ports/PlanetScenePort.h"
@@ -171,6 +172,11 @@ void Slot::removeStructure(bool pWithAnimation)
     const std::vector<Civ*> civs = listOfAffectedCiv;
     for (Civ* civ : civs) {
         civ->desaffectFromStructure();
+    }
+    // A docked ship's cargo was taken from the stock: it goes back there rather than with the ship.
+    if (auto* ship = dynamic_cast<StarshipStructure*>(structure.get()); ship && GameInfo::Instance()) {
+        GameInfo::Instance()->allResources.addResources(ship->ListOfResources(), false);
+        ship->setCargo({});
     }
     Structure::release(std::move(structure));
     structureName = Name::NONE;
