@@ -34,7 +34,7 @@ struct KeyedField {
 // The worksheet keys, each the name of the field it refills.
 const std::array<KeyedField, ConstantsSO::KEYED_VALUE_COUNT> KEYED_FIELDS{{
     ORBOLITH_KEYED(CONSTRUCTION_TIME_PER_LEVEL, 0, 600),
-    ORBOLITH_KEYED(PLANET_DEFAULT_TIME_PERIOD, 1, 3600),
+    ORBOLITH_KEYED(PLANET_DEFAULT_TIME_PERIOD, ConstantsSO::DAY_LENGTH_MIN, ConstantsSO::DAY_LENGTH_MAX),
     ORBOLITH_KEYED(PLANET_ROTATION_SPEED, 0, 100),
     ORBOLITH_KEYED(REGEN_PER_LEVEL, 0, 1000),
     ORBOLITH_KEYED(FOOD_EATEN_PER_PERIOD_PER_CIV, 0, 1000),
@@ -65,9 +65,12 @@ const std::array<KeyedField, ConstantsSO::KEYED_VALUE_COUNT> KEYED_FIELDS{{
 }};
 
 // The authored values that no worksheet row may touch.
-const std::array<KeyedField, 2> AUTHORED_FIELDS{{
+const std::array<KeyedField, 5> AUTHORED_FIELDS{{
     ORBOLITH_KEYED(TRAVEL_COST_BASE, 0, 100000),
     ORBOLITH_KEYED(TRAVEL_COST_PER_CIV, 0, 100000),
+    ORBOLITH_KEYED(CANON_TIME_BETWEEN_ATTACKS, 0.1, 600),
+    ORBOLITH_KEYED(MISSILE_TIME_BETWEEN_ATTACKS, 0.1, 600),
+    ORBOLITH_KEYED(LASER_TIME_BETWEEN_ATTACKS, 0.1, 600),
 }};
 
 #undef ORBOLITH_KEYED
@@ -148,7 +151,8 @@ bool ConstantsSO::loadAuthoredValues(const nlohmann::json& pRows, std::string_vi
             throw CellError(std::string(NAME), name,
                             "\"" + name +
                                 "\" is not one of the values this file holds (TRAVEL_COST_BASE, "
-                                "TRAVEL_COST_PER_CIV)");
+                                "TRAVEL_COST_PER_CIV, CANON_TIME_BETWEEN_ATTACKS, MISSILE_TIME_BETWEEN_ATTACKS, "
+                                "LASER_TIME_BETWEEN_ATTACKS)");
         }
         if (!SheetCell::text(pRow, VALUE)) {
             throw CellError(std::string(VALUE), {}, "the row has no such column, and the table needs it");

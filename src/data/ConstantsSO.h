@@ -11,9 +11,16 @@ public:
     // No worksheet key: read from the authored file alone, never refreshed.
     int TRAVEL_COST_BASE = 0;
     int TRAVEL_COST_PER_CIV = 0;
+    // Seconds between two salvos of one colony's weapon button, by weapon; no worksheet key either.
+    float CANON_TIME_BETWEEN_ATTACKS = 0;
+    float MISSILE_TIME_BETWEEN_ATTACKS = 0;
+    float LASER_TIME_BETWEEN_ATTACKS = 0;
     int CONSTRUCTION_TIME_PER_LEVEL = 0;
     // The clock divides by it, so it never falls below 1 (see setPlanetDefaultTimePeriod).
     int PLANET_DEFAULT_TIME_PERIOD = 20;
+    // The lengths of a day, in seconds, that the tables accept.
+    static constexpr int DAY_LENGTH_MIN = 1;
+    static constexpr int DAY_LENGTH_MAX = 3600;
     float PLANET_ROTATION_SPEED = 0;
     int REGEN_PER_LEVEL = 0;
     int FOOD_EATEN_PER_PERIOD_PER_CIV = 0;
@@ -48,7 +55,7 @@ public:
     static constexpr int KEYED_VALUE_COUNT = 29;
 
     // The importer of the worksheet's rows ("Name", "Value"): a row without "Name", or whose name is no key
-    // (TRAVEL_COST_BASE and TRAVEL_COST_PER_CIV included), is ignored; a repeated key takes the last value; an
+    // (the authored values included), is ignored; a repeated key takes the last value; an
     // absent "Value" reads 0. A "Value" that is not a number leaves every value as it was and reports it.
     bool DoSomethingWithTheData(const nlohmann::json& pRows, std::string_view pSource = WORKSHEET);
     // The values with no key, from rows of the same shape. Every other name is refused; all or nothing.

@@ -251,6 +251,9 @@ const Picture HUD_PICTURES[] = {
     {.key = "dragCell", .one = &PrefabSO::dragCell},
     {.key = "trendUp", .one = &PrefabSO::trendUp},
     {.key = "trendDown", .one = &PrefabSO::trendDown},
+    {.key = "tagSprite", .list = &PrefabSO::tagSprite, .count = PrefabSO::TAG_SPRITES},
+    {.key = "taskDaysLeft", .one = &PrefabSO::taskDaysLeft},
+    {.key = "daysLeftIcon", .one = &PrefabSO::daysLeftIcon},
 };
 
 const Picture END_AND_BAR_PICTURES[] = {
@@ -514,6 +517,11 @@ std::string PrefabSO::npcBodySpriteOf(Constants::CIV_TYPES pSpecies) const
 std::string PrefabSO::scenarioIconOf(Constants::SCENARIO_NAME pScenario, bool pCompleted) const
 {
     return nameAt(pCompleted ? scenarioIconCompleted : scenarioIcon, static_cast<int>(pScenario));
+}
+
+std::string PrefabSO::tagSpriteOf(int pIndex) const
+{
+    return nameAt(tagSprite, pIndex);
 }
 
 std::string PrefabSO::rankIconOf(Constants::RANK pRank) const

@@ -263,6 +263,14 @@ public:
     std::string dragCell;
     std::string trendUp;
     std::string trendDown;
+    // By tag bit position: a planet tag's icon, each its own shape. The task row's days-left icon.
+    std::vector<std::string> tagSprite;
+    std::string taskDaysLeft;
+    static constexpr int TAG_SPRITES = Constants::NUMBER_OF_PLANET_TAG + 1;
+    // Empty for a position the list does not reach.
+    std::string tagSpriteOf(int pIndex) const;
+    // The day clock's hourglass, which flashes as a day begins.
+    std::string daysLeftIcon;
 
     // ---- end screens and bottom bar ----
     // The end screen's backgrounds, won and lost, and the rank's badge under its letter.

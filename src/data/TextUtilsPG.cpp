@@ -15,7 +15,7 @@
 
 namespace {
 
-void replaceAll(std::string& pText, std::string_view pFrom, std::string_view pTo)
+void replaceInPlace(std::string& pText, std::string_view pFrom, std::string_view pTo)
 {
     for (std::size_t at = pText.find(pFrom); at != std::string::npos; at = pText.find(pFrom, at + pTo.size())) {
         pText.replace(at, pFrom.size(), pTo);
@@ -103,8 +103,15 @@ std::string TextUtilsPG::replaceText(std::string_view pText, const std::vector<s
 {
     std::string result(pText);
     for (std::size_t i = 0; i < pParams.size(); ++i) {
-        replaceAll(result, "{" + std::to_string(i) + "}", pParams[i]);
+        replaceInPlace(result, "{" + std::to_string(i) + "}", pParams[i]);
     }
+    return result;
+}
+
+std::string TextUtilsPG::replaceAll(std::string_view pText, std::string_view pFrom, std::string_view pTo)
+{
+    std::string result(pText);
+    replaceInPlace(result, pFrom, pTo);
     return result;
 }
 

@@ -23,6 +23,8 @@ public:
     // Every "{i}" becomes parameter i, for i = 0, 1, ... in turn, each on the result of the one before: a parameter
     // holding a later placeholder is filled too. Placeholders without a parameter stay as they are.
     static std::string replaceText(std::string_view pText, const std::vector<std::string>& pParams);
+    // Every pFrom becomes pTo, left to right; what pTo brings in is not looked at again.
+    static std::string replaceAll(std::string_view pText, std::string_view pFrom, std::string_view pTo);
 
     // A name the player typed, as plain text: "<", ">" and control characters dropped (no rich-text tag gets in),
     // at most PLAIN_NAME_LENGTH characters; blank, it gives pOld back.

@@ -245,6 +245,12 @@ bool TaskManager::isAccepted(const Task& pTask) const
     return std::ranges::any_of(listOfTasks, [&pTask](const auto& pHeld) { return pHeld->Id() == pTask.Id(); });
 }
 
+const Task* TaskManager::findTask(std::uint32_t pId) const
+{
+    const auto found = std::ranges::find_if(listOfTasks, [pId](const auto& pHeld) { return pHeld->Id() == pId; });
+    return found != listOfTasks.end() ? found->get() : nullptr;
+}
+
 void TaskManager::UpdateResource(Resource& /*pResource*/)
 {
     const PlanetScenePort* scene = PlanetScenePort::current();

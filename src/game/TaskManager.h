@@ -55,6 +55,8 @@ public:
     void UpdateDeadlines();
     // True while the accepted list holds that task.
     bool isAccepted(const Task& pTask) const;
+    // The accepted task of that id, or null once it has gone (handed in, dropped, its faction gone).
+    const Task* findTask(std::uint32_t pId) const;
 
     // Progress of the accepted trades, on every change of the stock while the planet view exists.
     void UpdateResource(Resource& pResource);

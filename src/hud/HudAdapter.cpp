@@ -1,8 +1,10 @@
 #include "hud/HudAdapter.h"
 
 #include "hud/CommonBottomUI.h"
+#include "hud/LogUI.h"
 #include "hud/ScreenManager.h"
 #include "hud/ScreenUI.h"
+#include "hud/SimulationTimer.h"
 #include "hud/SlotMenu.h"
 #include "hud/UIManager.h"
 
@@ -78,4 +80,51 @@ void HudAdapter::UpdateTags()
     if (UIManager::Instance) {
         UIManager::Instance->UpdateTags();
     }
+}
+
+bool HudAdapter::hasSimulationTimer() const
+{
+    return SimulationTimer::Instance != nullptr;
+}
+
+void HudAdapter::updateDay(int pDay)
+{
+    if (SimulationTimer* clock = SimulationTimer::Instance) {
+        clock->updateDay(pDay);
+    }
+}
+
+void HudAdapter::updateDay(int pDaysLeft, int pInitialDays)
+{
+    if (SimulationTimer* clock = SimulationTimer::Instance) {
+        clock->updateDay(pDaysLeft, pInitialDays);
+    }
+}
+
+void HudAdapter::ReinitTime()
+{
+    if (SimulationTimer* clock = SimulationTimer::Instance) {
+        clock->ReinitTime();
+    }
+}
+
+bool HudAdapter::hasLogUI() const
+{
+    return LogUI::Instance != nullptr;
+}
+
+void HudAdapter::displayEvent(EventManager::EVENT_TYPE pEventType, int pNbDays, const std::string& pPlanetName,
+                              const Resource* pResource, bool pIsAnAlert, Constants::CIV_TYPES pCivType,
+                              const std::vector<std::string>& pParams)
+{
+    if (!LogUI::Instance) {
+        return;
+    }
+    const EventManager::STRUCT_EVENT event{.eventType = pEventType,
+                                           .nbDays = pNbDays,
+                                           .planetName = pPlanetName,
+                                           .resource = pResource ? std::optional<Resource>(*pResource) : std::nullopt,
+                                           .isAnAlert = pIsAnAlert,
+                                           .civType = pCivType};
+    LogUI::Instance->displayEvent(event, pParams);
 }

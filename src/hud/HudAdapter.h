@@ -1,7 +1,7 @@
 #pragma once
 // The game scene's side of HudPort while the scene lives: the screen manager, the overlay and the HUD switches;
-// the slot menu, its home ring and the centred message through RingMenuHud. The day clock and the event log answer
-// that they are absent until they exist.
+// the slot menu, its home ring and the centred message through RingMenuHud; the day clock and the event log while
+// they exist.
 
 #include "hud/RingMenuHud.h"
 #include "platform/core/Component.h"
@@ -24,10 +24,10 @@ public:
     void UpdateTags() override;
     void displayCircleMessage(const std::string& pText) override { RingMenuHud::displayCircleMessage(pText); }
 
-    bool hasSimulationTimer() const override { return false; }
-    void updateDay(int) override {}
-    void updateDay(int, int) override {}
-    void ReinitTime() override {}
+    bool hasSimulationTimer() const override;
+    void updateDay(int pDay) override;
+    void updateDay(int pDaysLeft, int pInitialDays) override;
+    void ReinitTime() override;
 
     bool hasSlotMenu() const override { return RingMenuHud::hasSlotMenu(); }
     void selectSlot(int pSlotIndex) override { RingMenuHud::selectSlot(pSlotIndex); }
@@ -37,11 +37,10 @@ public:
     void updateResourcesInfo() override { RingMenuHud::updateResourcesInfo(); }
     void UpdateCivView(bool pAnimate) override { RingMenuHud::UpdateCivView(pAnimate); }
 
-    bool hasLogUI() const override { return false; }
-    void displayEvent(EventManager::EVENT_TYPE, int, const std::string&, const Resource*, bool, Constants::CIV_TYPES,
-                      const std::vector<std::string>&) override
-    {
-    }
+    bool hasLogUI() const override;
+    void displayEvent(EventManager::EVENT_TYPE pEventType, int pNbDays, const std::string& pPlanetName,
+                      const Resource* pResource, bool pIsAnAlert, Constants::CIV_TYPES pCivType,
+                      const std::vector<std::string>& pParams) override;
 
 protected:
     void awake() override { mRegistration = Registration(*this); }

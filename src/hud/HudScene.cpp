@@ -12,6 +12,7 @@
 #include "hud/ResourceView.h"
 #include "hud/ScreenManager.h"
 #include "hud/ScreenUI.h"
+#include "hud/SimulationTimer.h"
 #include "hud/SlotMenu.h"
 #include "hud/StructureInfo.h"
 #include "hud/UIManager.h"
@@ -34,6 +35,8 @@
 #include "screens/PlainLook.h"
 #include "screens/Popup.h"
 #include "screens/PopupBackgroundImage.h"
+#include "screens/PopupMessage.h"
+#include "screens/PopupMessageScene.h"
 #include "screens/PopupTuto.h"
 #include "screens/ResearchUI.h"
 #include "screens/ScreensAdapter.h"
@@ -50,6 +53,8 @@ constexpr engine::Vec2 SERVICE_BUTTON{164, 60};
 constexpr engine::Vec2 TUTO_SIZE{640, 320};
 constexpr engine::Vec2 TUTO_PICTURE{200, 150};
 constexpr engine::Vec2 CLOSE_SIZE{64, 64};
+constexpr engine::Vec2 TASKS_BUTTON{140, 60};
+constexpr float TASKS_BUTTON_Y = 345;
 constexpr float CINEMATIC_BAR_HEIGHT = 110;
 constexpr float TEXT_SIZE = 27;
 constexpr float TITLE_SIZE = 40;
@@ -110,18 +115,29 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     // The game HUD, which cinematic mode hides whole.
     engine::RectTransform& gameUI = stretched("GameUI", overlay);
     engine::RectTransform& gameScreen = stretched("GameScreen", gameUI.transform());
-    // The top bar, the day clock and the map's panels, at its least: nothing is drawn in them yet; they are the
-    // empty objects the HUD switches show and hide.
+    // The top bar and the map's panels, at its least: nothing is drawn in them yet; they are the empty objects the
+    // HUD switches show and hide.
     engine::GameObject& topUI = stretched("TopUI", gameScreen.transform()).gameObject();
     engine::GameObject& communUI = stretched("CommunUI", gameScreen.transform()).gameObject();
     CommonBottomUI& commonBottom = CommonBottomUI::build(stretched("CommonBottomUI", communUI.transform()).transform());
     BottomPlanetUI& bottomPlanet =
         BottomPlanetUI::build(stretched("BottomPlanetUI", gameScreen.transform()).transform());
-    engine::GameObject& simulationTimer = stretched("SimulationTimer", gameScreen.transform()).gameObject();
+    engine::GameObject& simulationTimer = SimulationTimer::build(gameScreen.transform()).gameObject();
     ResourceView& resourceBar = ResourceView::build(gameScreen.transform());
     resourceBar.gameObject().addComponent<DecalUI>();
     pSlotMenu.displayHomeMenuButton(false);
-    ListOfTasksUI& tasks = hiddenPanel<ListOfTasksUI>("ListOfTasksUI", gameScreen.transform());
+    ListOfTasksUI& tasks = ListOfTasksUI::build(gameScreen.transform());
+    tasks.gameObject().setActive(false);
+    // Beside the planet's info bar, so that it shows on the planet screen only.
+    engine::Button& tasksButton = UiFactory::button("TasksButton", bottomPlanet.transform(), TASKS_BUTTON,
+                                                    LocalisationDatabase::Instance().getString("TASKS_BUTTON"), 24);
+    rectOf(tasksButton).setAnchors({1, 0}, {1, 0});
+    rectOf(tasksButton).setAnchoredPosition({-TASKS_BUTTON.x * 0.5f - 20, TASKS_BUTTON_Y});
+    tasksButton.onClick.add([] {
+        if (ScreenManager* screens = ScreenManager::Instance) {
+            screens->displayTaskUI();
+        }
+    });
     ResearchUI& research = hiddenPanel<ResearchUI>("ResearchUI", overlay);
     engine::GameObject& solarSystemUI = stretched("SolarSystemUI", gameScreen.transform()).gameObject();
     SolarSystemUI::build(solarSystemUI);
@@ -134,7 +150,7 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     }
     VictoryUI& victory = VictoryUI::build(overlay);
     GameOverUI& gameOver = GameOverUI::build(overlay);
-    stretched("LogUI", overlay).gameObject().addComponent<LogUI>();
+    LogUI::build(overlay).resourceUI = &resourceBar.gameObject();
 
     // The backdrop lies under the popups and over everything else.
     engine::GameObject& backdropRoot = stretched("PopupBackgroundImage", overlay).gameObject();
@@ -145,6 +161,8 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     dim.setColor(backdrop.unActiveColor);
     dim.setRaycastTarget(false);
 
+    // Made before the pause, so that it hears Escape first, and drawn over it (see below): topmost first.
+    PopupMessage& message = PopupMessageScene::build(overlay);
     engine::Image& pauseImage = panel("PopupPause", overlay, PAUSE_SIZE);
     Popup& pause = pauseImage.gameObject().addComponent<Popup>();
     MissionUI& mission = stretched("MissionUI", pauseImage.transform()).gameObject().addComponent<MissionUI>();
@@ -200,6 +218,7 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     });
     mission.moreGamesButton->onClick.add([] { GameManager::DiscoverOurGame(); });
     pauseImage.gameObject().setActive(false);
+    message.transform().setSiblingIndex(pauseImage.transform().siblingIndex() + 1);
 
     engine::Image& tutoImage = panel("PopupTuto", overlay, TUTO_SIZE);
     tutoImage.rectTransform().setAnchors({0.5f, 1}, {0.5f, 1});

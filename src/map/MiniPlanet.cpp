@@ -628,8 +628,17 @@ void MiniPlanet::onPointerUpAsButton()
     const GameInfo* game = GameInfo::Instance();
     const bool colonised = game && game->isColonized(*mPlanet);
     const ControleManager* control = ControleManager::Instance;
-    if ((isVisible || colonised) &&
-        !(control && control->ControlState() == ControleManager::CONTROL_STATE::DURING_POPUP)) {
+    if (control && control->ControlState() == ControleManager::CONTROL_STATE::DURING_POPUP) {
+        return;
+    }
+    // At war, a tap on an armed colony opens its own weapon buttons beside it.
+    if (parentSolarSystemView->State() == SolarSystemView::STATE::ATTACK) {
+        if (colonised && lineForAttack && SolarSystemUI::Instance) {
+            SolarSystemUI::Instance->selectAttackerPlanet(*this);
+        }
+        return;
+    }
+    if (isVisible || colonised) {
         parentSolarSystemView->Select(*this);
     }
 }

@@ -1,7 +1,9 @@
 #include "map/PlanetAttackerUI.h"
 
+#include "map/ButtonWarUI.h"
 #include "map/MiniPlanet.h"
 #include "map/SolarSystemView.h"
+#include "model/Planet.h"
 #include "planet/MainCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -10,12 +12,42 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
 
+namespace {
+
+// Over the colony, its prices clear of it, so that the colony itself stays in sight.
+constexpr float ROW_ABOVE = ButtonWarUI::SIZE + 20;
+
+}  // namespace
+
+void PlanetAttackerUI::build()
+{
+    using NAMES = Constants::STRUCTURE_NAMES;
+    const NAMES kinds[] = {NAMES::CANON, NAMES::MISSILE, NAMES::LASER};
+    for (std::size_t i = 0; i < warButtons.size(); ++i) {
+        ButtonWarUI& made = ButtonWarUI::build(transform(), kinds[i], *this);
+        made.gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition(
+            {(static_cast<float>(i) - 1) * (ButtonWarUI::SIZE + 40), ROW_ABOVE});
+        warButtons[i] = &made;
+    }
+}
+
 void PlanetAttackerUI::Init(MiniPlanet& pMiniPlanet)
 {
     if (currentMiniPlanet && currentMiniPlanet != &pMiniPlanet) {
         hide();
     }
     currentMiniPlanet = &pMiniPlanet;
+    const Planet* planet = pMiniPlanet.planet();
+    for (ButtonWarUI* button : warButtons) {
+        if (!button) {
+            continue;
+        }
+        const int weapons = planet ? planet->getNumberOfStructure(button->structureName) : 0;
+        button->gameObject().setActive(weapons > 0);
+        if (weapons > 0) {
+            button->Init(weapons);
+        }
+    }
     if (pMiniPlanet.lineForAttack) {
         pMiniPlanet.lineForAttack->setWidth(LINE_START_WIDTH, LINE_END_WIDTH);
     }
@@ -33,6 +65,15 @@ void PlanetAttackerUI::Attack(Constants::PROJECTILE_TYPES pProjectileType, int p
     if (SolarSystemView* map = SolarSystemView::Instance; map && currentMiniPlanet) {
         map->Attack(pProjectileType, *currentMiniPlanet, pNumberOfProjectiles, 0);
     }
+}
+
+bool PlanetAttackerUI::canFire() const
+{
+    const SolarSystemView* map = SolarSystemView::Instance;
+    const Planet* colony = currentMiniPlanet ? currentMiniPlanet->planet() : nullptr;
+    // Out of attack mode the map's selection is no target any more.
+    return map && map->State() == SolarSystemView::STATE::ATTACK && colony && !colony->isDead() &&
+           map->getMiniPlanet(*colony) == currentMiniPlanet && map->hasLiveTarget();
 }
 
 void PlanetAttackerUI::lateUpdate()

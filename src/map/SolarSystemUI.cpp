@@ -10,6 +10,7 @@
 #include "hud/AllResourcesText.h"
 #include "hud/CommonBottomUI.h"
 #include "hud/ScreenManager.h"
+#include "hud/TagsUI.h"
 #include "map/MiniPlanet.h"
 #include "map/PlanetAttackerUI.h"
 #include "map/SolarSystemTopUI.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiFactory.h"
+#include "screens/PopupMessage.h"
 
 #include <cstdio>
 
@@ -53,6 +55,11 @@ constexpr float WAR_PANEL_HEIGHT = 290;
 constexpr engine::Vec2 WEAPON_PANEL_SIZE{440, 270};
 constexpr float WEAPON_PANEL_GAP = 20;
 constexpr engine::Vec2 SIGHT_SIZE{160, 160};
+// Three weapon buttons with their prices under them.
+constexpr engine::Vec2 ATTACKER_SIZE{420, 100};
+// The tag row astride the panel's top edge, clear of its planet and of the name.
+constexpr float TAGS_Y = -6;
+constexpr float TAGS_HEIGHT = 48;
 
 std::string text(std::string_view pKey)
 {
@@ -205,6 +212,10 @@ SolarSystemUI& SolarSystemUI::build(engine::GameObject& pObject)
     ui.RessourcesGroup = &group("Resources", in);
     ui.resourceProductText = &label("Productions", ui.RessourcesGroup->transform(), {24, 395}, {392, 30}, 20);
     ui.TagGroup = &group("Tags", in);
+    engine::RectTransform& tags = UiFactory::node("TagsUI", ui.TagGroup->transform(), {PANEL_SIZE.x - 48, TAGS_HEIGHT});
+    tags.setAnchors({0.5f, 1}, {0.5f, 1});
+    tags.setAnchoredPosition({0, -TAGS_Y});
+    ui.TagUI = &tags.gameObject().addComponent<TagsUI>();
     ui.distanceGroup = &group("Trip", in);
     ui.distanceTxt = &label("TripDistance", ui.distanceGroup->transform(), {24, 270}, {392, 30});
     ui.costTxt = &label("TripCost", ui.distanceGroup->transform(), {24, 300}, {392, 30});
@@ -241,8 +252,9 @@ SolarSystemUI& SolarSystemUI::build(engine::GameObject& pObject)
     ui.weaponInfoUI = &WeaponInfoUI::build(weapons.gameObject());
     ui.attackUI = &weapons.gameObject();
     ui.attackUI->setActive(false);
-    engine::RectTransform& attacker = UiFactory::node("AttackerUI", root, {200, 100});
+    engine::RectTransform& attacker = UiFactory::node("AttackerUI", root, ATTACKER_SIZE);
     ui.planetAttackerUI = &attacker.gameObject().addComponent<PlanetAttackerUI>();
+    ui.planetAttackerUI->build();
     ui.attackerUI = &attacker.gameObject();
     ui.attackerUI->setActive(false);
     engine::Image& sight = UiFactory::image("AttackSight", root, SIGHT_SIZE, {.name = names ? names->attackSight : ""});
@@ -253,6 +265,20 @@ SolarSystemUI& SolarSystemUI::build(engine::GameObject& pObject)
     ui.createPlanetButton = &group("CreatePlanetButton", root);
     ui.topUI = &SolarSystemTopUI::build(root);
     return ui;
+}
+
+void SolarSystemUI::TradeWithCurrentFaction()
+{
+    if (PopupMessage* popup = PopupMessage::instance; popup && currentPlanet && currentPlanet->faction) {
+        popup->displayMarketCommerceWithFaction(*currentPlanet->faction);
+    }
+}
+
+void SolarSystemUI::GiveToCurrentFaction()
+{
+    if (PopupMessage* popup = PopupMessage::instance; popup && currentPlanet && currentPlanet->faction) {
+        popup->DisplayGiveToFaction(*currentPlanet->faction);
+    }
 }
 
 void SolarSystemUI::awake()
@@ -371,7 +397,10 @@ void SolarSystemUI::displayPlanetUI(Planet& pPlanet)
     show(CivTypeGroup, false);
     show(LifeGroup, false);
     UpdateLifeAndShield(pPlanet);
-    show(TagGroup, static_cast<int>(pPlanet.planetTag) != 0);
+    if (TagUI) {
+        TagUI->DisplayTags(pPlanet);
+    }
+    show(TagGroup, pPlanet.hasOneTag());
 
     if (starship && !pPlanet.faction) {
         show(tripButton, true);

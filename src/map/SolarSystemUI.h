@@ -17,6 +17,7 @@ class Planet;
 class Resource;
 class PlanetAttackerUI;
 class SolarSystemTopUI;
+class TagsUI;
 class WeaponInfoUI;
 
 namespace engine {
@@ -51,9 +52,9 @@ public:
     void UpdateCurrentPlanetResourceProduct();
     void OnPlanetNameChange(const std::string& pText);
     void landOnCurrentPlanet();
-    // The market and gift popups come with the trade; until then the buttons do nothing.
-    void TradeWithCurrentFaction() {}
-    void GiveToCurrentFaction() {}
+    // The message popup's market and gift pages, on the selected planet's faction.
+    void TradeWithCurrentFaction();
+    void GiveToCurrentFaction();
     void displayAttackMode(bool pIsAttackFromPlayer);
     void displayNormalMode();
     // The planet-creation panel comes with the placement; the mode is entered all the same.
@@ -106,6 +107,7 @@ public:
     engine::GameObject* descriptionGroup = nullptr;
     engine::GameObject* distanceGroup = nullptr;
     engine::GameObject* TagGroup = nullptr;
+    TagsUI* TagUI = nullptr;
     engine::GameObject* attackSight = nullptr;
     engine::Button* attackButton = nullptr;
     engine::GameObject* attackUI = nullptr;

@@ -124,6 +124,8 @@ public:
 
     SolarSystem* solarSystem() const { return mSolarSystem; }
     SpaceObjectView* CurrentSpaceObject() const { return currentSpaceObject; }
+    // The selection is a planet or asteroid of this map still alive.
+    bool hasLiveTarget() const { return isLiveTarget(currentSpaceObject); }
     SpaceObjectView* TargetSpaceObject() const { return targetSpaceObject; }
     void setTargetSpaceObject(SpaceObjectView* pTarget) { targetSpaceObject = pTarget; }
     const std::vector<MiniPlanet*>& miniPlanets() const { return miniPlanetsList; }

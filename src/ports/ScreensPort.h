@@ -32,7 +32,7 @@ public:
     virtual bool isMessagePopupShown() const = 0;
     virtual void displayCommerceWithFaction(const std::string& pMessage, const std::vector<Task>& pOffers) = 0;
     virtual void displayFactionAttack(const std::string& pMessage, Faction& pFaction) = 0;
-    // Nothing while a popup is open.
+    // Waits while a popup is open; the faction leaves once the notice closes.
     virtual void displayFactionAbandon(const std::string& pMessage, Faction& pFaction) = 0;
 
     // Information popup (PopupInfo).

@@ -23,9 +23,14 @@ void Popup::initDisplay()
     if (ControleManager::Instance) {
         ControleManager::Instance->displayPopup(true, this);
     }
-    engine::GameObject& panel = gameObject();
+    growIn(*this);
+}
+
+void Popup::growIn(engine::Component& pPanel)
+{
+    engine::GameObject& panel = pPanel.gameObject();
     panel.setActive(true);
-    engine::Transform& place = transform();
+    engine::Transform& place = pPanel.transform();
     place.setLocalScale({OPEN_FROM_SCALE, OPEN_FROM_SCALE, place.localScale().z});
     const engine::Vec3 at = place.localPosition();
     place.setLocalPosition({0, 0, at.z});

@@ -20,6 +20,8 @@ public:
     void desactive();
     // Frees this popup's hold on the input at once, ahead of its closing's end.
     void releaseLock();
+    // The opening's growth of any popup's panel, from a fifth of its size, centred and upright.
+    static void growIn(engine::Component& pPanel);
 
 protected:
     void update() override;

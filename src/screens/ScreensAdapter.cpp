@@ -2,6 +2,7 @@
 
 #include "hud/ScreenUI.h"
 #include "screens/InfoUI.h"
+#include "screens/PopupMessage.h"
 #include "screens/ServicesPanelsUI.h"
 
 namespace {
@@ -12,6 +13,37 @@ InfoUI* panel()
 }
 
 }  // namespace
+
+bool ScreensAdapter::hasMessagePopup() const
+{
+    return PopupMessage::instance != nullptr;
+}
+
+bool ScreensAdapter::isMessagePopupShown() const
+{
+    return PopupMessage::instance && PopupMessage::instance->isShown();
+}
+
+void ScreensAdapter::displayCommerceWithFaction(const std::string& pMessage, const std::vector<Task>& pOffers)
+{
+    if (PopupMessage* popup = PopupMessage::instance) {
+        popup->displayCommerceWithFaction(pMessage, pOffers);
+    }
+}
+
+void ScreensAdapter::displayFactionAttack(const std::string& pMessage, Faction& pFaction)
+{
+    if (PopupMessage* popup = PopupMessage::instance) {
+        popup->displayFactionAttack(pMessage, pFaction);
+    }
+}
+
+void ScreensAdapter::displayFactionAbandon(const std::string& pMessage, Faction& pFaction)
+{
+    if (PopupMessage* popup = PopupMessage::instance) {
+        popup->displayFactionAbandon(pMessage, pFaction);
+    }
+}
 
 Structure* ScreensAdapter::shownStructure() const
 {

@@ -1,7 +1,7 @@
 #pragma once
-// A scene's side of ScreensPort while the scene lives: the structure panel and the game services' panels. The
-// message popup and the encyclopedia answer that they are absent until they exist; the research screen's new-level
-// flag is kept here for it. The title has one too, for its services' panels.
+// A scene's side of ScreensPort while the scene lives: the message popup, the structure panel and the game
+// services' panels. The encyclopedia answers that it is absent until it exists; the research screen's new-level
+// flag is kept here for it. The title has one too, for its services' panels, and no message popup.
 
 #include "platform/core/Component.h"
 #include "ports/ScreensPort.h"
@@ -10,12 +10,12 @@ class ServicesPanelsUI;
 
 class ScreensAdapter : public engine::Component, public ScreensPort {
 public:
-    bool hasMessagePopup() const override { return false; }
+    bool hasMessagePopup() const override;
     bool hasEncyclopedia() const override { return false; }
-    bool isMessagePopupShown() const override { return false; }
-    void displayCommerceWithFaction(const std::string&, const std::vector<Task>&) override {}
-    void displayFactionAttack(const std::string&, Faction&) override {}
-    void displayFactionAbandon(const std::string&, Faction&) override {}
+    bool isMessagePopupShown() const override;
+    void displayCommerceWithFaction(const std::string& pMessage, const std::vector<Task>& pOffers) override;
+    void displayFactionAttack(const std::string& pMessage, Faction& pFaction) override;
+    void displayFactionAbandon(const std::string& pMessage, Faction& pFaction) override;
     void displayInfo(const std::string&) override {}
 
     Structure* shownStructure() const override;

@@ -3,6 +3,7 @@
 #include "app/GameScene.h"
 #include "data/LocalisationDatabase.h"
 #include "data/ScriptableObjectManager.h"
+#include "hud/LogUI.h"
 #include "hud/ScreenUI.h"
 #include "hud/UIManager.h"
 #include "model/GameInfo.h"
@@ -171,8 +172,13 @@ TEST_F(HudRunTest, EveryHintsWordsFitItsPanelInEveryLanguage)
 
 TEST_F(HudRunTest, CinematicModeTradesTheHudForBordersAtTheTopAndBottom)
 {
-    const Shot shot(session("cinematic_mode", 20, [] { UIManager::Instance->setCinematicMode(true); }));
-    const Shot plain(session("no_cinematic_mode", 20));
+    // The welcome read, so that the log panel leaves the top of the screen to the bar.
+    const auto welcomeRead = [] { LogUI::Instance->hide(); };
+    const Shot shot(session("cinematic_mode", 20, [&] {
+        welcomeRead();
+        UIManager::Instance->setCinematicMode(true);
+    }));
+    const Shot plain(session("no_cinematic_mode", 20, welcomeRead));
     ASSERT_TRUE(shot.valid());
     ASSERT_TRUE(plain.valid());
     // Where the resource bar's first cell stands, and at the foot of the screen.

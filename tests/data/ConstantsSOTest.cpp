@@ -105,10 +105,14 @@ TEST(ConstantsSOAuthoredValues, LoadsTheTwoKeylessValuesAllOrNothing)
     {
         LogCapture log;
         EXPECT_TRUE(constants.loadAuthoredValues(json::parse(
-            R"([{"Name": "TRAVEL_COST_BASE", "Value": 7}, {"Name": "TRAVEL_COST_PER_CIV", "Value": 12}])")));
+            R"([{"Name": "TRAVEL_COST_BASE", "Value": 7}, {"Name": "TRAVEL_COST_PER_CIV", "Value": 12},
+                {"Name": "CANON_TIME_BETWEEN_ATTACKS", "Value": 2.5}, {"Name": "MISSILE_TIME_BETWEEN_ATTACKS", "Value": 4},
+                {"Name": "LASER_TIME_BETWEEN_ATTACKS", "Value": 6}])")));
         EXPECT_TRUE(log.entries().empty());
         EXPECT_EQ(constants.TRAVEL_COST_BASE, 7);
         EXPECT_EQ(constants.TRAVEL_COST_PER_CIV, 12);
+        EXPECT_EQ(constants.CANON_TIME_BETWEEN_ATTACKS, 2.5f);
+        EXPECT_EQ(constants.LASER_TIME_BETWEEN_ATTACKS, 6.f);
     }
     {
         LogCapture log;

@@ -7,6 +7,7 @@
 #include "data/ListExtension.h"
 #include "game/GameManager.h"
 #include "hud/HudScene.h"
+#include "hud/LogUI.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
 #include "model/PlayerInfo.h"
@@ -71,6 +72,10 @@ protected:
             PlayerInfo::Instance() = profile;
         }
         run->newGame(Constants::SCENARIO_NAME::BUILDER);
+        // The welcome read: the log panel leaves the top of the screen to the test.
+        if (LogUI::Instance) {
+            LogUI::Instance->hide();
+        }
         mCanvas = &engine::UiFactory::canvas("HUD");
         mCanvas->setScaleFactor(SCALE);
         // Over the scene's own HUD, so that touches reach the parts a test builds.

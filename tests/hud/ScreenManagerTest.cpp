@@ -259,7 +259,7 @@ TEST_F(ScreenManagerTest, TheResourceBarShowsOnlyWhenAskedWithTheLogPanelClosed)
                  {"not asked", false, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LogUI::Instance->displayed = c.logOpen;
+        LogUI::Instance->SetDisplay(c.logOpen);
         HudPort::current()->setDisplayResources(c.asked);
         EXPECT_EQ(ScreenUI::Instance->resourceView->gameObject().activeSelf(), c.shown);
     }
@@ -313,8 +313,8 @@ TEST_F(ScreenManagerTest, TheCoreReachesTheOverlayThroughTheHudsPort)
     HudPort* port = HudPort::current();
     ASSERT_NE(port, nullptr);
     EXPECT_TRUE(port->isDuringGame());
-    EXPECT_FALSE(port->hasLogUI()) << "absent until the log panel is built";
-    EXPECT_FALSE(port->hasSimulationTimer());
+    EXPECT_TRUE(port->hasLogUI());
+    EXPECT_TRUE(port->hasSimulationTimer());
     EXPECT_TRUE(port->hasSlotMenu());
 
     port->DisplayTuto(Constants::TUTO_TYPES::BUILD);

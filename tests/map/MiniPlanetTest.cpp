@@ -4,6 +4,7 @@
 
 #include "data/LocalisationDatabase.h"
 #include "hud/AllResourcesText.h"
+#include "hud/LogUI.h"
 #include "planet/BubbleText.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Image.h"
@@ -172,6 +173,8 @@ TEST_F(MiniPlanetTest, TheBannerShowsThePlayerForAColonyTheFactionForItsPlanetAn
     Faction& owner = addFaction(faction, 45);
     Planet& free = addPlanet("Free", 1.05f, 0.25f, 1);
     openMap();
+    // The alliance's notice read: the banner is the log panel's while that shows.
+    LogUI::Instance->hide();
     ASSERT_TRUE(mini(free).IsVisible());
     ASSERT_TRUE(map().Select(mini(home())));
     EXPECT_TRUE(banner().gameObject().activeSelf());

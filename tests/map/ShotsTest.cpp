@@ -3,8 +3,11 @@
 #include "data/GoogleSheetDatabase.h"
 #include "data/LocalisationDatabase.h"
 #include "game/InterestPoint.h"
+#include "hud/AllResourcesText.h"
+#include "map/ButtonWarUI.h"
 #include "map/InterestPointView.h"
 #include "map/MissileView.h"
+#include "map/PlanetAttackerUI.h"
 #include "map/WeaponInfoUI.h"
 #include "model/ArtificialStructure.h"
 #include "model/Resource.h"
@@ -12,6 +15,8 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/pool/ObjectPool.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
 #include <set>
@@ -439,6 +444,128 @@ TEST_F(ShotsTest, AnAttackWithoutATargetIsNotPaid)
     map().Attack(PT::MISSILE, 0);
     EXPECT_EQ(map().shotsInFlight(), 0u);
     EXPECT_EQ(game().allResources.getResourceQuantity(RES::MISSILE), 5);
+}
+
+TEST_F(ShotsTest, AColonysWeaponButtonsPriceASalvoPerWeaponAndFireOnlyWhenPaid)
+{
+    using RES = Constants::RESOURCE_TYPES;
+    struct Case {
+        const char* name;
+        NAMES weapon;
+        int weapons;
+        RES ammunition;
+        // The stock before the click, and whether the salvo leaves.
+        int stock;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"2 lasers, 2 probes: a salvo of two", NAMES::LASER, 2, RES::PROB, 2, true},
+        {"2 lasers, 1 probe: nothing, the gauge stays full", NAMES::LASER, 2, RES::PROB, 1, false},
+        {"3 missile silos, 3 missiles", NAMES::MISSILE, 3, RES::MISSILE, 3, true},
+        {"1 cannon, no explosive", NAMES::CANON, 1, RES::EXPLOSIVE, 0, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SetUp();
+        Planet& colony = armedPlanet("Colony", FAR, 0.5f, {{test.weapon, test.weapons}});
+        Planet& target = armedPlanet("Target", FAR, 0, {});
+        colonise(colony);
+        addFaction(target, 20);
+        openMap();
+        setStock(test.ammunition, test.stock);
+        ASSERT_TRUE(map().Select(mini(target)));
+        panel().displayAttackMode(true);
+        frame();
+        // The player's way: a tap on the armed colony opens its buttons beside it.
+        mini(colony).onPointerUpAsButton();
+        frame();
+        PlanetAttackerUI& attacker = *panel().planetAttackerUI;
+        ASSERT_TRUE(panel().attackerUI->activeSelf());
+        ASSERT_EQ(attacker.currentMiniPlanet, &mini(colony));
+        ButtonWarUI* shown = nullptr;
+        for (ButtonWarUI* button : attacker.warButtons) {
+            EXPECT_EQ(button->gameObject().activeSelf(), button->structureName == test.weapon);
+            if (button->structureName == test.weapon) {
+                shown = button;
+            }
+        }
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(shown->priceResourceList.size(), 1u);
+        EXPECT_EQ(shown->priceResourceList[0].PrimaryType(), test.ammunition);
+        EXPECT_EQ(shown->priceResourceList[0].Quantity(), test.weapons);
+        EXPECT_EQ(shown->numberOfProjectile, test.weapons);
+        EXPECT_EQ(shown->timeBetweenAttacks, ButtonWarUI::cooldownOf(test.weapon));
+        EXPECT_GT(shown->timeBetweenAttacks, 0.f);
+        EXPECT_EQ(shown->gaugeFill(), 1.f);
+
+        shown->button->press();
+        EXPECT_EQ(map().shotsInFlight(), test.fires ? static_cast<std::size_t>(test.weapons) : 0u);
+        EXPECT_EQ(game().allResources.getResourceQuantity(test.ammunition), test.fires ? 0 : test.stock);
+        frame();
+        if (!test.fires) {
+            EXPECT_EQ(shown->gaugeFill(), 1.f);
+            EXPECT_EQ(shown->gauge->fillAmount(), 1.f);
+        } else {
+            EXPECT_LT(shown->gauge->fillAmount(), 0.1f);
+            // Before the gauge is full again a paid click does nothing.
+            setStock(test.ammunition, test.weapons);
+            const std::size_t flying = map().shotsInFlight();
+            shown->button->press();
+            EXPECT_EQ(game().allResources.getResourceQuantity(test.ammunition), test.weapons);
+            EXPECT_LE(map().shotsInFlight(), flying);
+            const float start = engine::Time::timeSinceLevelLoad();
+            while (engine::Time::timeSinceLevelLoad() - start < shown->timeBetweenAttacks) {
+                frame();
+            }
+            frame();
+            EXPECT_EQ(shown->gauge->fillAmount(), 1.f);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(ShotsTest, AWeaponButtonPaysNothingWithoutALiveTarget)
+{
+    using RES = Constants::RESOURCE_TYPES;
+    struct Case {
+        const char* name;
+        bool asteroid;
+    };
+    for (const Case test : {Case{"the target planet destroyed", false}, Case{"the target asteroid destroyed", true}}) {
+        SCOPED_TRACE(test.name);
+        SetUp();
+        Planet& colony = armedPlanet("Colony", FAR, 0.5f, {{NAMES::MISSILE, 2}});
+        Planet& target = armedPlanet("Target", FAR, 0, {});
+        colonise(colony);
+        addFaction(target, 20);
+        game().AcquiredFreeResearch(Constants::RESEARCH_TYPES::ASTEROID);
+        system().interestPoints.clear();
+        auto made = std::make_unique<InterestPoint>();
+        made->xPosition = home().getPositionInSolarSystem().x + 3;
+        made->yPosition = home().getPositionInSolarSystem().y;
+        made->asteroidType = Constants::ASTEROID_TYPES::METAL;
+        system().interestPoints.push_back(std::move(made));
+        openMap();
+        setStock(RES::MISSILE, 5);
+        InterestPointView* asteroid = map().ListOfInterestPoints().front();
+        ASSERT_TRUE(test.asteroid ? map().Select(*asteroid) : map().Select(mini(target)));
+        panel().displayAttackMode(true);
+        frame();
+        mini(colony).onPointerUpAsButton();
+        ButtonWarUI& missiles = *panel().planetAttackerUI->warButtons[1];
+        ASSERT_EQ(missiles.structureName, NAMES::MISSILE);
+        ASSERT_TRUE(missiles.gameObject().activeSelf());
+        if (test.asteroid) {
+            asteroid->takeDamage(1);
+        } else {
+            target.setLife(0);
+        }
+        missiles.Action();
+        EXPECT_EQ(game().allResources.getResourceQuantity(RES::MISSILE), 5);
+        EXPECT_EQ(map().shotsInFlight(), 0u);
+        EXPECT_EQ(missiles.gaugeFill(), 1.f);
+        TearDown();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/GameScene.h"
 #include "data/ListExtension.h"
 #include "game/GameManager.h"
+#include "hud/LogUI.h"
 #include "hud/ScreenManager.h"
 #include "hud/SlotMenu.h"
 #include "model/GameInfo.h"
@@ -45,6 +46,10 @@ protected:
         driver::SceneDriver::resetViews();
         run.emplace(SEED);
         run->newGame(Constants::SCENARIO_NAME::BUILDER);
+        // The welcome read: the log panel leaves the top of the screen and the map's banner to the test.
+        if (LogUI::Instance) {
+            LogUI::Instance->hide();
+        }
     }
     void TearDown() override { run.reset(); }
 
