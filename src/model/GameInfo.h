@@ -168,6 +168,9 @@ public:
     std::vector<std::int16_t> researchAcquired;
     std::vector<float> researchParamOne;
     AllResources allResources;
+    // Goods taken out of the stock into a gauge that has not spent them yet (a ship's fuel while it loads): still
+    // the player's, so a save counts them as the stock's.
+    std::vector<Resource> heldOutOfStock;
     std::uint32_t time = 0;
     GameModeType gameMode = GameModeType::FREE;
     std::vector<Planet*> colonizedPlanets;

@@ -7,6 +7,7 @@
 #include "model/GameInfo.h"
 #include "model/NaturalStructure.h"
 #include "model/Planet.h"
+#include "model/StarshipStructure.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "ports/PlanetScenePort.h"
@@ -164,6 +165,11 @@ void Slot::removeStructure(bool pWithAnimation)
 {
     // The view plays the structure's removal and prices its refund after the slot has let go of it.
     const Structure::Operation keepUntilTheViewIsDone;
+    // A docked ship's cargo was taken from the stock: it goes back there rather than with the ship.
+    if (auto* ship = dynamic_cast<StarshipStructure*>(structure.get()); ship && GameInfo::Instance()) {
+        GameInfo::Instance()->allResources.addResources(ship->ListOfResources(), false);
+        ship->setCargo({});
+    }
     Structure::release(letGoOfStructure(pWithAnimation));
 }
 
