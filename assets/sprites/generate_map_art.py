@@ -229,6 +229,12 @@ def marker_and_blasts():
                         circle(c, c, c * 0.45, colours[1]) + circle(c, c, c * 0.25, colours[0]) + "\n"))
 
 
+# A ship's exhaust puff: a hot core in a soft orange cloud, so that a stream of them reads as flame and smoke.
+def exhaust():
+    write("ship_exhaust", svg(40, circle(20, 20, 18, P["orange"], 'opacity="0.55"') +
+                          circle(20, 20, 11, P["yellow"], 'opacity="0.85"') + circle(20, 20, 5, P["white"]) + "\n"))
+
+
 # The shots point up, their flight direction. Told apart at phone size by outline and colour: a round dark
 # cannonball, a long red-and-white missile with fins, a thin glowing cyan laser bolt; each blast matches its shot.
 def shots_and_sight():
@@ -329,6 +335,7 @@ def main():
     suns()
     asteroids()
     marker_and_blasts()
+    exhaust()
     shots_and_sight()
     placement_sights()
     figures()

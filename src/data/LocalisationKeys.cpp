@@ -1,6 +1,7 @@
 #include "data/LocalisationKeys.h"
 
 #include "data/GameDataAssets.h"
+#include "data/ResearchSO.h"
 #include "model/EventManager.h"
 
 namespace {
@@ -144,6 +145,16 @@ std::vector<LocalisationKeys::Use> LocalisationKeys::inUse(const GameDataAssets&
                             "VISIT_PLANET", "SEND_SHIP", "ATTACK_PLANET", "TRADE_FACTION", "GIFT_FACTION"}) {
         uses.push_back({key, "the map's panel"});
     }
+    for (int level = 1; level <= Constants::ASCENCION_LEVEL_MAX; ++level) {
+        uses.push_back({ascensionLevelName(level), "the ascension popup"});
+    }
+    for (const auto& research : Constants::members<Constants::RESEARCH_TYPES>()) {
+        if (research.value != Constants::RESEARCH_TYPES::NONE) {
+            const auto user = "the research " + std::string(research.name);
+            uses.push_back({ResearchSO::nameKey(research.value), user});
+            uses.push_back({ResearchSO::descriptionKey(research.value), user});
+        }
+    }
     for (const auto& state : Constants::members<Constants::GAMEOVER_STATE>()) {
         uses.push_back({gameOverReason(state.value), "the game-over panel"});
     }
@@ -212,6 +223,11 @@ std::vector<LocalisationKeys::Use> LocalisationKeys::inUse(const GameDataAssets&
         }
     }
     return uses;
+}
+
+std::string LocalisationKeys::ascensionLevelName(int pLevel)
+{
+    return "ASCENTION_LEVEL_NAME_" + std::to_string(pLevel);
 }
 
 std::string LocalisationKeys::resourceDiscovered(Constants::RESOURCE_TYPES pType)

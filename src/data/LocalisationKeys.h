@@ -65,6 +65,9 @@ public:
     static std::string allianceName(int pNumber);
     static std::string loadingTip(int pNumber);
 
+    // The ascension popup names each level 1 .. ASCENCION_LEVEL_MAX "ASCENTION_LEVEL_NAME_" and its number.
+    static std::string ascensionLevelName(int pLevel);
+
     // Every key built from an enumeration, then every key the loaded tables' rows name.
     static std::vector<Use> inUse(const GameDataAssets& pAssets);
 

@@ -278,6 +278,15 @@ const Picture STRUCTURE_PANEL_PICTURES[] = {
     {.key = "infoClose", .one = &PrefabSO::infoClose},
 };
 
+const Picture RESEARCH_AND_ASCENSION_PICTURES[] = {
+    {.key = "researchIcon", .list = &PrefabSO::researchIcon, .count = PrefabSO::RESEARCH_ICONS},
+    {.key = "researchTile", .one = &PrefabSO::researchTile},
+    {.key = "researchLockedFrame", .one = &PrefabSO::researchLockedFrame},
+    {.key = "researchOpenFrame", .one = &PrefabSO::researchOpenFrame},
+    {.key = "ascensionGaugeBack", .one = &PrefabSO::ascensionGaugeBack},
+    {.key = "ascensionGaugeFill", .one = &PrefabSO::ascensionGaugeFill},
+};
+
 const Picture BLOC_AND_CRATE_PICTURES[] = {
     {.key = "blocDefaultSprite", .one = &PrefabSO::blocDefaultSprite},
     {.key = "blocScienceSprite", .one = &PrefabSO::blocScienceSprite},
@@ -301,6 +310,7 @@ const Picture MAP_PICTURES[] = {
     {.key = "asteroidSprites", .list = &PrefabSO::asteroidSprites, .count = PrefabSO::ASTEROIDS},
     {.key = "solarSystemElementSprites", .list = &PrefabSO::solarSystemElementSprites, .count = PrefabSO::DECOR},
     {.key = "miniPlanetSelector", .one = &PrefabSO::miniPlanetSelector},
+    {.key = "shipExhaust", .one = &PrefabSO::shipExhaust},
     {.key = "planetExplosion", .one = &PrefabSO::planetExplosion},
     {.key = "asteroidExplosion", .one = &PrefabSO::asteroidExplosion},
     {.key = "mapFigureIcons", .list = &PrefabSO::mapFigureIcons, .count = PrefabSO::MAP_FIGURES},
@@ -372,6 +382,7 @@ std::span<const PrefabSO::Block> PrefabSO::blocks()
         {"hud", HUD_PICTURES},
         {"end screens and bottom bar", END_AND_BAR_PICTURES},
         {"structure panel", STRUCTURE_PANEL_PICTURES},
+        {"research and ascension", RESEARCH_AND_ASCENSION_PICTURES},
         {"map", MAP_PICTURES, &readMap, &checkMap},
         {"resource blocks and crates", BLOC_AND_CRATE_PICTURES, &readBlocsAndCrates, &checkBlocsAndCrates},
     };
@@ -757,6 +768,11 @@ std::string PrefabSO::homeResourceIconOf(int pIcon, bool pPresent) const
 std::string PrefabSO::bigSpriteFactionOf(int pSpecies) const
 {
     return nameAt(bigSpriteFaction, pSpecies);
+}
+
+std::string PrefabSO::researchIconOf(Constants::RESEARCH_TYPES pType) const
+{
+    return nameAt(researchIcon, static_cast<int>(pType));
 }
 
 std::string PrefabSO::bigIconFactionOf(Constants::CIV_TYPES pSpecies) const

@@ -298,6 +298,19 @@ public:
     std::string infoClose;
 
     static constexpr int INFO_TAB_LOOKS = 3;
+    // ---- research and ascension ----
+    // By research type: its icon. A grid cell's tile, the frames of a closed and of an open research; the ascension
+    // popup's ring, its track and its fill.
+    std::vector<std::string> researchIcon;
+    std::string researchTile;
+    std::string researchLockedFrame;
+    std::string researchOpenFrame;
+    std::string ascensionGaugeBack;
+    std::string ascensionGaugeFill;
+
+    static constexpr int RESEARCH_ICONS = Constants::NUMBER_OF_RESEARCH_TYPES;
+    // Empty for a type the table does not reach.
+    std::string researchIconOf(Constants::RESEARCH_TYPES pType) const;
     // ---- resource blocks and crates ----
     // Template names of the object pool: a production or construction block, a bonus crate.
     std::string resourceBloc;
@@ -368,6 +381,7 @@ public:
     std::vector<std::string> asteroidSprites;
     std::vector<std::string> solarSystemElementSprites;
     std::string miniPlanetSelector;
+    std::string shipExhaust;
     std::string planetExplosion;
     std::string asteroidExplosion;
     // By PROJECTILE_TYPES: the shot, its explosion, and what the shot's template is made with.

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace {
 
@@ -60,10 +59,31 @@ int ResearchSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
                          "\", which is no building of the player");
         }
     });
+    // The research screen opens its grid rows by position, three to a level: a level drawing fewer would open
+    // every later row at the wrong level. A game draws each level's three among the rows of that level or below
+    // not drawn before, so what is left to draw does not depend on the shuffle.
+    int drawn = 0;
+    for (int level = 2; level <= Constants::ASCENCION_LEVEL_MAX; ++level) {
+        int offered = -drawn;
+        SheetDoubts::eachRow(pRows, [&](const Row& pRow, const std::string&) {
+            const auto unlock = SheetCell::text(pRow, Column::UNLOCK.name());
+            try {
+                offered += unlock && SheetCell::toInt(*unlock) <= level ? 1 : 0;
+            } catch (const std::exception&) {
+                // Its cell is refused above.
+            }
+        });
+        if (offered < OFFERS_PER_LEVEL) {
+            doubts.doubt("ascension level " + std::to_string(level) + " has " + std::to_string(std::max(offered, 0)) +
+                         " research rows left to offer, fewer than " + std::to_string(OFFERS_PER_LEVEL));
+            break;
+        }
+        drawn += OFFERS_PER_LEVEL;
+    }
     return doubts.count();
 }
 
-ResearchSO::ResearchStruct ResearchSO::getResearchStruct(Constants::RESEARCH_TYPES pType) const
+std::optional<ResearchSO::ResearchStruct> ResearchSO::getResearchStruct(Constants::RESEARCH_TYPES pType) const
 {
     const auto found = std::ranges::find(listOfResearchStruct, pType, &ResearchStruct::researchType);
     if (found != listOfResearchStruct.end()) {
@@ -71,11 +91,11 @@ ResearchSO::ResearchStruct ResearchSO::getResearchStruct(Constants::RESEARCH_TYP
     }
     const std::string name(Constants::toName(pType));
     if (listOfResearchStruct.empty()) {
-        engine::Log::once(engine::LogLevel::Error, "The research table is empty; " + name + " reads as an empty row");
-        return {};
+        engine::Log::once(engine::LogLevel::Error, "The research table is empty; " + name + " has no row");
+        return std::nullopt;
     }
     engine::Log::error("La recherche " + name + " est inconnue");
-    throw std::out_of_range("no research row for " + name);
+    return std::nullopt;
 }
 
 int ResearchSO::getMaxLevel(Constants::RESEARCH_TYPES pType) const

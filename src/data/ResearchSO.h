@@ -4,6 +4,7 @@
 
 #include "data/PGScriptableObject.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,16 +23,17 @@ public:
     std::vector<ResearchStruct> listOfResearchStruct;
 
     static constexpr std::string_view WORKSHEET = "ResearchsData";
+    // Rows a game offers at each ascension level from 2 up.
+    static constexpr int OFFERS_PER_LEVEL = 3;
 
     // A row without "Name", or with a cell outside the grammar, refuses the whole import and the rows stay.
     bool DoSomethingWithTheData(const Rows& pRows, std::string_view pSource = WORKSHEET);
     // --check-data's stricter eye: every subject has a row, names exist, the building a row opens is one the
-    // player builds. Returns how many doubts were reported.
+    // player builds, every level from 2 has three rows left to offer. Returns how many doubts were reported.
     static int checkWorksheetRows(const Rows& pRows, std::string_view pSource);
 
-    // The first row of that type. A type without a row is logged and throws std::out_of_range; an empty table
-    // (its load failed) logs and gives an empty row.
-    ResearchStruct getResearchStruct(Constants::RESEARCH_TYPES pType) const;
+    // The first row of that type; nothing, logged, for a type without a row or an empty table (its load failed).
+    std::optional<ResearchStruct> getResearchStruct(Constants::RESEARCH_TYPES pType) const;
     // The number of rows of the type: its number of levels.
     int getMaxLevel(Constants::RESEARCH_TYPES pType) const;
     // The first row's parameter, whatever the level; 0 for a type without a row.

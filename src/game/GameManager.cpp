@@ -733,8 +733,21 @@ void GameManager::Save()
     }
     playSaveIcon();
     engine::SaveFile file(Constants::SAVE_FILENAME, storage());
+    GameInfo& game = *GameInfo::Instance();
+    // What a gauge holds out of the stock is written as the stock's, so that an app killed after this save loses
+    // none of it; the stock itself is as it was once the record is taken.
+    const std::vector<Resource> stock = game.allResources.PrimaryResources();
+    for (const Resource& held : game.heldOutOfStock) {
+        for (Resource& stocked : game.allResources.PrimaryResources()) {
+            if (stocked.PrimaryType() == held.PrimaryType()) {
+                stocked.AddQuantity(held.Quantity());
+            }
+        }
+    }
     // The sync of the disk takes longer than a frame: the game goes on while the worker writes.
-    if (writeSave(file, *GameInfo::Instance(), true)) {
+    const bool written = writeSave(file, game, true);
+    game.allResources.setPrimaryResources(stock);
+    if (written) {
         ++nbSaves;
     }
 }

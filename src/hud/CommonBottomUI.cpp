@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "screens/BackKey.h"
+#include "screens/PopupAscention.h"
 
 namespace {
 
@@ -176,6 +177,20 @@ void CommonBottomUI::DisplayResearch()
 {
     displayThreeElement(closeSprite, MODE::RESEARCH, false);
     pageSound();
+}
+
+void CommonBottomUI::OpenResearch()
+{
+    if (ScreenManager* screens = ScreenManager::Instance) {
+        screens->displayResearchMenu();
+    }
+}
+
+void CommonBottomUI::OpenAscension()
+{
+    if (PopupAscention* popup = PopupAscention::instance) {
+        popup->display();
+    }
 }
 
 void CommonBottomUI::Display(bool pValue)

@@ -32,10 +32,9 @@ public:
     void Display(bool pValue);
     void hideSolarSystemButton();
     void Back();
-    // The research screen and the ascension popup, declared until they are built: the buttons show as they
-    // should and do nothing yet.
-    void OpenResearch() {}
-    void OpenAscension() {}
+    // The research screen, and the ascension popup.
+    void OpenResearch();
+    void OpenAscension();
 
     static constexpr float PUNCH_DEGREES = 360;
     static constexpr float PUNCH_SECONDS = 0.8f;

@@ -34,6 +34,7 @@
 #include "screens/Options.h"
 #include "screens/PlainLook.h"
 #include "screens/Popup.h"
+#include "screens/PopupAscention.h"
 #include "screens/PopupBackgroundImage.h"
 #include "screens/PopupMessage.h"
 #include "screens/PopupMessageScene.h"
@@ -138,7 +139,6 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
             screens->displayTaskUI();
         }
     });
-    ResearchUI& research = hiddenPanel<ResearchUI>("ResearchUI", overlay);
     engine::GameObject& solarSystemUI = stretched("SolarSystemUI", gameScreen.transform()).gameObject();
     SolarSystemUI::build(solarSystemUI);
     solarSystemUI.setActive(false);
@@ -160,6 +160,9 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     PopupBackgroundImage& backdrop = backdropRoot.addComponent<PopupBackgroundImage>(&dim);
     dim.setColor(backdrop.unActiveColor);
     dim.setRaycastTarget(false);
+    // Over the backdrop: the research screen dims itself behind its own popup.
+    ResearchUI& research = ResearchUI::build(overlay);
+    PopupAscention::build(overlay);
 
     // Made before the pause, so that it hears Escape first, and drawn over it (see below): topmost first.
     PopupMessage& message = PopupMessageScene::build(overlay);
@@ -262,7 +265,9 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     // Over the pause popup, whose row opens them.
     ServicesPanelsUI& servicesPanels = ServicesPanelsUI::build(overlay);
     servicesPanels.hideWith = &pause.gameObject();
-    pScene.createObject("ScreensAdapter").addComponent<ScreensAdapter>().servicesPanels = &servicesPanels;
+    ScreensAdapter& screensAdapter = pScene.createObject("ScreensAdapter").addComponent<ScreensAdapter>();
+    screensAdapter.servicesPanels = &servicesPanels;
+    screensAdapter.researchUI = &research;
 
     ScreenManager& screens = pScene.createObject("ScreenManager").addComponent<ScreenManager>();
     screens.GameScreen = &gameScreen.gameObject();

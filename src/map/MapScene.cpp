@@ -1,6 +1,7 @@
 #include "map/MapScene.h"
 
 #include "data/PrefabSO.h"
+#include "map/ChooseDestinationHelperUI.h"
 #include "map/DragCamera.h"
 #include "map/MapAdapter.h"
 #include "map/SolarSystemView.h"
@@ -27,6 +28,9 @@ void MapScene::build(engine::Scene& pScene)
         .setSortingOrder(3);
     selector.setActive(false);
     view.miniPlanetSelector = &selector;
+    engine::GameObject& marker = engine::GameObject::create("DestinationMarker", &content.transform());
+    view.chooseDestinationHelperUI = &marker.addComponent<ChooseDestinationHelperUI>();
+    marker.setActive(false);
     content.setActive(false);
     pScene.createObject("MapAdapter").addComponent<MapAdapter>();
     // The drag rides on the camera it moves; the decor's layers trail it behind the sky's, farther ones slower.

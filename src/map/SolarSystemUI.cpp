@@ -11,6 +11,7 @@
 #include "hud/CommonBottomUI.h"
 #include "hud/ScreenManager.h"
 #include "hud/TagsUI.h"
+#include "map/ChooseDestinationHelperUI.h"
 #include "map/CreateNewPlanetUI.h"
 #include "map/MiniPlanet.h"
 #include "map/PlanetAttackerUI.h"
@@ -595,8 +596,10 @@ void SolarSystemUI::landOnCurrentPlanet()
     if (GameManager* controller = GameManager::Instance; controller && controller->starshipStructure) {
         controller->starshipStructure->setDestinationPlanet(currentPlanet);
     }
+    if (MiniPlanet* destination = map->getMiniPlanet(*currentPlanet); destination && map->chooseDestinationHelperUI) {
+        map->chooseDestinationHelperUI->MoveTo(destination->transform().position());
+    }
     hideMessage();
-    // The destination marker comes with the starship panel; the panel closes all the same.
     hidePlanetUI();
     startRoutine(waitAndGoToLastViewPlanet(TRIP_STEP_SECONDS));
 }

@@ -8,6 +8,7 @@
 #include "hud/CommonBottomUI.h"
 #include "hud/ScreenManager.h"
 #include "hud/UIManager.h"
+#include "map/ChooseDestinationHelperUI.h"
 #include "map/InterestPointView.h"
 #include "map/MiniPlanet.h"
 #include "map/MiniSun.h"
@@ -19,9 +20,11 @@
 #include "model/GameInfo.h"
 #include "model/Planet.h"
 #include "model/SolarSystem.h"
+#include "model/StarshipStructure.h"
 #include "planet/ControleManager.h"
 #include "planet/MainCamera.h"
 #include "planet/PlanetView.h"
+#include "planet/SpaceShipView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
@@ -197,6 +200,31 @@ void SolarSystemView::displayPlanets(SolarSystem& pSolarSystem, Planet* pPlanet)
     }
     const GameManager* controller = GameManager::Instance;
     state = controller && controller->starshipStructure ? STATE::STARSHIP : STATE::FREE;
+    showDestinationMarker();
+}
+
+void SolarSystemView::showDestinationMarker()
+{
+    ChooseDestinationHelperUI* marker = chooseDestinationHelperUI;
+    if (!marker) {
+        return;
+    }
+    StarshipStructure* ship = GameManager::Instance ? GameManager::Instance->starshipStructure : nullptr;
+    const bool shown = state == STATE::STARSHIP && ship && lastViewedPlanet;
+    if (shown && !marker->spaceShipView) {
+        const PrefabSO* names = art();
+        const std::string name = names ? names->structureViewOf(Constants::STRUCTURE_NAMES::SHIP) : std::string();
+        engine::GameObject* object = name.empty() ? nullptr : engine::ObjectPool::spawn(name);
+        marker->spaceShipView = object ? object->getComponent<SpaceShipView>() : nullptr;
+        if (marker->spaceShipView) {
+            object->transform().setParent(&marker->transform(), false);
+            object->transform().setLocalPosition({});
+        }
+    }
+    marker->gameObject().setActive(shown);
+    if (shown) {
+        marker->Init(*ship, lastViewedPlanet->transform().position());
+    }
 }
 
 void SolarSystemView::hidePlanets()
@@ -209,6 +237,13 @@ void SolarSystemView::hidePlanets()
     }
     miniPlanetsList.clear();
     lastViewedPlanet = nullptr;
+    if (chooseDestinationHelperUI) {
+        chooseDestinationHelperUI->gameObject().setActive(false);
+        // The ship it showed may land, or be dropped, before the map opens again.
+        if (chooseDestinationHelperUI->spaceShipView) {
+            chooseDestinationHelperUI->spaceShipView->release();
+        }
+    }
     for (InterestPointView* asteroid : listOfInterestPoints) {
         asteroid->release();
     }

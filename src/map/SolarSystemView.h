@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class ChooseDestinationHelperUI;
 class Faction;
 class InterestPoint;
 class InterestPointView;
@@ -146,6 +147,8 @@ public:
     engine::GameObject* sunParentGameObject = nullptr;
     engine::GameObject* miniPlanetSelector = nullptr;
     std::array<engine::Transform*, 4> backgrounds{};
+    // Shown over the planet a ship leaves from while it waits for its destination.
+    ChooseDestinationHelperUI* chooseDestinationHelperUI = nullptr;
 
 protected:
     void awake() override;
@@ -161,6 +164,8 @@ private:
     void onAsteroidDestroyed(InterestPoint& pInterestPoint);
     void destroyAttackLines();
     void destroyTravelLine();
+    // The destination marker shown in STARSHIP over the planet last viewed, else hidden.
+    void showDestinationMarker();
     engine::Routine launchAfter(MiniPlanet* pAttackerPlanet, SpaceObjectView* pTargetPlanet,
                                 Constants::PROJECTILE_TYPES pProjectileType, float pDelay, std::uint64_t pTicket);
     // Whether the map object still shows a living planet or asteroid of this map.

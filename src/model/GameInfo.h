@@ -30,7 +30,7 @@ public:
     static constexpr int ALL_PLANET_DISCOVERED_ASCENSION = 500;
     static constexpr int SCIENCE_UNIT_PER_LEVEL = 500;
     // Research rows offered at each ascension level of a game.
-    static constexpr int RESEARCH_ROWS_PER_LEVEL = 3;
+    static constexpr int RESEARCH_ROWS_PER_LEVEL = ResearchSO::OFFERS_PER_LEVEL;
 
     // A fresh record with no game in progress. Only create() and setInstance() make a record the current one.
     GameInfo();
@@ -168,6 +168,9 @@ public:
     std::vector<std::int16_t> researchAcquired;
     std::vector<float> researchParamOne;
     AllResources allResources;
+    // Goods taken out of the stock into a gauge that has not spent them yet (a ship's fuel while it loads): still
+    // the player's, so a save counts them as the stock's.
+    std::vector<Resource> heldOutOfStock;
     std::uint32_t time = 0;
     GameModeType gameMode = GameModeType::FREE;
     std::vector<Planet*> colonizedPlanets;

@@ -7,6 +7,7 @@
 #include "model/GameInfo.h"
 #include "model/NaturalStructure.h"
 #include "model/Planet.h"
+#include "model/StarshipStructure.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "ports/PlanetScenePort.h"
@@ -164,6 +165,25 @@ void Slot::removeStructure(bool pWithAnimation)
 {
     // The view plays the structure's removal and prices its refund after the slot has let go of it.
     const Structure::Operation keepUntilTheViewIsDone;
+    // A docked ship's cargo was taken from the stock: it goes back there rather than with the ship.
+    if (auto* ship = dynamic_cast<StarshipStructure*>(structure.get()); ship && GameInfo::Instance()) {
+        GameInfo::Instance()->allResources.addResources(ship->ListOfResources(), false);
+        ship->setCargo({});
+    }
+    Structure::release(letGoOfStructure(pWithAnimation));
+}
+
+std::unique_ptr<Structure> Slot::handOverStructure()
+{
+    std::unique_ptr<Structure> taken = letGoOfStructure(false);
+    if (taken) {
+        taken->parentSlot = nullptr;
+    }
+    return taken;
+}
+
+std::unique_ptr<Structure> Slot::letGoOfStructure(bool pWithAnimation)
+{
     GameManager* controller = GameManager::Instance;
     if (controller && structure) {
         controller->RemoveStructureForProduction(*structure);
@@ -172,7 +192,7 @@ void Slot::removeStructure(bool pWithAnimation)
     for (Civ* civ : civs) {
         civ->desaffectFromStructure();
     }
-    Structure::release(std::move(structure));
+    std::unique_ptr<Structure> taken = std::move(structure);
     structureName = Name::NONE;
     if (parentPlanet) {
         parentPlanet->UpdateMainResources();
@@ -180,6 +200,7 @@ void Slot::removeStructure(bool pWithAnimation)
     if (PlanetScenePort* scene = Structure::sceneShowing(this)) {
         scene->removeStructure(indexInPlanet, pWithAnimation);
     }
+    return taken;
 }
 
 void Slot::DestroySlot()

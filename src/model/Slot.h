@@ -50,6 +50,9 @@ public:
     // when its own running operation, if any, has returned (Structure::release). With pWithAnimation (selling
     // and demolishing) the view also pays back the structure's price.
     void removeStructure(bool pWithAnimation = false);
+    // Empties the slot as removeStructure does, without animation, and gives its structure to the caller instead
+    // of freeing it (a ship lifting off goes into the controller's hold); it then stands on no slot.
+    std::unique_ptr<Structure> handOverStructure();
 
     // What happens to the ground.
     // Ruins after an attack: volcanic ground, a ruin holding part of the building's price, its civs in danger.
@@ -100,6 +103,8 @@ public:
     std::vector<std::unique_ptr<Civ>> civsRead;
 
 private:
+    // Out of the schedule, its civs freed, the slot cleared and its view told; the structure goes to the caller.
+    std::unique_ptr<Structure> letGoOfStructure(bool pWithAnimation);
     // Puts a made deposit here, and takes it away again when it came out empty.
     NaturalStructure* placeDeposit(std::unique_ptr<NaturalStructure> pDeposit);
 };

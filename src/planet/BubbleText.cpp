@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/UiFactory.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -62,6 +64,7 @@ BubbleText& BubbleText::create(engine::Transform& pParent, float pHeight, float 
 
     BubbleText& bubbleText = bubble.gameObject().addComponent<BubbleText>();
     bubbleText.background = &bubble;
+    bubbleText.mRestPosition = bubble.transform().localPosition();
     bubbleText.icon = &picture;
     bubbleText.contentText = &label.gameObject().addComponent<AllResourcesText>();
     bubble.gameObject().setActive(false);
@@ -164,6 +167,7 @@ void BubbleText::display(const std::string& pText, engine::Vec3 pPosition, float
                          const std::vector<const std::vector<Resource>*>* pLists)
 {
     engine::GameObject& self = gameObject();
+    mFreeStanding = true;
     transform().setLocalScale({0.01f, 0.01f, 1});
     if (contentText && pLists) {
         contentText->displayResourceWithText(pText, pLists);
@@ -226,4 +230,39 @@ void BubbleText::update()
     if (onMap()) {
         UpdateSolarSystemScale(hasAppeared);
     }
+    keepInsideScreen();
+}
+
+void BubbleText::keepInsideScreen()
+{
+    const engine::Camera* camera = engine::Camera::main();
+    if (mFreeStanding || !background || !camera) {
+        return;
+    }
+    transform().setLocalPosition(mRestPosition);
+    const engine::Vec2 screen = engine::Screen::size();
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const engine::Vec3& corner : background->rectTransform().worldCorners()) {
+        const float x = camera->worldToScreenPoint(corner, screen).x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    float shift = 0;
+    if (right - left > screen.x - 2 * SCREEN_MARGIN) {
+        shift = (screen.x - (right - left)) / 2 - left;
+    } else if (left < SCREEN_MARGIN) {
+        shift = SCREEN_MARGIN - left;
+    } else if (right > screen.x - SCREEN_MARGIN) {
+        shift = screen.x - SCREEN_MARGIN - right;
+    }
+    if (shift == 0) {
+        return;
+    }
+    // Along the screen's own x, whichever way the camera and the planet are turned.
+    const engine::Vec3 at = transform().position();
+    const engine::Vec2 onScreen = camera->worldToScreenPoint(at, screen);
+    const engine::Vec3 from = camera->screenToWorldPoint(onScreen, screen);
+    const engine::Vec3 to = camera->screenToWorldPoint({onScreen.x + shift, onScreen.y}, screen);
+    transform().setPosition({at.x + to.x - from.x, at.y + to.y - from.y, at.z});
 }

@@ -57,6 +57,12 @@ public:
     static constexpr float MAP_SIZE_DIVISOR = 35;
     // The free-standing form stays this far inside the screen's half-width, in world units.
     static constexpr float HALF_SCREEN_WIDTH = 3.6f;
+    // Pixels kept between a bubble over a slot and the screen's sides.
+    static constexpr float SCREEN_MARGIN = 8;
+
+    // A bubble over a slot slides sideways as far as it takes to stay within the screen (centred on it when it is
+    // wider); its tail still stands over its slot's side of it.
+    void keepInsideScreen();
 
 protected:
     void update() override;
@@ -67,4 +73,7 @@ private:
     static float shownSeconds(Constants::BUBBLE_INFO_STATES pState);
     static bool onMap();
     engine::Vec3 appearedScale() const;
+
+    engine::Vec3 mRestPosition{};
+    bool mFreeStanding = false;
 };

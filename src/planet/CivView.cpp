@@ -543,3 +543,12 @@ void CivView::onPointerDown()
         ControleManager::Instance->SelectCivView(*this);
     }
 }
+
+void CivView::onPointerUpAsButton()
+{
+    const Slot* slot = mCiv ? mCiv->ParentSlot() : nullptr;
+    if (SlotView* view =
+            slot && PlanetView::Instance ? PlanetView::Instance->slotViewAt(slot->indexInPlanet) : nullptr) {
+        view->tapped();
+    }
+}

@@ -71,6 +71,8 @@ public:
     static constexpr const char* TEMPLATE = "CivView";
 
     void onPointerDown() override;
+    // A working civ covers part of its slot (a ship's crew sits over the hull): a tap on it is a tap on the slot.
+    void onPointerUpAsButton() override;
     // Whether a touch can pick the view up: not while carried, again once it waits on the free-civ button.
     void setPickable(bool pPickable);
 

@@ -19,6 +19,7 @@
 #include "planet/PointerWorld.h"
 #include "planet/ResourceBloc.h"
 #include "planet/SlotView.h"
+#include "planet/SpaceShipView.h"
 #include "planet/WindView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -140,6 +141,10 @@ SlotView* PlanetView::slotViewAt(int pIndex) const
 void PlanetView::init(Planet& pPlanet)
 {
     Instance = this;
+    // Shown straight after another planet (a ship's arrival), the ring of the one before must not stay.
+    if (mHasRing && myPlanet != &pPlanet) {
+        teardown();
+    }
     myPlanet = &pPlanet;
     if (!pPlanet.isInitialised) {
         pPlanet.init();
@@ -329,30 +334,28 @@ void PlanetView::LandAShip(StarshipStructure& pShip, int pSlotIndex)
     if (!myPlanet || pSlotIndex < 0 || pSlotIndex >= static_cast<int>(myPlanet->slots.size())) {
         return;
     }
+    // A second landing of the same ship while it descends would put it down twice.
+    if (SpaceShipView::landingUnderWay()) {
+        return;
+    }
     // The "land_ship" wait is over.
     if (CircleMessage* message = CircleMessage::instance; message && message->gameObject().activeSelf()) {
         message->hide();
     }
-    SlotView* view = slotViewAt(pSlotIndex);
-    if (view) {
+    // The ship stays pending until it touches down, so that nothing saves a game without it.
+    if (SlotView* view = slotViewAt(pSlotIndex)) {
         view->landSpaceShip(&pShip);
     } else if (GameManager::Instance) {
         GameManager::Instance->landPendingShip(*myPlanet->slots[static_cast<std::size_t>(pSlotIndex)]);
-    }
-    if (GameManager::Instance) {
-        GameManager::Instance->starshipStructure = nullptr;
+        if (UIManager::Instance) {
+            UIManager::Instance->setCinematicMode(false);
+        }
+        if (ControleManager::Instance) {
+            ControleManager::Instance->ShipLanded();
+        }
     }
     if (SoundManager* sound = SoundManager::Instance) {
         sound->playArrivalMusic();
-    }
-    if (UIManager::Instance) {
-        UIManager::Instance->setCinematicMode(false);
-    }
-    if (view) {
-        checkFogWar(*view);
-    }
-    if (ControleManager::Instance) {
-        ControleManager::Instance->ShipLanded();
     }
 }
 

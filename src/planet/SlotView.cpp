@@ -448,17 +448,17 @@ void SlotView::landSpaceShip(StarshipStructure* pShip)
         engine::Log::info("ATTENTION c'est nul ");
         return;
     }
-    if (!slotModel || !GameManager::Instance) {
+    const PrefabSO* table = PrefabSO::current();
+    const std::string name = table ? table->structureViewOf(Constants::STRUCTURE_NAMES::SHIP) : std::string();
+    engine::GameObject* object = name.empty() ? nullptr : engine::ObjectPool::spawn(name);
+    auto* ship = object ? object->getComponent<SpaceShipView>() : nullptr;
+    if (!ship) {
+        engine::Log::error("No view for the landing ship");
         return;
     }
-    // Without the landing flight the ship stands on the slot at once.
-    GameManager::Instance->landPendingShip(*slotModel);
-    if (slotModel->hasStructure() && slotModel->structure.get() == pShip) {
-        if (mStructureView) {
-            removeStructure(false);
-        }
-        addStructure(*pShip, false);
-    }
+    ship->structure = pShip;
+    ship->updateLevelDisplay(false);
+    ship->land(*this);
 }
 
 void SlotView::addACiv(CivView& pCivView, bool pDuringInit)
@@ -530,9 +530,9 @@ void SlotView::UpdateCivViewPosition()
         }
         place.setLocalPosition({0, 0, civPositions ? civPositions->localPosition().z : 0});
         if (shipView) {
-            const std::size_t seat = ship->getLevel() == 1 ? i + 1 : i;
-            if (seat < shipView->civSprite.size()) {
-                const engine::Vec3 at = shipView->civSprite[seat]->position();
+            const auto seat = SpaceShipView::seatOf(ship->getLevel(), civs.size(), i);
+            if (seat && *seat < shipView->civSprite.size()) {
+                const engine::Vec3 at = shipView->civSprite[*seat]->transform().position();
                 const engine::Vec3 was = place.position();
                 place.setPosition({at.x, at.y, was.z});
                 if (mStructureView->civPosition) {

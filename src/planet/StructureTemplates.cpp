@@ -23,6 +23,8 @@ using NAME = Constants::STRUCTURE_NAMES;
 constexpr float ART_PIXELS_PER_UNIT = 100;
 constexpr float ROTOR_FRAMES_PER_SECOND = 12;
 constexpr int LEVEL_PICTURES = 3;
+constexpr float SEAT_SCALE = 1;
+constexpr int SHIP_SEAT_ORDER = 30;
 // Where the art attaches things, in picture pixels over the pixels per unit: buildings stand 4 px above their
 // picture's bottom; the turbine's hub by level; the transform tool's icon holders.
 constexpr float BUILDING_FOOT = 0.04f;
@@ -76,6 +78,31 @@ void levelSprites(NaturalStructureView& pView, engine::GameObject& pObject)
     }
 }
 
+// Flame and smoke under a ship's hull, blown downward while it plays.
+engine::ParticleSystem& exhaust(engine::GameObject& pObject)
+{
+    const PrefabSO* table = PrefabSO::current();
+    engine::ParticleSystem::Settings settings;
+    settings.loop = true;
+    settings.playOnEnable = false;
+    settings.duration = 1;
+    settings.rateOverTime = 40;
+    settings.startLifetime = {0.4f, 0.8f};
+    settings.startSpeed = {1.5f, 3};
+    settings.startSize = {0.15f, 0.3f};
+    settings.shapeArc = 40;
+    settings.endTint = {0.5f, 0.5f, 0.5f, 0};
+    settings.endSize = 2;
+    settings.space = engine::ParticleSystem::SimulationSpace::World;
+    settings.sprite =
+        engine::Sprite{.name = table ? table->shipExhaust : std::string(), .pixelsPerUnit = ART_PIXELS_PER_UNIT};
+    // Out of the hull's foot, pointing down.
+    pObject.transform().setLocalRotationZ(180);
+    auto& particles = pObject.addComponent<engine::ParticleSystem>(std::move(settings));
+    particles.setSortingLayer(engine::SortingLayer::FX);
+    return particles;
+}
+
 void buildStructure(engine::GameObject& pObject, NAME pName)
 {
     const PrefabSO* table = PrefabSO::current();
@@ -108,8 +135,13 @@ void buildStructure(engine::GameObject& pObject, NAME pName)
         }
         const float seats[3][2] = {{-0.18f, 0.45f}, {0, 0.75f}, {0.18f, 0.45f}};
         for (const auto& seat : seats) {
-            view.civSprite.push_back(&child(pObject, "Seat", {seat[0], seat[1], 0}).transform());
+            engine::GameObject& place = child(pObject, "Seat", {seat[0], seat[1], 0});
+            // The crew's bodies sit over the hull, at their own scale.
+            place.transform().setLocalScale({SEAT_SCALE, SEAT_SCALE, 1});
+            view.civSprite.push_back(&spriteOn(place, picture({}, {0.5f, 0.5f}), SHIP_SEAT_ORDER));
+            place.setActive(false);
         }
+        view.launchParticle.push_back(&exhaust(child(pObject, "Exhaust", {0, 0, 0})));
         return;
     }
     default:

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -44,6 +45,9 @@ constexpr Vec2 PORTRAIT_SIZE{56, 56};
 constexpr float WORKER_ROW_HEIGHT = 62;
 constexpr Vec2 FREE_SIZE{120, 50};
 constexpr Vec2 GAUGE_ROW_SIZE{460, 40};
+constexpr Vec2 CARGO_ROW_SIZE{700, 44};
+// Four rows in sight between the figures and the destination; more scroll.
+constexpr Vec2 CARGO_LIST_SIZE{720, 4 * 46};
 
 // A picture of the structure panel's block, sliced at pBorder; false where the record lacks it (the plain colour
 // stays).
@@ -137,13 +141,38 @@ ResourceGauge& gaugeRow(engine::Transform& pParent)
     return gauge;
 }
 
-// The ship page: its destination, the price per civ, the fuel gauge, and the fill and launch buttons in one place.
+// A cargo row: the good's icon and name, the slider that loads it and the amount aboard.
+ResourceGauge& cargoRow(engine::Transform& pParent)
+{
+    engine::RectTransform& row = UiFactory::node("Cargo", pParent, {CARGO_ROW_SIZE.x, CARGO_ROW_SIZE.y});
+    ResourceGauge& gauge = row.gameObject().addComponent<ResourceGauge>();
+    gauge.iconImage = &at(UiFactory::image("Icon", row.transform(), {36, 36}), {-310, 0});
+    gauge.iconImage->setPreserveAspect(true);
+    gauge.label = &at(line("Name", row.transform(), {170, CARGO_ROW_SIZE.y}), {-195, 0});
+    engine::Slider& slider = UiFactory::slider("Gauge", row.transform(), {320, 16});
+    at(slider, {80, 0});
+    slider.setWholeNumbers(true);
+    slider.onValueChanged.add([&gauge](float pValue) { gauge.OnResourceGaugeChangeOnSpaceShip(pValue); });
+    gauge.gauge = &slider;
+    gauge.value = &at(line("Value", row.transform(), {90, CARGO_ROW_SIZE.y}), {300, 0});
+    return gauge;
+}
+
+// The ship page: its destination, the price per civ, the fuel gauge, and the fill and launch buttons in one place;
+// above them, its cargo.
 StarshipInfoUI& starshipPage(engine::Transform& pParent)
 {
     engine::RectTransform& node = UiFactory::node("StarshipInfo", pParent, {PANEL_SIZE.x, 240});
     at(node, {0, -200});
     engine::Transform& root = node.transform();
     StarshipInfoUI& page = node.gameObject().addComponent<StarshipInfoUI>();
+
+    engine::ScrollView& cargo = UiFactory::scrollView("CargoList", root, CARGO_LIST_SIZE, 2);
+    at(cargo, {0, 215});
+    cargo.setDirections(false, true);
+    cargo.gameObject().getComponent<engine::Image>()->setColor(engine::Color::clear());
+    page.cargoList = &cargo.content()->transform();
+    page.cargoGaugePrefab = cargoRow;
 
     page.destinationTxt = &at(line("Destination", root, {640, 44}), {-40, 95});
     page.destinationTxt->setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::MIDDLE);

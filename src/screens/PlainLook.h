@@ -1,7 +1,8 @@
 #pragma once
-// The plain look the screens share: the popup panel, and the chosen button of a list standing out.
+// The plain look the screens share: the popup panel, the chosen button of a list standing out, plain labels.
 
 #include "data/PrefabSO.h"
+#include "hud/AllResourcesText.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Color.h"
 #include "platform/ui/Button.h"
@@ -46,4 +47,14 @@ inline engine::Label& plainLabel(std::string pName, engine::Transform& pParent, 
     made.setWrap(true);
     made.rectTransform().setAnchoredPosition(pAt);
     return made;
+}
+
+// A plain label that writes resource amounts, with their icons and links.
+inline AllResourcesText& resourceLabel(std::string pName, engine::Transform& pParent, engine::Vec2 pSize,
+                                       engine::Vec2 pAt, float pFontSize)
+{
+    engine::Label& line = plainLabel(std::move(pName), pParent, pSize, pAt, pFontSize);
+    AllResourcesText& text = line.gameObject().addComponent<AllResourcesText>();
+    text.resourceText = &line;
+    return text;
 }

@@ -17,7 +17,7 @@ public:
     void initDisplay();
     void hide();
     // The end of closing: the lock back, the panel hidden.
-    void desactive();
+    virtual void desactive();
     // Frees this popup's hold on the input at once, ahead of its closing's end.
     void releaseLock();
     // The opening's growth of any popup's panel, from a fifth of its size, centred and upright.

@@ -3,6 +3,7 @@
 #include "hud/ScreenUI.h"
 #include "screens/InfoUI.h"
 #include "screens/PopupMessage.h"
+#include "screens/ResearchUI.h"
 #include "screens/ServicesPanelsUI.h"
 
 namespace {
@@ -55,6 +56,20 @@ void ScreensAdapter::newProductionDisplay()
 {
     if (InfoUI* info = panel()) {
         info->newProductionDisplay();
+    }
+}
+
+bool ScreensAdapter::displayNewLevel() const
+{
+    return researchUI ? researchUI->displayNewLevel : mDisplayNewLevel;
+}
+
+void ScreensAdapter::setDisplayNewLevel(bool pValue)
+{
+    if (researchUI) {
+        researchUI->displayNewLevel = pValue;
+    } else {
+        mDisplayNewLevel = pValue;
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// A scene's side of ScreensPort while the scene lives: the message popup, the structure panel and the game
-// services' panels. The encyclopedia answers that it is absent until it exists; the research screen's new-level
-// flag is kept here for it. The title has one too, for its services' panels, and no message popup.
+// A scene's side of ScreensPort while the scene lives: the message popup, the structure panel, the research
+// screen's new-level flag and the game services' panels. The encyclopedia answers that it is absent until it
+// exists; a scene without a research screen keeps the flag here. The title has one too, for its services' panels,
+// and no message popup.
 
 #include "platform/core/Component.h"
 #include "ports/ScreensPort.h"
 
+class ResearchUI;
 class ServicesPanelsUI;
 
 class ScreensAdapter : public engine::Component, public ScreensPort {
@@ -22,14 +24,15 @@ public:
     void newProductionDisplay() override;
 
     void OpenEncyclopedia(const std::string&) override {}
-    bool displayNewLevel() const override { return mDisplayNewLevel; }
-    void setDisplayNewLevel(bool pValue) override { mDisplayNewLevel = pValue; }
+    bool displayNewLevel() const override;
+    void setDisplayNewLevel(bool pValue) override;
     void InitMenu(bool) override {}
     void displayAchievements(const std::map<std::string, double>& pProgress) override;
     void displayLeaderboards(const std::map<std::string, std::int64_t>& pScores) override;
     void displayMoreGames() override;
 
     ServicesPanelsUI* servicesPanels = nullptr;
+    ResearchUI* researchUI = nullptr;
 
 protected:
     void awake() override { mRegistration = Registration(*this); }

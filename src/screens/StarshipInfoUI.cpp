@@ -133,6 +133,17 @@ void StarshipInfoUI::setFuel(int pValue)
     if (fuelGauge) {
         fuelGauge->updateValue(pValue);
     }
+    countHeldFuel();
+}
+
+void StarshipInfoUI::countHeldFuel()
+{
+    if (GameInfo* game = GameInfo::Instance()) {
+        game->heldOutOfStock.clear();
+        if (fuelLoaded() > 0) {
+            game->heldOutOfStock.emplace_back(fuelType, fuelLoaded());
+        }
+    }
 }
 
 void StarshipInfoUI::setMaximum(int pMaximum)
@@ -145,6 +156,7 @@ void StarshipInfoUI::setMaximum(int pMaximum)
     if (game && loaded > pMaximum) {
         game->allResources.addResource(Resource(fuelType, loaded - pMaximum), false);
     }
+    countHeldFuel();
 }
 
 void StarshipInfoUI::giveFuelBack()
@@ -187,9 +199,73 @@ void StarshipInfoUI::displayStarShip(StarshipStructure& pStarship)
     if (fuelGauge) {
         fuelGauge->init(Resource(fuelType, 0), 0);
     }
+    countHeldFuel();
     show(launchButton, false);
     stopGaugePunch();
     UpdateDestinationInfo();
+    displayCargo();
+}
+
+bool StarshipInfoUI::isCargo(Constants::RESOURCE_TYPES pType)
+{
+    if (pType == Constants::RESOURCE_TYPES::NONE) {
+        return false;
+    }
+    const Constants::RESOURCE_STATES state = Resource(pType, 0).State();
+    return state == Constants::RESOURCE_STATES::SOLID || state == Constants::RESOURCE_STATES::LIQUID;
+}
+
+std::vector<ResourceGauge*> StarshipInfoUI::cargoRows() const
+{
+    return {cargoGauges.begin(), cargoGauges.begin() + static_cast<std::ptrdiff_t>(mCargoRowsInUse)};
+}
+
+void StarshipInfoUI::displayCargo()
+{
+    const GameInfo* game = GameInfo::Instance();
+    mCargoRowsInUse = 0;
+    if (game && starshipStructure && cargoList && cargoGaugePrefab) {
+        const PrefabSO* art = PrefabSO::current();
+        for (int index = 0; index < Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES; ++index) {
+            const auto type = static_cast<Constants::RESOURCE_TYPES>(index);
+            const int carried = starshipStructure->getResourceInCargo(Resource(type, 0)).Quantity();
+            const int stock = game->allResources.getResourceQuantity(type);
+            if (!isCargo(type) || carried + stock <= 0) {
+                continue;
+            }
+            if (mCargoRowsInUse == cargoGauges.size()) {
+                cargoGauges.push_back(&cargoGaugePrefab(*cargoList));
+            }
+            ResourceGauge& row = *cargoGauges[mCargoRowsInUse++];
+            row.gameObject().setActive(true);
+            row.transform().setSiblingIndex(mCargoRowsInUse - 1);
+            row.init(Resource(type, carried), carried + stock);
+            if (row.iconImage && art) {
+                row.iconImage->setSprite(engine::Sprite{.name = art->resourceIconOf(type)});
+            }
+        }
+    }
+    for (std::size_t unused = mCargoRowsInUse; unused < cargoGauges.size(); ++unused) {
+        cargoGauges[unused]->gameObject().setActive(false);
+    }
+}
+
+void StarshipInfoUI::refreshCargoMaxima()
+{
+    const GameInfo* game = GameInfo::Instance();
+    if (!game) {
+        return;
+    }
+    for (ResourceGauge* row : cargoRows()) {
+        const Resource* carried = row->boundResource();
+        if (!carried) {
+            continue;
+        }
+        const int reach = carried->Quantity() + game->allResources.getResourceQuantity(carried->PrimaryType());
+        if (reach != row->maxValue) {
+            row->updateValue(carried->Quantity(), reach);
+        }
+    }
 }
 
 void StarshipInfoUI::UpdateDestinationInfo()
@@ -342,6 +418,7 @@ void StarshipInfoUI::update()
     if (!game || !starshipStructure) {
         return;
     }
+    refreshCargoMaxima();
     const int value = fuelLoaded();
     const int maximum = fuelMaximum();
     // A hidden button hears no release: the hold ends with it.

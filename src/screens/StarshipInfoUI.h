@@ -8,7 +8,9 @@
 #include "platform/core/Component.h"
 #include "platform/render/Color.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class AllResourcesText;
 class Planet;
@@ -19,6 +21,7 @@ namespace engine {
 class Button;
 class Image;
 class Label;
+class Transform;
 }  // namespace engine
 
 class StarshipInfoUI : public engine::Component {
@@ -48,6 +51,12 @@ public:
     engine::Color oilColor = engine::Color::hex(0xE8A33D);
     engine::Color uraniumColor = engine::Color::hex(0x7CFC4A);
     engine::Image* fuelIcon = nullptr;
+    // The cargo: a row per good the player holds or the ship carries, in a list that scrolls. A row's slider
+    // loads from the stock and gives back to it, up to all of the stock.
+    std::function<ResourceGauge&(engine::Transform&)> cargoGaugePrefab;
+    engine::Transform* cargoList = nullptr;
+    // Every row made, those in use first; rows are reused from one ship to the next.
+    std::vector<ResourceGauge*> cargoGauges;
 
     void displayStarShip(StarshipStructure& pStarship);
     void UpdateDestinationInfo();
@@ -59,6 +68,12 @@ public:
     void Launch();
     void SelectDestination();
     void DeleteDestination();
+    // The cargo rows of the shown ship, anew.
+    void displayCargo();
+    // The cargo rows in use.
+    std::vector<ResourceGauge*> cargoRows() const;
+    // A good a ship may carry: a thing, not a figure such as science or ascension.
+    static bool isCargo(Constants::RESOURCE_TYPES pType);
 
     int fuelLoaded() const;
     int fuelMaximum() const;
@@ -84,4 +99,10 @@ private:
     void ground(const char* pReason);
     void stopGaugePunch();
     void setLaunchText(const std::string& pText);
+    // The fuel in the gauge, for the save to count as the stock's.
+    void countHeldFuel();
+    // Each row reaches as far as all of the stock as it stands now.
+    void refreshCargoMaxima();
+
+    std::size_t mCargoRowsInUse = 0;
 };

@@ -170,6 +170,12 @@ TEST_F(LocalisationKeysTest, TheKeysFollowTheGamesPatterns)
     EXPECT_TRUE(has("SCENARIO_DESC_MISSION_HUNT"));
     EXPECT_TRUE(has("VICTORY_SCENARIO_MISSION_HUNT"));
     EXPECT_FALSE(has("VICTORY_SCENARIO_CLASSIC")) << "a mode has no mission goal";
+    EXPECT_TRUE(has("ASCENTION_LEVEL_NAME_1"));
+    EXPECT_TRUE(has("ASCENTION_LEVEL_NAME_11")) << "the last level";
+    EXPECT_FALSE(has("ASCENTION_LEVEL_NAME_12"));
+    EXPECT_TRUE(has("SEARCH_NAME_CONSTRUCTION"));
+    EXPECT_TRUE(has("SEARCH_DESC_PLANETARY_FORGE"));
+    EXPECT_FALSE(has("SEARCH_NAME_NONE"));
 }
 
 TEST(LocalisationKeysUntranslated, AnEnglishTextLeftAsItIsIsFound)

@@ -300,6 +300,8 @@ TEST_F(PrefabSOTest, EveryBlockIsRefusedWhenItNamesAPictureNotShipped)
         {"end screens and bottom bar", "rankBadge"},
         {"structure panel", "infoPanel"},
         {"structure panel", "infoTabs"},
+        {"research and ascension", "researchIcon"},
+        {"research and ascension", "ascensionGaugeFill"},
         {"map", "miniPlanet"},
         {"map", "asteroidExplosion"},
         {"resource blocks and crates", "blocScienceSprite"},

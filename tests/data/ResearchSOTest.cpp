@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 using engine::LogCapture;
 using json = nlohmann::json;
 using R = Constants::RESEARCH_TYPES;
@@ -33,10 +31,10 @@ protected:
 
 TEST_F(ResearchSOTest, RowsAndLevelsOfASubject)
 {
-    const auto recycling = mTable.getResearchStruct(R::RECYCLING);
+    const auto recycling = *mTable.getResearchStruct(R::RECYCLING);
     EXPECT_EQ(recycling.ascentionUnlock, 2);
     EXPECT_EQ(recycling.structureName, Constants::STRUCTURE_NAMES::RECYCLE_CENTER);
-    EXPECT_EQ(mTable.getResearchStruct(R::CONSTRUCTION).structureName, Constants::STRUCTURE_NAMES::NONE)
+    EXPECT_EQ(mTable.getResearchStruct(R::CONSTRUCTION)->structureName, Constants::STRUCTURE_NAMES::NONE)
         << "no UnlockStructure column: NONE";
     EXPECT_EQ(mTable.getMaxLevel(R::CONSTRUCTION), 2);
     EXPECT_EQ(mTable.getMaxLevel(R::SPY), 0);
@@ -45,12 +43,12 @@ TEST_F(ResearchSOTest, RowsAndLevelsOfASubject)
     EXPECT_FLOAT_EQ(mTable.getParamOne(R::CONSTRUCTION, 3), 3.7f);
 }
 
-TEST_F(ResearchSOTest, AnUnknownSubjectThrowsWhereTheTableHasRowsAndAnEmptyTableGivesAnEmptyRow)
+TEST_F(ResearchSOTest, AnUnknownSubjectAndAnEmptyTableGiveNoRowAndSaySo)
 {
     LogCapture log;
-    EXPECT_THROW(mTable.getResearchStruct(R::SPY), std::out_of_range);
+    EXPECT_FALSE(mTable.getResearchStruct(R::SPY).has_value());
     EXPECT_TRUE(log.contains("La recherche SPY est inconnue"));
-    EXPECT_EQ(ResearchSO().getResearchStruct(R::SPY).researchType, R::NONE);
+    EXPECT_FALSE(ResearchSO().getResearchStruct(R::SPY).has_value());
     EXPECT_TRUE(log.contains("The research table is empty"));
 }
 
@@ -77,7 +75,7 @@ TEST_F(ResearchSOTest, DescriptionsShowTheParameterAsAWholeNumberOrAPercentage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(Constants::toName(c.type)));
-        EXPECT_EQ(ResearchSO::getDescription(mTable.getResearchStruct(c.type)), c.shown);
+        EXPECT_EQ(ResearchSO::getDescription(*mTable.getResearchStruct(c.type)), c.shown);
     }
     localisation = kept;
 }

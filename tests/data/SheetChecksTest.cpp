@@ -47,7 +47,18 @@ TEST(SheetChecks, EachTableDoubtsWhatItsDesignForbids)
          // Every other recipe is missing too.
          4 + 44, "is no building of the player"},
         {"a research opening a deposit", &ResearchSO::checkWorksheetRows,
-         R"([{"Name": "GEOLOGY", "UnlockStructure": "NAT_MOUNTAIN"}])", 1 + 33, "which is no building of the player"},
+         R"([{"Name": "GEOLOGY", "UnlockStructure": "NAT_MOUNTAIN"}])",
+         // The other 33 subjects are missing, and level 2 has one row to offer.
+         1 + 33 + 1, "which is no building of the player"},
+        // The grid opens its rows by position: a level short of three would open every later row a level early.
+        {"a level left with two rows to offer", &ResearchSO::checkWorksheetRows, R"([
+            {"Name": "CONSTRUCTION", "Unlock": 2}, {"Name": "RECYCLING", "Unlock": 2}, {"Name": "EVOLUTION", "Unlock": 2},
+            {"Name": "RATIONING", "Unlock": 3}, {"Name": "CULTURE", "Unlock": 3}, {"Name": "SPY", "Unlock": 12}])",
+         28 + 1, "ascension level 3 has 2 research rows left to offer"},
+        {"a level made up by a row of a lower level", &ResearchSO::checkWorksheetRows, R"([
+            {"Name": "CONSTRUCTION", "Unlock": 2}, {"Name": "RECYCLING", "Unlock": 2}, {"Name": "EVOLUTION", "Unlock": 2},
+            {"Name": "RATIONING", "Unlock": 2}, {"Name": "CULTURE", "Unlock": 3}, {"Name": "SPY", "Unlock": 3}])",
+         28 + 1, "ascension level 4 has 0 research rows left to offer"},
         {"a worthless resource and a dig state for a resource", &ResourceSO::checkWorksheetRows,
          R"([{"Name": "WOOD", "State": "ALL", "ScoreValue": 0}])", 2, "is worth nothing"},
         {"loot of nothing or beyond certain", &LootTableSO::checkWorksheetRows, R"([

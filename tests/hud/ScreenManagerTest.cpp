@@ -22,6 +22,7 @@
 #include "planet/FeedbackResource.h"
 #include "planet/MainCamera.h"
 #include "planet/PlanetView.h"
+#include "planet/SpaceShipView.h"
 #include "platform/core/SceneManager.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/render/Screen.h"
@@ -91,9 +92,13 @@ TEST_F(ScreenManagerTest, TheStartSequenceGivesOnlyANewGameItsFirstPlanet)
         frame(0);
         ASSERT_NE(ScreenManager::Instance, nullptr);
         EXPECT_EQ(screens().CurrentScreen, SCREEN::PLANET_SCREEN);
-        EXPECT_TRUE(screens().isDuringGame());
         EXPECT_EQ(GameManager::Instance->gameState, GameManager::GAME_STATE::PLAY);
         EXPECT_NEAR(camera().y, ScreenManager::ARRIVAL_DROP_FROM_Y, 1e-4f) << "the camera drops in";
+        frames(ScreenManager::ARRIVAL_DROP_SECONDS + 0.1f);
+        EXPECT_NEAR(camera().y, 0, 1e-3f);
+        // The starting ship's descent.
+        frames(SpaceShipView::DESCENT_SECONDS);
+        EXPECT_TRUE(screens().isDuringGame());
         bool shipLanded = false;
         for (const auto& slot : first.slots) {
             shipLanded =
@@ -104,8 +109,6 @@ TEST_F(ScreenManagerTest, TheStartSequenceGivesOnlyANewGameItsFirstPlanet)
             EXPECT_EQ(total(record.allResources), stock) << "no starting resources granted again";
         }
         EXPECT_FALSE(hud().isInCinematicMode()) << "the HUD is back once the ship stands";
-        frames(ScreenManager::ARRIVAL_DROP_SECONDS + 0.1f);
-        EXPECT_NEAR(camera().y, 0, 1e-3f);
     }
 }
 

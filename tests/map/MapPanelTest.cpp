@@ -1,9 +1,13 @@
 #include "MapSceneTest.h"
 
+#include "data/GoogleSheetDatabase.h"
 #include "data/PrefabSO.h"
 #include "data/TextUtilsPG.h"
+#include "hud/CommonBottomUI.h"
+#include "map/ChooseDestinationHelperUI.h"
 #include "model/Resource.h"
 #include "model/StarshipStructure.h"
+#include "planet/SpaceShipView.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
 #include "platform/ui/Button.h"
@@ -138,6 +142,45 @@ TEST_F(MapPanelTest, ChoosingADestinationFliesBackToTheColonyAndEntersIt)
     EXPECT_EQ(ControleManager::Instance->ControlState(), ControleManager::CONTROL_STATE::SLOT_FOCUS);
     EXPECT_EQ(GameManager::Instance->starshipStructure, nullptr);
     EXPECT_EQ(map().State(), MODE::FREE);
+}
+
+TEST_F(MapPanelTest, TheShipsMarkerStandsOverItsColonyJumpsToTheDestinationAndBackDropsTheShip)
+{
+    Planet& target = addPlanet("Target", home().sunDistance + 1, home().positionInSolarSystem, 1);
+    StarshipStructure ship(GoogleSheetDatabase::Instance->getStructure(Constants::STRUCTURE_NAMES::SHIP, 1), nullptr);
+    ship.setIsConstruct(true);
+    const auto near = [](engine::Vec3 pAt, engine::Vec3 pWanted) {
+        return std::abs(pAt.x - pWanted.x) < 1e-3f && std::abs(pAt.y - pWanted.y) < 1e-3f;
+    };
+    GameManager::Instance->starshipStructure = &ship;
+    openMap();
+    ChooseDestinationHelperUI& marker = *map().chooseDestinationHelperUI;
+    EXPECT_EQ(map().State(), MODE::STARSHIP);
+    ASSERT_TRUE(marker.gameObject().activeInHierarchy());
+    ASSERT_NE(marker.spaceShipView, nullptr);
+    EXPECT_EQ(marker.spaceShipView->structure, &ship);
+    EXPECT_FLOAT_EQ(marker.spaceShipView->transform().localScale().x, ChooseDestinationHelperUI::MARKER_SCALE);
+    EXPECT_TRUE(near(marker.transform().position(), mini(home()).transform().position())) << "over its colony";
+    ASSERT_TRUE(map().Select(mini(target)));
+    panel().landOnCurrentPlanet();
+    EXPECT_TRUE(near(marker.transform().position(), mini(target).transform().position())) << "on the destination";
+    frames(static_cast<int>(3 / STEP));
+    ship.RemoveDestinationPlanet();
+
+    // Back on the map's ship row drops the pending ship and leads to the colony.
+    GameManager::Instance->starshipStructure = &ship;
+    openMap();
+    CommonBottomUI& bar = *ScreenManager::Instance->commonBottomUI;
+    ASSERT_EQ(bar.mode, CommonBottomUI::MODE::STARSHIP);
+    bar.Back();
+    EXPECT_EQ(GameManager::Instance->starshipStructure, nullptr);
+    frames(3);
+    EXPECT_EQ(ScreenManager::Instance->CurrentScreen, Constants::SCREEN_TYPES::PLANET_SCREEN);
+    EXPECT_FALSE(marker.gameObject().activeInHierarchy());
+    EXPECT_EQ(ship.DestinationPlanet(), nullptr) << "nothing was chosen";
+    openMap();
+    EXPECT_EQ(map().State(), MODE::FREE);
+    EXPECT_FALSE(marker.gameObject().activeSelf()) << "no ship waits";
 }
 
 TEST_F(MapPanelTest, AsteroidLootTwiceWithinTheDelayStaysOnOneLineForTheWholeDelay)

@@ -4,11 +4,15 @@
 #include "data/LocalisationDatabase.h"
 #include "hud/AllResourcesText.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/FakeHud.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -154,6 +158,46 @@ TEST_F(BubbleTextTest, OnTheMapABubbleKeepsItsSizeOnScreen)
     main.setOrthographicSize(35);
     frame();
     EXPECT_NEAR(mBubble->transform().localScale().x, 1, 1e-4f) << "it follows the camera's zoom";
+}
+
+TEST_F(BubbleTextTest, ABubbleOverASlotStaysWithinTheScreen)
+{
+    camera().setEnabled(false);  // the view is the test's
+    engine::Camera& main = *engine::Camera::main();
+    const engine::Vec2 screen = engine::Screen::size();
+    const engine::Vec3 slot = mBubble->transform().parent()->position();
+    const auto edges = [&] {
+        std::pair<float, float> across{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+        for (const engine::Vec3& corner : mBubble->background->rectTransform().worldCorners()) {
+            const float x = main.worldToScreenPoint(corner, screen).x;
+            across = {std::min(across.first, x), std::max(across.second, x)};
+        }
+        return across;
+    };
+    const struct {
+        const char* name;
+        float cameraSize, slotFromCentre;  // world units: the slot's side of the screen
+        bool moved;
+    } cases[] = {{"in the middle", 5, 0, false},
+                 {"near the right edge", 5, 1.5f, true},
+                 {"near the left edge", 5, -3.5f, true},
+                 {"wider than the screen", 1.5f, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        main.setOrthographicSize(c.cameraSize);
+        const engine::Vec3 at = main.transform().position();
+        main.transform().setPosition({slot.x - c.slotFromCentre, slot.y, at.z});
+        shown().DisplayDetails(State::ADD_A_CIV_TO_CONSTRUCT, nullptr, true);
+        wait(1.f);
+        const auto [left, right] = edges();
+        EXPECT_EQ(mBubble->transform().localPosition().x != 0, c.moved);
+        if (right - left <= screen.x) {
+            EXPECT_GE(left, 0);
+            EXPECT_LE(right, screen.x);
+        } else {
+            EXPECT_NEAR(left + right, screen.x, 1) << "centred";
+        }
+    }
 }
 
 TEST_F(BubbleTextTest, TheFreeStandingFormStaysOnScreenAndIsNotHidden)

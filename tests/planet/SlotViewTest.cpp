@@ -263,24 +263,36 @@ TEST_F(SlotViewTest, TheThirdCivStandsByTheAnchorOffsetAndScaledByItsRank)
     EXPECT_NEAR(third.localScale().x, 0.55f, 1e-4f);
 }
 
-TEST_F(SlotViewTest, ALevelOneShipSeatsItsFirstCivInSeatOneAndLeavesTheThirdOffTheSeats)
+TEST_F(SlotViewTest, ALevelOneShipSeatsOneOrTwoCivsFromSeatOneAndThreeInEverySeat)
 {
     const int index = build(SN::SHIP, true);
     SlotView& view = slotView(index);
     auto& ship = dynamic_cast<SpaceShipView&>(*view.structureView());
     ASSERT_EQ(ship.civSprite.size(), 3u);
     ASSERT_EQ(slot(index).structure->getLevel(), 1);
-    for (int i = 0; i < 3; ++i) {
+    const struct {
+        std::size_t crew;
+        std::vector<std::size_t> seats;
+    } cases[] = {{1, {1}}, {2, {1, 2}}, {3, {0, 1, 2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.crew);
         seat(index);
+        ASSERT_EQ(slot(index).listOfAffectedCiv.size(), c.crew);
+        for (std::size_t i = 0; i < c.crew; ++i) {
+            const engine::Vec3 at = civView(*slot(index).listOfAffectedCiv[i]).transform().position();
+            const engine::Vec3 seatAt = ship.civSprite[c.seats[i]]->transform().position();
+            EXPECT_NEAR(at.x, seatAt.x, 1e-4f) << "civ " << i;
+            EXPECT_NEAR(at.y, seatAt.y, 1e-4f) << "civ " << i;
+        }
     }
-    const auto at = [&](int pCiv) {
-        return civView(*slot(index).listOfAffectedCiv[static_cast<std::size_t>(pCiv)]).transform().position();
-    };
-    EXPECT_NEAR(at(0).x, ship.civSprite[1]->position().x, 1e-4f);
-    EXPECT_NEAR(at(0).y, ship.civSprite[1]->position().y, 1e-4f);
-    EXPECT_NEAR(at(1).x, ship.civSprite[2]->position().x, 1e-4f);
-    EXPECT_NEAR(at(2).x, view.transform().position().x, 1e-4f) << "no seat left: the slot's own place";
-    EXPECT_NEAR(at(2).y, view.transform().position().y, 1e-4f);
+    // The crew covers the hull: a tap on one of them is a tap on the ship's slot.
+    control().setControlState(STATE::NORMAL);
+    SlotMenu::Instance->tapsTaken = 0;
+    CivView& onBoard = civView(*slot(index).listOfAffectedCiv[0]);
+    onBoard.onPointerDown();
+    frame();
+    onBoard.onPointerUpAsButton();
+    EXPECT_EQ(SlotMenu::Instance->tapsTaken, 1);
 }
 
 TEST_F(SlotViewTest, OneCivOfThreePlacesLeavesTwoMarkers)
@@ -351,6 +363,9 @@ TEST_F(SlotViewTest, ATapOnADarkSlotLandsTheWaitingShipThereAndGivesBackTheContr
     slotView(dark).touchBegan();
     frame();
     slotView(dark).tapped();
+    EXPECT_EQ(control().ControlState(), STATE::DURING_TRANSITION) << "the ship descends first";
+    EXPECT_FALSE(slot(dark).hasStructure());
+    seconds(SpaceShipView::DESCENT_SECONDS + 0.1f);
     EXPECT_EQ(slot(dark).structure.get(), &flying);
     EXPECT_NE(dynamic_cast<SpaceShipView*>(slotView(dark).structureView()), nullptr);
     EXPECT_TRUE(slot(dark).isVisibleByPlayer) << "the fog lifts around the ship";
@@ -377,9 +392,9 @@ TEST_F(SlotViewTest, AShipWaitingForItsSlotLandsOnATapAndTheLandingMessageGoesWi
     slotView(dark).touchBegan();
     frame();
     slotView(dark).tapped();
-    EXPECT_EQ(GameManager::Instance->starshipStructure, nullptr);
     EXPECT_TRUE(sounds.arrivalPlayed());
-    seconds(1);
+    seconds(SpaceShipView::DESCENT_SECONDS + 0.1f);
+    EXPECT_EQ(GameManager::Instance->starshipStructure, nullptr);
     EXPECT_FALSE(message.gameObject().activeSelf()) << "the landing took the message away";
     EXPECT_EQ(control().ControlState(), STATE::NORMAL);
 }

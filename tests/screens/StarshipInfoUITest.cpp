@@ -7,6 +7,9 @@
 #include "data/LocalisationDatabase.h"
 #include "data/ScriptableObjectManager.h"
 #include "data/TextDataSO.h"
+#include "game/GameManager.h"
+#include "game/save/SaveType_GameInfo.h"
+#include "game/save/SaveType_SolarSystem.h"
 #include "hud/ResourceGauge.h"
 #include "hud/ScreenUI.h"
 #include "map/MiniPlanet.h"
@@ -15,12 +18,18 @@
 #include "model/SolarSystem.h"
 #include "model/StarshipStructure.h"
 #include "planet/SlotViewFixture.h"
+#include "platform/io/SaveFile.h"
+#include "platform/io/SaveWorker.h"
+#include "platform/io/SimulatedDisk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "screens/InfoUI.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace planettest {
 namespace {
@@ -242,9 +251,10 @@ TEST_F(StarshipInfoUITest, ALaunchNeedsAFullGaugeAndADestinationStillAliveAndOfN
     };
     const Case cases[] = {
         {"half full", false, Change::NONE, false, nullptr},
-        {"full", true, Change::NONE, true, nullptr},
         {"full, then the destination dies", true, Change::DIES, false, "planet_is_dead"},
         {"full, then a faction takes it", true, Change::TAKEN, false, "planet_has_been_colonised"},
+        // Last: the ship lifts off.
+        {"full", true, Change::NONE, true, nullptr},
     };
     SolarSystem& system = *game().CurrentSolarSystem();
     ASSERT_FALSE(system.factions.empty());
@@ -303,6 +313,134 @@ TEST_F(StarshipInfoUITest, WithoutADestinationThePageOffersToChooseOneAndTheMapO
     page().selectDestinationButton->press();
     EXPECT_EQ(control().ControlState(), STATE::SELECT_DESTINATION);
     EXPECT_EQ(GameManager::Instance->starshipStructure, slot(index).structure.get());
+}
+
+// The cargo row of that good on the page, or null.
+ResourceGauge* cargoRow(RES pType)
+{
+    for (ResourceGauge* row : ScreenUI::Instance->infoUI->starshipInfoUI->cargoRows()) {
+        if (row->boundResource() && row->boundResource()->PrimaryType() == pType) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+int carried(const StarshipStructure& pShip, RES pType)
+{
+    return pShip.getResourceInCargo(Resource(pType, 0)).Quantity();
+}
+
+TEST_F(StarshipInfoUITest, TheCargoRowsAreTheGoodsInStockOrAboard)
+{
+    setStock(RES::WOOD, 50);
+    setStock(RES::GLASS, 0);
+    setStock(RES::PAPER, 0);
+    setStock(RES::SCIENCE_UNIT, 40);
+    StarshipStructure& made = ship(1, 2, 1);
+    made.addResource(Resource(RES::GLASS, 6));
+    page().displayCargo();
+    ASSERT_NE(cargoRow(RES::WOOD), nullptr);
+    EXPECT_EQ(cargoRow(RES::WOOD)->maxValue, 50) << "up to all of the stock";
+    ASSERT_NE(cargoRow(RES::GLASS), nullptr) << "what is aboard can be given back";
+    EXPECT_EQ(cargoRow(RES::GLASS)->maxValue, 6);
+    EXPECT_EQ(cargoRow(RES::PAPER), nullptr) << "none in stock, none aboard";
+    EXPECT_EQ(cargoRow(RES::SCIENCE_UNIT), nullptr) << "a figure, not a good";
+    EXPECT_TRUE(cargoRow(RES::WOOD)->gauge->interactable());
+    EXPECT_TRUE(cargoRow(RES::WOOD)->gameObject().activeInHierarchy());
+}
+
+TEST_F(StarshipInfoUITest, SlidingACargoRowLoadsFromTheStockAndSlidingBackReturnsTheDifference)
+{
+    setStock(RES::WOOD, 50);
+    StarshipStructure& made = ship(1, 2, 1);
+    ResourceGauge& wood = *cargoRow(RES::WOOD);
+    struct Step {
+        const char* name;
+        int stockBefore;  // -1: as it stands
+        float slidTo;
+        int aboard;
+        int stockAfter;
+    };
+    const Step steps[] = {
+        {"up by 30", -1, 30, 30, 20},
+        {"down by 12", -1, 18, 18, 32},
+        // The stock spent elsewhere while the page was open: the row still reaches its old maximum.
+        {"up by more than the stock holds", 5, 50, 23, 0},
+        {"down to nothing", -1, 0, 0, 23},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.stockBefore >= 0) {
+            setStock(RES::WOOD, step.stockBefore);
+        }
+        wood.gauge->setValue(step.slidTo);
+        EXPECT_EQ(carried(made, RES::WOOD), step.aboard);
+        EXPECT_EQ(held(RES::WOOD), step.stockAfter);
+        EXPECT_EQ(wood.boundResource()->Quantity(), step.aboard);
+        EXPECT_EQ(wood.gauge->value(), static_cast<float>(step.aboard));
+        frame();
+        EXPECT_EQ(wood.maxValue, step.aboard + step.stockAfter) << "the row follows the stock";
+    }
+}
+
+TEST_F(StarshipInfoUITest, ASaveMidLoadKeepsTheCargoAboardAndTheFuelInTheStock)
+{
+    setStock(RES::WOOD, 50);
+    setStock(RES::OIL, 200);
+    StarshipStructure& made = ship(1, 3, 2.5f);
+    cargoRow(RES::WOOD)->gauge->setValue(30);
+    page().fillGargo();
+    frames(10);
+    const int fuel = page().fuelLoaded();
+    ASSERT_GT(fuel, 0);
+    ASSERT_EQ(held(RES::OIL), 200 - fuel);
+
+    test::SimulatedDisk disk;
+    GameManager::useStorage(&disk);
+    game().nbDaysElapsed = std::max(game().nbDaysElapsed, 1);
+    const int saves = GameManager::Instance->getNbSaves();
+    GameManager::Instance->Save();
+    engine::SaveWorker::shared().waitIdle();
+    GameManager::useStorage(nullptr);
+    ASSERT_EQ(GameManager::Instance->getNbSaves(), saves + 1);
+    EXPECT_EQ(held(RES::OIL), 200 - fuel) << "the gauge goes on filling from the stock as it was";
+    EXPECT_EQ(page().fuelLoaded(), fuel);
+
+    // The app killed now: the next start finds the fuel in the stock and the cargo aboard.
+    engine::SaveFile file(Constants::SAVE_FILENAME, disk);
+    auto record = std::make_unique<GameInfo>();
+    ASSERT_EQ(file.loadInto("GameInfo", *record), engine::SaveFile::LoadStatus::LOADED);
+    EXPECT_EQ(record->allResources.getResourceQuantity(RES::OIL), 200);
+    EXPECT_EQ(record->allResources.getResourceQuantity(RES::WOOD), 20);
+    auto system = std::make_unique<SolarSystem>();
+    ASSERT_EQ(file.loadInto("SolarSystem", *system), engine::SaveFile::LoadStatus::LOADED);
+    const auto& planets = game().CurrentSolarSystem()->planets;
+    const auto at = std::ranges::find_if(planets, [](const auto& pPlanet) { return pPlanet.get() == &planet(); });
+    ASSERT_NE(at, planets.end());
+    const Planet& loaded = *system->planets[static_cast<std::size_t>(at - planets.begin())];
+    const auto* docked =
+        dynamic_cast<const StarshipStructure*>(loaded.slots[static_cast<std::size_t>(mShipSlot)]->structure.get());
+    ASSERT_NE(docked, nullptr);
+    EXPECT_EQ(carried(*docked, RES::WOOD), 30);
+    EXPECT_EQ(carried(made, RES::WOOD), 30);
+
+    page().releaseGauge();
+    ScreenUI::Instance->CloseInfoUI();
+    EXPECT_EQ(held(RES::OIL), 200) << "closed, the page gives its fuel back";
+    EXPECT_TRUE(game().heldOutOfStock.empty());
+}
+
+TEST_F(StarshipInfoUITest, ARemovedShipGivesItsCargoBackToTheStock)
+{
+    setStock(RES::WOOD, 50);
+    setStock(RES::EXPLOSIVE, 100);
+    ship(1, 2, 1);
+    cargoRow(RES::WOOD)->gauge->setValue(40);
+    ASSERT_EQ(held(RES::WOOD), 10);
+    ScreenUI::Instance->infoUI->RemoveStructure();
+    EXPECT_FALSE(slot(mShipSlot).hasStructure());
+    EXPECT_EQ(held(RES::WOOD), 50);
 }
 
 TEST_F(StarshipInfoUITest, EveryTextThePageWritesIsThereInFourLanguages)

@@ -142,29 +142,78 @@ TEST_F(SdlUiDrawerTest, ImagesAreDrawnTintedWithTheirSprite)
     EXPECT_EQ(frame.pixel(100, 100), BACKGROUND);
 }
 
+// A phone-sized frame of its own, for pictures large enough to make triangles too large for SDL's sums.
+struct PhoneFrame {
+    explicit PhoneFrame(engine::SdlFontLibrary& pFonts)
+    {
+        if (window.open({.title = "tall", .width = 720, .height = 1280, .fixedTarget = true})) {
+            textures.setRenderer(window.renderer());
+            drawer.emplace(window.renderer(), textures, pFonts);
+        }
+        engine::Screen::setSize({720, 1280});
+    }
+    engine::SdlImageFile drawn(const std::filesystem::path& pFile)
+    {
+        window.beginFrame();
+        SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(window.renderer());
+        drawer->draw({720, 1280});
+        window.capture();
+        window.present();
+        return sdltest::readCapture(window, pFile);
+    }
+
+    engine::SdlWindow window;
+    engine::SvgTextureCache textures;
+    std::optional<engine::SdlUiDrawer> drawer;
+};
+
 TEST_F(SdlUiDrawerTest, AFullScreenPictureIsDrawnWholeByTheSoftwareRenderer)
 {
-    // A phone-sized frame of its own: a picture over all of it makes triangles too large for SDL's sums.
-    engine::SdlWindow window;
-    ASSERT_TRUE(window.open({.title = "tall", .width = 720, .height = 1280, .fixedTarget = true}));
-    engine::SvgTextureCache textures;
-    textures.setRenderer(window.renderer());
-    engine::SdlUiDrawer drawer(window.renderer(), textures, mFonts);
-    engine::Screen::setSize({720, 1280});
+    PhoneFrame phone(mFonts);
+    ASSERT_TRUE(phone.window.renderer());
     writeFile("sprites/tall_red.svg", sdltest::boxSvg(720, 1280, "#FF0000"));
     auto& picture = UiFactory::image("Background", mCanvas->transform(), {}, engine::Sprite{"tall_red"});
     picture.rectTransform().stretch();
-    window.beginFrame();
-    SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
-    SDL_RenderClear(window.renderer());
-    drawer.draw({720, 1280});
-    window.capture();
-    window.present();
-    const auto frame = sdltest::readCapture(window, mFolder / "tall.png");
+    const auto frame = phone.drawn(mFolder / "tall.png");
     for (const auto& [x, y] : {std::pair{5, 5}, std::pair{715, 5}, std::pair{5, 1275}, std::pair{715, 1275},
                                std::pair{600, 1100}, std::pair{360, 640}}) {
         SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
         EXPECT_EQ(frame.pixel(x, y), 0xFF0000FFu);
+    }
+}
+
+TEST_F(SdlUiDrawerTest, ALargePanelOverTheSceneShowsNoSeams)
+{
+    // A structure panel's size over a green scene: its pieces must meet, or the green shows through as lines.
+    PhoneFrame phone(mFonts);
+    ASSERT_TRUE(phone.window.renderer());
+    writeFile("sprites/green.svg", sdltest::boxSvg(64, 64, "#00FF00"));
+    writeFile("sprites/navy.svg", sdltest::boxSvg(96, 96, "#10203A"));
+    auto& scene = UiFactory::image("Scene", mCanvas->transform(), {}, engine::Sprite{"green"});
+    scene.rectTransform().stretch();
+    struct Case {
+        engine::Vec2 size;
+        engine::Vec2 at;
+    };
+    for (const Case& panel :
+         {Case{{683.5f, 613.25f}, {0.5f, -300.25f}}, Case{{700, 700}, {0, 0}}, Case{{300, 1000}, {-100.75f, 20}}}) {
+        SCOPED_TRACE(std::to_string(panel.size.x) + " x " + std::to_string(panel.size.y));
+        auto& look = UiFactory::image("Panel", mCanvas->transform(), panel.size, engine::Sprite{"navy"});
+        look.rectTransform().setAnchoredPosition(panel.at);
+        const auto frame = phone.drawn(mFolder / "panel.png");
+        const int left = static_cast<int>(std::ceil(360 + panel.at.x - panel.size.x / 2)) + 1;
+        const int right = static_cast<int>(std::floor(360 + panel.at.x + panel.size.x / 2)) - 2;
+        const int top = static_cast<int>(std::ceil(640 - panel.at.y - panel.size.y / 2)) + 1;
+        const int bottom = static_cast<int>(std::floor(640 - panel.at.y + panel.size.y / 2)) - 2;
+        int seams = 0;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                seams += frame.pixel(x, y) != 0x10203AFFu ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(seams, 0) << "pixels of the scene showing through the panel";
+        look.gameObject().setActive(false);
     }
 }
 

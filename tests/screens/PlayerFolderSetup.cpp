@@ -1,0 +1,7 @@
+#include "support/PlayerFolder.h"
+
+namespace {
+
+const bool playerFolder = test::registerPlayerFolder();
+
+}  // namespace
