@@ -39,7 +39,7 @@ void FactionDeal::end(const std::string& pThanksKey)
 {
     const SolarSystemView* map = SolarSystemView::Instance;
     if (MiniPlanet* mini = map ? map->getCurrentMiniPlanet() : nullptr;
-        mini && mini->planet() && mini->planet()->faction) {
+        mini && mini->planet() && SolarSystem::currentFactionOf(*mini->planet())) {
         mini->DisplayThanks(pThanksKey);
     }
     if (PopupMessage* popup = PopupMessage::instance) {

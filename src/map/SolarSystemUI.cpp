@@ -284,15 +284,17 @@ SolarSystemUI& SolarSystemUI::build(engine::GameObject& pObject)
 
 void SolarSystemUI::TradeWithCurrentFaction()
 {
-    if (PopupMessage* popup = PopupMessage::instance; popup && currentPlanet && currentPlanet->faction) {
-        popup->displayMarketCommerceWithFaction(*currentPlanet->faction);
+    Faction* owner = currentPlanet ? SolarSystem::currentFactionOf(*currentPlanet) : nullptr;
+    if (PopupMessage* popup = PopupMessage::instance; popup && owner) {
+        popup->displayMarketCommerceWithFaction(*owner);
     }
 }
 
 void SolarSystemUI::GiveToCurrentFaction()
 {
-    if (PopupMessage* popup = PopupMessage::instance; popup && currentPlanet && currentPlanet->faction) {
-        popup->DisplayGiveToFaction(*currentPlanet->faction);
+    Faction* owner = currentPlanet ? SolarSystem::currentFactionOf(*currentPlanet) : nullptr;
+    if (PopupMessage* popup = PopupMessage::instance; popup && owner) {
+        popup->DisplayGiveToFaction(*owner);
     }
 }
 

@@ -654,7 +654,7 @@ void SolarSystemView::destroyTravelLine()
 
 Faction* SolarSystemView::factionOf(const Planet& pPlanet) const
 {
-    return mSolarSystem && pPlanet.hasFaction ? mSolarSystem->findFaction(pPlanet.factionId) : nullptr;
+    return mSolarSystem ? mSolarSystem->factionOf(pPlanet) : nullptr;
 }
 
 bool SolarSystemView::isLiveTarget(const SpaceObjectView* pObject) const

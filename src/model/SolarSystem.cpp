@@ -322,6 +322,18 @@ Faction* SolarSystem::findFaction(std::uint32_t pId) const
     return found == factions.end() ? nullptr : found->get();
 }
 
+Faction* SolarSystem::factionOf(const Planet& pPlanet) const
+{
+    return pPlanet.hasFaction ? findFaction(pPlanet.factionId) : nullptr;
+}
+
+Faction* SolarSystem::currentFactionOf(const Planet& pPlanet)
+{
+    const GameInfo* game = GameInfo::Instance();
+    const SolarSystem* system = game ? game->CurrentSolarSystem() : nullptr;
+    return system ? system->factionOf(pPlanet) : nullptr;
+}
+
 // Distances and travel.
 
 float SolarSystem::GetDistanceAstronomicDistanceBetweenTwoElement(engine::Vec3 pPosition1, engine::Vec3 pPosition2)

@@ -72,6 +72,10 @@ public:
     void RemoveFaction(Faction& pFaction);
     // The faction with that id, or null once it has left the system.
     Faction* findFaction(std::uint32_t pId) const;
+    // The planet's owner found by its id, so that a planet outliving its faction never leads to freed memory.
+    Faction* factionOf(const Planet& pPlanet) const;
+    // The same in the game's current system; null without one.
+    static Faction* currentFactionOf(const Planet& pPlanet);
 
     // Distances and travel.
     // The world distance between two map positions, in AU.

@@ -116,7 +116,7 @@ bool StarshipInfoUI::gaugeIsFull() const
 
 bool StarshipInfoUI::isOpenDestination(const Planet* pPlanet)
 {
-    return pPlanet && !pPlanet->isDead() && !pPlanet->faction;
+    return pPlanet && !pPlanet->isDead() && !SolarSystem::currentFactionOf(*pPlanet);
 }
 
 std::string StarshipInfoUI::countdownText(int pValue, int pMaximum)
@@ -460,7 +460,7 @@ void StarshipInfoUI::update()
         setLaunchText(text("planet_is_dead"));
         return;
     }
-    if (destination->faction) {
+    if (SolarSystem::currentFactionOf(*destination)) {
         ground("planet_has_been_colonised");
         return;
     }

@@ -270,7 +270,10 @@ TEST_F(StarshipInfoUITest, ALaunchNeedsAFullGaugeAndADestinationStillAliveAndOfN
         if (c.change == Change::DIES) {
             destination.setLife(0);
         } else if (c.change == Change::TAKEN) {
-            destination.faction = system.factions.front().get();
+            Faction& taker = *system.factions.front();
+            destination.faction = &taker;
+            destination.hasFaction = true;
+            destination.factionId = taker.Id();
         }
         if (c.change != Change::NONE) {
             page().releaseGauge();
@@ -287,7 +290,7 @@ TEST_F(StarshipInfoUITest, ALaunchNeedsAFullGaugeAndADestinationStillAliveAndOfN
         if (c.launches) {
             EXPECT_EQ(held(RES::OIL), 500 - 90) << "the fuel of a launch stays spent, however the page closes";
         }
-        destination.faction = nullptr;
+        destination.removeFaction(nullptr);
         ScreenUI::Instance->CloseInfoUI();
         menu().hideMenu();
         seconds(1);
