@@ -7,13 +7,16 @@
 #include "hud/AllResourcesText.h"
 #include "hud/ScreenManager.h"
 #include "hud/TaskUI.h"
+#include "planet/ControleManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "screens/BackKey.h"
 
 namespace {
 
@@ -179,6 +182,19 @@ void ListOfTasksUI::Despaw(TaskUI& pRow)
     if (pRow.gameObject().activeSelf()) {
         pRow.gameObject().setActive(false);
         freeRows.push_back(&pRow);
+    }
+}
+
+void ListOfTasksUI::update()
+{
+    // Topmost first: the back key closes the list before the bottom bar would pause the game under it, and leaves
+    // a popup opened over the list to that popup.
+    const ControleManager* control = ControleManager::Instance;
+    if (engine::Input::backPressed() && !BackKey::taken() && (!control || control->popupHolds() == 0)) {
+        BackKey::take();
+        if (ScreenManager* screens = ScreenManager::Instance) {
+            screens->displayTaskUI();
+        }
     }
 }
 

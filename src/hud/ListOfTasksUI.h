@@ -36,6 +36,7 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+    void update() override;
     void lateUpdate() override;
 
 private:

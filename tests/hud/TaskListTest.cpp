@@ -11,14 +11,18 @@
 #include "hud/BottomPlanetUI.h"
 #include "hud/ListOfTasksUI.h"
 #include "hud/ScreenManager.h"
+#include "hud/ScreenUI.h"
 #include "hud/TagsUI.h"
 #include "hud/TaskUI.h"
 #include "hud/UIManager.h"
 #include "model/Faction.h"
 #include "model/SolarSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "screens/Popup.h"
 
 #include <memory>
 #include <string>
@@ -252,6 +256,34 @@ TEST_F(TaskListTest, ATagIconFollowsItsOwnLinkAndTheGameGoesOnWithoutAnEncyclope
     EXPECT_EQ(control().ControlState(), STATE::NORMAL);
     frames(30);
     EXPECT_GT(game().time, before);
+}
+
+TEST_F(TaskListTest, TheBackKeyClosesTheListBeforeThePauseAndThePauseBeforeTheList)
+{
+    const auto pressBack = [] {
+        engine::Input::inject(engine::InputEvent::keyDown(engine::Key::Back));
+        frame();
+        engine::Input::inject(engine::InputEvent::keyUp(engine::Key::Back));
+        for (int i = 0; i < 60; ++i) {
+            frame();
+        }
+    };
+    const auto pauseShown = [] { return ScreenUI::Instance->popupPause->gameObject().activeSelf(); };
+    openList();
+    pressBack();
+    EXPECT_FALSE(list().shown);
+    EXPECT_FALSE(pauseShown()) << "one press, one action";
+    pressBack();
+    EXPECT_TRUE(pauseShown());
+
+    pressBack();
+    ASSERT_FALSE(pauseShown());
+    openList();
+    ScreenUI::Instance->displayPausePopup();
+    frame();
+    pressBack();
+    EXPECT_FALSE(pauseShown());
+    EXPECT_TRUE(list().shown) << "the pause over the list closes first";
 }
 
 }  // namespace
