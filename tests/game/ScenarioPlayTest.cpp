@@ -47,7 +47,8 @@ TEST_P(ScenarioPlayTest, TheScriptedPlayerPlaysTheScenarioKeepingEveryInvariant)
                                  : "open")
               << " on day " << outcome.days << " of " << limit << "; colonies " << outcome.colonies << ", civs "
               << outcome.civs << ", ascension " << outcome.ascension << ", researches " << outcome.researches
-              << ", buildings " << outcome.buildings << ", deposits cleared " << outcome.cleared << "\n";
+              << ", buildings " << outcome.buildings << ", deposits cleared " << outcome.cleared << ", ships "
+              << outcome.ships << "\n";
     RecordProperty("won", outcome.won ? 1 : 0);
     RecordProperty("days", outcome.days);
 }

@@ -12,6 +12,7 @@
 #include "support/GameDriver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ public:
         int researches = 0;
         int buildings = 0;
         int cleared = 0;
+        int ships = 0;
         std::vector<std::string> broken;
     };
 
@@ -59,6 +61,7 @@ public:
         outcome.researches = researchesBought;
         outcome.buildings = buildingsPlaced;
         outcome.cleared = depositsCleared;
+        outcome.ships = shipsLaunched;
         return outcome;
     }
 
@@ -73,6 +76,7 @@ public:
             buildOn(*planet);
             putToWork(*planet);
         }
+        launchShips();
         buyAscension();
     }
 
@@ -149,6 +153,91 @@ private:
         }
     }
 
+    bool wantsColonies() const
+    {
+        const Scenario* scenario = run.game().CurrentVictoryScenario();
+        return scenario && (scenario->hasVictoryOption(Constants::VICTORY_OPTION::COLONIZER) ||
+                            scenario->hasVictoryOption(Constants::VICTORY_OPTION::DOMINATION) ||
+                            scenario->hasVictoryOption(Constants::VICTORY_OPTION::TAG));
+    }
+
+    bool shipStanding() const
+    {
+        for (Planet* planet : run.game().colonizedPlanets) {
+            for (const auto& place : planet->slots) {
+                if (dynamic_cast<const StarshipStructure*>(place->structure.get())) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // A finished ship with its crew aboard leaves for the nearest free planet in sight, as the map's choice, the
+    // lift-off and the landing do it; it lands on the first slot the planet offers.
+    void launchShips()
+    {
+        GameManager& controller = run.controller();
+        if (!wantsColonies() || controller.shipInFlight() || controller.starshipStructure) {
+            return;
+        }
+        for (Planet* planet : run.game().colonizedPlanets) {
+            for (const auto& place : planet->slots) {
+                auto* ship = dynamic_cast<StarshipStructure*>(place->structure.get());
+                if (!ship || !ship->IsConstruct()) {
+                    continue;
+                }
+                // The crew leaves only a colony at least as large as itself behind.
+                const auto crew = static_cast<std::size_t>(ship->getNbWorkerMax());
+                while (ship->hasRoomForNewWorker() && planet->listOfCiv.size() >= 2 * crew) {
+                    Civ* civ = planet->listOfFreeCiv.empty() ? busiestWorker(*planet, place.get())
+                                                             : planet->listOfFreeCiv.front();
+                    if (!civ) {
+                        break;
+                    }
+                    planet->addACiv(*place, *civ);
+                }
+                if (ship->hasRoomForNewWorker()) {
+                    continue;
+                }
+                Planet* destination = nearestFreePlanet(*planet);
+                if (!destination) {
+                    return;
+                }
+                ship->setDestinationPlanet(destination);
+                ship->Launch();
+                controller.starshipStructure = ship;
+                std::unique_ptr<Structure> taken = place->handOverStructure();
+                controller.holdShipInFlight(
+                    std::unique_ptr<StarshipStructure>(static_cast<StarshipStructure*>(taken.release())));
+                if (!destination->isInitialised) {
+                    destination->init();
+                }
+                Slot& landing = *destination->slots.front();
+                controller.landPendingShip(landing);
+                landing.DiscoverSlot();
+                ++shipsLaunched;
+                return;
+            }
+        }
+    }
+
+    Planet* nearestFreePlanet(const Planet& pFrom) const
+    {
+        Planet* nearest = nullptr;
+        for (const auto& planet : run.game().CurrentSolarSystem()->planets) {
+            if (run.game().isColonized(*planet) || planet->faction || !planet->isVisibleByPlayer ||
+                planet->slots.empty()) {
+                continue;
+            }
+            const float distance = std::abs(planet->sunDistance - pFrom.sunDistance);
+            if (!nearest || distance < std::abs(nearest->sunDistance - pFrom.sunDistance)) {
+                nearest = planet.get();
+            }
+        }
+        return nearest;
+    }
+
     // The info panel's removal of an unworked deposit beside the fog, when its price is paid: the slot it frees
     // is where the next building lifts the fog.
     void clearDepositBesideFog(Planet& pPlanet)
@@ -201,6 +290,9 @@ private:
         if (scenario && scenario->hasVictoryOption(Constants::VICTORY_OPTION::POPULATION)) {
             rotation.push_back(NAMES::HOUSE);
             rotation.push_back(NAMES::BASIC_FARM);
+        }
+        if (wantsColonies() && !shipStanding()) {
+            rotation.insert(rotation.begin(), NAMES::SHIP);
         }
         if (scenario && scenario->hasVictoryOption(Constants::VICTORY_OPTION::NB_RESEARCH)) {
             rotation.push_back(NAMES::RESEARCH_CENTER);
@@ -279,8 +371,9 @@ private:
         }
     }
 
-    // A civ of the finished structure with the most workers, a deposit winning a tie; null when none works.
-    static Civ* busiestWorker(Planet& pPlanet)
+    // A civ of the finished structure with the most workers other than pExcept, a deposit winning a tie; null
+    // when none works.
+    static Civ* busiestWorker(Planet& pPlanet, const Slot* pExcept = nullptr)
     {
         Slot* busiest = nullptr;
         const auto weight = [](const Slot& pSlot) {
@@ -288,8 +381,8 @@ private:
             return 2 * static_cast<int>(pSlot.listOfAffectedCiv.size()) + (natural ? 1 : 0);
         };
         for (const auto& place : pPlanet.slots) {
-            if (place->hasStructure() && place->structure->IsConstruct() && !place->listOfAffectedCiv.empty() &&
-                (!busiest || weight(*place) > weight(*busiest))) {
+            if (place.get() != pExcept && place->hasStructure() && place->structure->IsConstruct() &&
+                !place->listOfAffectedCiv.empty() && (!busiest || weight(*place) > weight(*busiest))) {
                 busiest = place.get();
             }
         }
@@ -301,6 +394,7 @@ private:
     int researchesBought = 0;
     int buildingsPlaced = 0;
     int depositsCleared = 0;
+    int shipsLaunched = 0;
 };
 
 }  // namespace driver
