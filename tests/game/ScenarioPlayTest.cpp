@@ -48,7 +48,7 @@ TEST_P(ScenarioPlayTest, TheScriptedPlayerPlaysTheScenarioKeepingEveryInvariant)
               << " on day " << outcome.days << " of " << limit << "; colonies " << outcome.colonies << ", civs "
               << outcome.civs << ", ascension " << outcome.ascension << ", researches " << outcome.researches
               << ", buildings " << outcome.buildings << ", deposits cleared " << outcome.cleared << ", ships "
-              << outcome.ships << "\n";
+              << outcome.ships << "; goals " << outcome.goals << "\n";
     RecordProperty("won", outcome.won ? 1 : 0);
     RecordProperty("days", outcome.days);
 }
@@ -66,5 +66,30 @@ INSTANTIATE_TEST_SUITE_P(EveryScenario, ScenarioPlayTest, testing::ValuesIn(ever
                          [](const testing::TestParamInfo<SCENARIO>& pInfo) {
                              return std::string(Constants::toName(pInfo.param));
                          });
+
+}  // namespace
+
+namespace {
+
+// The table is only worth its figures if a seed always plays the same game, and if the script does reach the
+// later game: civs bought, research paid, a ship crewed and landed on a planet that becomes a colony.
+TEST(ScriptedPlayerTest, ASeedPlaysTheSameGameAndReachesColonies)
+{
+    const auto playClassic = [] {
+        GameDriver run(1);
+        ScriptedPlayer player(run);
+        return player.play(SCENARIO::CLASSIC, 500);
+    };
+    const ScriptedPlayer::Outcome first = playClassic();
+    const ScriptedPlayer::Outcome second = playClassic();
+    EXPECT_TRUE(first.broken.empty()) << joined(first.broken);
+    EXPECT_EQ(first.days, second.days);
+    EXPECT_EQ(first.civs, second.civs);
+    EXPECT_EQ(first.buildings, second.buildings);
+    EXPECT_EQ(first.goals, second.goals);
+    EXPECT_GT(first.researches, 0);
+    EXPECT_GT(first.ships, 0);
+    EXPECT_EQ(first.colonies, 1 + first.ships);
+}
 
 }  // namespace

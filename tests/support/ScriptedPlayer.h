@@ -32,6 +32,8 @@ public:
         int buildings = 0;
         int cleared = 0;
         int ships = 0;
+        // Each victory option of the scenario as reached / needed, for the numbered ones.
+        std::string goals;
         std::vector<std::string> broken;
     };
 
@@ -62,7 +64,40 @@ public:
         outcome.buildings = buildingsPlaced;
         outcome.cleared = depositsCleared;
         outcome.ships = shipsLaunched;
+        outcome.goals = goals();
         return outcome;
+    }
+
+    // The numbered victory options of the scenario, each as reached / needed.
+    std::string goals() const
+    {
+        using OPTION = Constants::VICTORY_OPTION;
+        const GameInfo& game = run.game();
+        const Scenario& scenario = *game.CurrentVictoryScenario();
+        const std::pair<OPTION, std::pair<int, int>> figures[] = {
+            {OPTION::DOMINATION, {game.AscensionLevel(), scenario.thresholdDomination}},
+            {OPTION::COLONIZER, {static_cast<int>(game.colonizedPlanets.size()), scenario.thresholdColonization}},
+            {OPTION::POPULATION, {game.nbCiv, scenario.thresholdPopulation}},
+            {OPTION::SCORE, {game.getScore(), scenario.thresholdPointsValue}},
+            {OPTION::ALLY, {game.getNbAllies(), scenario.thresholdAlly}},
+            {OPTION::PINATOSAURUS, {game.pinatosaurusKilled, scenario.thresholdPinatosaurusKilled}},
+            {OPTION::NB_RESEARCH, {game.nbResearchAcquired, scenario.thresholdNbResearch}},
+            {OPTION::DESTRUCTOR, {static_cast<int>(game.CurrentSolarSystem()->factions.size()), 0}},
+        };
+        std::string text;
+        for (const auto& [option, figure] : figures) {
+            if (scenario.hasVictoryOption(option)) {
+                text += std::string(Constants::toName(option)) + " " + std::to_string(figure.first) + "/" +
+                        std::to_string(figure.second) + " ";
+            }
+        }
+        // These need no count: a stock, the buildings of one planet, tags.
+        for (const OPTION option : {OPTION::RESOURCE, OPTION::STRUCTURE, OPTION::TAG}) {
+            if (scenario.hasVictoryOption(option)) {
+                text += std::string(Constants::toName(option)) + " ";
+            }
+        }
+        return text;
     }
 
     // One day's moves, as a player would make them at the start of the day.
@@ -157,7 +192,6 @@ private:
     {
         const Scenario* scenario = run.game().CurrentVictoryScenario();
         return scenario && (scenario->hasVictoryOption(Constants::VICTORY_OPTION::COLONIZER) ||
-                            scenario->hasVictoryOption(Constants::VICTORY_OPTION::DOMINATION) ||
                             scenario->hasVictoryOption(Constants::VICTORY_OPTION::TAG));
     }
 
