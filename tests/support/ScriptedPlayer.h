@@ -8,6 +8,7 @@
 #include "data/ScriptableObjectManager.h"
 #include "model/ArtificialStructure.h"
 #include "model/BoardSignStructure.h"
+#include "model/NaturalStructure.h"
 #include "model/Scenario.h"
 #include "support/GameDriver.h"
 
@@ -110,6 +111,7 @@ public:
             buyCivs(*planet);
             buildOn(*planet);
             putToWork(*planet);
+            workOutADeposit(*planet);
         }
         launchShips();
         buyAscension();
@@ -272,6 +274,38 @@ private:
         return nearest;
     }
 
+    // With no revealed slot left empty, the deposit nearest its end gets every hand food can spare: once worked
+    // out it leaves the slot free for a building.
+    void workOutADeposit(Planet& pPlanet) const
+    {
+        NaturalStructure* target = nullptr;
+        for (const auto& place : pPlanet.slots) {
+            if (!place->isVisibleByPlayer) {
+                continue;
+            }
+            if (!place->hasStructure()) {
+                return;
+            }
+            auto* deposit = dynamic_cast<NaturalStructure*>(place->structure.get());
+            if (deposit && !deposit->canRegen && deposit->getExternalResourceQty() > 0 &&
+                (!target || deposit->getExternalResourceQty() < target->getExternalResourceQty())) {
+                target = deposit;
+            }
+        }
+        const int food = run.game().allResources.getResourceQuantity(RES::FOOD);
+        if (!target || food < FOOD_RESERVE_PER_CIV * run.game().nbCiv) {
+            return;
+        }
+        Slot& place = *target->parentSlot;
+        while (target->hasRoomForNewWorker()) {
+            Civ* civ = pPlanet.listOfFreeCiv.empty() ? busiestWorker(pPlanet, &place) : pPlanet.listOfFreeCiv.front();
+            if (!civ || civ->ParentSlot() == &place) {
+                return;
+            }
+            pPlanet.addACiv(place, *civ);
+        }
+    }
+
     // The info panel's removal of an unworked deposit beside the fog, when its price is paid: the slot it frees
     // is where the next building lifts the fog.
     void clearDepositBesideFog(Planet& pPlanet)
@@ -422,6 +456,9 @@ private:
         }
         return busiest ? busiest->listOfAffectedCiv.back() : nullptr;
     }
+
+    // Tunable: the food in stock per civ above which farmers may leave for other work.
+    static constexpr int FOOD_RESERVE_PER_CIV = 50;
 
     GameDriver& run;
     std::size_t nextBuilding = 0;
