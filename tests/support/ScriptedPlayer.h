@@ -50,13 +50,13 @@ public:
             playDay();
             run.days(1);
             outcome.broken = run.brokenInvariants();
-            if (!outcome.broken.empty() || run.game().hasReachedVictory() || run.controller().GameIsOver()) {
+            if (!outcome.broken.empty() || run.game().hasReachedVictory() || lost()) {
                 break;
             }
         }
         GameInfo& game = run.game();
         outcome.won = game.hasReachedVictory();
-        outcome.lost = run.controller().GameIsOver() && !outcome.won;
+        outcome.lost = lost() && !outcome.won;
         outcome.days = game.nbDaysElapsed;
         outcome.colonies = static_cast<int>(game.colonizedPlanets.size());
         outcome.civs = game.nbCiv;
@@ -68,6 +68,9 @@ public:
         outcome.goals = goals();
         return outcome;
     }
+
+    // The game over as the end screen would show it: headless, the last civ's death only posts its notice.
+    bool lost() const { return run.controller().GameIsOver() || run.game().nbCiv == 0; }
 
     // The numbered victory options of the scenario, each as reached / needed.
     std::string goals() const
