@@ -254,6 +254,12 @@ const Picture HUD_PICTURES[] = {
     {.key = "tagSprite", .list = &PrefabSO::tagSprite, .count = PrefabSO::TAG_SPRITES},
     {.key = "taskDaysLeft", .one = &PrefabSO::taskDaysLeft},
     {.key = "daysLeftIcon", .one = &PrefabSO::daysLeftIcon},
+    {.key = "scenarioObjectiveSprite",
+     .list = &PrefabSO::scenarioObjectiveSprite,
+     .count = PrefabSO::OBJECTIVE_SPRITES},
+    {.key = "objectiveGaugeFill", .one = &PrefabSO::objectiveGaugeFill},
+    {.key = "objectiveGaugeFull", .one = &PrefabSO::objectiveGaugeFull},
+    {.key = "objectiveGaugeBack", .one = &PrefabSO::objectiveGaugeBack},
 };
 
 const Picture END_AND_BAR_PICTURES[] = {
@@ -535,6 +541,11 @@ std::string PrefabSO::scenarioIconOf(Constants::SCENARIO_NAME pScenario, bool pC
 std::string PrefabSO::tagSpriteOf(int pIndex) const
 {
     return nameAt(tagSprite, pIndex);
+}
+
+std::string PrefabSO::objectiveSpriteOf(int pIndex) const
+{
+    return nameAt(scenarioObjectiveSprite, pIndex);
 }
 
 std::string PrefabSO::rankIconOf(Constants::RANK pRank) const

@@ -271,6 +271,14 @@ public:
     std::string tagSpriteOf(int pIndex) const;
     // The day clock's hourglass, which flashes as a day begins.
     std::string daysLeftIcon;
+    // By victory option bit position: the objective's icon. An objective's gauge while filling, when reached, and
+    // its empty part.
+    std::vector<std::string> scenarioObjectiveSprite;
+    static constexpr int OBJECTIVE_SPRITES = Constants::NUMBER_OF_VICTORY_OPTION + 1;
+    std::string objectiveSpriteOf(int pIndex) const;
+    std::string objectiveGaugeFill;
+    std::string objectiveGaugeFull;
+    std::string objectiveGaugeBack;
 
     // ---- end screens and bottom bar ----
     // The end screen's backgrounds, won and lost, and the rank's badge under its letter.
