@@ -38,7 +38,6 @@ using FRAMES = std::vector<std::uint64_t>;
 using SCENARIO = Constants::SCENARIO_NAME;
 using CIV = Constants::CIV_TYPES;
 
-constexpr float FRAME = scenerun::SdlGameSession::FRAME;
 constexpr CIV SPECIES = CIV::BEAR;
 
 class NewPlayerReplayTest : public scenerun::DigestedSceneTest {
