@@ -29,6 +29,8 @@ public:
 
     // The panel over the whole of pOverlay, hidden.
     static EncyclopediaUI& build(engine::Transform& pOverlay);
+    // The panel of the scene of the moment, or null.
+    static inline EncyclopediaUI* instance = nullptr;
 
     // What one entry of a page shows.
     struct Entry {
@@ -82,6 +84,13 @@ public:
     float basePosition = 0;
 
 protected:
+    void awake() override { instance = this; }
+    void onDestroy() override
+    {
+        if (instance == this) {
+            instance = nullptr;
+        }
+    }
     void onEnable() override;
     void update() override;
 
