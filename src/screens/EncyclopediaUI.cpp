@@ -4,6 +4,7 @@
 #include "data/GoogleSheetDatabase.h"
 #include "data/LinkText.h"
 #include "data/LocalisationDatabase.h"
+#include "data/LocalisationKeys.h"
 #include "data/NaturalStructureSO.h"
 #include "data/PrefabSO.h"
 #include "data/ResearchSO.h"
@@ -140,8 +141,8 @@ std::vector<EncyclopediaUI::Entry> notions()
     for (int i = 0; i < Constants::NUMBER_OF_ENCYCLOPEDIA_NOTIONS; ++i) {
         const auto notion = static_cast<Constants::ENCYCLOPEDIA_NOTIONS>(i);
         rows.push_back(entry(CATEGORY::NOTIONS, Constants::toName(notion), i,
-                             "encyclopedia/notion_" + std::to_string(i), "ENCYCLOPEDIA_NOTIONS_NAME_" + number(notion),
-                             "ENCYCLOPEDIA_NOTIONS_DESC_" + number(notion), true));
+                             "encyclopedia/notion_" + std::to_string(i), LocalisationKeys::notionName(notion),
+                             LocalisationKeys::notionDescription(notion), true));
     }
     return rows;
 }
@@ -175,9 +176,9 @@ std::vector<EncyclopediaUI::Entry> tags()
     const PrefabSO* table = prefabs();
     // Every tag, the last one too.
     for (int i = 0; i < Constants::PLANET_TAGS_MEMBER_COUNT; ++i) {
-        const std::string name(Constants::toName(Constants::getPlanetTagValue(i)));
-        rows.push_back(entry(CATEGORY::TAGS, name, i, table ? table->tagSpriteOf(i) : std::string(),
-                             "STATUS_NAME_" + name, "ENCYCLOPEDIA_STATUS_DESC_" + name, true));
+        const auto tag = Constants::getPlanetTagValue(i);
+        rows.push_back(entry(CATEGORY::TAGS, Constants::toName(tag), i, table ? table->tagSpriteOf(i) : std::string(),
+                             LocalisationKeys::tagName(tag), LocalisationKeys::tagDescription(tag), true));
     }
     return rows;
 }
@@ -188,11 +189,13 @@ std::vector<EncyclopediaUI::Entry> achievements()
     const AchievementManager& manager = AchievementManager::Instance();
     for (int i = 0; i < Constants::ACHIEVEMENTS_NUMBER; ++i) {
         const Achievements& record = manager.getAchievement(i);
-        const std::string name(Constants::toName(static_cast<Constants::ACHIEVEMENTS>(record.getName())));
+        const auto id = static_cast<Constants::ACHIEVEMENTS>(record.getName());
+        const std::string name(Constants::toName(id));
         engine::Log::info("achievement " + name + " " + std::to_string(record.currentValue) + "/" +
                           std::to_string(record.thresholdValue));
         rows.push_back(entry(CATEGORY::ACHIEVEMENTS, name, i, "encyclopedia/achievement_" + std::to_string(i),
-                             "ACHIEVEMENT_NAME_" + name, "ACHIEVEMENT_DESC_" + name, record.isAchieved()));
+                             LocalisationKeys::achievementName(id), LocalisationKeys::achievementDescription(id),
+                             record.isAchieved()));
     }
     return rows;
 }
