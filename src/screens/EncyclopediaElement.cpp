@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Color.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -19,6 +20,14 @@ using engine::UiFactory;
 
 constexpr float ICON = 56;
 constexpr float DESCRIPTION_WIDTH = EncyclopediaElement::WIDTH - 40;
+constexpr float HEADER_BORDER = 12;
+
+void showArrow(engine::Image* pArrow, bool pOpen)
+{
+    if (pArrow) {
+        pArrow->setSprite({.name = pOpen ? "encyclopedia/arrow_open" : "encyclopedia/arrow_closed"});
+    }
+}
 
 }  // namespace
 
@@ -33,11 +42,21 @@ EncyclopediaElement& EncyclopediaElement::build(engine::Transform& pParent, Ency
     rectOf(header).setPivot({0.5f, 1});
     rectOf(header).setAnchoredPosition({0, 0});
     entry.headerImage = header.gameObject().getComponent<engine::Image>();
+    if (entry.headerImage) {
+        engine::Sprite look{.name = "encyclopedia/header"};
+        look.border = {HEADER_BORDER, HEADER_BORDER, HEADER_BORDER, HEADER_BORDER};
+        entry.headerImage->setSprite(look);
+        entry.headerImage->setType(engine::Image::Type::SLICED);
+        entry.headerImage->setColor(engine::Color{1, 1, 1, 1});
+    }
+    entry.arrowImage = &UiFactory::image("Arrow", header.transform(), {40, 40});
+    entry.arrowImage->rectTransform().setAnchoredPosition({WIDTH / 2 - 32, 0});
+    entry.arrowImage->setRaycastTarget(false);
     header.onClick.add([&pPanel, &entry] { pPanel.SelectEncyclopediaElement(entry); });
     entry.titleImage = &UiFactory::image("Icon", header.transform(), {ICON, ICON});
     entry.titleImage->rectTransform().setAnchoredPosition({-WIDTH / 2 + ICON / 2 + 8, 0});
     entry.titleImage->setRaycastTarget(false);
-    entry.title = &plainLabel("Title", header.transform(), {WIDTH - ICON - 32, 56}, {ICON / 2 + 8, 0}, 30,
+    entry.title = &plainLabel("Title", header.transform(), {WIDTH - ICON - 96, 56}, {ICON / 2 - 24, 0}, 30,
                               engine::HorizontalAlignment::LEFT);
 
     engine::RectTransform& content = UiFactory::node("Content", root.transform(), {DESCRIPTION_WIDTH, 0});
@@ -99,6 +118,7 @@ void EncyclopediaElement::Expand()
 {
     const float expanded = expandedHeight();
     setHeight(expanded);
+    showArrow(arrowImage, true);
     if (content) {
         content->setActive(expanded >= static_cast<float>(minHeight));
     }
@@ -107,6 +127,7 @@ void EncyclopediaElement::Expand()
 void EncyclopediaElement::hide()
 {
     setHeight(defaultHeaderSize);
+    showArrow(arrowImage, false);
     if (content) {
         content->setActive(defaultHeaderSize >= static_cast<float>(minHeight));
     }
@@ -115,6 +136,7 @@ void EncyclopediaElement::hide()
 void EncyclopediaElement::hideDirect()
 {
     setHeight(defaultHeaderSize);
+    showArrow(arrowImage, false);
     if (content) {
         content->setActive(false);
     }

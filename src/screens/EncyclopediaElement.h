@@ -42,6 +42,7 @@ public:
     engine::RectTransform* layoutElement = nullptr;
     engine::GameObject* content = nullptr;
     engine::Image* headerImage = nullptr;
+    engine::Image* arrowImage = nullptr;
     int index = 0;
     float defaultHeaderSize = 64;
     int minHeight = 200;

@@ -263,6 +263,16 @@ std::vector<EncyclopediaUI::Entry> naturalStructures()
     return rows;
 }
 
+engine::Button& iconButton(const char* pName, engine::Transform& pParent, const char* pIcon)
+{
+    engine::Button& made = UiFactory::button(pName, pParent, BUTTON, "", 24);
+    if (auto* look = made.gameObject().getComponent<engine::Image>()) {
+        look->setSprite({.name = pIcon});
+        look->setColor(engine::Color{1, 1, 1, 1});
+    }
+    return made;
+}
+
 // The position of the entry whose index is pIndex, or -1.
 int positionOfIndex(const std::vector<EncyclopediaUI::Entry>& pEntries, int pIndex)
 {
@@ -281,9 +291,8 @@ EncyclopediaUI& EncyclopediaUI::build(engine::Transform& pOverlay)
     engine::RectTransform& root = UiFactory::node("EncyclopediaUI", pOverlay);
     root.stretch();
     EncyclopediaUI& panelUi = root.gameObject().addComponent<EncyclopediaUI>();
-    engine::Image& face = UiFactory::image("Face", root.transform(), {});
+    engine::Image& face = UiFactory::image("Face", root.transform(), {}, {.name = "encyclopedia/background"});
     face.rectTransform().stretch();
-    face.setColor(engine::Color{0.05f, 0.07f, 0.14f, 0.97f});
 
     engine::Label& crumb = plainLabel("Title", root.transform(), {560, 64}, {0, 0}, 36);
     crumb.rectTransform().setAnchors({0.5f, 1}, {0.5f, 1});
@@ -292,13 +301,18 @@ EncyclopediaUI& EncyclopediaUI::build(engine::Transform& pOverlay)
     panelUi.title = &crumb;
     panelUi.titleLink = &crumb.gameObject().addComponent<LinkText>();
 
-    engine::Button& back = UiFactory::button("HistoryBack", root.transform(), BUTTON, "\u2190", 40);
+    engine::Image& homeIcon = UiFactory::image("Home", crumb.transform(), {48, 48}, {.name = "encyclopedia/back_home"});
+    homeIcon.rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
+    homeIcon.rectTransform().setAnchoredPosition({-20, 0});
+    homeIcon.setRaycastTarget(false);
+
+    engine::Button& back = iconButton("HistoryBack", root.transform(), "encyclopedia/back_history");
     rectOf(back).setAnchors({0, 1}, {0, 1});
     rectOf(back).setAnchoredPosition({BUTTON.x * 0.75f, -TOP / 2});
     back.onClick.add([&panelUi] { panelUi.HistoricBack(); });
     back.setInteractable(false);
     panelUi.historyBackButton = &back;
-    engine::Button& close = UiFactory::button("Close", root.transform(), BUTTON, "\u00D7", 40);
+    engine::Button& close = iconButton("Close", root.transform(), "encyclopedia/back_close");
     rectOf(close).setAnchors({1, 1}, {1, 1});
     rectOf(close).setAnchoredPosition({-BUTTON.x * 0.75f, -TOP / 2});
     close.onClick.add([&panelUi] { panelUi.Close(); });
@@ -328,7 +342,7 @@ EncyclopediaUI& EncyclopediaUI::build(engine::Transform& pOverlay)
         rectOf(button).setAnchors({0.5f, 1}, {0.5f, 1});
         rectOf(button).setAnchoredPosition(
             {(static_cast<float>(column) - 0.5f) * (CATEGORY_BUTTON.x + 30), -70 - static_cast<float>(row) * 110});
-        engine::Image& icon = UiFactory::image("Icon", button.transform(), {56, 56},
+        engine::Image& icon = UiFactory::image("Icon", button.transform(), {64, 64},
                                                {.name = "encyclopedia/category_" + std::to_string(c)});
         icon.rectTransform().setAnchoredPosition({-CATEGORY_BUTTON.x / 2 - 10, 0});
         icon.setRaycastTarget(false);
