@@ -28,7 +28,7 @@
 #include "screens/EncyclopediaElement.h"
 #include "screens/PlainLook.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -336,7 +336,9 @@ EncyclopediaUI& EncyclopediaUI::build(engine::Transform& pOverlay)
     for (int c = 1; c <= categories; ++c) {
         const auto category = static_cast<CATEGORY>(c);
         const std::string name(Constants::toName(category));
-        engine::Button& button = UiFactory::button(name, home.transform(), CATEGORY_BUTTON, text(name), 28);
+        engine::Button& button = UiFactory::button(name, home.transform(), CATEGORY_BUTTON, "", 28);
+        engine::Label& caption = plainLabel("Caption", button.transform(), {CATEGORY_BUTTON.x - 90, 70}, {36, 0}, 28);
+        caption.setText(text(name));
         const int column = (c - 1) % 2;
         const int row = (c - 1) / 2;
         rectOf(button).setAnchors({0.5f, 1}, {0.5f, 1});
@@ -344,7 +346,7 @@ EncyclopediaUI& EncyclopediaUI::build(engine::Transform& pOverlay)
             {(static_cast<float>(column) - 0.5f) * (CATEGORY_BUTTON.x + 30), -70 - static_cast<float>(row) * 110});
         engine::Image& icon = UiFactory::image("Icon", button.transform(), {64, 64},
                                                {.name = "encyclopedia/category_" + std::to_string(c)});
-        icon.rectTransform().setAnchoredPosition({-CATEGORY_BUTTON.x / 2 - 10, 0});
+        icon.rectTransform().setAnchoredPosition({-CATEGORY_BUTTON.x / 2 + 40, 0});
         icon.setRaycastTarget(false);
         button.onClick.add([&panelUi, name] { panelUi.OpenEncyclopedia("ENCYCLOPEDIA-" + name); });
     }
@@ -522,7 +524,8 @@ void EncyclopediaUI::DisplayCategory(CATEGORY pCategory)
         firstPage->setActive(pCategory == CATEGORY::ALL);
     }
     if (scrollRect) {
-        scrollRect->setNormalizedPosition({0, 0});
+        // The top of the list first.
+        scrollRect->setNormalizedPosition({0, 1});
     }
 }
 
@@ -628,25 +631,23 @@ void EncyclopediaUI::update()
         Close();
         return;
     }
-    if (!scrollRect || !currentEncyclopediaElement || !mustUpdatePosition || !currentEncyclopediaElement->headerImage) {
+    if (!mustUpdatePosition || !scrollRect || !currentEncyclopediaElement || !scrollRect->content()) {
         return;
     }
-    const float height = currentEncyclopediaElement->headerImage->transform().position().y;
-    float v = scrollRect->verticalNormalizedPosition();
-    const float step = 0.1f * engine::Time::deltaTime();
-    if (height > basePosition + 0.1f || currentEncyclopediaElement->index == 0) {
-        if (v < 1) {
-            scrollRect->setVerticalNormalizedPosition(v + step);
-            return;
-        }
+    // Game time stands still under the panel, so the list goes to the expanded entry at once, once laid out.
+    const float content = scrollRect->content()->size().y;
+    const float view = rectOf(*scrollRect).size().y;
+    engine::RectTransform* entry = currentEncyclopediaElement->layoutElement;
+    if (!entry || content <= 0 || view <= 0) {
+        return;
     }
-    if (height < basePosition - 0.1f && v > 0) {
-        scrollRect->setVerticalNormalizedPosition(v - step);
-    } else {
-        mustUpdatePosition = false;
+    mustUpdatePosition = false;
+    if (content <= view) {
+        scrollRect->setVerticalNormalizedPosition(1);
+        return;
     }
-    v = scrollRect->verticalNormalizedPosition();
-    if (std::abs(v - basePosition) <= 0.2f) {
-        mustUpdatePosition = false;
-    }
+    // From the top of the list to the top of the entry, the entry's header a little below the view's top.
+    const float top = -entry->transform().localPosition().y - entry->size().y * (1 - entry->pivot().y);
+    const float wanted = std::clamp((top - basePosition) / (content - view), 0.f, 1.f);
+    scrollRect->setVerticalNormalizedPosition(1 - wanted);
 }

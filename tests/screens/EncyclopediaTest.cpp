@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "screens/EncyclopediaElement.h"
 #include "screens/EncyclopediaUI.h"
 #include "support/ScreenSceneTest.h"
@@ -195,6 +196,26 @@ TEST_F(EncyclopediaTest, AnExpandedEntryIsTallEnoughForItsWholeDescription)
     entry.hide();
     EXPECT_FLOAT_EQ(entry.height(), entry.defaultHeaderSize);
     EXPECT_FALSE(entry.content->activeSelf());
+}
+
+TEST_F(EncyclopediaTest, TheListGoesToTheExpandedEntryWhileGameTimeStandsStill)
+{
+    struct Case {
+        const char* link;
+        bool nearTop;
+    };
+    for (const Case c : {Case{"ENCYCLOPEDIA-RESOURCES-TREE_SEED", false}, Case{"ENCYCLOPEDIA-RESOURCES-WOOD", true}}) {
+        SCOPED_TRACE(c.link);
+        open(c.link);
+        frames(0.2f);
+        ASSERT_EQ(state(), STATE::ENCYCLOPEDIA);
+        const float v = panel().scrollRect->verticalNormalizedPosition();
+        if (c.nearTop) {
+            EXPECT_GT(v, 0.9f);
+        } else {
+            EXPECT_LT(v, 0.1f);
+        }
+    }
 }
 
 TEST_F(EncyclopediaTest, ReopeningAPageClonesNoEntry)
