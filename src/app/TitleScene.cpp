@@ -35,7 +35,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/GameServices.h"
 #include "platform/ui/Button.h"
-#include "ports/ScreensPort.h"
 #include "screens/BackKey.h"
 #include "screens/CarrousselChooseMission.h"
 #include "screens/ChooseAvailableCiv.h"
@@ -113,6 +112,7 @@ void TitleScene::build(engine::Scene& pScene)
     screens.servicesPanels = views.services;
     screens.encyclopedia = views.encyclopedia;
     views.encyclopedia->onClosed = [&title] { title.hideEncyclopedia(); };
+    title.encyclopedia = views.encyclopedia;
 }
 
 void TitleScene::bindViews(TitleScene& pTitle, TitleUI& pUi)
@@ -415,8 +415,8 @@ void TitleScene::displayEncyclopedia()
     mEncyclopediaOpen = true;
     if (GameManager* controller = GameManager::Instance) {
         controller->displayEncyclopedia(true);
-    } else if (ScreensPort* screens = ScreensPort::current()) {
-        screens->showEncyclopedia(true);
+    } else if (encyclopedia) {
+        encyclopedia->gameObject().setActive(true);
     }
     if (TitlePort* port = TitlePort::current()) {
         port->moveCameraY(16.f, 0.f);

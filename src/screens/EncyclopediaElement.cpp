@@ -1,5 +1,6 @@
 #include "screens/EncyclopediaElement.h"
 
+#include "data/PrefabSO.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Color.h"
@@ -25,7 +26,8 @@ constexpr float HEADER_BORDER = 12;
 void showArrow(engine::Image* pArrow, bool pOpen)
 {
     if (pArrow) {
-        pArrow->setSprite({.name = pOpen ? "encyclopedia/arrow_open" : "encyclopedia/arrow_closed"});
+        pArrow->setSprite({.name = PrefabSO::currentPicture(pOpen ? &PrefabSO::encyclopediaArrowOpen
+                                                                  : &PrefabSO::encyclopediaArrowClosed)});
     }
 }
 
@@ -43,7 +45,7 @@ EncyclopediaElement& EncyclopediaElement::build(engine::Transform& pParent, Ency
     rectOf(header).setAnchoredPosition({0, 0});
     entry.headerImage = header.gameObject().getComponent<engine::Image>();
     if (entry.headerImage) {
-        engine::Sprite look{.name = "encyclopedia/header"};
+        engine::Sprite look{.name = PrefabSO::currentPicture(&PrefabSO::encyclopediaHeader)};
         look.border = {HEADER_BORDER, HEADER_BORDER, HEADER_BORDER, HEADER_BORDER};
         entry.headerImage->setSprite(look);
         entry.headerImage->setType(engine::Image::Type::SLICED);

@@ -138,11 +138,12 @@ std::vector<EncyclopediaUI::Entry> planets()
 std::vector<EncyclopediaUI::Entry> notions()
 {
     std::vector<EncyclopediaUI::Entry> rows;
+    const PrefabSO* table = prefabs();
     for (int i = 0; i < Constants::NUMBER_OF_ENCYCLOPEDIA_NOTIONS; ++i) {
         const auto notion = static_cast<Constants::ENCYCLOPEDIA_NOTIONS>(i);
         rows.push_back(entry(CATEGORY::NOTIONS, Constants::toName(notion), i,
-                             "encyclopedia/notion_" + std::to_string(i), LocalisationKeys::notionName(notion),
-                             LocalisationKeys::notionDescription(notion), true));
+                             table ? table->iconAt(&PrefabSO::notionIcons, i) : std::string(),
+                             LocalisationKeys::notionName(notion), LocalisationKeys::notionDescription(notion), true));
     }
     return rows;
 }
@@ -187,15 +188,16 @@ std::vector<EncyclopediaUI::Entry> achievements()
 {
     std::vector<EncyclopediaUI::Entry> rows;
     const AchievementManager& manager = AchievementManager::Instance();
+    const PrefabSO* table = prefabs();
     for (int i = 0; i < Constants::ACHIEVEMENTS_NUMBER; ++i) {
         const Achievements& record = manager.getAchievement(i);
         const auto id = static_cast<Constants::ACHIEVEMENTS>(record.getName());
         const std::string name(Constants::toName(id));
         engine::Log::info("achievement " + name + " " + std::to_string(record.currentValue) + "/" +
                           std::to_string(record.thresholdValue));
-        rows.push_back(entry(CATEGORY::ACHIEVEMENTS, name, i, "encyclopedia/achievement_" + std::to_string(i),
-                             LocalisationKeys::achievementName(id), LocalisationKeys::achievementDescription(id),
-                             record.isAchieved()));
+        rows.push_back(entry(
+            CATEGORY::ACHIEVEMENTS, name, i, table ? table->iconAt(&PrefabSO::achievementIcons, i) : std::string(),
+            LocalisationKeys::achievementName(id), LocalisationKeys::achievementDescription(id), record.isAchieved()));
     }
     return rows;
 }
@@ -263,11 +265,11 @@ std::vector<EncyclopediaUI::Entry> naturalStructures()
     return rows;
 }
 
-engine::Button& iconButton(const char* pName, engine::Transform& pParent, const char* pIcon)
+engine::Button& iconButton(const char* pName, engine::Transform& pParent, std::string PrefabSO::*pIcon)
 {
     engine::Button& made = UiFactory::button(pName, pParent, BUTTON, "", 24);
     if (auto* look = made.gameObject().getComponent<engine::Image>()) {
-        look->setSprite({.name = pIcon});
+        look->setSprite({.name = PrefabSO::currentPicture(pIcon)});
         look->setColor(engine::Color{1, 1, 1, 1});
     }
     return made;
@@ -291,7 +293,8 @@ EncyclopediaUI& EncyclopediaUI::build(engine::Transform& pOverlay)
     engine::RectTransform& root = UiFactory::node("EncyclopediaUI", pOverlay);
     root.stretch();
     EncyclopediaUI& panelUi = root.gameObject().addComponent<EncyclopediaUI>();
-    engine::Image& face = UiFactory::image("Face", root.transform(), {}, {.name = "encyclopedia/background"});
+    engine::Image& face = UiFactory::image("Face", root.transform(), {},
+                                           {.name = PrefabSO::currentPicture(&PrefabSO::encyclopediaBackground)});
     face.rectTransform().stretch();
 
     engine::Label& crumb = plainLabel("Title", root.transform(), {560, 64}, {0, 0}, 36);
@@ -301,18 +304,19 @@ EncyclopediaUI& EncyclopediaUI::build(engine::Transform& pOverlay)
     panelUi.title = &crumb;
     panelUi.titleLink = &crumb.gameObject().addComponent<LinkText>();
 
-    engine::Image& homeIcon = UiFactory::image("Home", crumb.transform(), {48, 48}, {.name = "encyclopedia/back_home"});
+    engine::Image& homeIcon = UiFactory::image("Home", crumb.transform(), {48, 48},
+                                               {.name = PrefabSO::currentPicture(&PrefabSO::encyclopediaBackHome)});
     homeIcon.rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
     homeIcon.rectTransform().setAnchoredPosition({-20, 0});
     homeIcon.setRaycastTarget(false);
 
-    engine::Button& back = iconButton("HistoryBack", root.transform(), "encyclopedia/back_history");
+    engine::Button& back = iconButton("HistoryBack", root.transform(), &PrefabSO::encyclopediaBackHistory);
     rectOf(back).setAnchors({0, 1}, {0, 1});
     rectOf(back).setAnchoredPosition({BUTTON.x * 0.75f, -TOP / 2});
     back.onClick.add([&panelUi] { panelUi.HistoricBack(); });
     back.setInteractable(false);
     panelUi.historyBackButton = &back;
-    engine::Button& close = iconButton("Close", root.transform(), "encyclopedia/back_close");
+    engine::Button& close = iconButton("Close", root.transform(), &PrefabSO::encyclopediaBackClose);
     rectOf(close).setAnchors({1, 1}, {1, 1});
     rectOf(close).setAnchoredPosition({-BUTTON.x * 0.75f, -TOP / 2});
     close.onClick.add([&panelUi] { panelUi.Close(); });
@@ -344,8 +348,10 @@ EncyclopediaUI& EncyclopediaUI::build(engine::Transform& pOverlay)
         rectOf(button).setAnchors({0.5f, 1}, {0.5f, 1});
         rectOf(button).setAnchoredPosition(
             {(static_cast<float>(column) - 0.5f) * (CATEGORY_BUTTON.x + 30), -70 - static_cast<float>(row) * 110});
-        engine::Image& icon = UiFactory::image("Icon", button.transform(), {64, 64},
-                                               {.name = "encyclopedia/category_" + std::to_string(c)});
+        engine::Image& icon = UiFactory::image(
+            "Icon", button.transform(), {64, 64},
+            {.name =
+                 PrefabSO::current() ? PrefabSO::current()->iconAt(&PrefabSO::encyclopediaCategoryIcons, c - 1) : ""});
         icon.rectTransform().setAnchoredPosition({-CATEGORY_BUTTON.x / 2 + 40, 0});
         icon.setRaycastTarget(false);
         button.onClick.add([&panelUi, name] { panelUi.OpenEncyclopedia("ENCYCLOPEDIA-" + name); });
