@@ -289,6 +289,18 @@ const Picture RESEARCH_AND_ASCENSION_PICTURES[] = {
     {.key = "researchTile", .one = &PrefabSO::researchTile},
     {.key = "researchLockedFrame", .one = &PrefabSO::researchLockedFrame},
     {.key = "researchOpenFrame", .one = &PrefabSO::researchOpenFrame},
+    {.key = "notionIcons", .list = &PrefabSO::notionIcons, .count = PrefabSO::NOTION_ICONS},
+    {.key = "encyclopediaCategoryIcons",
+     .list = &PrefabSO::encyclopediaCategoryIcons,
+     .count = PrefabSO::ENCYCLOPEDIA_CATEGORY_ICONS},
+    {.key = "achievementIcons", .list = &PrefabSO::achievementIcons, .count = PrefabSO::ACHIEVEMENT_ICONS},
+    {.key = "encyclopediaBackHistory", .one = &PrefabSO::encyclopediaBackHistory},
+    {.key = "encyclopediaBackHome", .one = &PrefabSO::encyclopediaBackHome},
+    {.key = "encyclopediaBackClose", .one = &PrefabSO::encyclopediaBackClose},
+    {.key = "encyclopediaBackground", .one = &PrefabSO::encyclopediaBackground},
+    {.key = "encyclopediaHeader", .one = &PrefabSO::encyclopediaHeader},
+    {.key = "encyclopediaArrowClosed", .one = &PrefabSO::encyclopediaArrowClosed},
+    {.key = "encyclopediaArrowOpen", .one = &PrefabSO::encyclopediaArrowOpen},
     {.key = "ascensionGaugeBack", .one = &PrefabSO::ascensionGaugeBack},
     {.key = "ascensionGaugeFill", .one = &PrefabSO::ascensionGaugeFill},
 };
@@ -536,6 +548,11 @@ std::string PrefabSO::npcBodySpriteOf(Constants::CIV_TYPES pSpecies) const
 std::string PrefabSO::scenarioIconOf(Constants::SCENARIO_NAME pScenario, bool pCompleted) const
 {
     return nameAt(pCompleted ? scenarioIconCompleted : scenarioIcon, static_cast<int>(pScenario));
+}
+
+std::string PrefabSO::iconAt(const std::vector<std::string> PrefabSO::*pList, int pIndex) const
+{
+    return nameAt(this->*pList, pIndex);
 }
 
 std::string PrefabSO::tagSpriteOf(int pIndex) const
