@@ -272,6 +272,23 @@ struct SteppedQuotient {
     int truncated() const { return static_cast<int>(quotient + (quotient < 0 && remainder != 0 ? 1 : 0)); }
 };
 
+// Narrows [pFrom, pTo) to the steps k where pAt + k * pStep >= 0.
+void clipToEdge(std::int64_t pAt, std::int64_t pStep, int& pFrom, int& pTo)
+{
+    if (pStep == 0) {
+        if (pAt < 0) {
+            pTo = pFrom;
+        }
+    } else if (pStep > 0) {
+        const std::int64_t need = -pAt;  // k * step >= need
+        const std::int64_t first = need <= 0 ? -((-need) / pStep) : (need + pStep - 1) / pStep;
+        pFrom = static_cast<int>(std::max<std::int64_t>(pFrom, first));
+    } else {
+        const std::int64_t last = pAt >= 0 ? pAt / -pStep : -((-pAt - pStep - 1) / -pStep);  // k <= floor
+        pTo = static_cast<int>(std::min<std::int64_t>(pTo, last + 1));
+    }
+}
+
 struct Corner {
     Point at;
     Point source;
@@ -365,10 +382,16 @@ void blendTriangle(const SDL_Surface& pPicture, SDL_Surface& pTarget, Corner pC0
 
     const SDL_PixelFormat& format = *pTarget.format;
     const bool targetAlpha = format.Amask != 0;
+    const Uint32 rgbMask = format.Rmask | format.Gmask | format.Bmask;
     const Uint32 rShift = format.Rshift;
     const Uint32 gShift = format.Gshift;
     const Uint32 bShift = format.Bshift;
     const Uint32 aShift = format.Ashift;
+    const SDL_PixelFormat& from = *pPicture.format;
+    const Uint32 fromR = from.Rshift;
+    const Uint32 fromG = from.Gshift;
+    const Uint32 fromB = from.Bshift;
+    const Uint32 fromA = from.Ashift;
     const auto* picture = static_cast<const Uint8*>(pPicture.pixels);
     auto* row = static_cast<Uint8*>(pTarget.pixels) + static_cast<std::ptrdiff_t>(top) * pTarget.pitch;
 
@@ -378,10 +401,20 @@ void blendTriangle(const SDL_Surface& pPicture, SDL_Surface& pTarget, Corner pC0
     const auto channelOf = [](SDL_Color pColor, int pIndex) -> std::int64_t {
         return pIndex == 0 ? pColor.r : pIndex == 1 ? pColor.g : pIndex == 2 ? pColor.b : pColor.a;
     };
-    for (int y = top; y < bottom; ++y, row += pTarget.pitch) {
-        int w0 = w0Row;
-        int w1 = w1Row;
-        int w2 = w2Row;
+    const int width = right - left;
+    for (int y = top; y < bottom; ++y, row += pTarget.pitch, w0Row += w0StepY, w1Row += w1StepY, w2Row += w2StepY) {
+        // The row's run inside all three edges, found once rather than tested a pixel at a time.
+        int from = 0;
+        int to = width;
+        clipToEdge(w0Row + bias0, w0StepX, from, to);
+        clipToEdge(w1Row + bias1, w1StepX, from, to);
+        clipToEdge(w2Row + bias2, w2StepX, from, to);
+        if (from >= to) {
+            continue;
+        }
+        const int w0 = w0Row + from * w0StepX;
+        const int w1 = w1Row + from * w1StepX;
+        const int w2 = w2Row + from * w2StepX;
         u.start(std::int64_t{w0} * u20 + std::int64_t{w1} * u21 + u2Area,
                 std::int64_t{w0StepX} * u20 + std::int64_t{w1StepX} * u21, area);
         v.start(std::int64_t{w0} * v20 + std::int64_t{w1} * v21 + v2Area,
@@ -395,15 +428,24 @@ void blendTriangle(const SDL_Surface& pPicture, SDL_Surface& pTarget, Corner pC0
                                   area);
             }
         }
-        auto* pixel = reinterpret_cast<Uint32*>(row) + left;
-        for (int x = left; x < right; ++x, ++pixel) {
-            if (w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0) {
+        auto* pixel = reinterpret_cast<Uint32*>(row) + left + from;
+        const auto advance = [&] {
+            u.step();
+            v.step();
+            if (!uniform) {
+                for (SteppedQuotient& c : channels) {
+                    c.step();
+                }
+            }
+        };
+        for (int x = from; x < to; ++x, ++pixel, advance()) {
+            {
                 const Uint32 source = *reinterpret_cast<const Uint32*>(
                     picture + static_cast<std::ptrdiff_t>(v.truncated()) * pPicture.pitch + u.truncated() * 4);
-                Uint32 sr = (source >> 16) & 0xFF;
-                Uint32 sg = (source >> 8) & 0xFF;
-                Uint32 sb = source & 0xFF;
-                Uint32 sa = source >> 24;
+                Uint32 sr = (source >> fromR) & 0xFF;
+                Uint32 sg = (source >> fromG) & 0xFF;
+                Uint32 sb = (source >> fromB) & 0xFF;
+                Uint32 sa = (source >> fromA) & 0xFF;
                 Uint32 mr = c0.r;
                 Uint32 mg = c0.g;
                 Uint32 mb = c0.b;
@@ -423,6 +465,10 @@ void blendTriangle(const SDL_Surface& pPicture, SDL_Surface& pTarget, Corner pC0
                     sa = sa * ma / 255;
                 }
                 const Uint32 under = *pixel;
+                if (sa == 0) {
+                    *pixel = targetAlpha ? under : under & rgbMask;  // nothing of the picture shows
+                    continue;
+                }
                 Uint32 dr = sr;
                 Uint32 dg = sg;
                 Uint32 db = sb;
@@ -439,20 +485,7 @@ void blendTriangle(const SDL_Surface& pPicture, SDL_Surface& pTarget, Corner pC0
                 }
                 *pixel = (dr << rShift) | (dg << gShift) | (db << bShift) | (targetAlpha ? da << aShift : 0);
             }
-            w0 += w0StepX;
-            w1 += w1StepX;
-            w2 += w2StepX;
-            u.step();
-            v.step();
-            if (!uniform) {
-                for (SteppedQuotient& c : channels) {
-                    c.step();
-                }
-            }
         }
-        w0Row += w0StepY;
-        w1Row += w1StepY;
-        w2Row += w2StepY;
     }
 }
 
@@ -468,7 +501,7 @@ bool eightBitChannels(const SDL_PixelFormat& pFormat)
 
 bool blendTriangles(const SDL_Surface& pPicture, SDL_Surface& pTarget, const SDL_Vertex* pCorners, int pCount)
 {
-    if (pPicture.format->format != SDL_PIXELFORMAT_ARGB8888 || !eightBitChannels(*pTarget.format) ||
+    if (!eightBitChannels(*pPicture.format) || pPicture.format->Amask == 0 || !eightBitChannels(*pTarget.format) ||
         SDL_MUSTLOCK(&pPicture) || SDL_MUSTLOCK(&pTarget)) {
         return false;
     }

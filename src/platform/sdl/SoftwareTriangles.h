@@ -18,7 +18,7 @@ bool halveLargeTurned(const std::vector<SDL_Vertex>& pVertices, const std::vecto
 bool halveLarge(const std::vector<SDL_Vertex>& pTriangles, std::vector<SDL_Vertex>& pOut);
 
 // Alpha-blends a plain list of textured triangles (corners in the target's pixels, within its clip rectangle) from
-// an ARGB8888 picture onto a 32-bit surface, pixel for pixel as SDL's software renderer does, without its
+// a 32-bit picture with alpha onto a 32-bit surface, pixel for pixel as SDL's software renderer does, without its
 // per-pixel divisions and format unpacking. False, drawing nothing, for formats it does not know.
 bool blendTriangles(const SDL_Surface& pPicture, SDL_Surface& pTarget, const SDL_Vertex* pCorners, int pCount);
 

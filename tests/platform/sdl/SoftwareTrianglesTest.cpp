@@ -35,6 +35,7 @@ void fillRandom(SDL_Surface& pSurface, std::mt19937& pRandom)
 struct Case {
     const char* name;
     Uint32 targetFormat;
+    Uint32 pictureFormat;
     float longest;  // a corner's reach from the triangle's first
     int colours;    // 0 white, 1 one tint for the triangle, 2 a tint a corner
     bool clipped;
@@ -47,7 +48,7 @@ TEST_P(SoftwareTrianglesTest, BlendsAsSdlsSoftwareRenderer)
 {
     const Case& c = GetParam();
     std::mt19937 random(40);
-    SurfacePtr picture = surface(97, 61, SDL_PIXELFORMAT_ARGB8888);
+    SurfacePtr picture = surface(97, 61, c.pictureFormat);
     fillRandom(*picture, random);
     SurfacePtr bySdl = surface(320, 240, c.targetFormat);
     fillRandom(*bySdl, random);
@@ -111,19 +112,20 @@ TEST_P(SoftwareTrianglesTest, BlendsAsSdlsSoftwareRenderer)
     EXPECT_EQ(differing, 0) << "first at " << first % bySdl->w << ", " << first / bySdl->w;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SoftwareTrianglesTest,
-                         ::testing::Values(Case{"SmallWhite", SDL_PIXELFORMAT_ARGB8888, 30, 0, false},
-                                           Case{"LargeWhite", SDL_PIXELFORMAT_ARGB8888, 180, 0, false},
-                                           Case{"Tinted", SDL_PIXELFORMAT_ARGB8888, 120, 1, false},
-                                           Case{"TintedCorners", SDL_PIXELFORMAT_ARGB8888, 120, 2, false},
-                                           Case{"OpaqueTarget", SDL_PIXELFORMAT_RGB888, 120, 1, false},
-                                           Case{"Clipped", SDL_PIXELFORMAT_ARGB8888, 150, 2, true}),
-                         [](const auto& pInfo) { return std::string(pInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoftwareTrianglesTest,
+    ::testing::Values(Case{"SmallWhite", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888, 30, 0, false},
+                      Case{"LargeWhite", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888, 180, 0, false},
+                      Case{"Tinted", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888, 120, 1, false},
+                      Case{"TintedCorners", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, 120, 2, false},
+                      Case{"OpaqueTarget", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, 120, 1, false},
+                      Case{"Clipped", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888, 150, 2, true}),
+    [](const auto& pInfo) { return std::string(pInfo.param.name); });
 
 // Pictures and targets of another layout are left to SDL.
 TEST(SoftwareTrianglesFormatTest, RefusesFormatsItDoesNotKnow)
 {
-    SurfacePtr picture = surface(8, 8, SDL_PIXELFORMAT_ABGR8888);
+    SurfacePtr picture = surface(8, 8, SDL_PIXELFORMAT_RGB888);
     SurfacePtr target = surface(8, 8, SDL_PIXELFORMAT_ARGB8888);
     SurfacePtr narrow = surface(8, 8, SDL_PIXELFORMAT_RGB565);
     SurfacePtr good = surface(8, 8, SDL_PIXELFORMAT_ARGB8888);
