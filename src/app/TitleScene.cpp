@@ -40,6 +40,7 @@
 #include "screens/ChooseAvailableCiv.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
+#include "screens/EncyclopediaUI.h"
 #include "screens/ScreensAdapter.h"
 #include "screens/TitleUI.h"
 
@@ -107,7 +108,11 @@ void TitleScene::build(engine::Scene& pScene)
     views.camera = &camera;
     views.solarSystem = &decor;
     bindViews(title, views);
-    pScene.createObject("ScreensAdapter").addComponent<ScreensAdapter>().servicesPanels = views.services;
+    ScreensAdapter& screens = pScene.createObject("ScreensAdapter").addComponent<ScreensAdapter>();
+    screens.servicesPanels = views.services;
+    screens.encyclopedia = views.encyclopedia;
+    views.encyclopedia->onClosed = [&title] { title.hideEncyclopedia(); };
+    title.encyclopedia = views.encyclopedia;
 }
 
 void TitleScene::bindViews(TitleScene& pTitle, TitleUI& pUi)
@@ -410,6 +415,8 @@ void TitleScene::displayEncyclopedia()
     mEncyclopediaOpen = true;
     if (GameManager* controller = GameManager::Instance) {
         controller->displayEncyclopedia(true);
+    } else if (encyclopedia) {
+        encyclopedia->gameObject().setActive(true);
     }
     if (TitlePort* port = TitlePort::current()) {
         port->moveCameraY(16.f, 0.f);

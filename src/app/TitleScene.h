@@ -21,6 +21,7 @@ class Scene;
 class GameInfo;
 class PlayerInfo;
 class Scenario;
+class EncyclopediaUI;
 class TitleUI;
 
 namespace app {
@@ -56,6 +57,8 @@ public:
     void displayEncyclopedia();
     void hideUI();
     void hideEncyclopedia();
+    // The title's own encyclopedia, shown directly when no game controller is there to show it.
+    EncyclopediaUI* encyclopedia = nullptr;
     // One step back through the groups; from home, the game closes.
     void back();
 

@@ -222,7 +222,62 @@ std::vector<LocalisationKeys::Use> LocalisationKeys::inUse(const GameDataAssets&
             uses.push_back({bubbleText(state.value), "the bubble " + std::string(state.name)});
         }
     }
+    for (const char* key : {"encyclopedia", "ENCYCLOPEDIA_UNKNOWN", "ENCYCLOPEDIA_UNKNOWN_DESC", "wind_unit"}) {
+        uses.push_back({key, "the encyclopedia"});
+    }
+    for (const auto& category : Constants::members<Constants::ENCYCLOPEDIA_CATEGORY>()) {
+        if (category.value != Constants::ENCYCLOPEDIA_CATEGORY::ALL) {
+            uses.push_back({std::string(category.name), "the encyclopedia's category button"});
+        }
+    }
+    for (const auto& notion : Constants::members<Constants::ENCYCLOPEDIA_NOTIONS>()) {
+        if (notion.value != Constants::ENCYCLOPEDIA_NOTIONS::NONE) {
+            uses.push_back({notionName(notion.value), "the notion " + std::string(notion.name)});
+            uses.push_back({notionDescription(notion.value), "the notion " + std::string(notion.name)});
+        }
+    }
+    for (const auto& achievement : Constants::members<Constants::ACHIEVEMENTS>()) {
+        if (achievement.value != Constants::ACHIEVEMENTS::NONE) {
+            uses.push_back({achievementName(achievement.value), "the achievement " + std::string(achievement.name)});
+            uses.push_back(
+                {achievementDescription(achievement.value), "the achievement " + std::string(achievement.name)});
+        }
+    }
+    for (const auto& tag : Constants::members<Constants::PLANET_TAGS>()) {
+        uses.push_back({tagName(tag.value), "the tag " + std::string(tag.name)});
+        uses.push_back({tagDescription(tag.value), "the tag " + std::string(tag.name)});
+    }
     return uses;
+}
+
+std::string LocalisationKeys::notionName(Constants::ENCYCLOPEDIA_NOTIONS pNotion)
+{
+    return "ENCYCLOPEDIA_NOTIONS_NAME_" + std::to_string(static_cast<int>(pNotion));
+}
+
+std::string LocalisationKeys::notionDescription(Constants::ENCYCLOPEDIA_NOTIONS pNotion)
+{
+    return "ENCYCLOPEDIA_NOTIONS_DESC_" + std::to_string(static_cast<int>(pNotion));
+}
+
+std::string LocalisationKeys::achievementName(Constants::ACHIEVEMENTS pAchievement)
+{
+    return "ACHIEVEMENT_NAME_" + std::string(Constants::toName(pAchievement));
+}
+
+std::string LocalisationKeys::achievementDescription(Constants::ACHIEVEMENTS pAchievement)
+{
+    return "ACHIEVEMENT_DESC_" + std::string(Constants::toName(pAchievement));
+}
+
+std::string LocalisationKeys::tagName(Constants::PLANET_TAGS pTag)
+{
+    return "STATUS_NAME_" + std::string(Constants::toName(pTag));
+}
+
+std::string LocalisationKeys::tagDescription(Constants::PLANET_TAGS pTag)
+{
+    return "ENCYCLOPEDIA_STATUS_DESC_" + std::string(Constants::toName(pTag));
 }
 
 std::string LocalisationKeys::ascensionLevelName(int pLevel)

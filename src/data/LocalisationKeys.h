@@ -20,6 +20,13 @@ public:
 
     // "RESOURCE_" and the type's number: RESOURCE_0 is wood.
     static std::string resourceName(Constants::RESOURCE_TYPES pType);
+    // The encyclopedia's own entries: the notions, the achievements, the planet tags.
+    static std::string notionName(Constants::ENCYCLOPEDIA_NOTIONS pNotion);
+    static std::string notionDescription(Constants::ENCYCLOPEDIA_NOTIONS pNotion);
+    static std::string achievementName(Constants::ACHIEVEMENTS pAchievement);
+    static std::string achievementDescription(Constants::ACHIEVEMENTS pAchievement);
+    static std::string tagName(Constants::PLANET_TAGS pTag);
+    static std::string tagDescription(Constants::PLANET_TAGS pTag);
     // "SCENARIO_NAME_", "SCENARIO_DESC_" and "VICTORY_SCENARIO_" (a mission's goal) and the member name.
     static std::string scenarioName(Constants::SCENARIO_NAME pName);
     static std::string scenarioDescription(Constants::SCENARIO_NAME pName);

@@ -254,6 +254,12 @@ const Picture HUD_PICTURES[] = {
     {.key = "tagSprite", .list = &PrefabSO::tagSprite, .count = PrefabSO::TAG_SPRITES},
     {.key = "taskDaysLeft", .one = &PrefabSO::taskDaysLeft},
     {.key = "daysLeftIcon", .one = &PrefabSO::daysLeftIcon},
+    {.key = "scenarioObjectiveSprite",
+     .list = &PrefabSO::scenarioObjectiveSprite,
+     .count = PrefabSO::OBJECTIVE_SPRITES},
+    {.key = "objectiveGaugeFill", .one = &PrefabSO::objectiveGaugeFill},
+    {.key = "objectiveGaugeFull", .one = &PrefabSO::objectiveGaugeFull},
+    {.key = "objectiveGaugeBack", .one = &PrefabSO::objectiveGaugeBack},
 };
 
 const Picture END_AND_BAR_PICTURES[] = {
@@ -283,6 +289,18 @@ const Picture RESEARCH_AND_ASCENSION_PICTURES[] = {
     {.key = "researchTile", .one = &PrefabSO::researchTile},
     {.key = "researchLockedFrame", .one = &PrefabSO::researchLockedFrame},
     {.key = "researchOpenFrame", .one = &PrefabSO::researchOpenFrame},
+    {.key = "notionIcons", .list = &PrefabSO::notionIcons, .count = PrefabSO::NOTION_ICONS},
+    {.key = "encyclopediaCategoryIcons",
+     .list = &PrefabSO::encyclopediaCategoryIcons,
+     .count = PrefabSO::ENCYCLOPEDIA_CATEGORY_ICONS},
+    {.key = "achievementIcons", .list = &PrefabSO::achievementIcons, .count = PrefabSO::ACHIEVEMENT_ICONS},
+    {.key = "encyclopediaBackHistory", .one = &PrefabSO::encyclopediaBackHistory},
+    {.key = "encyclopediaBackHome", .one = &PrefabSO::encyclopediaBackHome},
+    {.key = "encyclopediaBackClose", .one = &PrefabSO::encyclopediaBackClose},
+    {.key = "encyclopediaBackground", .one = &PrefabSO::encyclopediaBackground},
+    {.key = "encyclopediaHeader", .one = &PrefabSO::encyclopediaHeader},
+    {.key = "encyclopediaArrowClosed", .one = &PrefabSO::encyclopediaArrowClosed},
+    {.key = "encyclopediaArrowOpen", .one = &PrefabSO::encyclopediaArrowOpen},
     {.key = "ascensionGaugeBack", .one = &PrefabSO::ascensionGaugeBack},
     {.key = "ascensionGaugeFill", .one = &PrefabSO::ascensionGaugeFill},
 };
@@ -532,9 +550,19 @@ std::string PrefabSO::scenarioIconOf(Constants::SCENARIO_NAME pScenario, bool pC
     return nameAt(pCompleted ? scenarioIconCompleted : scenarioIcon, static_cast<int>(pScenario));
 }
 
+std::string PrefabSO::iconAt(const std::vector<std::string> PrefabSO::*pList, int pIndex) const
+{
+    return nameAt(this->*pList, pIndex);
+}
+
 std::string PrefabSO::tagSpriteOf(int pIndex) const
 {
     return nameAt(tagSprite, pIndex);
+}
+
+std::string PrefabSO::objectiveSpriteOf(int pIndex) const
+{
+    return nameAt(scenarioObjectiveSprite, pIndex);
 }
 
 std::string PrefabSO::rankIconOf(Constants::RANK pRank) const

@@ -271,6 +271,14 @@ public:
     std::string tagSpriteOf(int pIndex) const;
     // The day clock's hourglass, which flashes as a day begins.
     std::string daysLeftIcon;
+    // By victory option bit position: the objective's icon. An objective's gauge while filling, when reached, and
+    // its empty part.
+    std::vector<std::string> scenarioObjectiveSprite;
+    static constexpr int OBJECTIVE_SPRITES = Constants::NUMBER_OF_VICTORY_OPTION + 1;
+    std::string objectiveSpriteOf(int pIndex) const;
+    std::string objectiveGaugeFill;
+    std::string objectiveGaugeFull;
+    std::string objectiveGaugeBack;
 
     // ---- end screens and bottom bar ----
     // The end screen's backgrounds, won and lost, and the rank's badge under its letter.
@@ -309,6 +317,24 @@ public:
     std::string ascensionGaugeFill;
 
     static constexpr int RESEARCH_ICONS = Constants::NUMBER_OF_RESEARCH_TYPES;
+    // ---- encyclopedia ----
+    // By notion, by category from ANIMALS, by achievement: their icons. The panel's back icons, its background,
+    // an entry's header and the arrows of a collapsed and an expanded entry.
+    std::vector<std::string> notionIcons;
+    std::vector<std::string> encyclopediaCategoryIcons;
+    std::vector<std::string> achievementIcons;
+    std::string encyclopediaBackHistory;
+    std::string encyclopediaBackHome;
+    std::string encyclopediaBackClose;
+    std::string encyclopediaBackground;
+    std::string encyclopediaHeader;
+    std::string encyclopediaArrowClosed;
+    std::string encyclopediaArrowOpen;
+    static constexpr int NOTION_ICONS = Constants::NUMBER_OF_ENCYCLOPEDIA_NOTIONS;
+    static constexpr int ENCYCLOPEDIA_CATEGORY_ICONS = Constants::ENCYCLOPEDIA_CATEGORY_MEMBER_COUNT - 1;
+    static constexpr int ACHIEVEMENT_ICONS = Constants::ACHIEVEMENTS_NUMBER;
+    // Empty past the table's end.
+    std::string iconAt(const std::vector<std::string> PrefabSO::*pList, int pIndex) const;
     // Empty for a type the table does not reach.
     std::string researchIconOf(Constants::RESEARCH_TYPES pType) const;
     // ---- resource blocks and crates ----

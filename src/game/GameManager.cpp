@@ -1312,6 +1312,9 @@ engine::Routine GameManager::dezoomAfter(float pDelay)
 
 void GameManager::displayEncyclopedia(bool pValue)
 {
+    if (ScreensPort* screens = ScreensPort::current()) {
+        screens->showEncyclopedia(pValue);
+    }
     PlanetScenePort* scene = PlanetScenePort::current();
     if (!scene) {
         return;

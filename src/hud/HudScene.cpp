@@ -27,6 +27,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
+#include "screens/EncyclopediaUI.h"
 #include "screens/GameOverUI.h"
 #include "screens/InfoUI.h"
 #include "screens/InfoUIScene.h"
@@ -163,6 +164,7 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     // Over the backdrop: the research screen dims itself behind its own popup.
     ResearchUI& research = ResearchUI::build(overlay);
     PopupAscention::build(overlay);
+    EncyclopediaUI& encyclopedia = EncyclopediaUI::build(overlay);
 
     // Made before the pause, so that it hears Escape first, and drawn over it (see below): topmost first.
     PopupMessage& message = PopupMessageScene::build(overlay);
@@ -268,6 +270,7 @@ void HudScene::build(engine::Scene& pScene, SlotMenu& pSlotMenu)
     ScreensAdapter& screensAdapter = pScene.createObject("ScreensAdapter").addComponent<ScreensAdapter>();
     screensAdapter.servicesPanels = &servicesPanels;
     screensAdapter.researchUI = &research;
+    screensAdapter.encyclopedia = &encyclopedia;
 
     ScreenManager& screens = pScene.createObject("ScreenManager").addComponent<ScreenManager>();
     screens.GameScreen = &gameScreen.gameObject();

@@ -6,6 +6,7 @@
 #include "game/GameManager.h"
 #include "game/SoundManager.h"
 #include "game/TaskManager.h"
+#include "hud/ObjectiveContainer.h"
 #include "hud/ScreenUI.h"
 #include "map/SolarSystemTopUI.h"
 #include "map/SolarSystemUI.h"
@@ -95,12 +96,13 @@ LogUI& LogUI::build(engine::Transform& pParent)
     log.nothanksButton->onClick.add([&log] { log.NoThanksActionButton(); });
     log.continueButton->onClick.add([&log] { log.ContinueActionButton(); });
 
-    // Its rows are filled by the objectives' own panel; here it is only shown or hidden.
+    // It fills itself each time it shows; here it is only shown or hidden.
     engine::RectTransform& objectives = engine::UiFactory::node("ObjectifContainer", body.transform());
     objectives.setAnchors({0, 0}, {1, 0});
     objectives.setPivot({0.5f, 1});
     objectives.setSizeDelta({-2 * PANEL_BORDER, 120});
     objectives.setAnchoredPosition({0, 0});
+    ObjectiveContainer::build(objectives.transform());
     log.objectifContainer = &objectives.gameObject();
     body.gameObject().setActive(false);
     return log;

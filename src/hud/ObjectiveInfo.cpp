@@ -4,10 +4,14 @@
 #include "data/LocalisationKeys.h"
 #include "data/PrefabSO.h"
 #include "data/TagsSO.h"
+#include "data/TextUtilsPG.h"
 #include "model/Resource.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+
+#include <algorithm>
+#include <bit>
 
 std::string ObjectiveInfo::optionText(Constants::VICTORY_OPTION pOption, const std::string& pText)
 {
@@ -26,9 +30,76 @@ void ObjectiveInfo::show(const std::string& pIcon, const std::string& pText)
     gameObject().setActive(true);
 }
 
+namespace {
+
+std::string optionIcon(Constants::VICTORY_OPTION pOption)
+{
+    const PrefabSO* art = PrefabSO::current();
+    const auto bits = static_cast<unsigned>(pOption);
+    return art && bits ? art->objectiveSpriteOf(std::countr_zero(bits)) : "";
+}
+
+}  // namespace
+
 void ObjectiveInfo::Init(Constants::VICTORY_OPTION pOption, const std::string& pText)
 {
-    show("", optionText(pOption, pText));
+    show(optionIcon(pOption), optionText(pOption, pText));
+}
+
+void ObjectiveInfo::Init(Constants::VICTORY_OPTION pOption, int pCurrent, int pMax)
+{
+    show(optionIcon(pOption), "");
+    InitGauge(static_cast<float>(pCurrent), static_cast<float>(pMax));
+}
+
+void ObjectiveInfo::InitResource(const Resource& pStock, const Resource& pThreshold)
+{
+    const PrefabSO* art = PrefabSO::current();
+    InitGauge(static_cast<float>(pStock.Quantity()), static_cast<float>(pThreshold.Quantity()));
+    show(art ? art->resourceIconOf(pThreshold.PrimaryType()) : "", valueText ? valueText->text() : "");
+}
+
+void ObjectiveInfo::InitTag(Constants::PLANET_TAGS pTag, bool pHas)
+{
+    const PrefabSO* art = PrefabSO::current();
+    InitGauge(pHas ? 1 : 0, 1);
+    show(art ? art->tagSpriteOf(Constants::getPlanetTagIndex(pTag)) : "", valueText ? valueText->text() : "");
+}
+
+void ObjectiveInfo::InitGauge(float pCurrent, float pMax)
+{
+    UpdateGauge(pCurrent, pMax);
+}
+
+float ObjectiveInfo::fillOf(float pValue, float pMax)
+{
+    if (pMax <= 0) {
+        return 1;
+    }
+    return std::clamp(pValue / pMax, 0.0f, 1.0f);
+}
+
+std::string ObjectiveInfo::gaugeText(float pValue, float pMax)
+{
+    return TextUtilsPG::roundedDecimal(pValue, 6) + "<size=25>/" + TextUtilsPG::roundedDecimal(pMax, 6) + "</size>";
+}
+
+void ObjectiveInfo::UpdateGauge(float pValue, float pMax)
+{
+    const float fill = fillOf(pValue, pMax);
+    if (gaugeImage) {
+        gaugeImage->setSprite({.name = fill == 1 ? gaugeFullSprite : gaugeFillSprite});
+        gaugeImage->setFillAmount(fill);
+    }
+    if (backgroundImage) {
+        backgroundImage->setFillAmount(1 - fill);
+    }
+    if (valueText) {
+        valueText->setText(gaugeText(pValue, pMax));
+    }
+    currentValue = pValue;
+    targetValue = pValue;
+    maxValue = pMax;
 }
 
 void ObjectiveInfo::InitResource(const Resource& pResource)

@@ -44,6 +44,7 @@ public:
 
     // Encyclopedia (EncyclopediaUI), on the entry of an "ENCYCLOPEDIA-category-element" link.
     virtual void OpenEncyclopedia(const std::string& pLink) = 0;
+    virtual void showEncyclopedia(bool pShown) = 0;
 
     // Research screen (ResearchUI::displayNewLevel): true makes it show the rows of the new level at its next
     // refresh, after which it clears the flag.

@@ -1,6 +1,8 @@
 #include "screens/ScreensAdapter.h"
 
 #include "hud/ScreenUI.h"
+#include "platform/core/GameObject.h"
+#include "screens/EncyclopediaUI.h"
 #include "screens/InfoUI.h"
 #include "screens/PopupMessage.h"
 #include "screens/ResearchUI.h"
@@ -56,6 +58,20 @@ void ScreensAdapter::newProductionDisplay()
 {
     if (InfoUI* info = panel()) {
         info->newProductionDisplay();
+    }
+}
+
+void ScreensAdapter::OpenEncyclopedia(const std::string& pLink)
+{
+    if (encyclopedia) {
+        encyclopedia->OpenEncyclopedia(pLink);
+    }
+}
+
+void ScreensAdapter::showEncyclopedia(bool pShown)
+{
+    if (encyclopedia) {
+        encyclopedia->gameObject().setActive(pShown);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "screens/ChooseAvailableCiv.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
+#include "screens/EncyclopediaUI.h"
 #include "screens/LoadingSceneView.h"
 #include "screens/Options.h"
 #include "screens/PlainLook.h"
@@ -233,6 +234,7 @@ TitleUI& TitleUI::build()
     close.onClick.add([&ui] { ui.popupInfo->hide(); });
     info.gameObject().setActive(false);
     ui.services = &ServicesPanelsUI::build(canvas.transform());
+    ui.encyclopedia = &EncyclopediaUI::build(canvas.transform());
     return ui;
 }
 

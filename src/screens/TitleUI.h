@@ -26,6 +26,7 @@ class PopupInfo;
 class ChooseMissionUI;
 class LoadingSceneView;
 class Options;
+class EncyclopediaUI;
 class ServicesPanelsUI;
 
 class TitleUI : public engine::Component, public TitlePort {
@@ -75,6 +76,7 @@ public:
     LoadingSceneView* loading = nullptr;
     // The game services' panels, and their buttons on the choice of a game.
     ServicesPanelsUI* services = nullptr;
+    EncyclopediaUI* encyclopedia = nullptr;
     engine::Button* achievementsButton = nullptr;
     engine::Button* leaderboardsButton = nullptr;
     engine::Button* moreGamesButton = nullptr;

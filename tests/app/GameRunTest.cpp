@@ -14,6 +14,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/io/AppInfo.h"
 #include "platform/io/SaveFile.h"
+#include "platform/io/SaveWorker.h"
 #include "platform/io/UserDir.h"
 #include "platform/render/Camera.h"
 #include "platform/sdl/SdlImageFile.h"
@@ -323,6 +324,8 @@ TEST_F(GameRunTest, LoadsTheSavedGameOfItsPlayerFolder)
     }
     ASSERT_EQ(GameInfo::Instance()->nbDaysElapsed, 2);
     GameManager::Instance->Save();
+    // The save is written off the frame: it must be on the disk before another process reads the folder.
+    ASSERT_TRUE(engine::SaveWorker::shared().waitIdle());
     GameInfo::setInstance(nullptr);
     engine::Engine::reset();
 

@@ -3,10 +3,13 @@
 // be looked at (ORBOLITH_SHOTS).
 #include "game/GameManager.h"
 #include "hud/LogUI.h"
+#include "hud/ObjectiveContainer.h"
 #include "hud/SimulationTimer.h"
 #include "model/EventManager.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
+#include "model/Resource.h"
+#include "model/Scenario.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -60,12 +63,22 @@ TEST_F(LogPanelShotTest, TheWelcomeAPlanetsNoticeTheVictoryAndTheRedCountdownAre
     stepFrames(30);
     shot("clock_red_countdown");
 
+    Scenario& scenario = *game.CurrentVictoryScenario();
+    scenario.victoryOption = Constants::VICTORY_OPTION::SCORE | Constants::VICTORY_OPTION::DOMINATION |
+                             Constants::VICTORY_OPTION::RESOURCE | Constants::VICTORY_OPTION::TAG;
+    scenario.thresholdPointsValue = 500;
+    scenario.thresholdDomination = 6;
+    scenario.thresholdResources = {Resource(Constants::RESOURCE_TYPES::WOOD, 200)};
+    scenario.thresholdTag = {Constants::PLANET_TAGS::WINDY};
     GameManager::Instance->Victory(Constants::VICTORY_OPTION::SCORE);
     stepFrames(30);
     ASSERT_TRUE(log().isDisplayed());
     EXPECT_EQ(log().shownEvent().eventType, EventManager::EVENT_TYPE::EVENT_VICTORY);
     EXPECT_TRUE(log().continueButton->gameObject().activeSelf());
     EXPECT_TRUE(log().endGameButton->gameObject().activeSelf());
+    ASSERT_TRUE(log().objectifContainer->activeInHierarchy());
+    const auto& rows = log().objectifContainer->getComponent<ObjectiveContainer>()->listOfObjective;
+    EXPECT_FALSE(rows.empty()) << "the objectives under the victory";
     shot("log_victory");
 }
 

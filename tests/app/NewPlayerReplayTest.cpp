@@ -38,10 +38,9 @@ using FRAMES = std::vector<std::uint64_t>;
 using SCENARIO = Constants::SCENARIO_NAME;
 using CIV = Constants::CIV_TYPES;
 
-constexpr float FRAME = scenerun::SdlGameSession::FRAME;
 constexpr CIV SPECIES = CIV::BEAR;
 
-class NewPlayerReplayTest : public scenerun::SdlSceneTest {
+class NewPlayerReplayTest : public scenerun::DigestedSceneTest {
 protected:
     enum class Mode { Record, Replay };
 
@@ -55,29 +54,6 @@ protected:
     static bool pauseShown() { return ScreenUI::Instance && ScreenUI::Instance->popupPause->gameObject().activeSelf(); }
     static bool endShown() { return ScreenUI::Instance && shown(ScreenUI::Instance->victoryUI); }
 
-    // One frame, its picture kept as a digest.
-    void frame()
-    {
-        engine::Engine::frame(FRAME);
-        mFrames.push_back(engine::SdlBackend::frameDigest());
-    }
-    void frames(int pCount)
-    {
-        for (int i = 0; i < pCount; ++i) {
-            frame();
-        }
-    }
-    // Frames until pHolds, for at most pSeconds; whether it came to hold.
-    bool until(const std::function<bool()>& pHolds, float pSeconds = 3)
-    {
-        for (float elapsed = 0; elapsed < pSeconds; elapsed += FRAME) {
-            if (pHolds()) {
-                return true;
-            }
-            frame();
-        }
-        return pHolds();
-    }
     // A finger on the node's centre for two frames; replayed, the recording's events stand in for the finger.
     void tap(engine::Component& pNode)
     {
@@ -203,7 +179,6 @@ protected:
     }
 
     Mode mMode = Mode::Record;
-    FRAMES mFrames;
 };
 
 TEST_F(NewPlayerReplayTest, ANewPlayersPathReplaysToTheSameFrames)

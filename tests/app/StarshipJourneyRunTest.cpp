@@ -51,7 +51,7 @@ engine::Vec2 onScreen(int pIndex)
     return MainCamera::Instance->camera->worldToScreenPoint(at);
 }
 
-class StarshipJourneyRunTest : public scenerun::SdlSceneTest {
+class StarshipJourneyRunTest : public scenerun::DigestedSceneTest {
 protected:
     enum class Mode { Record, Replay };
 
@@ -61,27 +61,6 @@ protected:
         SdlSceneTest::TearDown();
     }
 
-    void frame()
-    {
-        engine::Engine::frame(FRAME);
-        mFrames.push_back(engine::SdlBackend::frameDigest());
-    }
-    void frames(int pCount)
-    {
-        for (int i = 0; i < pCount; ++i) {
-            frame();
-        }
-    }
-    bool until(const std::function<bool()>& pHolds, float pSeconds)
-    {
-        for (float elapsed = 0; elapsed < pSeconds; elapsed += FRAME) {
-            if (pHolds()) {
-                return true;
-            }
-            frame();
-        }
-        return pHolds();
-    }
     void shot(const char* pName)
     {
         if (mMode == Mode::Record) {
@@ -195,7 +174,6 @@ protected:
     }
 
     Mode mMode = Mode::Record;
-    FRAMES mFrames;
     int mHome = -1;
 };
 

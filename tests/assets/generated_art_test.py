@@ -14,7 +14,7 @@ import tempfile
 GENERATORS = ["generate_slot_art.py", "generate_ring_art.py", "generate_map_art.py", "generate_species_art.py",
               "generate_title_art.py", "generate_screens_art.py", "generate_end_art.py",
               "generate_tags_art.py",
-              "generate_research_art.py"]
+              "generate_research_art.py", "generate_encyclopedia_art.py"]
 
 
 def written(folder):

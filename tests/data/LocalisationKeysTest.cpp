@@ -33,6 +33,12 @@ const std::set<std::pair<std::string, std::string>> SAME_AS_ENGLISH{
     {"es", "Koalas"},
     {"es", "Capital"},
     {"fr", "Jungle"},
+    {"fr", "Notions"},
+    {"fr", "Production"},
+    {"fr", "Population"},
+    {"fr", "Pollution"},
+    {"fr", "Colonisation"},
+    {"fr", "Danger"},
     // Units read alike in every language.
     {"fr", "°C"},
     {"ru", "°C"},

@@ -1,4 +1,5 @@
 #include "hud/AllResourcesText.h"
+#include "game/GameManager.h"
 
 #include "HudSceneTest.h"
 #include "data/LocalisationDatabase.h"
@@ -259,12 +260,14 @@ TEST_F(AllResourcesTextTapTest, ATapOpensTheLinkUnderItInAnyState)
     EXPECT_TRUE(screens.log.calls.empty()) << "no link under the finger, nothing opens";
 }
 
-TEST_F(AllResourcesTextTapTest, ALinkTappedWithNoEncyclopediaLeavesTheGameRunning)
+TEST_F(AllResourcesTextTapTest, ALinkTappedOpensTheEncyclopediaOrNothingWithoutOne)
 {
     AllResourcesText& text = price();
     ASSERT_EQ(control().ControlState(), STATE::NORMAL);
     tap(linkPoint(text, 0));
-    EXPECT_EQ(control().ControlState(), STATE::NORMAL) << "nothing on screen could close the encyclopedia";
+    EXPECT_EQ(control().ControlState(), STATE::ENCYCLOPEDIA);
+    GameManager::Instance->displayEncyclopedia(false);
+    EXPECT_EQ(control().ControlState(), STATE::NORMAL);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 
     // A scene whose screens have no encyclopedia yet answers the same.

@@ -2,6 +2,7 @@
 // of a structure.
 #include "RingMenuTest.h"
 #include "data/GoogleSheetDatabase.h"
+#include "game/GameManager.h"
 #include "hud/AllResourcesText.h"
 #include "hud/BottomPlanetUI.h"
 #include "hud/ScreenUI.h"
@@ -207,9 +208,8 @@ TEST_F(SlotMenuTest, EscapeGoesBackFromAFocusedSlotAndClosesTheBuildMenu)
     EXPECT_EQ(control().ControlState(), STATE::NORMAL);
 }
 
-TEST_F(SlotMenuTest, AResourceLinkTappedInTheRingsDescriptionLeavesTheGameRunning)
+TEST_F(SlotMenuTest, AResourceLinkTappedInTheRingsDescriptionOpensTheEncyclopediaOverTheRing)
 {
-    // The game scene's screens have no encyclopedia yet: a link must not stop the game with nothing on screen.
     const int index = emptySlot();
     openStructures(index, BUTTON::MENU_HABITATION);
     CircleMenuButton* house = button(BUTTON::BUILD_STRUCTURE);
@@ -236,11 +236,13 @@ TEST_F(SlotMenuTest, AResourceLinkTappedInTheRingsDescriptionLeavesTheGameRunnin
     frame();
     engine::Input::inject(engine::InputEvent::up(1, at));
     frame();
-    EXPECT_EQ(control().ControlState(), STATE::BUILD_MENU);
-    EXPECT_GT(engine::Time::timeScale(), 0);
-    EXPECT_TRUE(menu().isDisplayed());
+    EXPECT_EQ(control().ControlState(), STATE::ENCYCLOPEDIA);
     frames(static_cast<int>(1 / STEP));
-    EXPECT_GT(game().time, before) << "the clock still runs";
+    EXPECT_EQ(game().time, before) << "the clock stops under the encyclopedia";
+    GameManager::Instance->displayEncyclopedia(false);
+    frames(static_cast<int>(2 / STEP));
+    EXPECT_EQ(control().ControlState(), STATE::BUILD_MENU);
+    EXPECT_TRUE(menu().isDisplayed());
     {
         // The same tap, with screens that have an encyclopedia, opens the link: the finger did reach it.
         fakes::FakeScreens screens;

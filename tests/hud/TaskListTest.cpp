@@ -236,7 +236,7 @@ TEST_F(TaskListTest, TheTagRowShowsEveryTagOfThePlanetWindyToo)
     EXPECT_TRUE(tags.iconShown(14));
 }
 
-TEST_F(TaskListTest, ATagIconFollowsItsOwnLinkAndTheGameGoesOnWithoutAnEncyclopedia)
+TEST_F(TaskListTest, ATagIconFollowsItsOwnLinkIntoTheEncyclopedia)
 {
     planet().planetTag = static_cast<TAG>(static_cast<int>(TAG::SCIENTIFIC) | static_cast<int>(TAG::AGRICULTURAL));
     UIManager::Instance->bottomPlanetUI->UpdateTags();
@@ -248,14 +248,14 @@ TEST_F(TaskListTest, ATagIconFollowsItsOwnLinkAndTheGameGoesOnWithoutAnEncyclope
     tags.tags[3]->gameObject().getComponent<engine::Button>()->press();
     EXPECT_EQ(opened, (std::vector<std::string>{"ENCYCLOPEDIA-TAGS-SCIENTIFIC", "ENCYCLOPEDIA-TAGS-AGRICULTURAL"}));
     EXPECT_EQ(TagsUI::linkOf(14), "ENCYCLOPEDIA-TAGS-WINDY");
-    // The game's own link, with no encyclopedia in the scene: nothing opens and time runs on.
+    // The game's own link opens the encyclopedia, which stops the clock.
     LinkText::openLink = gameLink;
     ASSERT_TRUE(LinkText::openLink);
     const auto before = game().time;
     tags.tags[6]->gameObject().getComponent<engine::Button>()->press();
-    EXPECT_EQ(control().ControlState(), STATE::NORMAL);
+    EXPECT_EQ(control().ControlState(), STATE::ENCYCLOPEDIA);
     frames(30);
-    EXPECT_GT(game().time, before);
+    EXPECT_EQ(game().time, before);
 }
 
 TEST_F(TaskListTest, TheBackKeyClosesTheListBeforeThePauseAndThePauseBeforeTheList)

@@ -474,18 +474,20 @@ TEST_F(InfoUITest, GaugeRowsStackInTheTabAndAreReusedOnceHidden)
     EXPECT_TRUE(panel().listOfUnusedResourceGauge.empty()) << "both pooled rows came back";
 }
 
-TEST_F(InfoUITest, WithoutAnEncyclopediaALinkLeavesTheGameRunning)
+TEST_F(InfoUITest, ALinkOpensTheEncyclopediaOverTheFocusAndClosingItGoesBack)
 {
     ASSERT_NE(ScreensPort::current(), nullptr);
-    EXPECT_FALSE(ScreensPort::current()->hasEncyclopedia());
+    EXPECT_TRUE(ScreensPort::current()->hasEncyclopedia());
     const int farm = build(SN::BASIC_FARM, true);
     focus(farm);
     panel().TaskOnEncyclopediaClick();
     GameManager::Instance->displayEncyclopedia(AllResourcesText::getEncyclopediaLink(RES::WOOD));
-    EXPECT_EQ(control().ControlState(), STATE::SLOT_FOCUS);
+    EXPECT_EQ(control().ControlState(), STATE::ENCYCLOPEDIA);
     const std::uint32_t before = game().time;
     seconds(1);
-    EXPECT_GT(game().time, before) << "the clock still runs";
+    EXPECT_EQ(game().time, before) << "the clock stops under the encyclopedia";
+    GameManager::Instance->displayEncyclopedia(false);
+    EXPECT_EQ(control().ControlState(), STATE::SLOT_FOCUS);
 }
 
 }  // namespace

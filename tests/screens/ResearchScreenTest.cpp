@@ -4,6 +4,7 @@
 #include "data/ScriptableObjectManager.h"
 #include "data/StructureSO.h"
 #include "data/TextUtilsPG.h"
+#include "game/GameManager.h"
 #include "hud/AllResourcesText.h"
 #include "hud/CommonBottomUI.h"
 #include "hud/ScreenManager.h"
@@ -294,8 +295,11 @@ TEST_F(ResearchScreenTest, ABoughtLevelGrantsScienceAndThenShowsEachStructureItO
             EXPECT_TRUE(PlayerInfo::Instance().IsStructureUnlocked(rows[i].structureName));
         }
     }
-    // Without an encyclopedia a structure's link does nothing, and the game runs on.
+    // A structure's link opens the encyclopedia over the popup; closing it comes back to the popup.
     ascension().listOfStructuresUnlocked.front()->press();
+    frames(0.1f);
+    EXPECT_EQ(state(), STATE::ENCYCLOPEDIA);
+    GameManager::Instance->displayEncyclopedia(false);
     frames(0.1f);
     EXPECT_TRUE(shown(&ascension()));
     EXPECT_EQ(state(), STATE::DURING_POPUP);

@@ -26,6 +26,7 @@ public:
     bool messagePopupShown = false;
     bool messagePopupPresent = true;
     bool encyclopediaPresent = true;
+    bool encyclopediaShown = false;
     // Every offer list the popup was handed, whole.
     std::vector<std::vector<Task>> commerceOffers;
 
@@ -51,6 +52,7 @@ public:
     Structure* shownStructure() const override { return panelStructure; }
     void newProductionDisplay() override { log.add("newProductionDisplay"); }
     void OpenEncyclopedia(const std::string& pLink) override { log.add("OpenEncyclopedia", pLink); }
+    void showEncyclopedia(bool pShown) override { encyclopediaShown = pShown; }
     bool displayNewLevel() const override { return newLevelFlag; }
     void setDisplayNewLevel(bool pValue) override
     {

@@ -29,10 +29,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
@@ -181,6 +183,35 @@ protected:
     }
 
     fs::path mFolder;
+};
+
+// A scene test that keeps each frame's picture as a digest, to hold a recording against its replays.
+class DigestedSceneTest : public SdlSceneTest {
+protected:
+    void frame()
+    {
+        engine::Engine::frame(SdlGameSession::FRAME);
+        mFrames.push_back(engine::SdlBackend::frameDigest());
+    }
+    void frames(int pCount)
+    {
+        for (int i = 0; i < pCount; ++i) {
+            frame();
+        }
+    }
+    // Frames until pHolds, for at most pSeconds; whether it came to hold.
+    bool until(const std::function<bool()>& pHolds, float pSeconds = 3)
+    {
+        for (float elapsed = 0; elapsed < pSeconds; elapsed += SdlGameSession::FRAME) {
+            if (pHolds()) {
+                return true;
+            }
+            frame();
+        }
+        return pHolds();
+    }
+
+    std::vector<std::uint64_t> mFrames;
 };
 
 }  // namespace scenerun

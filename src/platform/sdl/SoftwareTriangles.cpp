@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -201,6 +204,317 @@ bool halveLarge(const std::vector<SDL_Vertex>& pTriangles, std::vector<SDL_Verte
         } else {
             halve(pTriangles[first], pTriangles[first + 1], pTriangles[first + 2], pOut);
         }
+    }
+    return true;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+namespace {
+
+// SDL's triangle filler works at half a pixel: a corner is its pixel, doubled.
+constexpr int SUBPIXEL_BITS = 1;
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+int cross(Point pA, Point pB, int pX, int pY)
+{
+    return (pB.x - pA.x) * (pY - pA.y) - (pB.y - pA.y) * (pX - pA.x);
+}
+
+bool topLeft(Point pA, Point pB, bool pClockwise)
+{
+    if (pClockwise) {
+        return (pA.y == pB.y && pA.x < pB.x) || pB.y < pA.y;
+    }
+    return (pA.y == pB.y && pB.x < pA.x) || pA.y < pB.y;
+}
+
+// A quotient of a sum that moves by a fixed step a pixel, kept as a floored quotient and its remainder so that a
+// step costs an addition; reads as C's truncated division of the sum.
+struct SteppedQuotient {
+    std::int64_t quotient = 0;
+    std::int64_t remainder = 0;
+    std::int64_t stepQuotient = 0;
+    std::int64_t stepRemainder = 0;
+    std::int64_t divisor = 1;
+
+    static std::pair<std::int64_t, std::int64_t> floorDivide(std::int64_t pValue, std::int64_t pDivisor)
+    {
+        std::int64_t q = pValue / pDivisor;
+        std::int64_t r = pValue % pDivisor;
+        if (r < 0) {
+            --q;
+            r += pDivisor;
+        }
+        return {q, r};
+    }
+    void start(std::int64_t pValue, std::int64_t pStep, std::int64_t pDivisor)
+    {
+        divisor = pDivisor;
+        std::tie(quotient, remainder) = floorDivide(pValue, pDivisor);
+        std::tie(stepQuotient, stepRemainder) = floorDivide(pStep, pDivisor);
+    }
+    void step()
+    {
+        quotient += stepQuotient;
+        remainder += stepRemainder;
+        if (remainder >= divisor) {
+            remainder -= divisor;
+            ++quotient;
+        }
+    }
+    int truncated() const { return static_cast<int>(quotient + (quotient < 0 && remainder != 0 ? 1 : 0)); }
+};
+
+// Narrows [pFrom, pTo) to the steps k where pAt + k * pStep >= 0.
+void clipToEdge(std::int64_t pAt, std::int64_t pStep, int& pFrom, int& pTo)
+{
+    if (pStep == 0) {
+        if (pAt < 0) {
+            pTo = pFrom;
+        }
+    } else if (pStep > 0) {
+        const std::int64_t need = -pAt;  // k * step >= need
+        const std::int64_t first = need <= 0 ? -((-need) / pStep) : (need + pStep - 1) / pStep;
+        pFrom = static_cast<int>(std::max<std::int64_t>(pFrom, first));
+    } else {
+        const std::int64_t last = pAt >= 0 ? pAt / -pStep : -((-pAt - pStep - 1) / -pStep);  // k <= floor
+        pTo = static_cast<int>(std::min<std::int64_t>(pTo, last + 1));
+    }
+}
+
+struct Corner {
+    Point at;
+    Point source;
+    SDL_Color color;
+};
+
+void blendTriangle(const SDL_Surface& pPicture, SDL_Surface& pTarget, Corner pC0, Corner pC1, Corner pC2)
+{
+    const Point d0 = pC0.at;
+    const Point d1 = pC1.at;
+    const Point d2 = pC2.at;
+    int area = cross(d0, d1, d2.x, d2.y);
+    if (area == 0) {
+        return;
+    }
+    const SDL_Color c0 = pC0.color;
+    const SDL_Color c1 = pC1.color;
+    const SDL_Color c2 = pC2.color;
+    const auto sameColor = [](SDL_Color pA, SDL_Color pB) {
+        return pA.r == pB.r && pA.g == pB.g && pA.b == pB.b && pA.a == pB.a;
+    };
+    const bool uniform = sameColor(c0, c1) && sameColor(c1, c2);
+
+    const int minX = std::min({d0.x, d1.x, d2.x});
+    const int minY = std::min({d0.y, d1.y, d2.y});
+    int left = minX >> SUBPIXEL_BITS;
+    int top = minY >> SUBPIXEL_BITS;
+    int right = left + ((std::max({d0.x, d1.x, d2.x}) - minX) >> SUBPIXEL_BITS);
+    int bottom = top + ((std::max({d0.y, d1.y, d2.y}) - minY) >> SUBPIXEL_BITS);
+    if (right <= left || bottom <= top) {
+        return;  // an empty box is not clipped into anything
+    }
+    const SDL_Rect& clip = pTarget.clip_rect;
+    left = std::max({left, 0, clip.x});
+    top = std::max({top, 0, clip.y});
+    right = std::min({right, pTarget.w, clip.x + clip.w});
+    bottom = std::min({bottom, pTarget.h, clip.y + clip.h});
+    if (right <= left || bottom <= top) {
+        return;
+    }
+
+    // The picture's corners are read up to its last pixel, not past it.
+    Point s0 = pC0.source;
+    Point s1 = pC1.source;
+    Point s2 = pC2.source;
+    const int maxU = std::max({s0.x, s1.x, s2.x});
+    const int maxV = std::max({s0.y, s1.y, s2.y});
+    if (maxU > std::min({s0.x, s1.x, s2.x})) {
+        for (Point* s : {&s0, &s1, &s2}) {
+            s->x -= s->x == maxU ? 1 : 0;
+        }
+    }
+    if (maxV > std::min({s0.y, s1.y, s2.y})) {
+        for (Point* s : {&s0, &s1, &s2}) {
+            s->y -= s->y == maxV ? 1 : 0;
+        }
+    }
+
+    const bool clockwise = area > 0;
+    area = std::abs(area);
+    const int sign = clockwise ? 1 : -1;
+    const int w0StepX = sign * ((d1.y - d2.y) << SUBPIXEL_BITS);
+    const int w1StepX = sign * ((d2.y - d0.y) << SUBPIXEL_BITS);
+    const int w2StepX = sign * ((d0.y - d1.y) << SUBPIXEL_BITS);
+    const int w0StepY = sign * ((d2.x - d1.x) << SUBPIXEL_BITS);
+    const int w1StepY = sign * ((d0.x - d2.x) << SUBPIXEL_BITS);
+    const int w2StepY = sign * ((d1.x - d0.x) << SUBPIXEL_BITS);
+    const int px = (left << SUBPIXEL_BITS) + (1 << SUBPIXEL_BITS) / 2;
+    const int py = (top << SUBPIXEL_BITS) + (1 << SUBPIXEL_BITS) / 2;
+    int w0Row = sign * cross(d1, d2, px, py);
+    int w1Row = sign * cross(d2, d0, px, py);
+    int w2Row = sign * cross(d0, d1, px, py);
+    const int bias0 = topLeft(d1, d2, clockwise) ? 0 : -1;
+    const int bias1 = topLeft(d2, d0, clockwise) ? 0 : -1;
+    const int bias2 = topLeft(d0, d1, clockwise) ? 0 : -1;
+
+    const std::int64_t u20 = s0.x - s2.x;
+    const std::int64_t u21 = s1.x - s2.x;
+    const std::int64_t v20 = s0.y - s2.y;
+    const std::int64_t v21 = s1.y - s2.y;
+    // SDL keeps these in an int, wrapping as the hardware does.
+    const auto wrapped = [](std::int64_t pValue) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(pValue)));
+    };
+    const std::int64_t u2Area = wrapped(static_cast<std::int64_t>(s2.x) * area);
+    const std::int64_t v2Area = wrapped(static_cast<std::int64_t>(s2.y) * area);
+
+    const bool modulateColor = c0.r != 255 || c1.r != 255 || c2.r != 255 || c0.g != 255 || c1.g != 255 || c2.g != 255 ||
+                               c0.b != 255 || c1.b != 255 || c2.b != 255;
+    const bool modulateAlpha = c0.a != 255 || c1.a != 255 || c2.a != 255;
+
+    const SDL_PixelFormat& format = *pTarget.format;
+    const bool targetAlpha = format.Amask != 0;
+    const Uint32 rgbMask = format.Rmask | format.Gmask | format.Bmask;
+    const Uint32 rShift = format.Rshift;
+    const Uint32 gShift = format.Gshift;
+    const Uint32 bShift = format.Bshift;
+    const Uint32 aShift = format.Ashift;
+    const SDL_PixelFormat& from = *pPicture.format;
+    const Uint32 fromR = from.Rshift;
+    const Uint32 fromG = from.Gshift;
+    const Uint32 fromB = from.Bshift;
+    const Uint32 fromA = from.Ashift;
+    const auto* picture = static_cast<const Uint8*>(pPicture.pixels);
+    auto* row = static_cast<Uint8*>(pTarget.pixels) + static_cast<std::ptrdiff_t>(top) * pTarget.pitch;
+
+    SteppedQuotient u;
+    SteppedQuotient v;
+    SteppedQuotient channels[4];
+    const auto channelOf = [](SDL_Color pColor, int pIndex) -> std::int64_t {
+        return pIndex == 0 ? pColor.r : pIndex == 1 ? pColor.g : pIndex == 2 ? pColor.b : pColor.a;
+    };
+    const int width = right - left;
+    for (int y = top; y < bottom; ++y, row += pTarget.pitch, w0Row += w0StepY, w1Row += w1StepY, w2Row += w2StepY) {
+        // The row's run inside all three edges, found once rather than tested a pixel at a time.
+        int from = 0;
+        int to = width;
+        clipToEdge(w0Row + bias0, w0StepX, from, to);
+        clipToEdge(w1Row + bias1, w1StepX, from, to);
+        clipToEdge(w2Row + bias2, w2StepX, from, to);
+        if (from >= to) {
+            continue;
+        }
+        const int w0 = w0Row + from * w0StepX;
+        const int w1 = w1Row + from * w1StepX;
+        const int w2 = w2Row + from * w2StepX;
+        u.start(std::int64_t{w0} * u20 + std::int64_t{w1} * u21 + u2Area,
+                std::int64_t{w0StepX} * u20 + std::int64_t{w1StepX} * u21, area);
+        v.start(std::int64_t{w0} * v20 + std::int64_t{w1} * v21 + v2Area,
+                std::int64_t{w0StepX} * v20 + std::int64_t{w1StepX} * v21, area);
+        if (!uniform) {
+            for (int i = 0; i < 4; ++i) {
+                channels[i].start(std::int64_t{w0} * channelOf(c0, i) + std::int64_t{w1} * channelOf(c1, i) +
+                                      std::int64_t{w2} * channelOf(c2, i),
+                                  std::int64_t{w0StepX} * channelOf(c0, i) + std::int64_t{w1StepX} * channelOf(c1, i) +
+                                      std::int64_t{w2StepX} * channelOf(c2, i),
+                                  area);
+            }
+        }
+        auto* pixel = reinterpret_cast<Uint32*>(row) + left + from;
+        const auto advance = [&] {
+            u.step();
+            v.step();
+            if (!uniform) {
+                for (SteppedQuotient& c : channels) {
+                    c.step();
+                }
+            }
+        };
+        for (int x = from; x < to; ++x, ++pixel, advance()) {
+            {
+                const Uint32 source = *reinterpret_cast<const Uint32*>(
+                    picture + static_cast<std::ptrdiff_t>(v.truncated()) * pPicture.pitch + u.truncated() * 4);
+                Uint32 sr = (source >> fromR) & 0xFF;
+                Uint32 sg = (source >> fromG) & 0xFF;
+                Uint32 sb = (source >> fromB) & 0xFF;
+                Uint32 sa = (source >> fromA) & 0xFF;
+                Uint32 mr = c0.r;
+                Uint32 mg = c0.g;
+                Uint32 mb = c0.b;
+                Uint32 ma = c0.a;
+                if (!uniform) {
+                    mr = static_cast<Uint32>(channels[0].truncated());
+                    mg = static_cast<Uint32>(channels[1].truncated());
+                    mb = static_cast<Uint32>(channels[2].truncated());
+                    ma = static_cast<Uint32>(channels[3].truncated());
+                }
+                if (modulateColor) {
+                    sr = sr * mr / 255;
+                    sg = sg * mg / 255;
+                    sb = sb * mb / 255;
+                }
+                if (modulateAlpha) {
+                    sa = sa * ma / 255;
+                }
+                const Uint32 under = *pixel;
+                if (sa == 0) {
+                    *pixel = targetAlpha ? under : under & rgbMask;  // nothing of the picture shows
+                    continue;
+                }
+                Uint32 dr = sr;
+                Uint32 dg = sg;
+                Uint32 db = sb;
+                Uint32 da = sa;
+                if (sa < 255) {
+                    sr = sr * sa / 255;
+                    sg = sg * sa / 255;
+                    sb = sb * sa / 255;
+                    const Uint32 keep = 255 - sa;
+                    dr = sr + keep * ((under >> rShift) & 0xFF) / 255;
+                    dg = sg + keep * ((under >> gShift) & 0xFF) / 255;
+                    db = sb + keep * ((under >> bShift) & 0xFF) / 255;
+                    da = sa + keep * (targetAlpha ? (under >> aShift) & 0xFF : 255) / 255;
+                }
+                *pixel = (dr << rShift) | (dg << gShift) | (db << bShift) | (targetAlpha ? da << aShift : 0);
+            }
+        }
+    }
+}
+
+bool eightBitChannels(const SDL_PixelFormat& pFormat)
+{
+    const auto byteMask = [](Uint32 pMask, Uint8 pShift) { return pMask == 0xFFu << pShift; };
+    return pFormat.BytesPerPixel == 4 && byteMask(pFormat.Rmask, pFormat.Rshift) &&
+           byteMask(pFormat.Gmask, pFormat.Gshift) && byteMask(pFormat.Bmask, pFormat.Bshift) &&
+           (pFormat.Amask == 0 || byteMask(pFormat.Amask, pFormat.Ashift));
+}
+
+}  // namespace
+
+bool blendTriangles(const SDL_Surface& pPicture, SDL_Surface& pTarget, const SDL_Vertex* pCorners, int pCount)
+{
+    if (!eightBitChannels(*pPicture.format) || pPicture.format->Amask == 0 || !eightBitChannels(*pTarget.format) ||
+        SDL_MUSTLOCK(&pPicture) || SDL_MUSTLOCK(&pTarget)) {
+        return false;
+    }
+    const auto corner = [&](const SDL_Vertex& pVertex) {
+        // As SDL queues a corner: truncated to the pixel, the picture's point truncated too.
+        return Corner{{static_cast<int>(pVertex.position.x) << SUBPIXEL_BITS, static_cast<int>(pVertex.position.y)
+                                                                                  << SUBPIXEL_BITS},
+                      {static_cast<int>(pVertex.tex_coord.x * static_cast<float>(pPicture.w)),
+                       static_cast<int>(pVertex.tex_coord.y * static_cast<float>(pPicture.h))},
+                      pVertex.color};
+    };
+    for (int i = 0; i + 2 < pCount; i += 3) {
+        blendTriangle(pPicture, pTarget, corner(pCorners[i]), corner(pCorners[i + 1]), corner(pCorners[i + 2]));
     }
     return true;
 }

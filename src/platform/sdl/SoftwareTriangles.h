@@ -17,4 +17,9 @@ bool halveLargeTurned(const std::vector<SDL_Vertex>& pVertices, const std::vecto
 // copied whole. False when there is none.
 bool halveLarge(const std::vector<SDL_Vertex>& pTriangles, std::vector<SDL_Vertex>& pOut);
 
+// Alpha-blends a plain list of textured triangles (corners in the target's pixels, within its clip rectangle) from
+// a 32-bit picture with alpha onto a 32-bit surface, pixel for pixel as SDL's software renderer does, without its
+// per-pixel divisions and format unpacking. False, drawing nothing, for formats it does not know.
+bool blendTriangles(const SDL_Surface& pPicture, SDL_Surface& pTarget, const SDL_Vertex* pCorners, int pCount);
+
 }  // namespace engine

@@ -20,6 +20,27 @@ namespace engine {
 
 namespace {
 
+// On the software renderer a picture with alpha becomes a streaming texture of the format SDL would have chosen
+// for it, the same pixels: the frame drawer reads it to blend turned pictures itself. Null where SDL's own choice
+// stands.
+SDL_Texture* readableTexture(SDL_Renderer* pRenderer, SDL_Surface* pSurface)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(pRenderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0 ||
+        pSurface->format->Amask == 0 || SDL_MUSTLOCK(pSurface) ||
+        std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, pSurface->format->format) ==
+            info.texture_formats + info.num_texture_formats) {
+        return nullptr;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(pRenderer, pSurface->format->format, SDL_TEXTUREACCESS_STREAMING, pSurface->w, pSurface->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, pSurface->pixels, pSurface->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
 // Scales within this much above a step still use it: float noise around 1.0 must not double the texture.
 constexpr float STEP_TOLERANCE = 0.01f;
 
@@ -301,7 +322,10 @@ const SvgTextureCache::Entry& SvgTextureCache::finish(Entry& pEntry, SDL_Surface
             return entry;
         }
     }
-    entry.texture = SDL_CreateTextureFromSurface(mRenderer, surface);
+    entry.texture = readableTexture(mRenderer, surface);
+    if (!entry.texture) {
+        entry.texture = SDL_CreateTextureFromSurface(mRenderer, surface);
+    }
     SDL_FreeSurface(surface);
     if (!entry.texture) {
         Log::error("cannot make a texture of " + file + ": " + SDL_GetError());
