@@ -171,6 +171,13 @@ public:
     void playOpeningDay()
     {
         Planet& planet = firstPlanet();
+        // A farm or a house the player has since removed is built again.
+        if (!stands(planet, farm)) {
+            farm = nullptr;
+        }
+        if (!stands(planet, house)) {
+            house = nullptr;
+        }
         if (!farm) {
             farm = build(planet, NAMES::BASIC_FARM, farmSlot(planet));
             std::vector<Civ*> civs = freeCivs(planet);
@@ -443,6 +450,15 @@ private:
             }
         }
         return -1;
+    }
+    static bool stands(const Planet& pPlanet, const Structure* pStructure)
+    {
+        for (const auto& place : pPlanet.slots) {
+            if (pStructure && place->structure.get() == pStructure) {
+                return true;
+            }
+        }
+        return false;
     }
     static bool lives(const Planet& pPlanet, const Civ* pCiv)
     {
