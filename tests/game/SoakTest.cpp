@@ -35,6 +35,8 @@ TEST(SoakTest, ThousandsOfDaysSavedAndReadBackKeepEveryInvariantAndABoundedSave)
 {
     Soak::Settings settings;
     settings.days = soakDays();
+    // The test command's run plays two games; the long run four of 2,500 days.
+    settings.gameDays = settings.days <= TEST_DAYS ? TEST_DAYS / 2 : settings.gameDays;
     const Soak::Report report = Soak(settings).run();
     for (const std::string& fault : report.faults) {
         ADD_FAILURE() << fault;

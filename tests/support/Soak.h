@@ -2,7 +2,8 @@
 // A long run of the headless game: the scripted player plays a rotation of scenarios with seeded random moves mixed
 // in, the driver's invariants are checked every day, and every so many days the game is saved, read back into a
 // fresh world as the title's continue reads it, checked to write the same records again, and played on from
-// there. A game that ends (won, lost, or at its day limit) is followed by the next of the rotation. The size of
+// there. A game that ends (won, lost, or at its day limit) or has run its share of days is followed by the next of
+// the rotation. The size of
 // every save is kept, with what the world held then.
 
 #include "data/Constants.h"
@@ -32,6 +33,8 @@ public:
         int days = 1000;
         int saveEvery = 100;
         int movesPerDay = 1;
+        // A game still open after this many days is left for the next of the rotation, as a player starts anew.
+        int gameDays = 2500;
         // Long games first: the growth of one save over thousands of days is what the run is for.
         std::vector<SCENARIO> rotation = {
             SCENARIO::CLASSIC,           SCENARIO::BUILDER,      SCENARIO::CUSTOM, SCENARIO::MISSION_EXPLORER,
@@ -143,7 +146,7 @@ private:
     bool ended() const
     {
         GameInfo& game = world->game();
-        return game.gameover || game.hasReachedVictory() || player->lost();
+        return game.gameover || game.hasReachedVictory() || player->lost() || game.nbDaysElapsed >= settings.gameDays;
     }
 
     std::uint32_t worldSeed() const
