@@ -471,6 +471,43 @@ TEST_F(GameSaveTest, AFactionPlanetKeepsItsBoughtShieldThroughASave)
     EXPECT_EQ(loaded->ShieldValue(), BOUGHT) << "the day's recharge holds it at its maximum";
 }
 
+// A planet shut down for lack of energy keeps running what was finished since (a finished building starts switched
+// on): read back, it is still shut down with that building still on, rather than shut down again from the start.
+TEST_F(GameSaveTest, AShutDownPlanetComesBackWithWhatWasFinishedSinceStillOn)
+{
+    GameDriver play(WORLD_SEED);
+    play.midGame(1, 0);
+    Planet& home = play.firstPlanet();
+    for (const auto& slot : home.slots) {
+        if (slot->hasStructure() && slot->structure->getEnergieProduce() > 0) {
+            slot->removeStructure();
+        }
+    }
+    home.UpdateMainResources();
+    ASSERT_TRUE(home.isShutDown);
+    ArtificialStructure* foundry = play.buildOnEmptySlot(home, NAMES::FOUNDRY);
+    ASSERT_NE(foundry, nullptr);
+    ASSERT_GT(foundry->getEnergieCost(), 0);
+    foundry->construct();
+    ASSERT_TRUE(foundry->IsActive());
+    const int index = foundry->parentSlot->indexInPlanet;
+    const int score = play.game().getScore();
+    test::SimulatedDisk disk;
+    engine::SaveFile file(Constants::SAVE_FILENAME, disk);
+    ASSERT_TRUE(GameManager::writeSave(file, play.game()));
+    const std::string saved = disk.files().at(file.path());
+
+    ASSERT_EQ(SavedGame::loadGame(file), Status::LOADED);
+    Planet& loaded = play.firstPlanet();
+    EXPECT_TRUE(loaded.isShutDown);
+    EXPECT_TRUE(play.slot(loaded, index).structure->IsActive());
+    EXPECT_EQ(play.game().getScore(), score);
+    test::SimulatedDisk again;
+    engine::SaveFile rewritten(Constants::SAVE_FILENAME, again);
+    ASSERT_TRUE(GameManager::writeSave(rewritten, play.game()));
+    EXPECT_TRUE(again.files().at(rewritten.path()) == saved) << "written again, the same bytes";
+}
+
 TEST_F(GameSaveTest, AProfileThatFailsToLoadLeavesTheLiveOneWhole)
 {
     GameDriver play(WORLD_SEED);
