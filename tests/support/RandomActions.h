@@ -64,6 +64,16 @@ public:
         }
     }
 
+    // The offer move alone, for a caller that answers every waiting offer at random.
+    void answerWaitingOffer()
+    {
+        if (run && run->tasks().hasATaskToDisplayed()) {
+            const auto index = static_cast<std::size_t>(MOVE::OFFER);
+            ++triedMoves[index];
+            doneMoves[index] += make(MOVE::OFFER) ? 1 : 0;
+        }
+    }
+
     const std::array<int, 12>& tried() const { return triedMoves; }
     const std::array<int, 12>& done() const { return doneMoves; }
 

@@ -76,8 +76,13 @@ public:
     {
         startGame();
         while (report.days < settings.days && report.faults.empty()) {
-            player->playDay();
+            // The careless player moves first each morning and answers the waiting offer on odd days; the
+            // scripted player then plays its day, answering what is left.
             moves.play(settings.movesPerDay);
+            if (report.days % 2 != 0) {
+                moves.answerWaitingOffer();
+            }
+            player->playDay();
             if (!playADay()) {
                 fault("the clock stopped");
                 break;
