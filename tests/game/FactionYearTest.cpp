@@ -40,13 +40,16 @@ std::string row(SCENARIO pScenario, std::uint32_t pSeed, const Year& pYear)
     const auto& r = pYear.rivals;
     const auto& o = pYear.outcome;
     return "RIVALS " + std::string(Constants::toName(pScenario)) + " seed " + std::to_string(pSeed) + " " +
-           (o.won ? "won" : o.lost ? "lost" : "open") + " day " + std::to_string(o.days) + " factions " +
-           std::to_string(r.factions) + " met " + std::to_string(r.met) + " offers " + std::to_string(r.offers) +
-           " paid " + std::to_string(r.accepted) + " refused " + std::to_string(r.refused) + " gifts " +
-           std::to_string(r.gifts) + " colonised " + std::to_string(r.colonised) + " attackDays " +
-           std::to_string(r.attackDays) + " shots " + std::to_string(r.shotsTaken) + " salvos " +
-           std::to_string(r.salvos) + " destroyed " + std::to_string(r.planetsDestroyed) + " gone " +
-           std::to_string(r.factionsGone) + " allies " + std::to_string(r.allies) + " | " + o.goals;
+           (o.won    ? "won"
+            : o.lost ? "lost"
+                     : "open") +
+           " day " + std::to_string(o.days) + " factions " + std::to_string(r.factions) + " met " +
+           std::to_string(r.met) + " offers " + std::to_string(r.offers) + " paid " + std::to_string(r.accepted) +
+           " refused " + std::to_string(r.refused) + " gifts " + std::to_string(r.gifts) + " colonised " +
+           std::to_string(r.colonised) + " attackDays " + std::to_string(r.attackDays) + " shots " +
+           std::to_string(r.shotsTaken) + " salvos " + std::to_string(r.salvos) + " destroyed " +
+           std::to_string(r.planetsDestroyed) + " gone " + std::to_string(r.factionsGone) + " allies " +
+           std::to_string(r.allies) + " | " + o.goals;
 }
 
 // The tables are published once a game's managers stand.

@@ -198,7 +198,8 @@ private:
 
     static bool inSight(const Faction& pFaction)
     {
-        return std::ranges::any_of(pFaction.listOfPlanets, [](const Planet* pPlanet) { return pPlanet->isVisibleByPlayer; });
+        return std::ranges::any_of(pFaction.listOfPlanets,
+                                   [](const Planet* pPlanet) { return pPlanet->isVisibleByPlayer; });
     }
 
     // One weapon a week on the first revealed empty slot of the home planet, the strongest the game opens and the
@@ -225,7 +226,8 @@ private:
             if (row.structureName != name || !game.CanHaveAccessToThisStructure(row)) {
                 continue;
             }
-            if (SlotActions::payForConstruction(*empty, row, game.allResources) != SlotActions::ConstructOutcome::PAID) {
+            if (SlotActions::payForConstruction(*empty, row, game.allResources) !=
+                SlotActions::ConstructOutcome::PAID) {
                 continue;
             }
             auto made = std::make_unique<ArtificialStructure>(row, empty);
@@ -268,7 +270,8 @@ private:
         ++figures.salvos;
         faction->fightBack(*target);
         for (const int hit : hits) {
-            if (!strike(*target, hit)) {
+            target->takeDamage(hit);
+            if (target->isDead()) {
                 ++figures.planetsDestroyed;
                 return;
             }
@@ -294,31 +297,6 @@ private:
             }
         }
         return nearest;
-    }
-
-    // A hit on a planet as the map deals it: the shield first, then the life, a slot ruined for each step of
-    // life lost; false once the planet is destroyed.
-    static bool strike(Planet& pPlanet, int pDamage)
-    {
-        int remainder = pDamage;
-        if (pPlanet.ShieldValue() > 0) {
-            const int before = pPlanet.ShieldValue();
-            pPlanet.setShieldValue(before - pDamage);
-            remainder = pDamage - before;
-        }
-        if (remainder <= 0) {
-            return true;
-        }
-        const int life = pPlanet.Life();
-        const int step = pPlanet.size > 0 ? pPlanet.initLife / pPlanet.size : 0;
-        if (step > 0 && static_cast<int>(pPlanet.slots.size()) == pPlanet.size) {
-            const int ruined = life / step - (life - remainder) / step;
-            for (int i = 0; i < ruined; ++i) {
-                pPlanet.slots[static_cast<std::size_t>(engine::Random::range(0, pPlanet.size))]->DestroySlot();
-            }
-        }
-        pPlanet.setLife(life - remainder);
-        return !pPlanet.isDead();
     }
 
     // Tunable: a weapon is placed at most once in this many days.
