@@ -19,6 +19,8 @@ using SCENARIO = Constants::SCENARIO_NAME;
 
 constexpr int YEAR = 365;
 constexpr std::uint32_t SEEDS[] = {1, 2, 3, 4, 5};
+// The seeds, of five, on which a faction must have met the player within the year.
+constexpr int MOST_SEEDS = 4;
 
 struct Year {
     ScriptedPlayer::Outcome outcome;
@@ -46,7 +48,7 @@ std::string row(SCENARIO pScenario, std::uint32_t pSeed, const Year& pYear)
            " day " + std::to_string(o.days) + " factions " + std::to_string(r.factions) + " met " +
            std::to_string(r.met) + " offers " + std::to_string(r.offers) + " paid " + std::to_string(r.accepted) +
            " refused " + std::to_string(r.refused) + " gifts " + std::to_string(r.gifts) + " colonised " +
-           std::to_string(r.colonised) + " attackDays " + std::to_string(r.attackDays) + " shots " +
+           std::to_string(r.colonised) + " attacks " + std::to_string(r.attacks) + " shots " +
            std::to_string(r.shotsTaken) + " salvos " + std::to_string(r.salvos) + " destroyed " +
            std::to_string(r.planetsDestroyed) + " gone " + std::to_string(r.factionsGone) + " allies " +
            std::to_string(r.allies) + " | " + o.goals;
@@ -68,19 +70,55 @@ std::vector<SCENARIO> scenariosWithFactions()
     return all;
 }
 
+bool hasOption(SCENARIO pScenario, Constants::VICTORY_OPTION pOption)
+{
+    const GameDriver tables;
+    return ScriptableObjectManager::Instance->scenarioSo->getScenario(pScenario)->hasVictoryOption(pOption);
+}
+
 class FactionYearTest : public testing::TestWithParam<SCENARIO> {};
 
+// Over the five seeds: a faction meets the player in most games, trades are offered and paid, the factions take
+// free planets; where the scenario may be won by war they fire on the player, and in the war mission the
+// script's war destroys planets of theirs; where it asks for allies the script's courting wins a game.
 TEST_P(FactionYearTest, TheRivalsMeetTradeAndGrowInAYearOfPlay)
 {
     const SCENARIO scenario = GetParam();
     if (!hasFactions(scenario)) {
         GTEST_SKIP() << Constants::toName(scenario) << " has no rival faction";
     }
+    int gamesWithAMeeting = 0;
+    driver::ScriptedDiplomacy::Census sum;
+    int wonByAllies = 0;
     for (const std::uint32_t seed : SEEDS) {
         const Year year = playAYear(scenario, seed);
         SCOPED_TRACE(row(scenario, seed, year));
         std::cout << row(scenario, seed, year) << "\n";
         EXPECT_TRUE(year.outcome.broken.empty());
+        const auto& rivals = year.rivals;
+        gamesWithAMeeting += rivals.met > 0 ? 1 : 0;
+        sum.offers += rivals.offers;
+        sum.accepted += rivals.accepted;
+        sum.colonised += rivals.colonised;
+        sum.attacks += rivals.attacks;
+        sum.salvos += rivals.salvos;
+        sum.planetsDestroyed += rivals.planetsDestroyed;
+        wonByAllies += year.outcome.won && rivals.allies > 0 ? 1 : 0;
+    }
+    EXPECT_GE(gamesWithAMeeting, MOST_SEEDS);
+    EXPECT_GT(sum.offers, 0);
+    EXPECT_GT(sum.accepted, 0);
+    EXPECT_GT(sum.colonised, 0);
+    if (hasOption(scenario, Constants::VICTORY_OPTION::DESTRUCTOR)) {
+        EXPECT_GT(sum.attacks, 0);
+    }
+    // The war mission, won by no other option: the script's war reaches the factions' planets within the year.
+    if (scenario == SCENARIO::MISSION_TOTAL_WAR) {
+        EXPECT_GT(sum.salvos, 0);
+        EXPECT_GT(sum.planetsDestroyed, 0);
+    }
+    if (hasOption(scenario, Constants::VICTORY_OPTION::ALLY)) {
+        EXPECT_GT(wonByAllies, 0);
     }
 }
 

@@ -3,9 +3,9 @@
 // waiting offer, keeps a census of what the factions did (met the player, offered trades, took planets, fired on
 // the player), and plays the scenario's faction victories: towards ALLY it pays every offer it can and gives each
 // faction in sight what it wants, as the map's gift page does; towards DESTRUCTOR it builds cannons, missile silos
-// and lasers and fires one salvo a day at the nearest faction planet, paid and dealt as the map's attack mode pays
-// and its shots deal. The map stands open for the factions' shots, which are counted; a faction left without a
-// planet leaves once its notice is confirmed, as the popup's OK does.
+// and lasers beside a foundry on explosives and fires a few salvos a day at the nearest faction planet, paid and dealt
+// as the map's attack mode pays and its shots deal. The map stands open for the factions' shots, which are counted; a
+// faction left without a planet leaves once its notice is confirmed, as the popup's OK does.
 
 #include "data/GoogleSheetDatabase.h"
 #include "data/PrefabSO.h"
@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <vector>
@@ -33,10 +34,10 @@ public:
         int accepted = 0;
         int refused = 0;
         int gifts = 0;
-        // Planets the factions colonised, and the factions' attacks on the player (counted once per count of the
-        // day step and once per answer of the script) with their shots.
+        // Planets the factions colonised; the factions' attacks on the player (the shots of one day step, or of
+        // one answer to the script, count as one attack) and their shots.
         int colonised = 0;
-        int attackDays = 0;
+        int attacks = 0;
         int shotsTaken = 0;
         // The player's war: salvos fired, faction planets destroyed, factions gone.
         int salvos = 0;
@@ -75,8 +76,6 @@ public:
     }
 
 private:
-    using WEAPON = Constants::STRUCTURE_NAMES;
-
     bool wants(Constants::VICTORY_OPTION pOption) const
     {
         const Scenario* scenario = run.game().CurrentVictoryScenario();
@@ -104,7 +103,7 @@ private:
     {
         const std::size_t shots = map.log.count("FactionAttack");
         if (shots > shotsSeen) {
-            ++figures.attackDays;
+            ++figures.attacks;
             figures.shotsTaken += static_cast<int>(shots - shotsSeen);
         }
         shotsSeen = shots;
@@ -167,8 +166,9 @@ private:
         }
     }
 
-    // The map's gift page for each faction in sight short of ALLY: what it wants, as much as brings it to ALLY,
-    // from at most half the stock.
+    // The map's gift page for each faction in sight short of ALLY: what it wants, as much as brings it to the
+    // top of its satisfaction (an ally's goodwill wears off a point every ten days or so), from at most half the
+    // stock.
     void court(SolarSystem& pSystem)
     {
         GameInfo& game = run.game();
@@ -180,7 +180,7 @@ private:
                 continue;
             }
             const int worth = hub->resourceSo->getResourcesScoreValue(wanted);
-            const int missing = ALLY_SATISFACTION - faction->Satisfaction() - game.getDiplomacyBonus();
+            const int missing = Faction::SATISFACTION_MAX - faction->Satisfaction() - game.getDiplomacyBonus();
             if (worth <= 0 || missing <= 0) {
                 continue;
             }
@@ -190,7 +190,8 @@ private:
                 continue;
             }
             const int gained =
-                static_cast<int>(std::trunc(worth * quantity / WORTH_PER_SATISFACTION)) + game.getDiplomacyBonus();
+                static_cast<int>(std::trunc(static_cast<double>(worth) * quantity / WORTH_PER_SATISFACTION)) +
+                game.getDiplomacyBonus();
             faction->setSatisfaction(faction->Satisfaction() + gained);
             ++figures.gifts;
         }
@@ -202,53 +203,198 @@ private:
                                    [](const Planet* pPlanet) { return pPlanet->isVisibleByPlayer; });
     }
 
-    // One weapon a week on the first revealed empty slot of the home planet, the strongest the game opens and the
-    // stock pays; the economy's builders raise it.
+    // The war's industry, before the economy takes the day's empty slot: a foundry raised to the level whose
+    // recipe makes explosives and set on it, then weapons up to WEAPONS_WANTED, the strongest the game opens, the
+    // stock pays and has ammunition for. The economy's builders raise them and its free civs work the foundry.
     void arm()
     {
         GameInfo& game = run.game();
-        if (game.nbDaysElapsed % ARM_EVERY_DAYS != 0 || game.colonizedPlanets.empty()) {
+        if (game.colonizedPlanets.empty()) {
             return;
         }
         Planet& home = *game.colonizedPlanets.front();
-        Slot* empty = nullptr;
+        ArtificialStructure* foundry = nullptr;
+        int weapons = 0;
         for (const auto& place : home.slots) {
-            if (!place->hasStructure() && place->isVisibleByPlayer) {
-                empty = place.get();
-                break;
+            auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            if (building && building->getName() == NAMES::FOUNDRY && !foundry) {
+                foundry = building;
+            }
+            if (building && (building->getName() == NAMES::CANON || building->getName() == NAMES::MISSILE ||
+                             building->getName() == NAMES::LASER)) {
+                ++weapons;
             }
         }
-        if (!empty) {
+        if (!foundry) {
+            placeOnEmptySlot(home, {NAMES::FOUNDRY});
             return;
         }
-        for (const WEAPON name : {WEAPON::LASER, WEAPON::MISSILE, WEAPON::CANON}) {
+        if (foundry->IsConstruct()) {
+            staff(home, *foundry);
+            workOnExplosives(*foundry);
+        }
+        if (weapons >= WEAPONS_WANTED) {
+            return;
+        }
+        // Lasers and missile silos only once their ammunition is in stock: cannons fire the foundry's explosives.
+        const auto stocked = [&game](NAMES pWeapon) {
+            using PT = Constants::PROJECTILE_TYPES;
+            for (const PT kind : {PT::MISSILE, PT::LASER}) {
+                if (Constants::GET_STRUCTURE_FROM_PROJECTILE(kind) == pWeapon) {
+                    return game.allResources.getResourceQuantity(Constants::GET_RESOURCE_FROM_PROJECTILE(kind)) > 0;
+                }
+            }
+            return true;
+        };
+        if (stocked(NAMES::LASER)) {
+            placeOnEmptySlot(home, {NAMES::LASER, NAMES::MISSILE, NAMES::CANON});
+        } else if (stocked(NAMES::MISSILE)) {
+            placeOnEmptySlot(home, {NAMES::MISSILE, NAMES::CANON});
+        } else {
+            placeOnEmptySlot(home, {NAMES::CANON});
+        }
+    }
+
+    // The foundry gets a hand: a free civ, else one from the slot with the most hands.
+    static void staff(Planet& pPlanet, ArtificialStructure& pBuilding)
+    {
+        if (!pBuilding.hasRoomForNewWorker()) {
+            return;
+        }
+        Slot* busiest = nullptr;
+        for (const auto& place : pPlanet.slots) {
+            if (place.get() != pBuilding.parentSlot && place->listOfAffectedCiv.size() >= 2 &&
+                (!busiest || place->listOfAffectedCiv.size() > busiest->listOfAffectedCiv.size())) {
+                busiest = place.get();
+            }
+        }
+        Civ* civ = !pPlanet.listOfFreeCiv.empty() ? pPlanet.listOfFreeCiv.front()
+                   : busiest                      ? busiest->listOfAffectedCiv.back()
+                                                  : nullptr;
+        if (civ) {
+            pPlanet.addACiv(*pBuilding.parentSlot, *civ);
+        }
+    }
+
+    // The structure panel's upgrade up to the explosive recipe's level (the foundry makes the glass it asks for
+    // meanwhile), then its recipe chosen.
+    void workOnExplosives(ArtificialStructure& pFoundry) const
+    {
+        GameInfo& game = run.game();
+        const Recipe* explosive = recipeOf(pFoundry, Constants::RECIPE_NAMES::REC_EXPLOSIVE);
+        if (!explosive) {
+            return;
+        }
+        if (explosive->isUnlocked(pFoundry.getLevel())) {
+            choose(pFoundry, Constants::RECIPE_NAMES::REC_EXPLOSIVE);
+            return;
+        }
+        const StructureSO::ArtificialStructureStruct row =
+            GoogleSheetDatabase::Instance->getStructure(NAMES::FOUNDRY, pFoundry.getLevel() + 1);
+        if (row.structureName != NAMES::FOUNDRY) {
+            return;
+        }
+        if (SlotActions::payForUpgrade(row, game.allResources)) {
+            pFoundry.upgrade(row);
+        } else {
+            choose(pFoundry, Constants::RECIPE_NAMES::REC_GLASS);
+        }
+    }
+
+    static const Recipe* recipeOf(const ArtificialStructure& pBuilding, Constants::RECIPE_NAMES pName)
+    {
+        const auto found = std::ranges::find_if(pBuilding.ListOfRecipe(),
+                                                [pName](const Recipe& pRecipe) { return pRecipe.getName() == pName; });
+        return found == pBuilding.ListOfRecipe().end() ? nullptr : &*found;
+    }
+
+    // The structure panel's recipe choice.
+    static void choose(ArtificialStructure& pBuilding, Constants::RECIPE_NAMES pName)
+    {
+        const std::vector<Recipe>& recipes = pBuilding.ListOfRecipe();
+        for (std::size_t index = 0; index < recipes.size(); ++index) {
+            if (recipes[index].getName() == pName && pBuilding.CurrentRecipeIndex() != static_cast<int>(index)) {
+                pBuilding.selectRecipe(static_cast<int>(index));
+            }
+        }
+    }
+
+    // The first of pNames the game opens and the stock pays, on the planet's first revealed empty slot; on a full
+    // ring, in place of a sign board or of one of more than SPARE_MINES mines, removed from the structure panel.
+    void placeOnEmptySlot(Planet& pPlanet, std::initializer_list<NAMES> pNames) const
+    {
+        GameInfo& game = run.game();
+        for (const NAMES name : pNames) {
             const StructureSO::ArtificialStructureStruct row = GoogleSheetDatabase::Instance->getStructure(name, 1);
-            if (row.structureName != name || !game.CanHaveAccessToThisStructure(row)) {
+            if (row.structureName != name || !game.CanHaveAccessToThisStructure(row) ||
+                !game.allResources.HaveEnoughResourcesFor(row.listOfResourcesPrices)) {
                 continue;
             }
-            if (SlotActions::payForConstruction(*empty, row, game.allResources) !=
+            Slot* place = roomFor(pPlanet);
+            if (!place) {
+                return;
+            }
+            if (place->hasStructure()) {
+                SlotActions::creditRemovedStructure(*place->structure);
+                place->removeStructure();
+            }
+            if (SlotActions::payForConstruction(*place, row, game.allResources) !=
                 SlotActions::ConstructOutcome::PAID) {
-                continue;
+                return;
             }
-            auto made = std::make_unique<ArtificialStructure>(row, empty);
+            auto made = std::make_unique<ArtificialStructure>(row, place);
             ArtificialStructure& building = *made;
-            empty->addStructure(std::move(made));
+            place->addStructure(std::move(made));
             building.Appear();
             return;
         }
+    }
+
+    static Slot* roomFor(Planet& pPlanet)
+    {
+        Slot* spare = nullptr;
+        int mines = 0;
+        for (const auto& place : pPlanet.slots) {
+            if (!place->isVisibleByPlayer) {
+                continue;
+            }
+            if (!place->hasStructure()) {
+                return place.get();
+            }
+            const NAMES name = place->structure->getName();
+            if (!place->structure->IsConstruct()) {
+                continue;
+            }
+            if (name == NAMES::SIGN_BOARD) {
+                spare = place.get();
+            } else if (name == NAMES::BASIC_MINE && ++mines > SPARE_MINES && !spare) {
+                spare = place.get();
+            }
+        }
+        return spare;
     }
 
     // The weapon panel's salvo at the nearest faction planet in sight: one shot per standing weapon whose
     // ammunition the stock holds, paid, each dealing its damage as a hit does; the faction fires back.
     void fire(SolarSystem& pSystem)
     {
+        for (int salvo = 0; salvo < SALVOS_PER_DAY; ++salvo) {
+            if (!fireASalvo(pSystem)) {
+                return;
+            }
+        }
+    }
+
+    // False when nothing could be fired.
+    bool fireASalvo(SolarSystem& pSystem)
+    {
         GameInfo& game = run.game();
         if (game.colonizedPlanets.empty()) {
-            return;
+            return false;
         }
         Planet* target = nearestFactionPlanet(pSystem, *game.colonizedPlanets.front());
         if (!target) {
-            return;
+            return false;
         }
         Faction* faction = target->faction;
         const PrefabSO* prefabs = PrefabSO::current();
@@ -265,7 +411,7 @@ private:
             }
         }
         if (hits.empty()) {
-            return;
+            return false;
         }
         ++figures.salvos;
         faction->fightBack(*target);
@@ -273,10 +419,11 @@ private:
             target->takeDamage(hit);
             if (target->isDead()) {
                 ++figures.planetsDestroyed;
-                return;
+                return true;
             }
             faction->isAttackByPlayer(hit);
         }
+        return true;
     }
 
     static Planet* nearestFactionPlanet(const SolarSystem& pSystem, const Planet& pFrom)
@@ -299,10 +446,13 @@ private:
         return nearest;
     }
 
-    // Tunable: a weapon is placed at most once in this many days.
-    static constexpr int ARM_EVERY_DAYS = 7;
-    // The satisfaction of an ally, and what a point of it costs in resource score, as the gift page counts.
-    static constexpr int ALLY_SATISFACTION = Faction::SATISFACTION_MAX - 10;
+    // Tunable: the weapons the war wants standing, and the salvos fired a day (a day lasts 20 s at normal speed,
+    // a cannon fires again after 3 s: the player does not stand at the panel all day).
+    static constexpr int WEAPONS_WANTED = 4;
+    static constexpr int SALVOS_PER_DAY = 3;
+    // Mines kept when a weapon needs room.
+    static constexpr int SPARE_MINES = 2;
+    // What a point of satisfaction costs in resource score, as the gift page counts.
     static constexpr double WORTH_PER_SATISFACTION = 100;
 
     GameDriver& run;
