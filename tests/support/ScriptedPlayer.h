@@ -11,6 +11,7 @@
 #include "model/NaturalStructure.h"
 #include "model/Scenario.h"
 #include "support/GameDriver.h"
+#include "support/ScriptedDiplomacy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +70,9 @@ public:
         return outcome;
     }
 
+    // What the rival factions did in the game, and what the script did to them.
+    const ScriptedDiplomacy::Census& rivals() const { return diplomacy.census(); }
+
     // The game over as the end screen would show it: headless, the last civ's death only posts its notice.
     bool lost() const { return run.controller().GameIsOver() || run.game().nbCiv == 0; }
 
@@ -108,6 +112,8 @@ public:
     void playDay()
     {
         run.playOpeningDay();
+        // The factions first: it answers the waiting offer, which leaves nothing for the driver's answer.
+        diplomacy.playDay();
         run.answerOffers();
         buyResearch();
         for (Planet* planet : run.game().colonizedPlanets) {
@@ -464,6 +470,7 @@ private:
     static constexpr int FOOD_RESERVE_PER_CIV = 50;
 
     GameDriver& run;
+    ScriptedDiplomacy diplomacy{run};
     std::size_t nextBuilding = 0;
     int researchesBought = 0;
     int buildingsPlaced = 0;
