@@ -12,14 +12,6 @@ using driver::GameDriver;
 using driver::ScriptedPlayer;
 using SCENARIO = Constants::SCENARIO_NAME;
 
-// The yardstick a scenario is judged by: its day limit, or twice its rank's base where it has none.
-int yardstick(SCENARIO pScenario)
-{
-    const auto* hub = ScriptableObjectManager::Instance;
-    const auto scenario = hub->scenarioSo->getScenario(pScenario);
-    return scenario->hasDayLimit() ? scenario->cycle : 2 * scenario->rankTurnBase;
-}
-
 std::string joined(const std::vector<std::string>& pLines)
 {
     std::string text;
@@ -38,7 +30,7 @@ TEST_P(ScenarioPlayTest, TheScriptedPlayerPlaysTheScenarioKeepingEveryInvariant)
     GameDriver run(1);
     ScriptedPlayer player(run);
     const SCENARIO scenario = GetParam();
-    const int limit = yardstick(scenario);
+    const int limit = ScriptedPlayer::yardstick(scenario);
     const ScriptedPlayer::Outcome outcome = player.play(scenario, limit);
     EXPECT_TRUE(outcome.broken.empty()) << "day " << outcome.days << ":\n" << joined(outcome.broken);
     std::cout << "scenario " << Constants::toName(scenario) << ": "

@@ -33,12 +33,33 @@ public:
         int buildings = 0;
         int cleared = 0;
         int ships = 0;
+        int upgrades = 0;
         // Each victory option of the scenario as reached / needed, for the numbered ones.
         std::string goals;
         std::vector<std::string> broken;
     };
 
     explicit ScriptedPlayer(GameDriver& pRun) : run(pRun) {}
+
+    // The days a scenario is judged by: its day limit ("Cycle"), or twice its rank's base where it has none.
+    static int yardstick(Constants::SCENARIO_NAME pScenario)
+    {
+        const auto scenario = ScriptableObjectManager::Instance->scenarioSo->getScenario(pScenario);
+        return scenario->hasDayLimit() ? scenario->cycle : 2 * scenario->rankTurnBase;
+    }
+
+    // One line of the table: how the game on pSeed ended, where it stood, each goal reached / needed.
+    static std::string row(Constants::SCENARIO_NAME pScenario, int pSeed, int pLimit, const Outcome& pOutcome)
+    {
+        const char* state = pOutcome.won ? "won" : pOutcome.lost ? "lost" : "open";
+        return "ROW " + std::string(Constants::toName(pScenario)) + " seed " + std::to_string(pSeed) + " " + state +
+               " day " + std::to_string(pOutcome.days) + "/" + std::to_string(pLimit) + " col " +
+               std::to_string(pOutcome.colonies) + " civs " + std::to_string(pOutcome.civs) + " asc " +
+               std::to_string(pOutcome.ascension) + " res " + std::to_string(pOutcome.researches) + " bld " +
+               std::to_string(pOutcome.buildings) + " up " + std::to_string(pOutcome.upgrades) + " ships " +
+               std::to_string(pOutcome.ships) + " broken " + std::to_string(pOutcome.broken.size()) + " | " +
+               pOutcome.goals;
+    }
 
     // Plays a new game of the scenario until it is won or lost or pMaxDays have passed, checking the driver's
     // invariants each day; the first day they break ends the game.
@@ -65,6 +86,7 @@ public:
         outcome.buildings = buildingsPlaced;
         outcome.cleared = depositsCleared;
         outcome.ships = shipsLaunched;
+        outcome.upgrades = upgradesMade;
         outcome.goals = goals();
         return outcome;
     }
@@ -117,8 +139,12 @@ public:
             workOutADeposit(*planet);
         }
         launchShips();
+        diplomacy();
         buyAscension();
     }
+
+    // The war and alliance moves of the day (gifts, trade, attacks): none yet.
+    void diplomacy() {}
 
 private:
     // The research screen's buy: the first offered row the ascension level opens that is not at its last level.
@@ -469,6 +495,7 @@ private:
     int buildingsPlaced = 0;
     int depositsCleared = 0;
     int shipsLaunched = 0;
+    int upgradesMade = 0;
 };
 
 }  // namespace driver
