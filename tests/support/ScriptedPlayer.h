@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,9 @@ public:
         for (int day = 0; day < pMaxDays; ++day) {
             playDay();
             run.days(1);
+            if (std::getenv("SCRIPTED_PLAYER_TRACE") && day % 25 == 0) {
+                trace();
+            }
             outcome.broken = run.brokenInvariants();
             if (!outcome.broken.empty() || run.game().hasReachedVictory() || lost()) {
                 break;
@@ -89,6 +94,39 @@ public:
         outcome.upgrades = upgradesMade;
         outcome.goals = goals();
         return outcome;
+    }
+
+    // SCRIPTED_PLAYER_TRACE set: every 25 days the stock and each colony slot by slot (name, level, * while
+    // building, w and its hands; ? in the fog, _ empty) on stderr, to follow a game the table shows stalled.
+    void trace() const
+    {
+        GameInfo& game = run.game();
+        std::string text =
+            "day " + std::to_string(game.nbDaysElapsed) + " asc " + std::to_string(game.AscensionLevel());
+        for (const RES type : {RES::FOOD, RES::WOOD, RES::STONE, RES::IRON, RES::SAND, RES::GLASS, RES::WATER,
+                               RES::ASCENSION, RES::SCIENCE_UNIT, RES::EXPLOSIVE, RES::COAL, RES::CONCRETE}) {
+            text += " " + std::string(Constants::toName(type)) + "=" +
+                    std::to_string(game.allResources.getResourceQuantity(type));
+        }
+        for (Planet* planet : game.colonizedPlanets) {
+            text += "\n  planet civs " + std::to_string(planet->nbHuman) + "/" +
+                    std::to_string(planet->getNbHumanCapacityWithBonus()) + " free " +
+                    std::to_string(planet->listOfFreeCiv.size()) + ":";
+            for (const auto& place : planet->slots) {
+                if (!place->isVisibleByPlayer) {
+                    text += " ?";
+                    continue;
+                }
+                if (!place->hasStructure()) {
+                    text += " _";
+                    continue;
+                }
+                text += " " + std::string(Constants::toName(place->structure->getName())) +
+                        std::to_string(place->structure->getLevel()) + (place->structure->IsConstruct() ? "" : "*") +
+                        "w" + std::to_string(place->listOfAffectedCiv.size());
+            }
+        }
+        std::fprintf(stderr, "%s\n", text.c_str());
     }
 
     // The game over as the end screen would show it: headless, the last civ's death only posts its notice.
@@ -136,7 +174,6 @@ public:
             buyCivs(*planet);
             buildOn(*planet);
             putToWork(*planet);
-            workOutADeposit(*planet);
         }
         launchShips();
         diplomacy();
@@ -198,10 +235,23 @@ private:
                 return;
             }
         }
-        const std::vector<NAMES> rotation = plan();
-        const std::vector<Slot*> empty = emptySlotsEdgeFirst(pPlanet);
+        std::vector<NAMES> rotation = plan();
+        std::vector<Slot*> empty = emptySlotsEdgeFirst(pPlanet);
         if (empty.empty() || !fogBeside(pPlanet, *empty.front())) {
             clearDepositBesideFog(pPlanet);
+        }
+        // Houses full and a civ to buy: a house first, on a slot freed from a building the planet can spare.
+        GameInfo& game = run.game();
+        if (pPlanet.nbHuman >= pPlanet.getNbHumanCapacityWithBonus() &&
+            game.allResources.getResourceQuantity(RES::ASCENSION) >= game.getCivCostInAscention()) {
+            rotation.insert(rotation.begin(), NAMES::HOUSE);
+            nextBuilding = 0;
+            if (empty.empty() && canPay(NAMES::HOUSE)) {
+                if (Slot* freed = spareBuilding(pPlanet)) {
+                    freed->removeStructure();
+                    empty.push_back(freed);
+                }
+            }
         }
         for (Slot* place : empty) {
             for (std::size_t step = 0; step < rotation.size(); ++step) {
@@ -217,6 +267,52 @@ private:
             }
             return;
         }
+    }
+
+    bool canPay(NAMES pName) const
+    {
+        const StructureSO::ArtificialStructureStruct row = GoogleSheetDatabase::Instance->getStructure(pName, 1);
+        return row.structureName == pName && run.game().CanHaveAccessToThisStructure(row) &&
+               run.game().allResources.HaveEnoughResourcesFor(row.listOfResourcesPrices);
+    }
+
+    // A building whose removal costs nothing and loses little, its hands sent back to the free civs: a sign
+    // board (once the fog is gone it only decorates), an idle mine, a farm the food stock can spare.
+    Slot* spareBuilding(Planet& pPlanet) const
+    {
+        const int food = run.game().allResources.getResourceQuantity(RES::FOOD);
+        int farms = 0;
+        for (const auto& place : pPlanet.slots) {
+            farms += place->hasStructure() && place->structure->getName() == NAMES::BASIC_FARM ? 1 : 0;
+        }
+        const auto spare = [&](const Slot& pSlot, int pRank) {
+            const auto* building = dynamic_cast<const ArtificialStructure*>(pSlot.structure.get());
+            if (!building || !building->IsConstruct() || building->getDestructionPrice() > 0 ||
+                fogBeside(pPlanet, pSlot)) {
+                return false;
+            }
+            switch (pRank) {
+            case 0:
+                return building->getName() == NAMES::SIGN_BOARD;
+            case 1:
+                return building->getName() == NAMES::BASIC_MINE && pSlot.listOfAffectedCiv.empty();
+            default:
+                return building->getName() == NAMES::BASIC_FARM && farms > MIN_FARMS &&
+                       food >= SPARE_FOOD_PER_CIV * pPlanet.nbHuman;
+            }
+        };
+        for (int rank = 0; rank < 3; ++rank) {
+            for (const auto& place : pPlanet.slots) {
+                if (place->hasStructure() && place->isVisibleByPlayer && spare(*place, rank)) {
+                    const std::vector<Civ*> hands = place->listOfAffectedCiv;
+                    for (Civ* civ : hands) {
+                        civ->desaffect();
+                    }
+                    return place.get();
+                }
+            }
+        }
+        return nullptr;
     }
 
     bool wantsColonies() const
@@ -301,38 +397,6 @@ private:
             }
         }
         return nearest;
-    }
-
-    // With no revealed slot left empty, the deposit nearest its end gets every hand food can spare: once worked
-    // out it leaves the slot free for a building.
-    void workOutADeposit(Planet& pPlanet) const
-    {
-        NaturalStructure* target = nullptr;
-        for (const auto& place : pPlanet.slots) {
-            if (!place->isVisibleByPlayer) {
-                continue;
-            }
-            if (!place->hasStructure()) {
-                return;
-            }
-            auto* deposit = dynamic_cast<NaturalStructure*>(place->structure.get());
-            if (deposit && !deposit->canRegen && deposit->getExternalResourceQty() > 0 &&
-                (!target || deposit->getExternalResourceQty() < target->getExternalResourceQty())) {
-                target = deposit;
-            }
-        }
-        const int food = run.game().allResources.getResourceQuantity(RES::FOOD);
-        if (!target || food < FOOD_RESERVE_PER_CIV * run.game().nbCiv) {
-            return;
-        }
-        Slot& place = *target->parentSlot;
-        while (target->hasRoomForNewWorker()) {
-            Civ* civ = pPlanet.listOfFreeCiv.empty() ? busiestWorker(pPlanet, &place) : pPlanet.listOfFreeCiv.front();
-            if (!civ || civ->ParentSlot() == &place) {
-                return;
-            }
-            pPlanet.addACiv(place, *civ);
-        }
     }
 
     // The info panel's removal of an unworked deposit beside the fog, when its price is paid: the slot it frees
@@ -432,40 +496,122 @@ private:
         return true;
     }
 
-    // Every building site gets a builder, taken from the busiest other slot when no civ is free; the free civs
-    // then go to finished buildings with room, to deposits nobody works, and to any room left.
-    static void putToWork(Planet& pPlanet)
+    // The day's jobs, most wanted first, each as a slot and the hands it should have: the ship's crew stays
+    // aboard, every building site gets a builder, the farms as many as the food stock asks for, a woodcutter and
+    // a quarryman while those stocks are low, a hand in each finished building; with no revealed slot empty,
+    // the deposit nearest its end (once worked out its slot is free for a building); then any room left.
+    // Civs beyond their slot's share move to the jobs still short, free civs first.
+    void putToWork(Planet& pPlanet) const
     {
-        for (const auto& place : pPlanet.slots) {
-            if (!place->hasStructure() || place->structure->IsConstruct() || place->structure->getNbWorker() > 0) {
-                continue;
-            }
-            if (Civ* civ = pPlanet.listOfFreeCiv.empty() ? busiestWorker(pPlanet) : pPlanet.listOfFreeCiv.front()) {
-                pPlanet.addACiv(*place, *civ);
-            }
-        }
-        const auto wants = [](const Structure& pStructure, int pRank) {
-            const bool natural = dynamic_cast<const ArtificialStructure*>(&pStructure) == nullptr;
-            switch (pRank) {
-            case 0:
-                return !natural && !pStructure.IsConstruct();
-            case 1:
-                return natural && pStructure.getNbWorker() == 0;
-            default:
-                return true;
+        const AllResources& stock = run.game().allResources;
+        int budget = static_cast<int>(pPlanet.listOfCiv.size());
+        std::vector<std::pair<Slot*, int>> wanted;
+        const auto want = [&](Slot& pSlot, int pCount) {
+            const auto found = std::ranges::find_if(wanted, [&](const auto& pJob) { return pJob.first == &pSlot; });
+            int& share = found == wanted.end() ? wanted.emplace_back(&pSlot, 0).second : found->second;
+            // A building site takes builders whatever the finished building's hands.
+            const int hands = pSlot.structure->IsConstruct() ? pSlot.structure->getNbWorkerMax() : BUILDERS_A_SITE;
+            const int room = hands - share;
+            const int added = std::clamp(std::min(pCount, budget), 0, std::max(room, 0));
+            share += added;
+            budget -= added;
+            return added;
+        };
+        const auto each = [&](auto&& pPick, int pCount, int pTotal = 1 << 20) {
+            for (const auto& place : pPlanet.slots) {
+                if (pTotal > 0 && place->hasStructure() && place->isVisibleByPlayer && pPick(*place)) {
+                    pTotal -= want(*place, std::min(pCount, pTotal));
+                }
             }
         };
-        for (int rank = 0; rank < 3; ++rank) {
-            for (const auto& place : pPlanet.slots) {
-                if (pPlanet.listOfFreeCiv.empty()) {
-                    return;
-                }
-                if (place->hasStructure() && place->isVisibleByPlayer && place->structure->hasRoomForNewWorker() &&
-                    wants(*place->structure, rank)) {
-                    pPlanet.addACiv(*place, *pPlanet.listOfFreeCiv.front());
-                }
+        const auto named = [](const Slot& pSlot, std::initializer_list<NAMES> pNames) {
+            return std::ranges::find(pNames, pSlot.structure->getName()) != pNames.end();
+        };
+        const auto finished = [](const Slot& pSlot) {
+            return pSlot.structure->IsConstruct() && !pSlot.structure->isNatural();
+        };
+        const int civs = budget;
+        const auto ship = [](const Slot& pSlot) {
+            return dynamic_cast<const StarshipStructure*>(pSlot.structure.get()) != nullptr;
+        };
+        if (wantsColonies()) {
+            each(ship, 0);
+        }
+        for (auto& [place, share] : wanted) {
+            budget -= (share = static_cast<int>(place->listOfAffectedCiv.size()));
+        }
+        each([](const Slot& pSlot) { return !pSlot.structure->IsConstruct(); }, 1);
+        const int food = stock.getResourceQuantity(RES::FOOD);
+        const int farmers = food < 15 * civs   ? (civs * 2 + 4) / 5
+                            : food < 40 * civs ? (civs + 3) / 4
+                            : food < 80 * civs ? (civs + 5) / 6
+                                               : 0;
+        const auto farm = [&](const Slot& pSlot) {
+            return (finished(pSlot) && named(pSlot, {NAMES::BASIC_FARM, NAMES::HYDROPONIC_FARM})) ||
+                   named(pSlot, {NAMES::NAT_FOOD, NAMES::NAT_ANIMALS});
+        };
+        each(farm, 3, farmers);
+        const auto forest = [&](const Slot& pSlot) { return named(pSlot, {NAMES::NAT_FOREST}); };
+        const auto quarry = [&](const Slot& pSlot) {
+            return named(pSlot, {NAMES::NAT_MOUNTAIN}) || (finished(pSlot) && named(pSlot, {NAMES::BASIC_MINE}));
+        };
+        each(forest, 1, stock.getResourceQuantity(RES::WOOD) < LOW_STOCK ? 2 : 1);
+        each(quarry, 1, stock.getResourceQuantity(RES::STONE) < LOW_STOCK ? 2 : 1);
+        const auto works = [&](const Slot& pSlot) { return finished(pSlot) && !farm(pSlot) && !ship(pSlot); };
+        each(works, 1);
+        if (Slot* deposit = depositNearestItsEnd(pPlanet)) {
+            want(*deposit, budget);
+        }
+        each(forest, 3);
+        each(quarry, 3);
+        each(works, 3);
+        each([](const Slot& pSlot) { return pSlot.structure->isNatural(); }, 3);
+        each(farm, 3);
+        // Moves: the civs beyond their slot's share (and the free ones) to the jobs still short.
+        std::vector<Civ*> spare(pPlanet.listOfFreeCiv.begin(), pPlanet.listOfFreeCiv.end());
+        for (const auto& place : pPlanet.slots) {
+            const auto job = std::ranges::find_if(wanted, [&](const auto& pJob) { return pJob.first == place.get(); });
+            const std::size_t share = job == wanted.end() ? 0 : static_cast<std::size_t>(job->second);
+            for (std::size_t index = share; index < place->listOfAffectedCiv.size(); ++index) {
+                spare.push_back(place->listOfAffectedCiv[index]);
             }
         }
+        for (const auto& [place, share] : wanted) {
+            while (!spare.empty() && static_cast<int>(place->listOfAffectedCiv.size()) < share) {
+                pPlanet.addACiv(*place, *spare.back());
+                spare.pop_back();
+            }
+        }
+    }
+
+    // With no revealed slot left empty, the non-regrowing deposit nearest its end, one beside the fog first (the
+    // building on its slot lifts the fog), while the food stock spares the hands; null otherwise.
+    Slot* depositNearestItsEnd(Planet& pPlanet) const
+    {
+        NaturalStructure* target = nullptr;
+        const auto before = [&](const NaturalStructure& pDeposit) {
+            const bool edge = fogBeside(pPlanet, *pDeposit.parentSlot);
+            const bool targetEdge = fogBeside(pPlanet, *target->parentSlot);
+            return edge != targetEdge ? edge : pDeposit.getExternalResourceQty() < target->getExternalResourceQty();
+        };
+        for (const auto& place : pPlanet.slots) {
+            if (!place->isVisibleByPlayer) {
+                continue;
+            }
+            if (!place->hasStructure()) {
+                return nullptr;
+            }
+            auto* deposit = dynamic_cast<NaturalStructure*>(place->structure.get());
+            if (deposit && !deposit->canRegen && deposit->getExternalResourceQty() > 0 &&
+                (!target || before(*deposit))) {
+                target = deposit;
+            }
+        }
+        const int food = run.game().allResources.getResourceQuantity(RES::FOOD);
+        if (!target || food < FOOD_RESERVE_PER_CIV * run.game().nbCiv) {
+            return nullptr;
+        }
+        return target->parentSlot;
     }
 
     // A civ of the finished structure with the most workers other than pExcept, a deposit winning a tie; null
@@ -487,7 +633,14 @@ private:
     }
 
     // Tunable: the food in stock per civ above which farmers may leave for other work.
-    static constexpr int FOOD_RESERVE_PER_CIV = 50;
+    static constexpr int FOOD_RESERVE_PER_CIV = 10;
+    // Tunable: the stock of wood or stone under which a second hand gathers it.
+    static constexpr int LOW_STOCK = 100;
+    // Tunable: the most builders a building site takes.
+    static constexpr int BUILDERS_A_SITE = 2;
+    // Tunable: the farms a planet keeps, and the food stock per civ above which one more may go for a house.
+    static constexpr int MIN_FARMS = 2;
+    static constexpr int SPARE_FOOD_PER_CIV = 20;
 
     GameDriver& run;
     std::size_t nextBuilding = 0;

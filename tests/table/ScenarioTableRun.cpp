@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -43,10 +44,20 @@ TEST(ScenarioTable, EveryScenarioIsWonOnFiveSeeds)
               << "|---|---|---|---|---|\n";
     for (int index = 0; index < Constants::SCENARIO_NUMBER + 1; ++index) {
         const auto scenario = static_cast<SCENARIO>(index);
+        // SCENARIO_TABLE_ONLY=NAME plays that scenario alone (to follow one game).
+        const char* only = std::getenv("SCENARIO_TABLE_ONLY");
+        if (only && std::string(only) != Constants::toName(scenario)) {
+            continue;
+        }
         int limit = 0;
         std::vector<int> wins;
         std::string misses;
         for (int seed = 1; seed <= SEEDS; ++seed) {
+            // SCENARIO_TABLE_SEED=N plays that seed alone.
+            const char* oneSeed = std::getenv("SCENARIO_TABLE_SEED");
+            if (oneSeed && std::atoi(oneSeed) != seed) {
+                continue;
+            }
             GameDriver run(static_cast<std::uint32_t>(seed));
             ScriptedPlayer player(run);
             // The rule tables are loaded with the first game.
