@@ -169,6 +169,7 @@ public:
     {
         run.playOpeningDay();
         run.answerOffers();
+        shareOutFarmers();
         buyResearch();
         for (Planet* planet : run.game().colonizedPlanets) {
             buyCivs(*planet);
@@ -178,6 +179,20 @@ public:
         launchShips();
         diplomacy();
         buyAscension();
+    }
+
+    // The share of the civs at the farms follows the food stock: more while it runs low and falls, fewer while
+    // it piles up.
+    void shareOutFarmers()
+    {
+        const GameInfo& game = run.game();
+        const int food = game.allResources.getResourceQuantity(RES::FOOD);
+        if (food < LOW_FOOD_PER_CIV * game.nbCiv && food <= lastFood) {
+            farmerShare = std::min(farmerShare + FARMER_STEP, MAX_FARMER_SHARE);
+        } else if (food > HIGH_FOOD_PER_CIV * game.nbCiv && food >= lastFood) {
+            farmerShare = std::max(farmerShare - FARMER_STEP, MIN_FARMER_SHARE);
+        }
+        lastFood = food;
     }
 
     // The war and alliance moves of the day (gifts, trade, attacks): none yet.
@@ -541,11 +556,7 @@ private:
             budget -= (share = static_cast<int>(place->listOfAffectedCiv.size()));
         }
         each([](const Slot& pSlot) { return !pSlot.structure->IsConstruct(); }, 1);
-        const int food = stock.getResourceQuantity(RES::FOOD);
-        const int farmers = food < 15 * civs   ? (civs * 2 + 4) / 5
-                            : food < 40 * civs ? (civs + 3) / 4
-                            : food < 80 * civs ? (civs + 5) / 6
-                                               : 0;
+        const int farmers = (civs * farmerShare + 99) / 100;
         const auto farm = [&](const Slot& pSlot) {
             return (finished(pSlot) && named(pSlot, {NAMES::BASIC_FARM, NAMES::HYDROPONIC_FARM})) ||
                    named(pSlot, {NAMES::NAT_FOOD, NAMES::NAT_ANIMALS});
@@ -638,12 +649,21 @@ private:
     static constexpr int LOW_STOCK = 100;
     // Tunable: the most builders a building site takes.
     static constexpr int BUILDERS_A_SITE = 2;
+    // Tunable: the food stock per civ under which more civs farm and over which fewer do, the step and bounds
+    // of the farmers' share (percent of the civs).
+    static constexpr int LOW_FOOD_PER_CIV = 15;
+    static constexpr int HIGH_FOOD_PER_CIV = 40;
+    static constexpr int FARMER_STEP = 5;
+    static constexpr int MIN_FARMER_SHARE = 10;
+    static constexpr int MAX_FARMER_SHARE = 90;
     // Tunable: the farms a planet keeps, and the food stock per civ above which one more may go for a house.
     static constexpr int MIN_FARMS = 2;
     static constexpr int SPARE_FOOD_PER_CIV = 20;
 
     GameDriver& run;
     std::size_t nextBuilding = 0;
+    int farmerShare = 40;
+    int lastFood = 0;
     int researchesBought = 0;
     int buildingsPlaced = 0;
     int depositsCleared = 0;
