@@ -187,7 +187,8 @@ public:
     {
         const GameInfo& game = run.game();
         const int food = game.allResources.getResourceQuantity(RES::FOOD);
-        if (food < LOW_FOOD_PER_CIV * game.nbCiv && food <= lastFood) {
+        hungry = food < LOW_FOOD_PER_CIV * game.nbCiv && food <= lastFood;
+        if (hungry) {
             farmerShare = std::min(farmerShare + FARMER_STEP, MAX_FARMER_SHARE);
         } else if (food > HIGH_FOOD_PER_CIV * game.nbCiv && food >= lastFood) {
             farmerShare = std::max(farmerShare - FARMER_STEP, MIN_FARMER_SHARE);
@@ -224,7 +225,8 @@ private:
     {
         GameInfo& game = run.game();
         const Resource price(RES::ASCENSION, game.getCivCostInAscention());
-        while (pPlanet.nbHuman < pPlanet.getNbHumanCapacityWithBonus() && price.Quantity() > 0 &&
+        // No new mouth while the food runs out.
+        while (!hungry && pPlanet.nbHuman < pPlanet.getNbHumanCapacityWithBonus() && price.Quantity() > 0 &&
                game.allResources.buyWithPrimaryResource(price)) {
             pPlanet.addAResident(std::make_unique<Civ>(pPlanet.getRandomCivTypes()), true);
         }
@@ -255,13 +257,17 @@ private:
         if (empty.empty() || !fogBeside(pPlanet, *empty.front())) {
             clearDepositBesideFog(pPlanet);
         }
-        // Houses full and a civ to buy: a house first, on a slot freed from a building the planet can spare.
+        // The food running out: a farm first. Houses full and a civ to buy: a house first. Either on a slot
+        // freed from a building the planet can spare.
         GameInfo& game = run.game();
-        if (pPlanet.nbHuman >= pPlanet.getNbHumanCapacityWithBonus() &&
-            game.allResources.getResourceQuantity(RES::ASCENSION) >= game.getCivCostInAscention()) {
-            rotation.insert(rotation.begin(), NAMES::HOUSE);
+        const bool roomWanted = pPlanet.nbHuman >= pPlanet.getNbHumanCapacityWithBonus() &&
+                                game.allResources.getResourceQuantity(RES::ASCENSION) >= game.getCivCostInAscention();
+        const bool scienceWanted = count(pPlanet, NAMES::RESEARCH_CENTER) * civsAResearchCentre() < pPlanet.nbHuman;
+        if (hungry || scienceWanted || roomWanted) {
+            const NAMES first = hungry ? NAMES::BASIC_FARM : scienceWanted ? NAMES::RESEARCH_CENTER : NAMES::HOUSE;
+            rotation.insert(rotation.begin(), first);
             nextBuilding = 0;
-            if (empty.empty() && canPay(NAMES::HOUSE)) {
+            if (empty.empty() && canPay(first)) {
                 if (Slot* freed = spareBuilding(pPlanet)) {
                     freed->removeStructure();
                     empty.push_back(freed);
@@ -282,6 +288,21 @@ private:
             }
             return;
         }
+    }
+
+    static int count(const Planet& pPlanet, NAMES pName)
+    {
+        return static_cast<int>(std::ranges::count_if(pPlanet.slots, [pName](const auto& pSlot) {
+            return pSlot->hasStructure() && pSlot->structure->getName() == pName;
+        }));
+    }
+
+    // A research centre for so many civs: twice as many centres where the victory counts researches.
+    int civsAResearchCentre() const
+    {
+        const Scenario* scenario = run.game().CurrentVictoryScenario();
+        const bool research = scenario && scenario->hasVictoryOption(Constants::VICTORY_OPTION::NB_RESEARCH);
+        return research ? CIVS_A_RESEARCH_CENTRE / 2 : CIVS_A_RESEARCH_CENTRE;
     }
 
     bool canPay(NAMES pName) const
@@ -312,7 +333,8 @@ private:
             case 1:
                 return building->getName() == NAMES::BASIC_MINE && pSlot.listOfAffectedCiv.empty();
             default:
-                return building->getName() == NAMES::BASIC_FARM && farms > MIN_FARMS &&
+                return !hungry && building->getName() == NAMES::BASIC_FARM &&
+                       farms > std::max(MIN_FARMS, pPlanet.nbHuman / CIVS_A_FARM) &&
                        food >= SPARE_FOOD_PER_CIV * pPlanet.nbHuman;
             }
         };
@@ -573,6 +595,9 @@ private:
         if (Slot* deposit = depositNearestItsEnd(pPlanet)) {
             want(*deposit, budget);
         }
+        if (stock.getResourceQuantity(RES::WOOD) >= PLENTY) {
+            each(works, 3);
+        }
         each(forest, 3);
         each(quarry, 3);
         each(works, 3);
@@ -647,6 +672,8 @@ private:
     static constexpr int FOOD_RESERVE_PER_CIV = 10;
     // Tunable: the stock of wood or stone under which a second hand gathers it.
     static constexpr int LOW_STOCK = 100;
+    // Tunable: the wood stock over which spare hands go to the buildings before the forests.
+    static constexpr int PLENTY = 1000;
     // Tunable: the most builders a building site takes.
     static constexpr int BUILDERS_A_SITE = 2;
     // Tunable: the food stock per civ under which more civs farm and over which fewer do, the step and bounds
@@ -658,11 +685,17 @@ private:
     static constexpr int MAX_FARMER_SHARE = 90;
     // Tunable: the farms a planet keeps, and the food stock per civ above which one more may go for a house.
     static constexpr int MIN_FARMS = 2;
+    // Tunable: civs a farm is kept for.
+    static constexpr int CIVS_A_FARM = 5;
+    // Tunable: civs a research centre is built for (half as many where researches win).
+    static constexpr int CIVS_A_RESEARCH_CENTRE = 12;
     static constexpr int SPARE_FOOD_PER_CIV = 20;
 
     GameDriver& run;
     std::size_t nextBuilding = 0;
     int farmerShare = 40;
+    // The food stock low and not rising since yesterday.
+    bool hungry = false;
     int lastFood = 0;
     int researchesBought = 0;
     int buildingsPlaced = 0;
