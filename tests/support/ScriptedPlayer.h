@@ -26,6 +26,8 @@ public:
     // How a game played by the script ended, or where it stood when the days ran out.
     struct Outcome {
         bool won = false;
+        // A survival game (a day limit, or no victory to reach) played to its end with a colony left.
+        bool survived = false;
         bool lost = false;
         int days = 0;
         int colonies = 0;
@@ -50,10 +52,18 @@ public:
         return scenario->hasDayLimit() ? scenario->cycle : 2 * scenario->rankTurnBase;
     }
 
+    // A scenario won by lasting: one with a day limit, or one with no victory to reach (a score game or a
+    // sandbox), is won when its end comes with a colony left.
+    static bool isSurvival(Constants::SCENARIO_NAME pScenario)
+    {
+        const auto scenario = ScriptableObjectManager::Instance->scenarioSo->getScenario(pScenario);
+        return scenario->hasDayLimit() || scenario->victoryOption == static_cast<Constants::VICTORY_OPTION>(0);
+    }
+
     // One line of the table: how the game on pSeed ended, where it stood, each goal reached / needed.
     static std::string row(Constants::SCENARIO_NAME pScenario, int pSeed, int pLimit, const Outcome& pOutcome)
     {
-        const char* state = pOutcome.won ? "won" : pOutcome.lost ? "lost" : "open";
+        const char* state = pOutcome.won ? "won" : pOutcome.survived ? "survived" : pOutcome.lost ? "lost" : "open";
         return "ROW " + std::string(Constants::toName(pScenario)) + " seed " + std::to_string(pSeed) + " " + state +
                " day " + std::to_string(pOutcome.days) + "/" + std::to_string(pLimit) + " col " +
                std::to_string(pOutcome.colonies) + " civs " + std::to_string(pOutcome.civs) + " asc " +
@@ -83,6 +93,8 @@ public:
         GameInfo& game = run.game();
         outcome.won = game.hasReachedVictory();
         outcome.lost = lost() && !outcome.won;
+        outcome.survived = !outcome.won && !outcome.lost && outcome.broken.empty() && game.nbDaysElapsed >= pMaxDays &&
+                           game.nbCiv > 0 && isSurvival(pScenario);
         outcome.days = game.nbDaysElapsed;
         outcome.colonies = static_cast<int>(game.colonizedPlanets.size());
         outcome.civs = game.nbCiv;

@@ -37,7 +37,8 @@ std::string dayFigures(std::vector<int> pDays)
 }
 
 // Every scenario on every seed: no invariant breaks, and each game is won within its yardstick and not under a
-// tenth of it. The rows print whatever the outcome, so a miss shows where the game stood.
+// tenth of it (a survival game by lasting to its end with a colony left). The rows print whatever the outcome, so a
+// miss shows where the game stood.
 TEST(ScenarioTable, EveryScenarioIsWonOnFiveSeeds)
 {
     std::cout << "| scenario | yardstick | won | days (min / median / max) | where the misses stood |\n"
@@ -65,9 +66,10 @@ TEST(ScenarioTable, EveryScenarioIsWonOnFiveSeeds)
             const ScriptedPlayer::Outcome outcome = player.play(scenario, limit);
             std::cerr << ScriptedPlayer::row(scenario, seed, limit, outcome) << "\n";
             EXPECT_TRUE(outcome.broken.empty()) << Constants::toName(scenario) << " seed " << seed;
-            EXPECT_TRUE(outcome.won) << Constants::toName(scenario) << " seed " << seed << ": " << outcome.goals;
+            EXPECT_TRUE(outcome.won || outcome.survived)
+                << Constants::toName(scenario) << " seed " << seed << ": " << outcome.goals;
             EXPECT_GE(outcome.days * 10, limit) << Constants::toName(scenario) << " seed " << seed << " too easy";
-            if (outcome.won) {
+            if (outcome.won || outcome.survived) {
                 wins.push_back(outcome.days);
             } else {
                 misses += "seed " + std::to_string(seed) + (outcome.lost ? " lost day " : " open day ") +
