@@ -120,6 +120,10 @@ public:
             text += " " + std::string(Constants::toName(type)) + "=" +
                     std::to_string(game.allResources.getResourceQuantity(type));
         }
+        for (const auto& planet : game.CurrentSolarSystem()->planets) {
+            text += " | " + std::to_string(planet->sunDistance).substr(0, 4) + (planet->isVisibleByPlayer ? "v" : "") +
+                    (game.isColonized(*planet) ? "c" : "") + (planet->faction ? "f" : "");
+        }
         for (Planet* planet : game.colonizedPlanets) {
             text += "\n  planet civs " + std::to_string(planet->nbHuman) + "/" +
                     std::to_string(planet->getNbHumanCapacityWithBonus()) + " free " +
@@ -368,6 +372,8 @@ private:
     {
         const Scenario* scenario = run.game().CurrentVictoryScenario();
         return scenario && (scenario->hasVictoryOption(Constants::VICTORY_OPTION::COLONIZER) ||
+                            scenario->hasVictoryOption(Constants::VICTORY_OPTION::POPULATION) ||
+                            scenario->hasVictoryOption(Constants::VICTORY_OPTION::SCORE) ||
                             scenario->hasVictoryOption(Constants::VICTORY_OPTION::TAG));
     }
 
@@ -391,15 +397,27 @@ private:
         if (!wantsColonies() || controller.shipInFlight() || controller.starshipStructure) {
             return;
         }
+        // The map opened: what is in sight is seen.
+        run.lookAround();
         for (Planet* planet : run.game().colonizedPlanets) {
             for (const auto& place : planet->slots) {
                 auto* ship = dynamic_cast<StarshipStructure*>(place->structure.get());
                 if (!ship || !ship->IsConstruct()) {
                     continue;
                 }
-                // The crew leaves only a colony at least as large as itself behind.
+                // No free planet in sight: the crew goes back to work until one is.
+                if (!nearestFreePlanet(*planet)) {
+                    const std::vector<Civ*> crew = place->listOfAffectedCiv;
+                    for (Civ* civ : crew) {
+                        civ->desaffect();
+                    }
+                    continue;
+                }
+                // The crew leaves only a colony twice as large as itself behind, and wood enough in stock for the
+                // new colony's first buildings.
                 const auto crew = static_cast<std::size_t>(ship->getNbWorkerMax());
-                while (ship->hasRoomForNewWorker() && planet->listOfCiv.size() >= 2 * crew) {
+                const bool woodForTheColony = run.game().allResources.getResourceQuantity(RES::WOOD) >= LOW_STOCK;
+                while (ship->hasRoomForNewWorker() && woodForTheColony && planet->listOfCiv.size() >= 3 * crew) {
                     Civ* civ = planet->listOfFreeCiv.empty() ? busiestWorker(*planet, place.get())
                                                              : planet->listOfFreeCiv.front();
                     if (!civ) {
@@ -515,11 +533,21 @@ private:
         return rotation;
     }
 
+    // Every farm of the planet (finished or building) has all its hands: only then is another worth its wood.
+    static bool farmsFull(const Slot& pSlot)
+    {
+        return std::ranges::all_of(pSlot.parentPlanet->slots, [](const auto& pPlace) {
+            return !pPlace->hasStructure() || pPlace->structure->getName() != NAMES::BASIC_FARM ||
+                   (pPlace->structure->IsConstruct() && !pPlace->structure->hasRoomForNewWorker());
+        });
+    }
+
     bool tryBuild(Slot& pSlot, NAMES pName)
     {
         GameInfo& game = run.game();
         const StructureSO::ArtificialStructureStruct row = GoogleSheetDatabase::Instance->getStructure(pName, 1);
-        if (row.structureName != pName || !game.CanHaveAccessToThisStructure(row)) {
+        if (row.structureName != pName || !game.CanHaveAccessToThisStructure(row) ||
+            (pName == NAMES::BASIC_FARM && !farmsFull(pSlot))) {
             return false;
         }
         if (row.listOfforbiddenGroundType && std::ranges::find(*row.listOfforbiddenGroundType, pSlot.ground_type) !=
@@ -590,13 +618,22 @@ private:
             budget -= (share = static_cast<int>(place->listOfAffectedCiv.size()));
         }
         each([](const Slot& pSlot) { return !pSlot.structure->IsConstruct(); }, 1);
+        // A woodcutter before the farms while wood runs short: without wood not even a farm gets built.
+        if (stock.getResourceQuantity(RES::WOOD) < LOW_STOCK && civs >= 3) {
+            each([](const Slot& pSlot) { return pSlot.structure->getName() == NAMES::NAT_FOREST; }, 1, 1);
+        }
         const int farmers = (civs * farmerShare + 99) / 100;
         const auto farm = [&](const Slot& pSlot) {
             return (finished(pSlot) && named(pSlot, {NAMES::BASIC_FARM, NAMES::HYDROPONIC_FARM})) ||
                    named(pSlot, {NAMES::NAT_FOOD, NAMES::NAT_ANIMALS});
         };
         each(farm, 3, farmers);
+        // A forest regrows only while some is left: its spare hands leave it once it is under half full.
         const auto forest = [&](const Slot& pSlot) { return named(pSlot, {NAMES::NAT_FOREST}); };
+        const auto thickForest = [&](const Slot& pSlot) {
+            const auto* deposit = dynamic_cast<const NaturalStructure*>(pSlot.structure.get());
+            return forest(pSlot) && deposit && 2 * deposit->getExternalResourceQty() >= deposit->getExternalResourceMax();
+        };
         const auto quarry = [&](const Slot& pSlot) {
             return named(pSlot, {NAMES::NAT_MOUNTAIN}) || (finished(pSlot) && named(pSlot, {NAMES::BASIC_MINE}));
         };
@@ -610,7 +647,7 @@ private:
         if (stock.getResourceQuantity(RES::WOOD) >= PLENTY) {
             each(works, 3);
         }
-        each(forest, 3);
+        each(thickForest, 3);
         each(quarry, 3);
         each(works, 3);
         each([](const Slot& pSlot) { return pSlot.structure->isNatural(); }, 3);
