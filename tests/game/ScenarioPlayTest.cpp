@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -23,8 +25,21 @@ std::string joined(const std::vector<std::string>& pLines)
 
 class ScenarioPlayTest : public testing::TestWithParam<SCENARIO> {};
 
-// One seed per scenario, played to its yardstick: the line it prints is the row of the content's table, and the
-// invariants hold every day of it.
+// The scenarios the scripted player wins on seed 1 today (the five-seed table in assets/data/README.md has the
+// rest): a change to the content or the script that loses one of them shows here.
+bool wonOnSeedOne(SCENARIO pScenario)
+{
+    constexpr SCENARIO won[] = {SCENARIO::TUTORIAL,        SCENARIO::RAPID,
+                                SCENARIO::CLASSIC,         SCENARIO::BUILDER,
+                                SCENARIO::MISSION_FREE,    SCENARIO::MISSION_RESEARCH,
+                                SCENARIO::MISSION_GOD,     SCENARIO::MISSION_POPULATION,
+                                SCENARIO::MISSION_SURVIVOR};
+    return std::ranges::find(won, pScenario) != std::end(won);
+}
+
+// One seed per scenario, played to its yardstick: the line it prints is the row of the content's table, the
+// invariants hold every day of it, and a scenario won on this seed is won within its yardstick but not under a
+// tenth of it.
 TEST_P(ScenarioPlayTest, TheScriptedPlayerPlaysTheScenarioKeepingEveryInvariant)
 {
     GameDriver run(1);
@@ -33,10 +48,15 @@ TEST_P(ScenarioPlayTest, TheScriptedPlayerPlaysTheScenarioKeepingEveryInvariant)
     const int limit = ScriptedPlayer::yardstick(scenario);
     const ScriptedPlayer::Outcome outcome = player.play(scenario, limit);
     EXPECT_TRUE(outcome.broken.empty()) << "day " << outcome.days << ":\n" << joined(outcome.broken);
+    if (wonOnSeedOne(scenario)) {
+        EXPECT_TRUE(outcome.won || outcome.survived) << outcome.goals;
+        EXPECT_GE(outcome.days * 10, limit) << "won too easily";
+    }
     std::cout << "scenario " << Constants::toName(scenario) << ": "
-              << (outcome.won    ? "won"
-                  : outcome.lost ? "lost"
-                                 : "open")
+              << (outcome.won        ? "won"
+                  : outcome.survived ? "survived"
+                  : outcome.lost     ? "lost"
+                                     : "open")
               << " on day " << outcome.days << " of " << limit << "; colonies " << outcome.colonies << ", civs "
               << outcome.civs << ", ascension " << outcome.ascension << ", researches " << outcome.researches
               << ", buildings " << outcome.buildings << ", deposits cleared " << outcome.cleared << ", ships "

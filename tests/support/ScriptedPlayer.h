@@ -192,6 +192,9 @@ public:
             buildOn(*planet);
             putToWork(*planet);
         }
+        for (Planet* planet : run.game().colonizedPlanets) {
+            chooseRecipes(*planet);
+        }
         launchShips();
         diplomacy();
         buyAscension();
@@ -210,6 +213,25 @@ public:
             farmerShare = std::max(farmerShare - FARMER_STEP, MIN_FARMER_SHARE);
         }
         lastFood = food;
+    }
+
+    // The info panel's recipe choice: a foundry makes glass (its fallback makes the coal for it from wood).
+    static void chooseRecipes(Planet& pPlanet)
+    {
+        for (const auto& place : pPlanet.slots) {
+            auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            if (!building || building->getName() != NAMES::FOUNDRY || !building->IsConstruct()) {
+                continue;
+            }
+            const std::vector<Recipe>& recipes = building->ListOfRecipe();
+            for (std::size_t index = 0; index < recipes.size(); ++index) {
+                const auto& out = recipes[index].getOutResources();
+                if (!out.empty() && out.front().PrimaryType() == RES::GLASS &&
+                    building->CurrentRecipeIndex() != static_cast<int>(index)) {
+                    building->selectRecipe(static_cast<int>(index));
+                }
+            }
+        }
     }
 
     // The war and alliance moves of the day (gifts, trade, attacks): none yet.
@@ -283,6 +305,10 @@ private:
             const NAMES first = hungry ? NAMES::BASIC_FARM : scienceWanted ? NAMES::RESEARCH_CENTER : NAMES::HOUSE;
             rotation.insert(rotation.begin(), first);
             nextBuilding = 0;
+            // Room is made by a house's next level first, where the stock pays it.
+            if (first == NAMES::HOUSE && upgradeOne(pPlanet, NAMES::HOUSE)) {
+                return;
+            }
             if (empty.empty() && canPay(first)) {
                 if (Slot* freed = spareBuilding(pPlanet)) {
                     freed->removeStructure();
@@ -304,6 +330,32 @@ private:
             }
             return;
         }
+    }
+
+    // The info panel's upgrade of a finished building of that name to its next level, when the level is open
+    // and the stock pays it (the building goes back to construction for a level's time).
+    bool upgradeOne(Planet& pPlanet, NAMES pName)
+    {
+        GameInfo& game = run.game();
+        for (const auto& place : pPlanet.slots) {
+            auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            if (!building || building->getName() != pName || !building->IsConstruct()) {
+                continue;
+            }
+            const StructureSO::ArtificialStructureStruct row =
+                GoogleSheetDatabase::Instance->getStructure(pName, building->getLevel() + 1);
+            if (row.structureName != pName || row.level != building->getLevel() + 1 ||
+                !game.CanHaveAccessToThisStructure(row) ||
+                !game.allResources.HaveEnoughResourcesFor(row.listOfResourcesUpgradePrices)) {
+                continue;
+            }
+            if (SlotActions::payForUpgrade(row, game.allResources)) {
+                building->upgrade(row);
+                ++upgradesMade;
+                return true;
+            }
+        }
+        return false;
     }
 
     static int count(const Planet& pPlanet, NAMES pName)
@@ -632,7 +684,8 @@ private:
         const auto forest = [&](const Slot& pSlot) { return named(pSlot, {NAMES::NAT_FOREST}); };
         const auto thickForest = [&](const Slot& pSlot) {
             const auto* deposit = dynamic_cast<const NaturalStructure*>(pSlot.structure.get());
-            return forest(pSlot) && deposit && 2 * deposit->getExternalResourceQty() >= deposit->getExternalResourceMax();
+            return forest(pSlot) && deposit &&
+                   2 * deposit->getExternalResourceQty() >= deposit->getExternalResourceMax();
         };
         const auto quarry = [&](const Slot& pSlot) {
             return named(pSlot, {NAMES::NAT_MOUNTAIN}) || (finished(pSlot) && named(pSlot, {NAMES::BASIC_MINE}));
