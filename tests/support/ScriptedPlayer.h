@@ -183,7 +183,11 @@ public:
     // One day's moves, as a player would make them at the start of the day.
     void playDay()
     {
-        run.playOpeningDay();
+        // The driver's opening (a farm, then a house) holds on to its two buildings: it runs until the house
+        // stands, and nothing is taken down before.
+        if (!run.houseBuilt()) {
+            run.playOpeningDay();
+        }
         run.answerOffers();
         shareOutFarmers();
         buyResearch();
@@ -384,6 +388,9 @@ private:
     // board (once the fog is gone it only decorates), an idle mine, a farm the food stock can spare.
     Slot* spareBuilding(Planet& pPlanet) const
     {
+        if (!run.houseBuilt()) {
+            return nullptr;
+        }
         const int food = run.game().allResources.getResourceQuantity(RES::FOOD);
         int farms = 0;
         for (const auto& place : pPlanet.slots) {
