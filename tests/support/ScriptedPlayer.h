@@ -10,6 +10,8 @@
 #include "model/BoardSignStructure.h"
 #include "model/NaturalStructure.h"
 #include "model/Scenario.h"
+#include "support/FakeHud.h"
+#include "support/FakePlanetScene.h"
 #include "support/GameDriver.h"
 
 #include <algorithm>
@@ -82,7 +84,7 @@ public:
         for (int day = 0; day < pMaxDays; ++day) {
             playDay();
             run.days(1);
-            if (std::getenv("SCRIPTED_PLAYER_TRACE") && day % 25 == 0) {
+            if (std::getenv("SCRIPTED_PLAYER_TRACE") && day % TRACE_DAYS == 0) {
                 trace();
             }
             outcome.broken = run.brokenInvariants();
@@ -178,6 +180,130 @@ public:
             }
         }
         return text;
+    }
+
+    // A tutorial played by its hints: the hints the game showed in order, and what each step left behind.
+    struct HintedGame {
+        Outcome outcome;
+        std::vector<Constants::TUTO_TYPES> shown;
+        int civsAtStart = 0;
+        // Some day, with a hint shown, no settler stood idle.
+        bool everyoneWorked = false;
+        int farms = 0;
+        int houses = 0;
+    };
+
+    // A new tutorial with its first planet on screen, played to pMaxDays or its win by followHints: the hints are
+    // those the game hands the HUD.
+    HintedGame playByHints(int pMaxDays)
+    {
+        using TUTO = Constants::TUTO_TYPES;
+        fakes::FakeHud hud;
+        run.newGame(Constants::SCENARIO_NAME::TUTORIAL);
+        Planet& planet = run.firstPlanet();
+        fakes::FakePlanetScene scene(&planet);
+        HintedGame played;
+        played.civsAtStart = run.game().nbCiv;
+        std::size_t read = 0;
+        for (int day = 0; day < pMaxDays && !run.game().hasReachedVictory() && !lost(); ++day) {
+            for (; read < hud.log.calls.size(); ++read) {
+                for (const TUTO hint : {TUTO::AFFECT_CIV, TUTO::BUILD, TUTO::SURVIVE, TUTO::ACCELERATE}) {
+                    if (hud.log.calls[read] == "DisplayTuto " + std::string(Constants::toName(hint))) {
+                        played.shown.push_back(hint);
+                    }
+                }
+            }
+            followHints(planet, played.shown);
+            played.everyoneWorked = played.everyoneWorked || (!played.shown.empty() && planet.listOfFreeCiv.empty());
+            run.days(1);
+            if (std::getenv("SCRIPTED_PLAYER_TRACE") && day % TRACE_DAYS == 0) {
+                trace();
+            }
+            played.outcome.broken = run.brokenInvariants();
+            if (!played.outcome.broken.empty()) {
+                break;
+            }
+        }
+        played.farms = planet.getNumberOfStructure(NAMES::BASIC_FARM);
+        played.houses = planet.getNumberOfStructure(NAMES::HOUSE);
+        played.outcome.won = run.game().hasReachedVictory();
+        played.outcome.lost = lost() && !played.outcome.won;
+        played.outcome.days = run.game().nbDaysElapsed;
+        played.outcome.civs = run.game().nbCiv;
+        played.outcome.colonies = static_cast<int>(run.game().colonizedPlanets.size());
+        played.outcome.goals = goals();
+        return played;
+    }
+
+    // The tutorial played by its hints alone: each day the player does what the hints shown so far say, and
+    // nothing else. AFFECT_CIV: every free settler onto a building site, a forest or a deposit. BUILD: on an empty
+    // slot a farm for food (the first, or while food runs out) or a house for settlers, and a settler onto the
+    // site. SURVIVE: settlers onto the farms while food runs out, and a settler bought at the planet's heart while
+    // a house has room. ACCELERATE: time only, which the headless days already run.
+    void followHints(Planet& pPlanet, const std::vector<Constants::TUTO_TYPES>& pShown)
+    {
+        using TUTO = Constants::TUTO_TYPES;
+        const auto said = [&](TUTO pHint) { return std::ranges::find(pShown, pHint) != pShown.end(); };
+        const AllResources& stock = run.game().allResources;
+        const bool foodShort = stock.getResourceQuantity(RES::FOOD) < HINTED_FOOD_PER_CIV * pPlanet.nbHuman;
+        if (said(TUTO::SURVIVE)) {
+            // Settlers starve without food: none is bought while it runs short.
+            hungry = foodShort;
+            buyCivs(pPlanet);
+        }
+        if (said(TUTO::BUILD)) {
+            const bool farmless = count(pPlanet, NAMES::BASIC_FARM) == 0;
+            const std::vector<Slot*> empty = emptySlotsEdgeFirst(pPlanet);
+            const bool siteStanding = std::ranges::any_of(pPlanet.slots, [](const auto& pSlot) {
+                return pSlot->hasStructure() && !pSlot->structure->IsConstruct();
+            });
+            if (!empty.empty() && !siteStanding) {
+                const NAMES wanted = farmless || foodShort ? NAMES::BASIC_FARM : NAMES::HOUSE;
+                if (tryBuild(*empty.front(), wanted)) {
+                    Civ* builder = pPlanet.listOfFreeCiv.empty() ? busiestWorker(pPlanet, empty.front())
+                                                                 : pPlanet.listOfFreeCiv.front();
+                    if (builder) {
+                        pPlanet.addACiv(*empty.front(), *builder);
+                    }
+                }
+            }
+        }
+        if (said(TUTO::SURVIVE) && foodShort) {
+            for (const auto& place : pPlanet.slots) {
+                const bool farm = place->hasStructure() && place->structure->IsConstruct() &&
+                                  (place->structure->getName() == NAMES::BASIC_FARM ||
+                                   place->structure->getName() == NAMES::NAT_FOOD);
+                while (farm && place->structure->hasRoomForNewWorker()) {
+                    Civ* civ = pPlanet.listOfFreeCiv.empty() ? busiestWorker(pPlanet, place.get())
+                                                             : pPlanet.listOfFreeCiv.front();
+                    if (!civ || civ->ParentSlot() == place.get()) {
+                        break;
+                    }
+                    pPlanet.addACiv(*place, *civ);
+                }
+            }
+        }
+        if (said(TUTO::AFFECT_CIV)) {
+            for (int rank = 0; rank < 3; ++rank) {
+                for (const auto& place : pPlanet.slots) {
+                    if (pPlanet.listOfFreeCiv.empty()) {
+                        return;
+                    }
+                    if (!place->hasStructure() || !place->isVisibleByPlayer) {
+                        continue;
+                    }
+                    const Structure& structure = *place->structure;
+                    const bool wanted = rank == 0   ? !structure.IsConstruct()
+                                        : rank == 1 ? structure.getName() == NAMES::NAT_FOREST
+                                                    : structure.isNatural();
+                    const int hands = structure.IsConstruct() ? structure.getNbWorkerMax() : BUILDERS_A_SITE;
+                    while (wanted && !pPlanet.listOfFreeCiv.empty() &&
+                           static_cast<int>(place->listOfAffectedCiv.size()) < hands) {
+                        pPlanet.addACiv(*place, *pPlanet.listOfFreeCiv.front());
+                    }
+                }
+            }
+        }
     }
 
     // One day's moves, as a player would make them at the start of the day.
@@ -779,6 +905,10 @@ private:
 
     // Tunable: the food in stock per civ above which farmers may leave for other work.
     static constexpr int FOOD_RESERVE_PER_CIV = 10;
+    // Tunable: the food stock per civ under which the tutorial's player counts food as short.
+    static constexpr int HINTED_FOOD_PER_CIV = 5;
+    // Days between two traces.
+    static constexpr int TRACE_DAYS = 25;
     // Tunable: the stock of wood or stone under which a second hand gathers it.
     static constexpr int LOW_STOCK = 100;
     // Tunable: the wood stock over which spare hands go to the buildings before the forests.

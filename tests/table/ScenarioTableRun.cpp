@@ -78,6 +78,28 @@ TEST(ScenarioTable, EveryScenarioIsWonOnFiveSeeds)
         }
         std::cout << "| `" << Constants::toName(scenario) << "` | " << limit << " | " << wins.size() << "/" << SEEDS
                   << " | " << dayFigures(wins) << " | " << misses << " |\n";
+        if (scenario != SCENARIO::TUTORIAL) {
+            continue;
+        }
+        // The tutorial again, played by its hints alone.
+        std::vector<int> hinted;
+        std::string hintMisses;
+        for (int seed = 1; seed <= SEEDS; ++seed) {
+            GameDriver run(static_cast<std::uint32_t>(seed));
+            ScriptedPlayer player(run);
+            const ScriptedPlayer::HintedGame played = player.playByHints(limit);
+            EXPECT_TRUE(played.outcome.broken.empty()) << "tutorial by its hints, seed " << seed;
+            EXPECT_TRUE(played.outcome.won) << "tutorial by its hints, seed " << seed << ": " << played.outcome.goals;
+            EXPECT_GE(played.outcome.days * 10, limit) << "tutorial by its hints, seed " << seed << " too easy";
+            if (played.outcome.won) {
+                hinted.push_back(played.outcome.days);
+            } else {
+                hintMisses += "seed " + std::to_string(seed) + " open day " + std::to_string(played.outcome.days) +
+                              ": " + played.outcome.goals + "; ";
+            }
+        }
+        std::cout << "| `TUTORIAL` by its hints | " << limit << " | " << hinted.size() << "/" << SEEDS << " | "
+                  << dayFigures(hinted) << " | " << hintMisses << " |\n";
     }
 }
 
