@@ -13,6 +13,7 @@
 #include "support/FakeHud.h"
 #include "support/FakePlanetScene.h"
 #include "support/GameDriver.h"
+#include "support/ScriptedDiplomacy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,7 +89,7 @@ public:
                 trace();
             }
             outcome.broken = run.brokenInvariants();
-            if (!outcome.broken.empty() || run.game().hasReachedVictory() || lost()) {
+            if (!outcome.broken.empty() || (stopAtVictory && run.game().hasReachedVictory()) || lost()) {
                 break;
             }
         }
@@ -146,6 +147,19 @@ public:
         }
         std::fprintf(stderr, "%s\n", text.c_str());
     }
+
+    // As play, but every one of the pDays is played, a victory on the way included (the end screen lets a won
+    // game go on): a year of the rivals is a year whatever the player wins.
+    Outcome playThrough(Constants::SCENARIO_NAME pScenario, int pDays)
+    {
+        stopAtVictory = false;
+        Outcome outcome = play(pScenario, pDays);
+        stopAtVictory = true;
+        return outcome;
+    }
+
+    // What the rival factions did in the game, and what the script did to them.
+    const ScriptedDiplomacy::Census& rivals() const { return diplomacy.census(); }
 
     // The game over as the end screen would show it: headless, the last civ's death only posts its notice.
     bool lost() const { return run.controller().GameIsOver() || run.game().nbCiv == 0; }
@@ -314,6 +328,8 @@ public:
         if (!run.houseBuilt()) {
             run.playOpeningDay();
         }
+        // The factions first: it answers the waiting offer, which leaves nothing for the driver's answer.
+        diplomacy.playDay();
         run.answerOffers();
         shareOutFarmers();
         buyResearch();
@@ -326,7 +342,6 @@ public:
             chooseRecipes(*planet);
         }
         launchShips();
-        diplomacy();
         buyAscension();
     }
 
@@ -363,9 +378,6 @@ public:
             }
         }
     }
-
-    // The war and alliance moves of the day (gifts, trade, attacks): none yet.
-    void diplomacy() {}
 
 private:
     // The research screen's buy: the first offered row the ascension level opens that is not at its last level.
@@ -931,6 +943,8 @@ private:
     static constexpr int SPARE_FOOD_PER_CIV = 20;
 
     GameDriver& run;
+    ScriptedDiplomacy diplomacy{run};
+    bool stopAtVictory = true;
     std::size_t nextBuilding = 0;
     int farmerShare = 40;
     // The food stock low and not rising since yesterday.
