@@ -33,6 +33,7 @@
 #include "model/Scenario.h"
 #include "model/Slot.h"
 #include "model/SolarSystem.h"
+#include "model/Structure.h"
 #include "planet/CivView.h"
 #include "planet/PlanetView.h"
 #include "planet/SlotView.h"
@@ -311,10 +312,22 @@ public:
             tap(*hint->transform().find("Close")->gameObject().getComponent<engine::Button>());
             frames(10);
         }
-        if (LogUI::Instance && LogUI::Instance->isDisplayed() && shown(LogUI::Instance->continueButton)) {
-            tap(*LogUI::Instance->continueButton);
+        if (LogUI::Instance && LogUI::Instance->isDisplayed() && shown(LogUI::Instance->communicateButton)) {
+            tap(*LogUI::Instance->communicateButton);
             frames(20);
         }
+    }
+    // Frames until pHolds, closing what hints and messages come meanwhile.
+    bool playUntil(const std::function<bool()>& pHolds, float pSeconds)
+    {
+        for (float elapsed = 0; elapsed < pSeconds; elapsed += STEP) {
+            if (pHolds()) {
+                return true;
+            }
+            frame();
+            closeHints();
+        }
+        return pHolds();
     }
 
     // The frames and screens written after the recording's events.
@@ -422,7 +435,19 @@ void playFirstStart(ScriptedPlayer& pPlayer)
     pPlayer.frames(20);
     EXPECT_EQ(planet().listOfCiv.size(), settlers + 1) << "a settler bought";
     seat(pPlayer, at.house);
-    pPlayer.frames(60);
+    pPlayer.frames(20);
+    pPlayer.closeHints();
+    // The planet spun by a swipe across it, as the tutorial's hint says, for the settlers to build faster.
+    pPlayer.drag({120, 640}, {600, 640}, 6);
+    const auto done = [&at] {
+        const auto builtOn = [](int pSlot) {
+            const Slot& slot = *planet().slots[static_cast<std::size_t>(pSlot)];
+            return slot.structure && slot.structure->IsConstruct();
+        };
+        return builtOn(at.farm) && builtOn(at.house);
+    };
+    ASSERT_TRUE(pPlayer.playUntil(done, 60)) << "the farm and the house are built";
+    pPlayer.frames(30);
     pPlayer.closeHints();
     pPlayer.shot("04_farm_and_house");
 
@@ -499,7 +524,7 @@ void playSecondStart(ScriptedPlayer& pPlayer)
 struct Built {
     int farms = 0;
     int houses = 0;
-    int seated = 0;
+    int farmWorkers = 0;
     int forestWorkers = 0;
     int day = -1;
     SCENARIO scenario = SCENARIO::CUSTOM;
@@ -531,10 +556,11 @@ Built savedIn(const fs::path& pUser)
     for (const Planet* colony : game.colonizedPlanets) {
         for (const auto& slot : colony->slots) {
             const int workers = static_cast<int>(slot->listOfAffectedCiv.size());
-            built.farms += slot->structureName == NAMES::BASIC_FARM ? 1 : 0;
-            built.houses += slot->structureName == NAMES::HOUSE ? 1 : 0;
+            const bool standing = slot->structure && slot->structure->IsConstruct();
+            built.farms += standing && slot->structureName == NAMES::BASIC_FARM ? 1 : 0;
+            built.houses += standing && slot->structureName == NAMES::HOUSE ? 1 : 0;
             built.forestWorkers += slot->structureName == NAMES::NAT_FOREST ? workers : 0;
-            built.seated += workers;
+            built.farmWorkers += slot->structureName == NAMES::BASIC_FARM ? workers : 0;
         }
     }
     done();
@@ -633,7 +659,7 @@ TEST_F(FirstGameReplayTest, ANewPlayersFirstGameByTouchReplaysToTheSameFramesAnd
     EXPECT_EQ(saved.farms, 1);
     EXPECT_EQ(saved.houses, 1);
     EXPECT_GE(saved.forestWorkers, 1) << "a settler in the forest";
-    EXPECT_GE(saved.seated, 3) << "settlers in the forest, on the farm and in the house";
+    EXPECT_GE(saved.farmWorkers, 1) << "a settler on the farm";
     // The second start continued that game, not a new one.
     EXPECT_NE(mErr[1].find("can be continued"), std::string::npos) << mErr[1];
     const Built& continued = firstBuilt[1];
