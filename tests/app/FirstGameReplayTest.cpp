@@ -232,7 +232,7 @@ private:
     std::optional<engine::InputRecorder> mRecorder;
 };
 
-class ScriptedPlayer {
+class TouchPlayer {
 public:
     void frame()
     {
@@ -382,7 +382,7 @@ engine::Vec2 freeCiv()
 }
 
 // Builds pName on an empty slot: the slot tapped, the ring's group of pGroup tapped, the building's button held.
-void build(ScriptedPlayer& pPlayer, int pSlot, BUTTON pGroup, NAMES pName, const char* pShot = nullptr)
+void build(TouchPlayer& pPlayer, int pSlot, BUTTON pGroup, NAMES pName, const char* pShot = nullptr)
 {
     pPlayer.tap(slotPoint(pSlot));
     pPlayer.frames(15);
@@ -397,7 +397,7 @@ void build(ScriptedPlayer& pPlayer, int pSlot, BUTTON pGroup, NAMES pName, const
     EXPECT_EQ(slot.structureName, pName) << "slot " << pSlot;
 }
 
-void seat(ScriptedPlayer& pPlayer, int pSlot)
+void seat(TouchPlayer& pPlayer, int pSlot)
 {
     ASSERT_GT(planet().getNbFreeHuman(), 0) << "no free settler for slot " << pSlot;
     pPlayer.drag(freeCiv(), slotPoint(pSlot), 15);
@@ -405,7 +405,7 @@ void seat(ScriptedPlayer& pPlayer, int pSlot)
     EXPECT_GE(planet().slots[static_cast<std::size_t>(pSlot)]->listOfAffectedCiv.size(), 1u) << "slot " << pSlot;
 }
 
-void playFirstStart(ScriptedPlayer& pPlayer)
+void playFirstStart(TouchPlayer& pPlayer)
 {
     ASSERT_TRUE(pPlayer.until(onTitle)) << "the title's first frame";
     pPlayer.frames(20);
@@ -499,7 +499,7 @@ void playFirstStart(ScriptedPlayer& pPlayer)
     pPlayer.frames(10);
 }
 
-void playSecondStart(ScriptedPlayer& pPlayer)
+void playSecondStart(TouchPlayer& pPlayer)
 {
     ASSERT_TRUE(pPlayer.until(onTitle)) << "the title's first frame";
     pPlayer.frames(20);
@@ -628,7 +628,7 @@ TEST_F(FirstGameReplayTest, ANewPlayersFirstGameByTouchReplaysToTheSameFramesAnd
         fs::create_directories(user);
         for (int index = 0; index < 2; ++index) {
             const fs::path recording = RECORDINGS / STARTS[index];
-            ScriptedPlayer player;
+            TouchPlayer player;
             {
                 RecordedStart start(user, recording);
                 ASSERT_TRUE(start.started()) << "no backend";
