@@ -519,4 +519,78 @@ bool blendTriangles(const SDL_Surface& pPicture, SDL_Surface& pTarget, const SDL
     return true;
 }
 
+namespace {
+
+// Every corner off its neighbours' rows and columns, the picture read inside itself: SDL would draw each triangle
+// through its triangle filler, none copied as a rectangle.
+bool allTurned(const std::vector<SDL_Vertex>& pTriangles)
+{
+    const auto inside = [](const SDL_Vertex& pV) {
+        return pV.tex_coord.x >= 0 && pV.tex_coord.x <= 1 && pV.tex_coord.y >= 0 && pV.tex_coord.y <= 1;
+    };
+    for (std::size_t i = 0; i + 2 < pTriangles.size(); i += 3) {
+        const SDL_FPoint a = pTriangles[i].position;
+        const SDL_FPoint b = pTriangles[i + 1].position;
+        const SDL_FPoint c = pTriangles[i + 2].position;
+        if (a.x == b.x || b.x == c.x || c.x == a.x || a.y == b.y || b.y == c.y || c.y == a.y ||
+            !inside(pTriangles[i]) || !inside(pTriangles[i + 1]) || !inside(pTriangles[i + 2])) {
+            return false;
+        }
+    }
+    return pTriangles.size() % 3 == 0;
+}
+
+}  // namespace
+
+bool blendIntoWindow(SDL_Renderer* pRenderer, SDL_Texture* pTexture, const std::vector<SDL_Vertex>& pTriangles)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(pRenderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+        return false;
+    }
+    SDL_Window* window = SDL_RenderGetWindow(pRenderer);
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    float scaleX = 0;
+    float scaleY = 0;
+    SDL_RenderGetScale(pRenderer, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(pRenderer, &viewport);
+    if (!window || SDL_GetTextureBlendMode(pTexture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
+        SDL_GetRenderTarget(pRenderer) || scaleX != 1 || scaleY != 1 || viewport.x != 0 || viewport.y != 0 ||
+        !allTurned(pTriangles)) {
+        return false;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    Uint32 format = 0;
+    int access = 0;
+    int width = 0;
+    int height = 0;
+    if (!surface || SDL_QueryTexture(pTexture, &format, &access, &width, &height) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING) {
+        return false;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(pTexture, nullptr, &pixels, &pitch) != 0) {
+        return false;
+    }
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
+    bool drawn = false;
+    if (picture) {
+        SDL_RenderFlush(pRenderer);  // what SDL was asked to draw before lies under these
+        SDL_Rect clip = viewport;
+        if (SDL_RenderIsClipEnabled(pRenderer)) {
+            SDL_Rect inner{};
+            SDL_RenderGetClipRect(pRenderer, &inner);
+            SDL_IntersectRect(&viewport, &inner, &clip);
+        }
+        // SDL sets the window's clip afresh before its next drawing.
+        SDL_SetClipRect(surface, &clip);
+        drawn = blendTriangles(*picture, *surface, pTriangles.data(), static_cast<int>(pTriangles.size()));
+        SDL_FreeSurface(picture);
+    }
+    SDL_UnlockTexture(pTexture);
+    return drawn;
+}
+
 }  // namespace engine
