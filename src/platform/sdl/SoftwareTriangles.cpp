@@ -521,23 +521,80 @@ bool blendTriangles(const SDL_Surface& pPicture, SDL_Surface& pTarget, const SDL
 
 namespace {
 
-// Every corner off its neighbours' rows and columns, the picture read inside itself: SDL would draw each triangle
-// through its triangle filler, none copied as a rectangle.
-bool allTurned(const std::vector<SDL_Vertex>& pTriangles)
+bool sameCorner(const SDL_Vertex& pA, const SDL_Vertex& pB)
 {
+    return pA.position.x == pB.position.x && pA.position.y == pB.position.y && pA.tex_coord.x == pB.tex_coord.x &&
+           pA.tex_coord.y == pB.tex_coord.y && pA.color.r == pB.color.r && pA.color.g == pB.color.g &&
+           pA.color.b == pB.color.b && pA.color.a == pB.color.a;
+}
+
+// Whether SDL's software renderer takes the triangle pCurrent, after pPrevious, for the second half of an upright
+// rectangle and copies the pair as one: they share two corners, and the current triangle holds the rectangle's top
+// left and bottom right corners as SDL looks for them (so a b c, a c d laid from the bottom left is two triangles
+// to SDL, the same from the top left a rectangle). Colours and picture corners are left out: where SDL might copy
+// the pair, it is left to SDL.
+bool sdlCopiesAsRectangle(const SDL_Vertex* pPrevious, const SDL_Vertex* pCurrent)
+{
+    int shared = 0;
+    for (int j = 0; j < 3; ++j) {
+        shared += sameCorner(pPrevious[j], pCurrent[0]) || sameCorner(pPrevious[j], pCurrent[1]) ||
+                          sameCorner(pPrevious[j], pCurrent[2])
+                      ? 1
+                      : 0;
+    }
+    if (shared != 2) {
+        return false;
+    }
+    const auto x = [&](int pK) { return pCurrent[pK].position.x; };
+    const auto y = [&](int pK) { return pCurrent[pK].position.y; };
+    int topLeft = 2;
+    if (x(0) <= x(1) && y(0) <= y(1)) {
+        topLeft = x(0) <= x(2) && y(0) <= y(2) ? 0 : 2;
+    } else if (x(1) <= x(2) && y(1) <= y(2)) {
+        topLeft = 1;
+    }
+    int bottomRight = 2;
+    if (x(0) >= x(1) && y(0) >= y(1)) {
+        bottomRight = x(0) >= x(2) && y(0) >= y(2) ? 0 : 2;
+    } else if (x(1) >= x(2) && y(1) >= y(2)) {
+        bottomRight = 1;
+    }
+    const SDL_Vertex& a = pCurrent[topLeft];
+    const SDL_Vertex& b = pCurrent[bottomRight];
+    const auto other = [&](const SDL_Vertex* pTriangle) -> const SDL_Vertex& {
+        for (int k = 0; k < 2; ++k) {
+            if (!sameCorner(pTriangle[k], a) && !sameCorner(pTriangle[k], b)) {
+                return pTriangle[k];
+            }
+        }
+        return pTriangle[2];
+    };
+    const auto rightAngle = [&](const SDL_Vertex& pC) {
+        return (a.position.x == pC.position.x && b.position.y == pC.position.y) ||
+               (a.position.y == pC.position.y && b.position.x == pC.position.x);
+    };
+    return rightAngle(other(pCurrent)) && rightAngle(other(pPrevious));
+}
+
+// Every triangle drawn by SDL's triangle filler: none of a corner's equal within it (a triangle of nothing), the
+// picture read inside itself, and no pair SDL would copy as a rectangle, walking the list as SDL does (a copied
+// pair starts afresh).
+bool drawnAsTriangles(const std::vector<SDL_Vertex>& pTriangles)
+{
+    if (pTriangles.size() % 3 != 0) {
+        return false;
+    }
     const auto inside = [](const SDL_Vertex& pV) {
         return pV.tex_coord.x >= 0 && pV.tex_coord.x <= 1 && pV.tex_coord.y >= 0 && pV.tex_coord.y <= 1;
     };
-    for (std::size_t i = 0; i + 2 < pTriangles.size(); i += 3) {
-        const SDL_FPoint a = pTriangles[i].position;
-        const SDL_FPoint b = pTriangles[i + 1].position;
-        const SDL_FPoint c = pTriangles[i + 2].position;
-        if (a.x == b.x || b.x == c.x || c.x == a.x || a.y == b.y || b.y == c.y || c.y == a.y ||
-            !inside(pTriangles[i]) || !inside(pTriangles[i + 1]) || !inside(pTriangles[i + 2])) {
+    for (std::size_t i = 0; i < pTriangles.size(); i += 3) {
+        const SDL_Vertex* t = &pTriangles[i];
+        if (!inside(t[0]) || !inside(t[1]) || !inside(t[2]) || sameCorner(t[0], t[1]) || sameCorner(t[1], t[2]) ||
+            sameCorner(t[2], t[0]) || (i > 0 && sdlCopiesAsRectangle(t - 3, t))) {
             return false;
         }
     }
-    return pTriangles.size() % 3 == 0;
+    return true;
 }
 
 }  // namespace
@@ -557,7 +614,7 @@ bool blendIntoWindow(SDL_Renderer* pRenderer, SDL_Texture* pTexture, const std::
     SDL_RenderGetViewport(pRenderer, &viewport);
     if (!window || SDL_GetTextureBlendMode(pTexture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
         SDL_GetRenderTarget(pRenderer) || scaleX != 1 || scaleY != 1 || viewport.x != 0 || viewport.y != 0 ||
-        !allTurned(pTriangles)) {
+        !drawnAsTriangles(pTriangles)) {
         return false;
     }
     SDL_Surface* surface = SDL_GetWindowSurface(window);

@@ -217,9 +217,10 @@ TEST_F(SdlUiDrawerTest, ALargePanelOverTheSceneShowsNoSeams)
     }
 }
 
-// Turned pictures drawn straight into the window take the game's own triangle filler: their pixels are those SDL's
-// software renderer draws into a surface of the window's format, whatever the turn, size, tint and clip.
-TEST_F(SdlUiDrawerTest, TurnedPicturesAreDrawnIntoTheWindowAsSdlDrawsThem)
+// Pictures drawn straight into the window take the game's own triangle filler where SDL would draw triangles: their
+// pixels are those SDL's software renderer draws into a surface of the window's format, whatever the turn, size,
+// tint and clip.
+TEST_F(SdlUiDrawerTest, PicturesAreDrawnIntoTheWindowAsSdlDrawsThem)
 {
     writeFile("sprites/stripes.svg",
               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"72\" height=\"128\"><rect width=\"72\" "
@@ -288,16 +289,30 @@ TEST_F(SdlUiDrawerTest, TurnedPicturesAreDrawnIntoTheWindowAsSdlDrawsThem)
         std::uint32_t tint;  // 0xRRGGBBAA
         bool masked;
     };
+    constexpr engine::Vec2 MASK{110, 70};
+    // Upright ones too, scaled up and down: SDL draws a quad laid from its bottom left as two triangles, and
+    // copies the quads a quarter turn lays from the top left as rectangles (left to SDL).
     const Case cases[] = {
-        {{96, 72}, {-200, 400}, 17, 0xFFFFFFFF, false},    {{90.5f, 60.25f}, {100.5f, 380}, 45, 0xFFFFFFFF, false},
-        {{64, 48}, {250, 300}, 200.5f, 0xFF8040C0, false}, {{140, 100}, {-150, 100}, 301, 0x80FFFFFF, false},
-        {{520, 390}, {0, -100}, 9.5f, 0xFFFFFFFF, false},  {{600, 300}, {30, -420}, 123, 0xC0E0FFFF, false},
-        {{120, 90}, {200, 120}, 33.3f, 0xFFFFFFFF, true},  {{30, 22.5f}, {-300, -560}, 71, 0xFFFFFFFF, false},
+        {{96, 72}, {-200, 400}, 17, 0xFFFFFFFF, false},
+        {{90.5f, 60.25f}, {100.5f, 380}, 45, 0xFFFFFFFF, false},
+        {{64, 48}, {250, 300}, 200.5f, 0xFF8040C0, false},
+        {{140, 100}, {-150, 100}, 301, 0x80FFFFFF, false},
+        {{520, 390}, {0, -100}, 9.5f, 0xFFFFFFFF, false},
+        {{600, 300}, {30, -420}, 123, 0xC0E0FFFF, false},
+        {{120, 90}, {200, 120}, 33.3f, 0xFFFFFFFF, true},
+        {{30, 22.5f}, {-300, -560}, 71, 0xFFFFFFFF, false},
+        {{210.5f, 150.25f}, {-220, -250}, 0, 0xFFFFFFFF, false},
+        {{41, 29.5f}, {300, -200}, 0, 0xFFFFFFFF, false},
+        {{160, 44}, {-40, 560}, 0, 0xFF60FFA0, false},
+        {{300, 180}, {180, -60}, 0, 0xFFFFFFFF, true},
+        {{100, 80}, {-280, -40}, 90, 0xFFFFFFFF, false},
+        {{100, 80}, {60, 230}, 180, 0xFFFFFFFF, false},
+        {{100, 80}, {270, 480}, 270, 0xA0FFFFFF, false},
     };
     for (const Case& c : cases) {
         engine::Transform* parent = &mCanvas->transform();
         if (c.masked) {
-            auto& mask = UiFactory::image("Window", mCanvas->transform(), {110, 70});
+            auto& mask = UiFactory::image("Window", mCanvas->transform(), MASK);
             mask.rectTransform().setAnchoredPosition(c.at);
             mask.setColor(Color::clear());
             mask.gameObject().addComponent<engine::RectMask>();
@@ -311,7 +326,8 @@ TEST_F(SdlUiDrawerTest, TurnedPicturesAreDrawnIntoTheWindowAsSdlDrawsThem)
         draw();
         compare(changed, fromSdl);
         EXPECT_EQ(fromSdl, 0);
-        EXPECT_GT(changed, static_cast<int>(c.size.x * c.size.y) / (c.masked ? 4 : 2)) << "the badge is drawn";
+        const engine::Vec2 seen = c.masked ? MASK : c.size;
+        EXPECT_GT(changed, static_cast<int>(seen.x * seen.y) / 2) << "the badge is drawn";
     }
     drawer.reset();
     textures.reset();
