@@ -295,6 +295,100 @@ struct Corner {
     SDL_Color color;
 };
 
+// What a run of a row needs: where the picture and the target lie, their layouts, and the corners' colour.
+struct Run {
+    const Uint8* picture = nullptr;
+    int picturePitch = 0;
+    Uint32* pixel = nullptr;
+    int count = 0;
+    Uint32 fromR = 0, fromG = 0, fromB = 0, fromA = 0;
+    Uint32 rShift = 0, gShift = 0, bShift = 0, aShift = 0;
+    Uint32 rgbMask = 0;
+    SDL_Color color{};
+};
+
+// Blends a run of pixels as SDL's triangle filler does, its picture point and colours stepped a pixel at a time;
+// what does not vary over the triangle is fixed at compile time, so the loop carries no test of it.
+template <bool Uniform, bool ModulateColor, bool ModulateAlpha, bool TargetAlpha>
+void blendRun(const Run& pRun, SteppedQuotient& pU, SteppedQuotient& pV, SteppedQuotient* pChannels)
+{
+    Uint32* pixel = pRun.pixel;
+    for (int x = 0; x < pRun.count; ++x, ++pixel) {
+        const Uint32 source = *reinterpret_cast<const Uint32*>(
+            pRun.picture + static_cast<std::ptrdiff_t>(pV.truncated()) * pRun.picturePitch + pU.truncated() * 4);
+        pU.step();
+        pV.step();
+        Uint32 sr = (source >> pRun.fromR) & 0xFF;
+        Uint32 sg = (source >> pRun.fromG) & 0xFF;
+        Uint32 sb = (source >> pRun.fromB) & 0xFF;
+        Uint32 sa = (source >> pRun.fromA) & 0xFF;
+        if constexpr (ModulateColor || ModulateAlpha) {
+            Uint32 mr = pRun.color.r;
+            Uint32 mg = pRun.color.g;
+            Uint32 mb = pRun.color.b;
+            Uint32 ma = pRun.color.a;
+            if constexpr (!Uniform) {
+                mr = static_cast<Uint32>(pChannels[0].truncated());
+                mg = static_cast<Uint32>(pChannels[1].truncated());
+                mb = static_cast<Uint32>(pChannels[2].truncated());
+                ma = static_cast<Uint32>(pChannels[3].truncated());
+                for (int i = 0; i < 4; ++i) {
+                    pChannels[i].step();
+                }
+            }
+            if constexpr (ModulateColor) {
+                sr = sr * mr / 255;
+                sg = sg * mg / 255;
+                sb = sb * mb / 255;
+            }
+            if constexpr (ModulateAlpha) {
+                sa = sa * ma / 255;
+            }
+        }
+        const Uint32 under = *pixel;
+        if (sa == 0) {
+            *pixel = TargetAlpha ? under : under & pRun.rgbMask;  // nothing of the picture shows
+            continue;
+        }
+        Uint32 dr = sr;
+        Uint32 dg = sg;
+        Uint32 db = sb;
+        Uint32 da = sa;
+        if (sa < 255) {
+            sr = sr * sa / 255;
+            sg = sg * sa / 255;
+            sb = sb * sa / 255;
+            const Uint32 keep = 255 - sa;
+            dr = sr + keep * ((under >> pRun.rShift) & 0xFF) / 255;
+            dg = sg + keep * ((under >> pRun.gShift) & 0xFF) / 255;
+            db = sb + keep * ((under >> pRun.bShift) & 0xFF) / 255;
+            da = sa + keep * (TargetAlpha ? (under >> pRun.aShift) & 0xFF : 255) / 255;
+        }
+        *pixel =
+            (dr << pRun.rShift) | (dg << pRun.gShift) | (db << pRun.bShift) | (TargetAlpha ? da << pRun.aShift : 0);
+    }
+}
+
+using RunBlender = void (*)(const Run&, SteppedQuotient&, SteppedQuotient&, SteppedQuotient*);
+
+template <bool Uniform, bool ModulateColor, bool ModulateAlpha>
+RunBlender blenderFor(bool pTargetAlpha)
+{
+    return pTargetAlpha ? &blendRun<Uniform, ModulateColor, ModulateAlpha, true>
+                        : &blendRun<Uniform, ModulateColor, ModulateAlpha, false>;
+}
+
+template <bool Uniform>
+RunBlender blenderFor(bool pModulateColor, bool pModulateAlpha, bool pTargetAlpha)
+{
+    if (pModulateColor) {
+        return pModulateAlpha ? blenderFor<Uniform, true, true>(pTargetAlpha)
+                              : blenderFor<Uniform, true, false>(pTargetAlpha);
+    }
+    return pModulateAlpha ? blenderFor<Uniform, false, true>(pTargetAlpha)
+                          : blenderFor<Uniform, false, false>(pTargetAlpha);
+}
+
 void blendTriangle(const SDL_Surface& pPicture, SDL_Surface& pTarget, Corner pC0, Corner pC1, Corner pC2)
 {
     const Point d0 = pC0.at;
@@ -381,18 +475,23 @@ void blendTriangle(const SDL_Surface& pPicture, SDL_Surface& pTarget, Corner pC0
     const bool modulateAlpha = c0.a != 255 || c1.a != 255 || c2.a != 255;
 
     const SDL_PixelFormat& format = *pTarget.format;
-    const bool targetAlpha = format.Amask != 0;
-    const Uint32 rgbMask = format.Rmask | format.Gmask | format.Bmask;
-    const Uint32 rShift = format.Rshift;
-    const Uint32 gShift = format.Gshift;
-    const Uint32 bShift = format.Bshift;
-    const Uint32 aShift = format.Ashift;
     const SDL_PixelFormat& from = *pPicture.format;
-    const Uint32 fromR = from.Rshift;
-    const Uint32 fromG = from.Gshift;
-    const Uint32 fromB = from.Bshift;
-    const Uint32 fromA = from.Ashift;
-    const auto* picture = static_cast<const Uint8*>(pPicture.pixels);
+    Run run;
+    run.picture = static_cast<const Uint8*>(pPicture.pixels);
+    run.picturePitch = pPicture.pitch;
+    run.fromR = from.Rshift;
+    run.fromG = from.Gshift;
+    run.fromB = from.Bshift;
+    run.fromA = from.Ashift;
+    run.rShift = format.Rshift;
+    run.gShift = format.Gshift;
+    run.bShift = format.Bshift;
+    run.aShift = format.Ashift;
+    run.rgbMask = format.Rmask | format.Gmask | format.Bmask;
+    run.color = c0;
+    const bool targetAlpha = format.Amask != 0;
+    const RunBlender blend = uniform ? blenderFor<true>(modulateColor, modulateAlpha, targetAlpha)
+                                     : blenderFor<false>(modulateColor, modulateAlpha, targetAlpha);
     auto* row = static_cast<Uint8*>(pTarget.pixels) + static_cast<std::ptrdiff_t>(top) * pTarget.pitch;
 
     SteppedQuotient u;
@@ -428,64 +527,9 @@ void blendTriangle(const SDL_Surface& pPicture, SDL_Surface& pTarget, Corner pC0
                                   area);
             }
         }
-        auto* pixel = reinterpret_cast<Uint32*>(row) + left + from;
-        const auto advance = [&] {
-            u.step();
-            v.step();
-            if (!uniform) {
-                for (SteppedQuotient& c : channels) {
-                    c.step();
-                }
-            }
-        };
-        for (int x = from; x < to; ++x, ++pixel, advance()) {
-            {
-                const Uint32 source = *reinterpret_cast<const Uint32*>(
-                    picture + static_cast<std::ptrdiff_t>(v.truncated()) * pPicture.pitch + u.truncated() * 4);
-                Uint32 sr = (source >> fromR) & 0xFF;
-                Uint32 sg = (source >> fromG) & 0xFF;
-                Uint32 sb = (source >> fromB) & 0xFF;
-                Uint32 sa = (source >> fromA) & 0xFF;
-                Uint32 mr = c0.r;
-                Uint32 mg = c0.g;
-                Uint32 mb = c0.b;
-                Uint32 ma = c0.a;
-                if (!uniform) {
-                    mr = static_cast<Uint32>(channels[0].truncated());
-                    mg = static_cast<Uint32>(channels[1].truncated());
-                    mb = static_cast<Uint32>(channels[2].truncated());
-                    ma = static_cast<Uint32>(channels[3].truncated());
-                }
-                if (modulateColor) {
-                    sr = sr * mr / 255;
-                    sg = sg * mg / 255;
-                    sb = sb * mb / 255;
-                }
-                if (modulateAlpha) {
-                    sa = sa * ma / 255;
-                }
-                const Uint32 under = *pixel;
-                if (sa == 0) {
-                    *pixel = targetAlpha ? under : under & rgbMask;  // nothing of the picture shows
-                    continue;
-                }
-                Uint32 dr = sr;
-                Uint32 dg = sg;
-                Uint32 db = sb;
-                Uint32 da = sa;
-                if (sa < 255) {
-                    sr = sr * sa / 255;
-                    sg = sg * sa / 255;
-                    sb = sb * sa / 255;
-                    const Uint32 keep = 255 - sa;
-                    dr = sr + keep * ((under >> rShift) & 0xFF) / 255;
-                    dg = sg + keep * ((under >> gShift) & 0xFF) / 255;
-                    db = sb + keep * ((under >> bShift) & 0xFF) / 255;
-                    da = sa + keep * (targetAlpha ? (under >> aShift) & 0xFF : 255) / 255;
-                }
-                *pixel = (dr << rShift) | (dg << gShift) | (db << bShift) | (targetAlpha ? da << aShift : 0);
-            }
-        }
+        run.pixel = reinterpret_cast<Uint32*>(row) + left + from;
+        run.count = to - from;
+        blend(run, u, v, channels);
     }
 }
 
