@@ -201,7 +201,7 @@ void Synthesizer::renderSegment(const Segment& pSegment, std::size_t pFrom, std:
             const float l0 = envelope.level(t0);
             const float slope = (envelope.level(t1) - l0) / span;
             for (std::size_t k = 0; k < count; ++k) {
-                levels[k] = l0 + slope * static_cast<float>(skip + k);
+                levels[k] = l0 + slope * static_cast<float>(static_cast<int>(skip + k));
             }
         } else {
             for (std::size_t k = 0; k < count; ++k) {
@@ -259,7 +259,7 @@ void Synthesizer::renderSegment(const Segment& pSegment, std::size_t pFrom, std:
             const double step = steps[0];
             const double base = mBlockPhase;
             for (std::size_t k = 0; k < count; ++k) {
-                const double phase = base + static_cast<double>(skip + k + 1) * step;
+                const double phase = base + static_cast<double>(static_cast<int>(skip + k + 1)) * step;
                 phases[k] = static_cast<float>(phase - static_cast<double>(static_cast<int>(phase)));
             }
             const double last = base + static_cast<double>(skip + count) * step;
