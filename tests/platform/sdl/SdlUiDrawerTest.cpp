@@ -355,8 +355,8 @@ TEST_F(SdlUiDrawerTest, ASolidRectangleIsDrawnAsTheSoftwareRenderersTrianglesDra
         const auto y0 = static_cast<float>(each.rect.y);
         const auto x1 = static_cast<float>(each.rect.x + each.rect.w);
         const auto y1 = static_cast<float>(each.rect.y + each.rect.h);
-        const Color color(static_cast<float>(each.color.r) / 255, static_cast<float>(each.color.g) / 255,
-                          static_cast<float>(each.color.b) / 255, static_cast<float>(each.color.a) / 255);
+        const Color color{static_cast<float>(each.color.r) / 255, static_cast<float>(each.color.g) / 255,
+                          static_cast<float>(each.color.b) / 255, static_cast<float>(each.color.a) / 255};
         engine::UiDrawList list;
         list.addQuad("", {engine::Vec2{x0, y1}, engine::Vec2{x0, y0}, engine::Vec2{x1, y0}, engine::Vec2{x1, y1}},
                      engine::Rect{0, 0, 1, 1}, color, {});
