@@ -11,6 +11,7 @@
 #include "model/Scenario.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/io/SaveFile.h"
 #include "platform/io/TempFolder.h"
 #include "platform/io/UserDir.h"
@@ -23,6 +24,7 @@
 #include "screens/CarrousselChooseMission.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
+#include "screens/EncyclopediaUI.h"
 #include "screens/Options.h"
 #include "support/SceneDriver.h"
 
@@ -94,7 +96,7 @@ TEST_F(TitleByTouchTest, ANewGameIsReachedByTouchFromTheFirstFrameToTheLandedShi
     SceneDriver::tap(*views().firstTouchButton);
     ASSERT_TRUE(shown(*views().newGameButton)) << "the first touch opens the choice of a game";
     EXPECT_FALSE(shown(*views().continueButton)) << "no game to continue";
-    EXPECT_FALSE(shown(*views().encyclopediaButton));
+    EXPECT_TRUE(shown(*views().encyclopediaButton));
     EXPECT_TRUE(shown(*views().backButton));
 
     SceneDriver::tap(*views().newGameButton);
@@ -164,6 +166,41 @@ TEST_F(TitleByTouchTest, TheBackBarStepsBackThroughTheScreensToTheHome)
     SceneDriver::tap(*views().backButton);
     EXPECT_TRUE(shown(*views().firstTouchButton));
     EXPECT_FALSE(shown(*views().backButton));
+}
+
+// The choice of a game's encyclopedia button opens the panel over the hidden menus; its close button and the back
+// key each give the choice of a game back (not the home behind it).
+TEST_F(TitleByTouchTest, TheEncyclopediaOpensFromTheChoiceOfAGameAndClosesBackToIt)
+{
+    tutorialPlayed();
+    run.emplace(6);
+    SceneDriver::frame();
+    SceneDriver::tap(*views().firstTouchButton);
+    ASSERT_TRUE(shown(*views().encyclopediaButton)) << "the choice of a game offers the encyclopedia";
+    ASSERT_NE(views().encyclopedia, nullptr);
+    EncyclopediaUI& panel = *views().encyclopedia;
+    engine::Transform* close = panel.transform().find("Close");
+    ASSERT_NE(close, nullptr);
+
+    const std::vector<std::string> ways = {"close button", "back key"};
+    for (const std::string& way : ways) {
+        SCOPED_TRACE(way);
+        SceneDriver::tap(*views().encyclopediaButton);
+        SceneDriver::frames(5);
+        ASSERT_TRUE(shown(panel));
+        EXPECT_FALSE(shown(*views().newGameButton)) << "the menus hide under the panel";
+        if (way == "close button") {
+            SceneDriver::tap(*close->gameObject().getComponent<engine::Button>());
+        } else {
+            engine::Input::inject(engine::InputEvent::keyDown(engine::Key::Back));
+            SceneDriver::frame();
+            engine::Input::inject(engine::InputEvent::keyUp(engine::Key::Back));
+        }
+        SceneDriver::frames(5);
+        EXPECT_FALSE(shown(panel));
+        EXPECT_TRUE(shown(*views().newGameButton)) << "the choice of a game is back";
+        EXPECT_TRUE(shown(*views().encyclopediaButton));
+    }
 }
 
 TEST_F(TitleByTouchTest, AnOptionChangedOnTheTitleIsInTheSaveOnceThePanelIsLeft)
