@@ -24,7 +24,9 @@
 #include "hud/CircleHomeMenu.h"
 #include "hud/CircleMenuButton.h"
 #include "hud/CivMenuButton.h"
+#include "hud/CommonBottomUI.h"
 #include "hud/LogUI.h"
+#include "hud/ScreenManager.h"
 #include "hud/ScreenUI.h"
 #include "hud/SlotMenu.h"
 #include "model/GameInfo.h"
@@ -55,14 +57,21 @@
 #include "platform/services/LocalGameServices.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "screens/ButtonInfoUI.h"
 #include "screens/CarrousselChooseMission.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
+#include "screens/InfoUI.h"
 #include "screens/MissionUI.h"
 #include "screens/Popup.h"
+#include "screens/PopupResearchInfo.h"
 #include "screens/PopupTuto.h"
+#include "screens/ResearchButton.h"
+#include "screens/ResearchUI.h"
 #include "screens/TitleUI.h"
 #include "support/OpeningPlaces.h"
 #include "support/SceneDriver.h"
@@ -72,11 +81,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -103,7 +115,17 @@ constexpr int MODE_SHOWN = static_cast<int>(SCENARIO::CLASSIC);
 constexpr CIV SPECIES_SHOWN = CIV::OWL;
 
 const fs::path RECORDINGS = ORBOLITH_TEST_RECORDINGS;
-const char* const STARTS[] = {"first_game_start.txt", "first_game_continue.txt"};
+// The tutorial's start and its continuation, then a custom game's start and its continuation.
+const char* const STARTS[] = {"first_game_start.txt", "first_game_continue.txt", "first_game_custom.txt",
+                              "first_game_custom_continue.txt"};
+constexpr int START_COUNT = static_cast<int>(std::size(STARTS));
+// The custom game: its starting ascension level, set on the custom controls, opens the research screen and the map
+// on the bottom bar; plenty of every supply and the owls' discount on research bring the first research within
+// reach of a research centre's first days.
+constexpr int CUSTOM_LEVEL = 2;
+constexpr CIV CUSTOM_SPECIES = CIV::OWL;
+// What the custom game's player clears for the research centre: nothing but natural slots are in sight.
+constexpr NAMES REMOVED = NAMES::NAT_POOP;
 
 // One start of the game, as its recording names it: the frames it runs and the frames of its screens.
 struct Start {
@@ -405,6 +427,77 @@ void seat(TouchPlayer& pPlayer, int pSlot)
     EXPECT_GE(planet().slots[static_cast<std::size_t>(pSlot)]->listOfAffectedCiv.size(), 1u) << "slot " << pSlot;
 }
 
+// From the choice of a game to the list of modes: the mode card.
+CarrousselChooseMission& openModes(TouchPlayer& pPlayer)
+{
+    pPlayer.tap(*title()->newGameButton);
+    EXPECT_TRUE(pPlayer.until([] { return shown(title()->modesButton); }));
+    pPlayer.tap(*title()->modesButton);
+    EXPECT_TRUE(pPlayer.until([] { return shown(title()->missions); }));
+    pPlayer.frames(20);
+    return *title()->missions->chooseMission;
+}
+
+// The card's mode chosen, then pSpecies on the species page.
+void chooseSpecies(TouchPlayer& pPlayer, CarrousselChooseMission& pCard, CIV pSpecies)
+{
+    pPlayer.tap(*pCard.buttonChoose);
+    ChooseFaction& faction = *title()->faction;
+    ASSERT_TRUE(pPlayer.until([&faction] { return shown(&faction); })) << "the species to choose";
+    for (engine::Button* button : faction.buttons) {
+        if (button->gameObject().name() == "Species " + std::to_string(static_cast<int>(pSpecies))) {
+            pPlayer.tap(*button);
+        }
+    }
+    pPlayer.frames(40);
+    ASSERT_EQ(faction.chosen(), pSpecies);
+}
+
+// The back key's pause, and its way back to the title, which saves the game; the pause pictured as pShot.
+void leaveByPause(TouchPlayer& pPlayer, const char* pShot)
+{
+    pPlayer.backKey();
+    ASSERT_TRUE(pPlayer.until([] { return ScreenUI::Instance && shown(ScreenUI::Instance->popupPause); }));
+    pPlayer.frames(25);
+    if (pShot) {
+        pPlayer.shot(pShot);
+    }
+    pPlayer.tap(*ScreenUI::Instance->currentMissionUI->titleButton);
+    ASSERT_TRUE(pPlayer.until([] {
+        return engine::SceneManager::activeSceneName() == app::TitleScene::NAME && title() &&
+               shown(title()->newGameButton);
+    })) << "back to the title, at the choice of a game";
+    pPlayer.frames(20);
+    EXPECT_TRUE(shown(title()->continueButton)) << "the saved game";
+}
+
+// A later start: the title, the first touch offering the saved game, the game continued as pScenario; pictures
+// named by pShots (the title, the offer, the game) where they are given.
+void continueSaved(TouchPlayer& pPlayer, SCENARIO pScenario, const std::array<const char*, 3>& pShots)
+{
+    const auto shot = [&pPlayer](const char* pName) {
+        if (pName) {
+            pPlayer.shot(pName);
+        }
+    };
+    ASSERT_TRUE(pPlayer.until(onTitle)) << "the title's first frame";
+    pPlayer.frames(20);
+    shot(pShots[0]);
+
+    pPlayer.tap(*title()->firstTouchButton);
+    ASSERT_TRUE(pPlayer.until([] { return shown(title()->continueButton); })) << "the saved game offered";
+    pPlayer.frames(10);
+    shot(pShots[1]);
+
+    pPlayer.tap(*title()->continueButton);
+    ASSERT_TRUE(pPlayer.until(app::NewGameStart::landed, app::NewGameStart::MAX_SECONDS)) << "the game continues";
+    pPlayer.frames(40);
+    pPlayer.closeHints();
+    pPlayer.frames(20);
+    EXPECT_EQ(GameInfo::Instance()->CurrentScenarioName(), pScenario);
+    shot(pShots[2]);
+}
+
 void playFirstStart(TouchPlayer& pPlayer)
 {
     ASSERT_TRUE(pPlayer.until(onTitle)) << "the title's first frame";
@@ -451,42 +544,17 @@ void playFirstStart(TouchPlayer& pPlayer)
     pPlayer.closeHints();
     pPlayer.shot("04_farm_and_house");
 
-    pPlayer.backKey();
-    ASSERT_TRUE(pPlayer.until([] { return ScreenUI::Instance && shown(ScreenUI::Instance->popupPause); }));
-    pPlayer.frames(25);
-    pPlayer.shot("05_pause");
-
-    pPlayer.tap(*ScreenUI::Instance->currentMissionUI->titleButton);
-    ASSERT_TRUE(pPlayer.until([] {
-        return engine::SceneManager::activeSceneName() == app::TitleScene::NAME && title() &&
-               shown(title()->newGameButton);
-    })) << "back to the title, at the choice of a game";
-    pPlayer.frames(20);
-    EXPECT_TRUE(shown(title()->continueButton)) << "the saved tutorial";
+    leaveByPause(pPlayer, "05_pause");
     pPlayer.shot("06_title_with_saved_game");
 
-    pPlayer.tap(*title()->newGameButton);
-    ASSERT_TRUE(pPlayer.until([] { return shown(title()->modesButton); }));
-    pPlayer.tap(*title()->modesButton);
-    ASSERT_TRUE(pPlayer.until([] { return shown(title()->missions); }));
-    pPlayer.frames(20);
-    CarrousselChooseMission& card = *title()->missions->chooseMission;
+    CarrousselChooseMission& card = openModes(pPlayer);
     pPlayer.tap(*card.listOfToggles[static_cast<std::size_t>(MODE_SHOWN)]);
     pPlayer.frames(20);
     ASSERT_TRUE(card.scenario);
     EXPECT_EQ(static_cast<int>(card.scenario->name), MODE_SHOWN);
     pPlayer.shot("07_modes");
 
-    pPlayer.tap(*card.buttonChoose);
-    ChooseFaction& faction = *title()->faction;
-    ASSERT_TRUE(pPlayer.until([&faction] { return shown(&faction); })) << "the species to choose";
-    for (engine::Button* button : faction.buttons) {
-        if (button->gameObject().name() == "Species " + std::to_string(static_cast<int>(SPECIES_SHOWN))) {
-            pPlayer.tap(*button);
-        }
-    }
-    pPlayer.frames(40);
-    EXPECT_EQ(faction.chosen(), SPECIES_SHOWN);
+    chooseSpecies(pPlayer, card, SPECIES_SHOWN);
     pPlayer.shot("08_species");
 
     // The player keeps the tutorial: back to the choice of a game.
@@ -501,22 +569,154 @@ void playFirstStart(TouchPlayer& pPlayer)
 
 void playSecondStart(TouchPlayer& pPlayer)
 {
+    continueSaved(pPlayer, SCENARIO::TUTORIAL, {"09_title_again", "10_continue_offered", "11_continued_game"});
+}
+
+// A point along a slider's track at pFraction of its length, in the middle of its height.
+engine::Vec2 alongSlider(engine::Slider& pSlider, float pFraction)
+{
+    const auto corners = pSlider.gameObject().getComponent<engine::RectTransform>()->worldCorners();
+    const float x = corners[0].x + (corners[2].x - corners[0].x) * pFraction;
+    return {x, engine::Screen::size().y - (corners[0].y + corners[2].y) / 2};
+}
+
+CommonBottomUI& bottomBar()
+{
+    return *ScreenManager::Instance->commonBottomUI;
+}
+
+bool onScreenType(Constants::SCREEN_TYPES pScreen)
+{
+    return ScreenManager::Instance && ScreenManager::Instance->CurrentScreen == pScreen;
+}
+
+// The tutorial kept, the player starts a custom game at a higher ascension level from the choice of a game, buys a
+// research on the research screen, looks at the map, and leaves for the title, which saves the game.
+void playCustomStart(TouchPlayer& pPlayer)
+{
     ASSERT_TRUE(pPlayer.until(onTitle)) << "the title's first frame";
     pPlayer.frames(20);
-    pPlayer.shot("09_title_again");
-
     pPlayer.tap(*title()->firstTouchButton);
-    ASSERT_TRUE(pPlayer.until([] { return shown(title()->continueButton); })) << "the saved game offered";
+    ASSERT_TRUE(pPlayer.until([] { return shown(title()->newGameButton); })) << "the choice of a game";
     pPlayer.frames(10);
-    pPlayer.shot("10_continue_offered");
+    CarrousselChooseMission& card = openModes(pPlayer);
+    pPlayer.tap(*card.listOfToggles[static_cast<std::size_t>(SCENARIO::CUSTOM)]);
+    pPlayer.frames(20);
+    ASSERT_TRUE(card.customInView()) << "the custom game's controls";
+    // The ascension level: a touch on its slider's track where that level sits.
+    pPlayer.tap(alongSlider(*card.ascensionSlider, static_cast<float>(CUSTOM_LEVEL - 1) / 9.f));
+    ASSERT_EQ(card.scenario->startingCivilisationLevel, CUSTOM_LEVEL);
+    // No rivals, four planets.
+    pPlayer.tap(alongSlider(*card.nbFactionSlider, 0.02f));
+    pPlayer.tap(alongSlider(*card.nbPlanetSlider, 0.2f));
+    // Plenty of every supply, for the research centre and its work.
+    pPlayer.tap(*card.loadoutToggleButton);
+    pPlayer.frames(20);
+    ASSERT_TRUE(card.useAllLoadout);
+    pPlayer.shot("12_custom_controls");
 
-    pPlayer.tap(*title()->continueButton);
-    ASSERT_TRUE(pPlayer.until(app::NewGameStart::landed, app::NewGameStart::MAX_SECONDS)) << "the game continues";
+    chooseSpecies(pPlayer, card, CUSTOM_SPECIES);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    pPlayer.tap(*title()->faction->startButton);
+    ASSERT_TRUE(pPlayer.until(app::NewGameStart::landed, app::NewGameStart::MAX_SECONDS)) << "the custom game lands";
+    ASSERT_EQ(GameInfo::Instance()->CurrentScenarioName(), SCENARIO::CUSTOM);
+    ASSERT_EQ(GameInfo::Instance()->AscensionLevel(), CUSTOM_LEVEL);
     pPlayer.frames(40);
     pPlayer.closeHints();
+    pPlayer.shot("13_custom_game");
+
+    // Science for the first research: a research centre, its workers, the planet spun.
+    // Every slot in sight stands taken: the first natural one that can go, reachable, is removed from its panel.
+    int cleared = -1;
+    for (const auto& slot : planet().slots) {
+        const int i = slot->indexInPlanet;
+        const engine::Vec2 p = slotPoint(i);
+        if (cleared < 0 && slot->isVisibleByPlayer && slot->structureName == REMOVED && p.x > 60 && p.x < 660 &&
+            p.y > 300 && p.y < 1000) {
+            cleared = i;
+        }
+    }
+    ASSERT_GE(cleared, 0) << "a dung heap in sight";
+    pPlayer.tap(slotPoint(cleared));
     pPlayer.frames(20);
-    EXPECT_EQ(GameInfo::Instance()->CurrentScenarioName(), SCENARIO::TUTORIAL);
-    pPlayer.shot("11_continued_game");
+    InfoUI& panel = *ScreenUI::Instance->infoUI;
+    ASSERT_TRUE(shown(&panel)) << "the slot's panel";
+    pPlayer.tap(*panel.ButtonsInfo[2]->button);
+    pPlayer.frames(15);
+    engine::Button* remove = nullptr;
+    panel.transform().forEachDescendant([&remove](engine::Transform& pPart) {
+        if (pPart.gameObject().name() == "Remove") {
+            remove = pPart.gameObject().getComponent<engine::Button>();
+        }
+    });
+    ASSERT_TRUE(shown(remove)) << "the panel's remove button";
+    pPlayer.shot("14_removing_a_dung_heap");
+    pPlayer.tap(*remove);
+    pPlayer.frames(40);
+    pPlayer.closeHints();
+    ASSERT_FALSE(planet().slots[static_cast<std::size_t>(cleared)]->hasStructure()) << "the dung heap removed";
+    scenerun::OpeningPlaces at;
+    at.farm = cleared;
+    ASSERT_GE(at.farm, 0);
+    build(pPlayer, at.farm, BUTTON::MENU_SCIENCE, NAMES::RESEARCH_CENTER);
+    pPlayer.closeHints();
+    while (planet().getNbFreeHuman() > 0 &&
+           planet().slots[static_cast<std::size_t>(at.farm)]->listOfAffectedCiv.size() < 2) {
+        seat(pPlayer, at.farm);
+        pPlayer.closeHints();
+    }
+    GameInfo& game = *GameInfo::Instance();
+    pPlayer.drag({120, 640}, {600, 640}, 6);
+    ASSERT_TRUE(pPlayer.playUntil([&game] { return game.canBuyNextResearch(); }, 120))
+        << "science for a research: " << game.allResources.getResourceQuantity(Constants::RESOURCE_TYPES::SCIENCE_UNIT)
+        << " of " << game.getPriceForNextResearch();
+    pPlayer.frames(20);
+    pPlayer.closeHints();
+
+    pPlayer.tap(*bottomBar().researchButton);
+    ASSERT_TRUE(pPlayer.until([] { return onScreenType(Constants::SCREEN_TYPES::RESEARCH_SCREEN); }));
+    pPlayer.frames(40);
+    pPlayer.shot("15_research_screen");
+    ResearchUI& research = *ScreenManager::Instance->researchUI;
+    ResearchButton* offer = nullptr;
+    for (std::size_t i = 0; i < research.allResearchButtons.size() && i < ResearchUI::BUTTONS_PER_ROW && !offer; ++i) {
+        ResearchButton* button = research.allResearchButtons[i];
+        if (game.getResearchLevel(button->researchStruct.researchType) == 0) {
+            offer = button;
+        }
+    }
+    ASSERT_TRUE(offer) << "a research of the open row not yet held";
+    pPlayer.tap(*offer->gameObject().getComponent<engine::RectTransform>());
+    pPlayer.frames(40);
+    ASSERT_TRUE(shown(research.popupResearchInfo->buyResearchButton)) << "the research's buy button";
+    pPlayer.shot("16_research_detail");
+    pPlayer.tap(*research.popupResearchInfo->buyResearchButton);
+    pPlayer.frames(60);
+    ASSERT_EQ(game.nbResearchAcquired, 1) << "a research bought";
+    pPlayer.shot("17_research_bought");
+
+    pPlayer.tap(*bottomBar().backButton);
+    ASSERT_TRUE(pPlayer.until([] { return onScreenType(Constants::SCREEN_TYPES::PLANET_SCREEN); }));
+    pPlayer.frames(40);
+    pPlayer.tap(*bottomBar().backButton);
+    ASSERT_TRUE(pPlayer.until([] { return onScreenType(Constants::SCREEN_TYPES::SOLAR_SYSTEM_SCREEN); })) << "the map";
+    pPlayer.frames(60);
+    pPlayer.shot("18_map");
+    pPlayer.tap(*bottomBar().backButton);
+    ASSERT_TRUE(pPlayer.until([] { return onScreenType(Constants::SCREEN_TYPES::PLANET_SCREEN); }))
+        << "back on the planet";
+    pPlayer.frames(60);
+    pPlayer.closeHints();
+    pPlayer.shot("19_back_on_the_planet");
+
+    leaveByPause(pPlayer, nullptr);
+}
+
+void playCustomContinue(TouchPlayer& pPlayer)
+{
+    continueSaved(pPlayer, SCENARIO::CUSTOM, {nullptr, nullptr, nullptr});
+    EXPECT_EQ(GameInfo::Instance()->nbResearchAcquired, 1);
+    pPlayer.shot("20_continued_custom_game");
 }
 
 // ---- What a replay left ----
@@ -528,6 +728,9 @@ struct Built {
     int forestWorkers = 0;
     int day = -1;
     SCENARIO scenario = SCENARIO::CUSTOM;
+    int ascension = 0;
+    int researches = 0;
+    int researchCentres = 0;
 };
 
 Built savedIn(const fs::path& pUser)
@@ -553,12 +756,15 @@ Built savedIn(const fs::path& pUser)
     const GameInfo& game = *GameInfo::Instance();
     built.day = game.nbDaysElapsed;
     built.scenario = game.CurrentScenarioName();
+    built.ascension = game.AscensionLevel();
+    built.researches = game.nbResearchAcquired;
     for (const Planet* colony : game.colonizedPlanets) {
         for (const auto& slot : colony->slots) {
             const int workers = static_cast<int>(slot->listOfAffectedCiv.size());
             const bool standing = slot->structure && slot->structure->IsConstruct();
             built.farms += standing && slot->structureName == NAMES::BASIC_FARM ? 1 : 0;
             built.houses += standing && slot->structureName == NAMES::HOUSE ? 1 : 0;
+            built.researchCentres += standing && slot->structureName == NAMES::RESEARCH_CENTER ? 1 : 0;
             built.forestWorkers += slot->structureName == NAMES::NAT_FOREST ? workers : 0;
             built.farmWorkers += slot->structureName == NAMES::BASIC_FARM ? workers : 0;
         }
@@ -585,7 +791,7 @@ protected:
         const fs::path user = run / "user";
         fs::create_directories(user);
         std::string digests;
-        for (int index = 0; index < 2; ++index) {
+        for (int index = 0; index < START_COUNT; ++index) {
             const fs::path recording = RECORDINGS / STARTS[index];
             const Start start = readStart(recording);
             EXPECT_GT(start.frames, 0u) << recording;
@@ -616,8 +822,8 @@ protected:
 
     fs::path mExe;
     fs::path mFolder;
-    std::string mErr[2];
-    Built mBuilt[2];
+    std::string mErr[START_COUNT];
+    Built mBuilt[START_COUNT];
     std::map<std::string, fs::path> mShots;
 };
 
@@ -626,13 +832,15 @@ TEST_F(FirstGameReplayTest, ANewPlayersFirstGameByTouchReplaysToTheSameFramesAnd
     if (std::getenv("ORBOLITH_WRITE_FIRST_GAME")) {
         const fs::path user = mFolder / "recorded" / "user";
         fs::create_directories(user);
-        for (int index = 0; index < 2; ++index) {
+        const std::function<void(TouchPlayer&)> plays[START_COUNT] = {playFirstStart, playSecondStart, playCustomStart,
+                                                                      playCustomContinue};
+        for (int index = 0; index < START_COUNT; ++index) {
             const fs::path recording = RECORDINGS / STARTS[index];
             TouchPlayer player;
             {
                 RecordedStart start(user, recording);
                 ASSERT_TRUE(start.started()) << "no backend";
-                index == 0 ? playFirstStart(player) : playSecondStart(player);
+                plays[index](player);
             }
             ASSERT_FALSE(HasFailure()) << STARTS[index] << " was not played through";
             player.finish(recording);
@@ -641,7 +849,8 @@ TEST_F(FirstGameReplayTest, ANewPlayersFirstGameByTouchReplaysToTheSameFramesAnd
     ASSERT_TRUE(fs::is_regular_file(mExe)) << "no game at " << mExe;
 
     const std::string first = replay("first");
-    const Built firstBuilt[2] = {mBuilt[0], mBuilt[1]};
+    Built firstBuilt[START_COUNT];
+    std::copy(std::begin(mBuilt), std::end(mBuilt), std::begin(firstBuilt));
     const std::string second = replay("second");
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(first == second) << "the two replays drew different frames";
@@ -667,6 +876,19 @@ TEST_F(FirstGameReplayTest, ANewPlayersFirstGameByTouchReplaysToTheSameFramesAnd
     EXPECT_EQ(continued.farms, 1);
     EXPECT_EQ(continued.houses, 1);
     EXPECT_GE(continued.day, saved.day);
+
+    // The custom game, started at its level, left for the title with its research bought; the last start
+    // continued it.
+    const Built& custom = firstBuilt[2];
+    EXPECT_EQ(custom.scenario, SCENARIO::CUSTOM);
+    EXPECT_EQ(custom.ascension, CUSTOM_LEVEL);
+    EXPECT_EQ(custom.researches, 1) << "a research bought";
+    EXPECT_EQ(custom.researchCentres, 1);
+    EXPECT_NE(mErr[3].find("can be continued"), std::string::npos) << mErr[3];
+    const Built& customContinued = firstBuilt[3];
+    EXPECT_EQ(customContinued.scenario, SCENARIO::CUSTOM);
+    EXPECT_EQ(customContinued.researches, 1);
+    EXPECT_GE(customContinued.day, custom.day);
 
     if (const char* folder = std::getenv("ORBOLITH_SHOTS")) {
         for (const auto& [name, shot] : mShots) {
