@@ -204,7 +204,6 @@ TitleUI& TitleUI::build()
     ui.newGameButton = &menuButton("NewGame", chooseGame.transform(), 1, "TITLE_NEW_GAME");
     ui.optionsButton = &menuButton("Options", chooseGame.transform(), 2, "TITLE_OPTIONS");
     ui.encyclopediaButton = &menuButton("Encyclopedia", chooseGame.transform(), 3, "TITLE_ENCYCLOPEDIA");
-    ui.encyclopediaButton->gameObject().setActive(false);
     buildServicesRow(ui, chooseGame.transform());
 
     // A new game's kind.

@@ -4,6 +4,7 @@
 
 #include "app/NewGameStart.h"
 #include "app/TitleScene.h"
+#include "data/LinkText.h"
 #include "game/GameManager.h"
 #include "game/save/SaveType_PlayerInfo.h"
 #include "model/GameInfo.h"
@@ -11,6 +12,7 @@
 #include "model/Scenario.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/io/SaveFile.h"
 #include "platform/io/TempFolder.h"
 #include "platform/io/UserDir.h"
@@ -23,11 +25,14 @@
 #include "screens/CarrousselChooseMission.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
+#include "screens/EncyclopediaElement.h"
+#include "screens/EncyclopediaUI.h"
 #include "screens/Options.h"
 #include "support/SceneDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,7 +99,7 @@ TEST_F(TitleByTouchTest, ANewGameIsReachedByTouchFromTheFirstFrameToTheLandedShi
     SceneDriver::tap(*views().firstTouchButton);
     ASSERT_TRUE(shown(*views().newGameButton)) << "the first touch opens the choice of a game";
     EXPECT_FALSE(shown(*views().continueButton)) << "no game to continue";
-    EXPECT_FALSE(shown(*views().encyclopediaButton));
+    EXPECT_TRUE(shown(*views().encyclopediaButton));
     EXPECT_TRUE(shown(*views().backButton));
 
     SceneDriver::tap(*views().newGameButton);
@@ -164,6 +169,45 @@ TEST_F(TitleByTouchTest, TheBackBarStepsBackThroughTheScreensToTheHome)
     SceneDriver::tap(*views().backButton);
     EXPECT_TRUE(shown(*views().firstTouchButton));
     EXPECT_FALSE(shown(*views().backButton));
+}
+
+TEST_F(TitleByTouchTest, TheChoiceOfAGameOpensTheEncyclopediaWhoseCloseOrBackKeyLeadsBackToIt)
+{
+    tutorialPlayed();
+    run.emplace(5);
+    SceneDriver::frame();
+    SceneDriver::tap(*views().firstTouchButton);
+    ASSERT_TRUE(shown(*views().encyclopediaButton));
+    EncyclopediaUI& panel = *views().encyclopedia;
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } closings[] = {
+        {"the close button", [&panel] { SceneDriver::tap(*panel.closeButton); }},
+        {"the back key",
+         [] {
+             engine::Input::inject(engine::InputEvent::keyDown(engine::Key::Back));
+             SceneDriver::frame();
+             engine::Input::inject(engine::InputEvent::keyUp(engine::Key::Back));
+             SceneDriver::frame();
+         }},
+    };
+    for (const auto& closing : closings) {
+        SCOPED_TRACE(closing.name);
+        SceneDriver::tap(*views().encyclopediaButton);
+        ASSERT_TRUE(shown(panel)) << "the encyclopedia over the title";
+        // First on its home page; opened again, on the page it was left at.
+        EXPECT_EQ(panel.firstPage->activeSelf(), &closing == &closings[0]);
+        EXPECT_FALSE(shown(*views().newGameButton)) << "the menus hidden under it";
+        // A category of its home page, then a link of that page's first entry.
+        LinkText::openLink("ENCYCLOPEDIA-RESOURCES-STONE");
+        SceneDriver::frame();
+        ASSERT_NE(panel.currentEncyclopediaElement, nullptr) << "links open their entry over the title too";
+        closing.close();
+        EXPECT_FALSE(shown(panel));
+        EXPECT_TRUE(shown(*views().newGameButton)) << "back on the choice of a game, one step only";
+        EXPECT_TRUE(shown(*views().encyclopediaButton));
+    }
 }
 
 TEST_F(TitleByTouchTest, AnOptionChangedOnTheTitleIsInTheSaveOnceThePanelIsLeft)
