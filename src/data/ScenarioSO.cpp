@@ -178,6 +178,11 @@ int ScenarioSO::checkWorksheetRows(const Rows& pRows, std::string_view pSource)
         if (++rowsPerName[*name] == 2) {
             doubts.doubt(*name + " stands in several rows; only the first one is ever found");
         }
+        if (*name == Constants::toName(Constants::SCENARIO_NAME::TUTORIAL) &&
+            !hasColumn(Column::PLAYER_FACTION, pRow)) {
+            doubts.doubt(pWhere + ": TUTORIAL names no PlayerFaction; the tutorial starts without a species choice, so "
+                                  "its settlers would have no species");
+        }
         const auto planets = getIntValue(Column::NB_PLANETS, pRow);
         const auto factions = getIntValue(Column::NB_IA, pRow);
         if (planets < 1 || planets > Constants::NUMBER_OF_PLANET_MAX) {

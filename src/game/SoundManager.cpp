@@ -309,10 +309,15 @@ void SoundManager::playMenuMusic()
 
 void SoundManager::playRandomGameMusic()
 {
-    if (audioSourceMusic->isPlaying() || musicInGameClip.empty()) {
+    if (musicInGameClip.empty()) {
         return;
     }
+    // Drawn whether or not a track still plays: the sound device says so by wall time, and the game's one random
+    // stream must not depend on it, or a replay under load plays another game.
     const int pick = engine::Random::range(0, static_cast<int>(musicInGameClip.size()));
+    if (audioSourceMusic->isPlaying()) {
+        return;
+    }
     ensure(SoundBank::IN_GAME + pick, true);
     audioSourceMusic->stop();
     audioSourceMusic->setClip(musicInGameClip[static_cast<std::size_t>(pick)]);

@@ -527,24 +527,8 @@ void MiniPlanet::takeDamage(int pDamage)
         return;
     }
     Planet& planet = *mPlanet;
-    int remainder = pDamage;
-    if (planet.ShieldValue() > 0) {
-        const int before = planet.ShieldValue();
-        planet.setShieldValue(before - pDamage);
-        remainder = pDamage - before;
-    }
-    if (remainder > 0) {
-        const int life = planet.Life();
-        const int step = planet.size > 0 ? planet.initLife / planet.size : 0;
-        if (step > 0 && static_cast<int>(planet.slots.size()) == planet.size) {
-            const int ruined = life / step - (life - remainder) / step;
-            for (int i = 0; i < ruined; ++i) {
-                planet.slots[static_cast<std::size_t>(engine::Random::range(0, planet.size))]->DestroySlot();
-            }
-        }
-        // The planet-destroyed event may take this view's planet away.
-        planet.setLife(life - remainder);
-    }
+    // The planet-destroyed event may take this view's planet away.
+    planet.takeDamage(pDamage);
     engine::Tweens::kill(gameObject(), engine::TweenKind::PunchPosition);
     const engine::Vec3 scale = transform().localScale();
     transform().setLocalScale({initScale, initScale, scale.z});

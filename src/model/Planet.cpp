@@ -544,6 +544,32 @@ void Planet::killPlanet()
     DelegatesAndEvents::PlanetDestroyed(*this);
 }
 
+void Planet::takeDamage(int pDamage)
+{
+    if (isDead()) {
+        return;
+    }
+    int remainder = pDamage;
+    if (shieldValue > 0) {
+        const int before = shieldValue;
+        setShieldValue(before - pDamage);
+        remainder = pDamage - before;
+    }
+    if (remainder <= 0) {
+        return;
+    }
+    const int before = life;
+    const int step = size > 0 ? initLife / size : 0;
+    if (step > 0 && static_cast<int>(slots.size()) == size) {
+        const int ruined = before / step - (before - remainder) / step;
+        for (int i = 0; i < ruined; ++i) {
+            slots[static_cast<std::size_t>(engine::Random::range(0, size))]->DestroySlot();
+        }
+    }
+    // The planet-destroyed event may take the planet out of the system.
+    setLife(before - remainder);
+}
+
 bool Planet::IsInDanger() const
 {
     const GameInfo* game = GameInfo::Instance();

@@ -138,6 +138,9 @@ public:
 
     // Life, destruction and danger.
     bool isDead() const { return life <= 0; }
+    // A shot's hit, as the map deals it: the shield takes it first, the rest comes off the life, and a slot drawn
+    // at random is ruined for each step of initLife / size the life crosses; nothing on a destroyed planet.
+    void takeDamage(int pDamage);
     // Out of the game through its controller, then the destroyed event for the views and the asteroids.
     void killPlanet();
     // After a day of starvation, and every day from the day limit of a timed game on.

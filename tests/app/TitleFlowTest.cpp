@@ -46,6 +46,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -152,7 +153,7 @@ TEST_F(TitleFlowTest, ANewGameOfEachScenarioReachesItsFirstDayInTheGameScene)
         SCENARIO scenario;
         Constants::CIV_TYPES species;
     };
-    const Case cases[] = {{SCENARIO::TUTORIAL, Constants::CIV_TYPES::NONE},
+    const Case cases[] = {{SCENARIO::TUTORIAL, Constants::CIV_TYPES::BEAR},
                           {SCENARIO::CLASSIC, Constants::CIV_TYPES::BEAR},
                           {SCENARIO::BUILDER, Constants::CIV_TYPES::OWL}};
     for (const Case& c : cases) {
@@ -185,8 +186,11 @@ TEST_F(TitleFlowTest, ANewGameOfEachScenarioReachesItsFirstDayInTheGameScene)
         ASSERT_TRUE(landing.hasStructure());
         EXPECT_EQ(landing.structure->getName(), Constants::STRUCTURE_NAMES::SHIP);
         EXPECT_EQ(GameManager::Instance->starshipStructure, nullptr) << "the starting ship landed";
-        if (c.species != Constants::CIV_TYPES::NONE) {
-            EXPECT_EQ(game.playerFaction, c.species);
+        EXPECT_EQ(game.playerFaction, c.species);
+        EXPECT_EQ(first.listOfCivTypesAvailables, std::set<Constants::CIV_TYPES>{c.species})
+            << "the planet's newborns take the player's species";
+        for (const auto& civ : first.listOfCiv) {
+            EXPECT_EQ(civ->CivType(), c.species);
         }
         EXPECT_GT(game.nbCiv, 0);
         ASSERT_NE(app::StartVideoService::Instance, nullptr);

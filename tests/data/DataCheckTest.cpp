@@ -118,7 +118,12 @@ std::string edited(const Nonsense& pCase)
     auto rows = nlohmann::json::parse(shippedText(pCase.file));
     auto& row = rows[patch["row"].get<std::size_t>()];
     for (const auto& [column, value] : patch.items()) {
-        if (column != "row") {
+        if (column == "row") {
+            continue;
+        }
+        if (value.is_null()) {
+            row.erase(column);  // a null takes the cell out of the row
+        } else {
             row[column] = value;
         }
     }
@@ -164,6 +169,10 @@ TEST_F(DataCheckTest, ItRefusesTablesThatMakeNoSense)
          R"({"row": 0, "CivilisationLevel": 2147483647})",
          {"ScenarioData.json: row 1, column \"CivilisationLevel\": 2147483647 is outside 1 to 1000",
           "the scenario TUTORIAL starts at level 1000, outside the research table's levels 1 to 11"}},
+        {"a tutorial without the player's species",
+         "ScenarioData.json",
+         R"({"row": 0, "PlayerFaction": null})",
+         {"ScenarioData.json: row 1: TUTORIAL names no PlayerFaction"}},
         {"a negative loadout",
          "ScenarioSO.json",
          R"({"row": 0, "Resources": "-60 FOOD+40 WOOD"})",

@@ -7,6 +7,7 @@
 #include "platform/audio/EffectSource.h"
 #include "platform/audio/MusicSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/headless/SilentAudioDevice.h"
 #include "platform/io/Assets.h"
@@ -290,6 +291,22 @@ TEST_F(SoundManagerTest, MenuAndInGameMusicStartOnlyWhenTheyShould)
     manager->playArrivalMusic();
     EXPECT_EQ(device.musicClip(), bank.arrival);
     EXPECT_FALSE(manager->musicSource().loop());
+}
+
+// Whether the last track has ended is the sound device's wall-clock answer; the game's draws after a day's music
+// check must come out the same either way.
+TEST_F(SoundManagerTest, TheRandomDrawsAfterAMusicCheckDoNotDependOnWhetherATrackPlays)
+{
+    const auto drawAfter = [this](bool pPlaying) {
+        engine::Random::seed(11);
+        manager->stopMusic(false);
+        if (pPlaying) {
+            manager->playMusic(bank.war, true);
+        }
+        manager->playRandomGameMusic();
+        return engine::Random::next();
+    };
+    EXPECT_EQ(drawAfter(true), drawAfter(false));
 }
 
 TEST_F(SoundManagerTest, TheFirstInstanceWinsAndSurvivesASceneLoad)

@@ -1,0 +1,467 @@
+#pragma once
+// The scripted player's dealings with the rival factions, run once a day before its economy: it answers the
+// waiting offer, keeps a census of what the factions did (met the player, offered trades, took planets, fired on
+// the player), and plays the scenario's faction victories: towards ALLY it pays every offer it can and gives each
+// faction in sight what it wants, as the map's gift page does; towards DESTRUCTOR it builds cannons, missile silos
+// and lasers beside a foundry on explosives and fires a few salvos a day at the nearest faction planet, paid and dealt
+// as the map's attack mode pays and its shots deal. The map stands open for the factions' shots, which are counted; a
+// faction left without a planet leaves once its notice is confirmed, as the popup's OK does.
+
+#include "data/GoogleSheetDatabase.h"
+#include "data/PrefabSO.h"
+#include "data/ScriptableObjectManager.h"
+#include "model/ArtificialStructure.h"
+#include "model/Scenario.h"
+#include "support/FakeMap.h"
+#include "support/GameDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace driver {
+
+class ScriptedDiplomacy {
+public:
+    // What the rivals did in the game so far, as the player met it.
+    struct Census {
+        int factions = 0;
+        int met = 0;
+        int offers = 0;
+        int accepted = 0;
+        int refused = 0;
+        int gifts = 0;
+        // Planets the factions colonised; the factions' attacks on the player (the shots of one day step, or of
+        // one answer to the script, count as one attack) and their shots.
+        int colonised = 0;
+        int attacks = 0;
+        int shotsTaken = 0;
+        // The player's war: salvos fired, faction planets destroyed, factions gone.
+        int salvos = 0;
+        int planetsDestroyed = 0;
+        int factionsGone = 0;
+        int allies = 0;
+    };
+
+    explicit ScriptedDiplomacy(GameDriver& pRun) : run(pRun) { map.mapShown = true; }
+
+    const Census& census() const { return figures; }
+
+    // The day's dealings, at the start of the day.
+    void playDay()
+    {
+        SolarSystem& system = *run.game().CurrentSolarSystem();
+        if (!started) {
+            started = true;
+            figures.factions = static_cast<int>(system.factions.size());
+            for (const auto& faction : system.factions) {
+                held[faction->Id()] = faction->listOfPlanets.size();
+            }
+        }
+        countYesterday(system);
+        confirmDepartures(system);
+        answerOffer();
+        if (wants(Constants::VICTORY_OPTION::ALLY)) {
+            court(system);
+        }
+        if (wants(Constants::VICTORY_OPTION::DESTRUCTOR)) {
+            arm();
+            fire(system);
+        }
+        figures.allies = run.game().getNbAllies();
+        countShots();
+    }
+
+private:
+    bool wants(Constants::VICTORY_OPTION pOption) const
+    {
+        const Scenario* scenario = run.game().CurrentVictoryScenario();
+        return scenario && scenario->hasVictoryOption(pOption);
+    }
+
+    // Yesterday's meetings, colonisations and shots.
+    void countYesterday(const SolarSystem& pSystem)
+    {
+        for (const auto& faction : pSystem.factions) {
+            if (faction->hasEncounterPlayer && met.insert(faction->Id()).second) {
+                ++figures.met;
+            }
+            std::size_t& before = held[faction->Id()];
+            if (faction->listOfPlanets.size() > before) {
+                figures.colonised += static_cast<int>(faction->listOfPlanets.size() - before);
+            }
+            before = faction->listOfPlanets.size();
+        }
+        countShots();
+    }
+
+    // The factions' shots since the last count: those of the day step, those answering the script.
+    void countShots()
+    {
+        const std::size_t shots = map.log.count("FactionAttack");
+        if (shots > shotsSeen) {
+            ++figures.attacks;
+            figures.shotsTaken += static_cast<int>(shots - shotsSeen);
+        }
+        shotsSeen = shots;
+    }
+
+    // A faction whose last planet is gone leaves the system once its notice is confirmed.
+    void confirmDepartures(SolarSystem& pSystem)
+    {
+        std::vector<Faction*> gone;
+        for (const auto& faction : pSystem.factions) {
+            if (faction->listOfPlanets.empty()) {
+                gone.push_back(faction.get());
+            }
+        }
+        for (Faction* faction : gone) {
+            run.controller().AbandonFaction(*faction);
+            ++figures.factionsGone;
+        }
+    }
+
+    // The offer popup: paid when the stock covers it; else refused, except by a player courting alliances, who
+    // accepts it and hands it in once it can. A faction's gift is paid like any offer.
+    void answerOffer()
+    {
+        TaskManager& manager = run.tasks();
+        const bool courting = wants(Constants::VICTORY_OPTION::ALLY);
+        if (courting) {
+            handInAccepted(manager);
+        }
+        std::unique_ptr<Task> offer = manager.getNextTaskToDisplayed();
+        if (!offer) {
+            return;
+        }
+        ++figures.offers;
+        if (manager.ReclaimTask(*offer)) {
+            ++figures.accepted;
+        } else if (courting) {
+            manager.AcceptTask(*offer);
+        } else {
+            // The popup's refusal: an enemy may answer it with an attack, whose notice turns to the map.
+            ++figures.refused;
+            Faction* faction = offer->getFaction();
+            manager.CancelTask(faction);
+            if (faction && faction->canAttackPLayer()) {
+                faction->Attack();
+            }
+        }
+    }
+
+    void handInAccepted(TaskManager& pManager)
+    {
+        std::vector<std::uint32_t> ids;
+        for (const auto& task : pManager.ListOfTasks()) {
+            ids.push_back(task->Id());
+        }
+        for (const std::uint32_t id : ids) {
+            if (const Task* task = pManager.findTask(id); task && pManager.ReclaimTask(*task)) {
+                ++figures.accepted;
+            }
+        }
+    }
+
+    // The map's gift page for each faction in sight short of ALLY: what it wants, as much as brings it to the
+    // top of its satisfaction (an ally's goodwill wears off a point every ten days or so), from at most half the
+    // stock.
+    void court(SolarSystem& pSystem)
+    {
+        GameInfo& game = run.game();
+        const auto* hub = ScriptableObjectManager::Instance;
+        for (const auto& faction : pSystem.factions) {
+            const RES wanted = faction->getWantedResourceType();
+            if (wanted == RES::NONE || !inSight(*faction) ||
+                faction->getRelationship() == Faction::RELATIONSHIP::ALLY) {
+                continue;
+            }
+            const int worth = hub->resourceSo->getResourcesScoreValue(wanted);
+            const int missing = Faction::SATISFACTION_MAX - faction->Satisfaction() - game.getDiplomacyBonus();
+            if (worth <= 0 || missing <= 0) {
+                continue;
+            }
+            const int needed = static_cast<int>(std::ceil(missing * WORTH_PER_SATISFACTION / worth));
+            const int quantity = std::min(needed, game.allResources.getResourceQuantity(wanted) / 2);
+            if (quantity <= 0 || !game.allResources.buyWithPrimaryResource(Resource(wanted, quantity))) {
+                continue;
+            }
+            const int gained =
+                static_cast<int>(std::trunc(static_cast<double>(worth) * quantity / WORTH_PER_SATISFACTION)) +
+                game.getDiplomacyBonus();
+            faction->setSatisfaction(faction->Satisfaction() + gained);
+            ++figures.gifts;
+        }
+    }
+
+    static bool inSight(const Faction& pFaction)
+    {
+        return std::ranges::any_of(pFaction.listOfPlanets,
+                                   [](const Planet* pPlanet) { return pPlanet->isVisibleByPlayer; });
+    }
+
+    // The war's industry, before the economy takes the day's empty slot: a foundry raised to the level whose
+    // recipe makes explosives and set on it, then weapons up to WEAPONS_WANTED, the strongest the game opens, the
+    // stock pays and has ammunition for. The economy's builders raise them and its free civs work the foundry.
+    void arm()
+    {
+        GameInfo& game = run.game();
+        if (game.colonizedPlanets.empty()) {
+            return;
+        }
+        Planet& home = *game.colonizedPlanets.front();
+        ArtificialStructure* foundry = nullptr;
+        int weapons = 0;
+        for (const auto& place : home.slots) {
+            auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            if (building && building->getName() == NAMES::FOUNDRY && !foundry) {
+                foundry = building;
+            }
+            if (building && (building->getName() == NAMES::CANON || building->getName() == NAMES::MISSILE ||
+                             building->getName() == NAMES::LASER)) {
+                ++weapons;
+            }
+        }
+        if (!foundry) {
+            placeOnEmptySlot(home, {NAMES::FOUNDRY});
+            return;
+        }
+        if (foundry->IsConstruct()) {
+            staff(home, *foundry);
+            workOnExplosives(*foundry);
+        }
+        if (weapons >= WEAPONS_WANTED) {
+            return;
+        }
+        // Lasers and missile silos only once their ammunition is in stock: cannons fire the foundry's explosives.
+        const auto stocked = [&game](NAMES pWeapon) {
+            using PT = Constants::PROJECTILE_TYPES;
+            for (const PT kind : {PT::MISSILE, PT::LASER}) {
+                if (Constants::GET_STRUCTURE_FROM_PROJECTILE(kind) == pWeapon) {
+                    return game.allResources.getResourceQuantity(Constants::GET_RESOURCE_FROM_PROJECTILE(kind)) > 0;
+                }
+            }
+            return true;
+        };
+        if (stocked(NAMES::LASER)) {
+            placeOnEmptySlot(home, {NAMES::LASER, NAMES::MISSILE, NAMES::CANON});
+        } else if (stocked(NAMES::MISSILE)) {
+            placeOnEmptySlot(home, {NAMES::MISSILE, NAMES::CANON});
+        } else {
+            placeOnEmptySlot(home, {NAMES::CANON});
+        }
+    }
+
+    // The foundry gets a hand: a free civ, else one from the slot with the most hands.
+    static void staff(Planet& pPlanet, ArtificialStructure& pBuilding)
+    {
+        if (!pBuilding.hasRoomForNewWorker()) {
+            return;
+        }
+        Slot* busiest = nullptr;
+        for (const auto& place : pPlanet.slots) {
+            if (place.get() != pBuilding.parentSlot && place->listOfAffectedCiv.size() >= 2 &&
+                (!busiest || place->listOfAffectedCiv.size() > busiest->listOfAffectedCiv.size())) {
+                busiest = place.get();
+            }
+        }
+        Civ* civ = !pPlanet.listOfFreeCiv.empty() ? pPlanet.listOfFreeCiv.front()
+                   : busiest                      ? busiest->listOfAffectedCiv.back()
+                                                  : nullptr;
+        if (civ) {
+            pPlanet.addACiv(*pBuilding.parentSlot, *civ);
+        }
+    }
+
+    // The structure panel's upgrade up to the explosive recipe's level (the foundry makes the glass it asks for
+    // meanwhile), then its recipe chosen.
+    void workOnExplosives(ArtificialStructure& pFoundry) const
+    {
+        GameInfo& game = run.game();
+        const Recipe* explosive = recipeOf(pFoundry, Constants::RECIPE_NAMES::REC_EXPLOSIVE);
+        if (!explosive) {
+            return;
+        }
+        if (explosive->isUnlocked(pFoundry.getLevel())) {
+            choose(pFoundry, Constants::RECIPE_NAMES::REC_EXPLOSIVE);
+            return;
+        }
+        const StructureSO::ArtificialStructureStruct row =
+            GoogleSheetDatabase::Instance->getStructure(NAMES::FOUNDRY, pFoundry.getLevel() + 1);
+        if (row.structureName != NAMES::FOUNDRY) {
+            return;
+        }
+        if (SlotActions::payForUpgrade(row, game.allResources)) {
+            pFoundry.upgrade(row);
+        } else {
+            choose(pFoundry, Constants::RECIPE_NAMES::REC_GLASS);
+        }
+    }
+
+    static const Recipe* recipeOf(const ArtificialStructure& pBuilding, Constants::RECIPE_NAMES pName)
+    {
+        const auto found = std::ranges::find_if(pBuilding.ListOfRecipe(),
+                                                [pName](const Recipe& pRecipe) { return pRecipe.getName() == pName; });
+        return found == pBuilding.ListOfRecipe().end() ? nullptr : &*found;
+    }
+
+    // The structure panel's recipe choice.
+    static void choose(ArtificialStructure& pBuilding, Constants::RECIPE_NAMES pName)
+    {
+        const std::vector<Recipe>& recipes = pBuilding.ListOfRecipe();
+        for (std::size_t index = 0; index < recipes.size(); ++index) {
+            if (recipes[index].getName() == pName && pBuilding.CurrentRecipeIndex() != static_cast<int>(index)) {
+                pBuilding.selectRecipe(static_cast<int>(index));
+            }
+        }
+    }
+
+    // The first of pNames the game opens and the stock pays, on the planet's first revealed empty slot; on a full
+    // ring, in place of a sign board or of one of more than SPARE_MINES mines, removed from the structure panel.
+    void placeOnEmptySlot(Planet& pPlanet, std::initializer_list<NAMES> pNames) const
+    {
+        GameInfo& game = run.game();
+        for (const NAMES name : pNames) {
+            const StructureSO::ArtificialStructureStruct row = GoogleSheetDatabase::Instance->getStructure(name, 1);
+            if (row.structureName != name || !game.CanHaveAccessToThisStructure(row) ||
+                !game.allResources.HaveEnoughResourcesFor(row.listOfResourcesPrices)) {
+                continue;
+            }
+            Slot* place = roomFor(pPlanet);
+            if (!place) {
+                return;
+            }
+            if (place->hasStructure()) {
+                SlotActions::creditRemovedStructure(*place->structure);
+                place->removeStructure();
+            }
+            if (SlotActions::payForConstruction(*place, row, game.allResources) !=
+                SlotActions::ConstructOutcome::PAID) {
+                return;
+            }
+            auto made = std::make_unique<ArtificialStructure>(row, place);
+            ArtificialStructure& building = *made;
+            place->addStructure(std::move(made));
+            building.Appear();
+            return;
+        }
+    }
+
+    static Slot* roomFor(Planet& pPlanet)
+    {
+        Slot* spare = nullptr;
+        int mines = 0;
+        for (const auto& place : pPlanet.slots) {
+            if (!place->isVisibleByPlayer) {
+                continue;
+            }
+            if (!place->hasStructure()) {
+                return place.get();
+            }
+            const NAMES name = place->structure->getName();
+            if (!place->structure->IsConstruct()) {
+                continue;
+            }
+            if (name == NAMES::SIGN_BOARD) {
+                spare = place.get();
+            } else if (name == NAMES::BASIC_MINE && ++mines > SPARE_MINES && !spare) {
+                spare = place.get();
+            }
+        }
+        return spare;
+    }
+
+    // The weapon panel's salvo at the nearest faction planet in sight: one shot per standing weapon whose
+    // ammunition the stock holds, paid, each dealing its damage as a hit does; the faction fires back.
+    void fire(SolarSystem& pSystem)
+    {
+        for (int salvo = 0; salvo < SALVOS_PER_DAY; ++salvo) {
+            if (!fireASalvo(pSystem)) {
+                return;
+            }
+        }
+    }
+
+    // False when nothing could be fired.
+    bool fireASalvo(SolarSystem& pSystem)
+    {
+        GameInfo& game = run.game();
+        if (game.colonizedPlanets.empty()) {
+            return false;
+        }
+        Planet* target = nearestFactionPlanet(pSystem, *game.colonizedPlanets.front());
+        if (!target) {
+            return false;
+        }
+        Faction* faction = target->faction;
+        const PrefabSO* prefabs = PrefabSO::current();
+        using PT = Constants::PROJECTILE_TYPES;
+        std::vector<int> hits;
+        for (Planet* colony : game.colonizedPlanets) {
+            for (const PT kind : {PT::CANONBALL, PT::MISSILE, PT::LASER}) {
+                const int weapons = colony->getNumberOfStructure(Constants::GET_STRUCTURE_FROM_PROJECTILE(kind));
+                const Resource shot(Constants::GET_RESOURCE_FROM_PROJECTILE(kind), 1);
+                for (int fired = 0; fired < weapons && game.allResources.buyWithPrimaryResource(shot); ++fired) {
+                    const int base = prefabs ? prefabs->projectileOf(kind).baseDamage : 0;
+                    hits.push_back(game.getWeaponDamage(base));
+                }
+            }
+        }
+        if (hits.empty()) {
+            return false;
+        }
+        ++figures.salvos;
+        faction->fightBack(*target);
+        for (const int hit : hits) {
+            target->takeDamage(hit);
+            if (target->isDead()) {
+                ++figures.planetsDestroyed;
+                return true;
+            }
+            faction->isAttackByPlayer(hit);
+        }
+        return true;
+    }
+
+    static Planet* nearestFactionPlanet(const SolarSystem& pSystem, const Planet& pFrom)
+    {
+        Planet* nearest = nullptr;
+        float best = 0;
+        for (const auto& faction : pSystem.factions) {
+            for (Planet* planet : faction->listOfPlanets) {
+                if (!planet->isVisibleByPlayer) {
+                    continue;
+                }
+                const float distance = SolarSystem::GetDistanceAstronomicDistanceBetweenTwoElement(
+                    pFrom.getPositionInSolarSystem(), planet->getPositionInSolarSystem());
+                if (!nearest || distance < best) {
+                    nearest = planet;
+                    best = distance;
+                }
+            }
+        }
+        return nearest;
+    }
+
+    // Tunable: the weapons the war wants standing, and the salvos fired a day (a day lasts 20 s at normal speed,
+    // a cannon fires again after 3 s: the player does not stand at the panel all day).
+    static constexpr int WEAPONS_WANTED = 4;
+    static constexpr int SALVOS_PER_DAY = 3;
+    // Mines kept when a weapon needs room.
+    static constexpr int SPARE_MINES = 2;
+    // What a point of satisfaction costs in resource score, as the gift page counts.
+    static constexpr double WORTH_PER_SATISFACTION = 100;
+
+    GameDriver& run;
+    fakes::FakeMap map;
+    Census figures;
+    bool started = false;
+    std::set<std::uint32_t> met;
+    std::map<std::uint32_t, std::size_t> held;
+    std::size_t shotsSeen = 0;
+};
+
+}  // namespace driver
