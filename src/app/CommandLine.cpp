@@ -98,6 +98,22 @@ const std::vector<Flag>& flags()
          [](CommandLine& c, std::string_view v) { return storePath(c.record, v); }},
         {"--replay", "FILE", "feed a recording's events back instead of live input (exact with --seed and --fixed-dt)",
          [](CommandLine& c, std::string_view v) { return storePath(c.replay, v); }},
+        {"--frame-digests", "FILE", "test tooling: write the frame number and a digest of each drawn frame to a file",
+         [](CommandLine& c, std::string_view v) { return storePath(c.frameDigests, v); }},
+        {"--frame-shots", "N,N,...", "test tooling: with --screenshot, also write those frames as NAME-N.png beside it",
+         [](CommandLine& c, std::string_view v) -> std::string {
+             for (std::size_t at = 0; at <= v.size();) {
+                 const std::size_t end = std::min(v.find(',', at), v.size());
+                 const auto frame = parseNumber<std::uint64_t>(v.substr(at, end - at));
+                 if (!frame || *frame == 0) {
+                     c.frameShots.clear();
+                     return "--frame-shots needs frame numbers of at least 1 split by commas, not " + quoted(v);
+                 }
+                 c.frameShots.push_back(*frame);
+                 at = end + 1;
+             }
+             return {};
+         }},
         {"--new-game", "SCENARIO", "start a new game of that scenario (BUILDER, ...) on its first planet",
          [](CommandLine& c, std::string_view v) -> std::string {
              const auto scenario = Constants::fromName<Constants::SCENARIO_NAME>(std::string(v));

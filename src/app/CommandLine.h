@@ -22,6 +22,10 @@ struct CommandLine {
     std::optional<std::filesystem::path> userDir;
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> replay;
+    // Test tooling: a digest of every drawn frame written to a file, and frames written as PNGs beside the
+    // screenshot.
+    std::optional<std::filesystem::path> frameDigests;
+    std::vector<std::uint64_t> frameShots;
     // A seeded new game started straight in the game scene.
     std::optional<Constants::SCENARIO_NAME> newGame;
     bool checkData = false;

@@ -306,7 +306,8 @@ void TitleScene::hideAll()
 
 void TitleScene::StartAterFirstTouch()
 {
-    if (PlayerInfo::Instance().isFirstPlayerGame()) {
+    // A first game left for later is continued from the choice of a game, not started over by a new tutorial.
+    if (PlayerInfo::Instance().isFirstPlayerGame() && !canLoadAGame) {
         LaunchFirstScenario();
     } else {
         displayChooseGameGroup();

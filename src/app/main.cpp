@@ -39,10 +39,46 @@ int usageError(const std::string& pMessage)
     return EXIT_USAGE;
 }
 
+// Test tooling after each frame: its digest written down, and the frames asked for written as pictures.
+class FrameWitness {
+public:
+    explicit FrameWitness(const app::CommandLine& pLine) : mLine(pLine)
+    {
+        if (pLine.frameDigests) {
+            mDigests.open(*pLine.frameDigests, std::ios::trunc);
+        }
+    }
+
+    bool digestsOpen() const { return !mLine.frameDigests || mDigests.good(); }
+    bool watching() const { return mLine.frameDigests || !mLine.frameShots.empty(); }
+    // False when a picture asked for could not be written.
+    bool ok() const { return mOk; }
+
+    void afterFrame()
+    {
+        ++mFrame;
+        if (mDigests.is_open()) {
+            mDigests << mFrame << ' ' << std::hex << engine::SdlBackend::frameDigest() << std::dec << '\n';
+        }
+        if (mLine.screenshot && std::ranges::find(mLine.frameShots, mFrame) != mLine.frameShots.end()) {
+            const std::filesystem::path& last = *mLine.screenshot;
+            const std::filesystem::path shot =
+                last.parent_path() / (last.stem().string() + "-" + std::to_string(mFrame) + last.extension().string());
+            mOk = engine::SdlBackend::writeScreenshot(shot) && mOk;
+        }
+    }
+
+private:
+    const app::CommandLine& mLine;
+    std::ofstream mDigests;
+    std::uint64_t mFrame = 0;
+    bool mOk = true;
+};
+
 // One frame of the --fixed-dt step, else of the time since the last one; returns its length.
 class FrameClock {
 public:
-    explicit FrameClock(std::optional<float> pFixed) : mFixed(pFixed) {}
+    FrameClock(std::optional<float> pFixed, FrameWitness& pWitness) : mFixed(pFixed), mWitness(pWitness) {}
 
     float frame()
     {
@@ -57,12 +93,14 @@ public:
         // Web answers arrive between frames, on this thread.
         engine::Http::poll();
         engine::Engine::frame(step);
+        mWitness.afterFrame();
         return step;
     }
 
 private:
     using Clock = std::chrono::steady_clock;
     std::optional<float> mFixed;
+    FrameWitness& mWitness;
     Clock::time_point mLast = Clock::now();
 };
 
@@ -120,6 +158,13 @@ int main(int argc, char** argv)
     if (!std::filesystem::is_directory(engine::Assets::root(), error)) {
         return usageError("no game data in " + engine::Assets::root().string() + " (see --assets)");
     }
+    if (!line.frameShots.empty() && !line.screenshot) {
+        return usageError("--frame-shots needs --screenshot, beside which its pictures are written");
+    }
+    FrameWitness witness(line);
+    if (!witness.digestsOpen()) {
+        return usageError("cannot write the frame digests " + line.frameDigests->string() + " (see --frame-digests)");
+    }
     if (line.firstGameFrame && !line.newGame) {
         return usageError("--first-game-frame needs --new-game");
     }
@@ -138,7 +183,7 @@ int main(int argc, char** argv)
         return 1;
     }
     // Every frame is kept, so that the one written is the last drawn even when the window closes early.
-    engine::SdlBackend::keepFrames(line.screenshot.has_value());
+    engine::SdlBackend::keepFrames(line.screenshot.has_value() || witness.watching());
     // The game services and analytics of this build live in the player's folder, which the backend has set.
     engine::LocalGameServices services;
     services.setViewer(&ServicesPanels::show);
@@ -146,7 +191,7 @@ int main(int argc, char** argv)
     engine::AnalyticsLog analytics;
     engine::AnalyticsLog::install(&analytics);
     app::NewGameStart::loadTitle();
-    FrameClock clock(line.fixedDt);
+    FrameClock clock(line.fixedDt, witness);
     int status = 0;
     if (line.newGame) {
         // The title's start runs first, then its launch; --frames counts from the landing.
@@ -165,7 +210,7 @@ int main(int argc, char** argv)
         runLoop(line, clock);
     }
     engine::Log::summariseRepeats();
-    if (line.screenshot && !engine::SdlBackend::writeScreenshot(*line.screenshot)) {
+    if ((line.screenshot && !engine::SdlBackend::writeScreenshot(*line.screenshot)) || !witness.ok()) {
         status = 1;
     }
     // The scenes go while the physics world their colliders are listed in still stands, not among the statics

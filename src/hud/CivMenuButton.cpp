@@ -28,6 +28,9 @@ constexpr float GLIDE_SPEED = 20;
 constexpr float GLIDE_DELAY = 0.05f;
 constexpr float TURN_SECONDS = 0.5f;
 constexpr float PUNCH_SECONDS = 0.5f;
+// The centre's feedback when a dragged civ comes back over it, as shares of the background's height.
+constexpr float CENTRE_SQUASH = 0.9f;
+constexpr float CENTRE_PUNCH = 1.0f;
 constexpr float SPIN_PITCH = 2;
 
 Planet* shownPlanet()
@@ -220,9 +223,11 @@ void CivMenuButton::CivDragOnCenter()
     engine::GameObject& background = bgFreeCiv->gameObject();
     engine::Tweens::killAll(background);
     background.setActive(true);
-    const engine::Vec3 scale = background.transform().localScale();
-    background.transform().setLocalScale({scale.x, 90, scale.z});
-    engine::Tweens::punchScale(background, {0, 100, 0}, PUNCH_SECONDS);
+    // A squash to nine tenths of its height and a punch of its whole height, measured on the background's own
+    // scale: the 90 and 100 of a background whose scale is 100, not a column ninety times its height.
+    const engine::Vec3 scale = mBackgroundScale;
+    background.transform().setLocalScale({scale.x, scale.y * CENTRE_SQUASH, scale.z});
+    engine::Tweens::punchScale(background, {0, scale.y * CENTRE_PUNCH, 0}, PUNCH_SECONDS);
 }
 
 void CivMenuButton::reinitPositon(CivView& pCivView)

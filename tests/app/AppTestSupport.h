@@ -13,6 +13,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace apptest {
 
@@ -23,6 +31,58 @@ inline std::string readAll(const std::filesystem::path& pFile)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs pProgram with pArguments, its output written to pOut and pErr; pEnvironment ("NAME=value") replaces the
+// test's own variables of those names.
+inline RunResult runProgram(const std::filesystem::path& pProgram, std::vector<std::string> pArguments,
+                            const std::filesystem::path& pOut, const std::filesystem::path& pErr,
+                            std::vector<std::string> pEnvironment = {})
+{
+    pArguments.insert(pArguments.begin(), pProgram.string());
+    std::vector<char*> argv;
+    for (std::string& argument : pArguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    const std::size_t given = pEnvironment.size();
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string variable(*entry);
+        const std::string name = variable.substr(0, variable.find('=') + 1);
+        bool replaced = false;
+        for (std::size_t index = 0; index < given; ++index) {
+            replaced = replaced || pEnvironment[index].starts_with(name);
+        }
+        if (!replaced) {
+            pEnvironment.push_back(variable);
+        }
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : pEnvironment) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, pOut.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, pErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = 0;
+    RunResult result;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.out = readAll(pOut);
+    result.err = readAll(pErr);
+    return result;
 }
 
 // A profile a player has built up: best results, the tutorial done, resources unlocked, achievements under way,

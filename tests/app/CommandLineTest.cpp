@@ -54,6 +54,12 @@ const GoodCase GOOD_CASES[] = {
          EXPECT_EQ(c.record, std::filesystem::path("in.txt"));
          EXPECT_EQ(c.replay, std::filesystem::path("out.txt"));
      }},
+    {"frame digests and frame shots are read",
+     {"--frame-digests", "digests.txt", "--frame-shots", "3,120,7", "--screenshot", "out/shot.png"},
+     [](const CommandLine& c) {
+         EXPECT_EQ(c.frameDigests, std::filesystem::path("digests.txt"));
+         EXPECT_EQ(c.frameShots, (std::vector<std::uint64_t>{3, 120, 7}));
+     }},
 };
 
 struct BadCase {
@@ -81,6 +87,10 @@ const BadCase BAD_CASES[] = {
     {"screenshot not png", {"--screenshot", "shot.jpg"}, "must end in .png"},
     {"switch with a value", {"--help=yes"}, "--help takes no value"},
     {"given twice", {"--frames", "3", "--frames=4"}, "--frames is given twice"},
+    {"frame shot zero", {"--frame-shots", "0"}, "--frame-shots needs frame numbers of at least 1"},
+    {"frame shots with a gap", {"--frame-shots", "3,,5"}, "--frame-shots needs frame numbers"},
+    {"frame shots ending in a comma", {"--frame-shots", "3,"}, "--frame-shots needs frame numbers"},
+    {"frame shots not numbers", {"--frame-shots", "a,b"}, "--frame-shots needs frame numbers"},
 };
 
 }  // namespace
@@ -116,9 +126,9 @@ TEST(CommandLineTest, SkipsTheProgramName)
 TEST(CommandLineTest, UsageListsEveryFlag)
 {
     const std::string usage = CommandLine::usage("orbolith");
-    for (const char* flag :
-         {"--seed N", "--fixed-dt S", "--frames N", "--screenshot FILE.png", "--assets DIR", "--user-dir DIR",
-          "--record FILE", "--replay FILE", "--new-game SCENARIO", "--check-data", "--help", "--version"}) {
+    for (const char* flag : {"--seed N", "--fixed-dt S", "--frames N", "--screenshot FILE.png", "--assets DIR",
+                             "--user-dir DIR", "--record FILE", "--replay FILE", "--frame-digests FILE",
+                             "--frame-shots N,N,...", "--new-game SCENARIO", "--check-data", "--help", "--version"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

@@ -29,12 +29,7 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -42,11 +37,7 @@ using apptest::readAll;
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using apptest::RunResult;
 
 // Runs the built game the way CI does: no display, no sound card, with a scratch player folder.
 class GameRunTest : public ::testing::Test {
@@ -70,46 +61,8 @@ protected:
     // pEnvironment ("NAME=value") replaces the test's own variables of those names.
     RunResult run(std::vector<std::string> pArguments, std::vector<std::string> pEnvironment = {})
     {
-        pArguments.insert(pArguments.begin(), mExe.string());
-        std::vector<char*> argv;
-        for (std::string& argument : pArguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        const std::size_t given = pEnvironment.size();
-        for (char** entry = environ; *entry; ++entry) {
-            const std::string variable(*entry);
-            const std::string name = variable.substr(0, variable.find('=') + 1);
-            bool replaced = false;
-            for (std::size_t index = 0; index < given; ++index) {
-                replaced = replaced || pEnvironment[index].starts_with(name);
-            }
-            if (!replaced) {
-                pEnvironment.push_back(variable);
-            }
-        }
-        std::vector<char*> envp;
-        for (std::string& variable : pEnvironment) {
-            envp.push_back(variable.data());
-        }
-        envp.push_back(nullptr);
-        const fs::path out = mFolder / "stdout.txt";
-        const fs::path err = mFolder / "stderr.txt";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t child = 0;
-        RunResult result;
-        if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        result.out = readAll(out);
-        result.err = readAll(err);
-        return result;
+        return apptest::runProgram(mExe, std::move(pArguments), mFolder / "stdout.txt", mFolder / "stderr.txt",
+                                   std::move(pEnvironment));
     }
 
     std::vector<std::string> screenshotRun(const fs::path& pShot)
@@ -235,6 +188,10 @@ TEST_F(GameRunTest, RefusesWhatItCannotDo)
          {"--record", (mFolder / "same.txt").string(), "--replay", (mFolder / "same.txt").string()},
          "name the same file"},
         {"missing data", {"--assets", "/no/such/folder", "--frames", "1"}, "no game data in /no/such/folder"},
+        {"frame shots with no screenshot", {"--frame-shots", "3"}, "--frame-shots needs --screenshot"},
+        {"frame digests nowhere",
+         {"--frame-digests", (mFolder / "no-such-folder" / "digests.txt").string()},
+         "cannot write the frame digests"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

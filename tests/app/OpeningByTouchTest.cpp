@@ -20,6 +20,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "support/OpeningPlaces.h"
 #include "support/SdlGameSession.h"
 
 #include <SDL2/SDL.h>
@@ -88,33 +89,11 @@ class OpeningByTouchTest : public scenerun::SdlSceneTest {
 protected:
     enum class Mode { Record, Replay };
 
-    // The slots the opening uses, chosen from the new game's ring: the forest, and two visible empty slots where
-    // a farm can stand.
-    struct Places {
-        int forest = -1;
-        int farm = -1;
-        int house = -1;
-    };
+    // The slots the opening uses, chosen from the new game's ring.
+    using Places = scenerun::OpeningPlaces;
     static Places choose()
     {
-        Places places;
-        for (const auto& slot : planet().slots) {
-            const int i = slot->indexInPlanet;
-            if (!slot->isVisibleByPlayer) {
-                continue;
-            }
-            if (slot->hasStructure() && slot->structureName == NAMES::NAT_FOREST && places.forest < 0) {
-                places.forest = i;
-            } else if (!slot->hasStructure() && slot->ground_type != Constants::GROUND_TYPE::ICE &&
-                       slot->ground_type != Constants::GROUND_TYPE::VOLCANIC) {
-                if (places.farm < 0) {
-                    places.farm = i;
-                } else if (places.house < 0) {
-                    places.house = i;
-                }
-            }
-        }
-        return places;
+        return scenerun::openingPlaces(planet(), [](int) { return true; });
     }
 
     // What the run leaves, written down to compare runs and check the model.

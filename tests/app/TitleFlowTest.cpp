@@ -274,6 +274,12 @@ TEST_F(TitleFlowTest, AGameLeftAndLoadedFromTheTitlePlaysOnAsAnUninterruptedRun)
     ASSERT_TRUE(title().canLoadAGame);
     EXPECT_TRUE(title().isShown(GROUP::LOAD_BUTTON));
     EXPECT_EQ(stateOf(*GameInfo::Instance()), atSave);
+    // The player has no tutorial score yet: the first touch offers the game left, not a new tutorial over it.
+    ASSERT_TRUE(PlayerInfo::Instance().isFirstPlayerGame());
+    title().StartAterFirstTouch();
+    EXPECT_FALSE(title().gameSceneLoadStarted());
+    EXPECT_TRUE(title().isShown(GROUP::CHOOSE_GAME));
+    EXPECT_EQ(stateOf(*GameInfo::Instance()), atSave);
     title().launchLoadGame();
     for (int frame = 0; frame < 100 && engine::SceneManager::activeSceneName() != app::GameScene::NAME; ++frame) {
         engine::Engine::frame(0.1f);

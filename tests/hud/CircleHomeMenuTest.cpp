@@ -13,6 +13,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+
 namespace ringtest {
 namespace {
 
@@ -184,6 +186,25 @@ TEST_F(CircleHomeMenuTest, AFullPlanetAsksForHousesAndOneWithNoSpeciesLeftSaysSo
     EXPECT_EQ(civButton().buildMoreHousesMessages->text(),
               LocalisationDatabase::Instance().getString("NO_MORE_CIV_TYPE"))
         << "even with a free civ";
+}
+
+// A civ dragged back over the centre punches the free-civ background, which settles within its own size again: it
+// never stands as a column across the screen.
+TEST_F(CircleHomeMenuTest, ACivOverTheCentrePunchesTheBackgroundWhichSettlesWithinItsSize)
+{
+    engine::Transform& background = civButton().bgFreeCiv->transform();
+    const engine::Vec3 rest = background.localScale();
+    civButton().CivDragOnCenter();
+    EXPECT_TRUE(background.gameObject().activeSelf());
+    float tallest = 0;
+    for (int i = 0; i < static_cast<int>(1 / STEP); ++i) {
+        frame();
+        tallest = std::max(tallest, background.localScale().y);
+    }
+    EXPECT_GT(tallest, rest.y) << "the punch shows";
+    EXPECT_LE(tallest, rest.y * 2.5f);
+    EXPECT_NEAR(background.localScale().y, rest.y * 0.9f, rest.y * 0.01f) << "settled, squashed a little";
+    EXPECT_EQ(background.localScale().x, rest.x);
 }
 
 TEST_F(CircleHomeMenuTest, AHoldWithAThirdOfThePriceFreezesRedAndBuysNothing)

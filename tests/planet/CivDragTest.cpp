@@ -96,14 +96,16 @@ TEST_F(CivDragTest, ACivCarriedOffASlotOntoThePlanetsBodyGetsTheFreeCivButtonsFe
 {
     CivMenuButton& button = *SlotMenu::Instance->homeMenuButtons->freeCivMenuButton;
     engine::GameObject& background = button.bgFreeCiv->gameObject();
-    const auto stretched = [&background] { return background.transform().localScale().y > 2; };
+    const float rest = background.transform().localScale().y;
+    const auto squashed = [&background, rest] { return background.transform().localScale().y != rest; };
     control().SelectCivView(*view().getCivView(*planet().listOfCiv.front()));
     control().dragCivStep({0, 0}, false);
-    EXPECT_FALSE(stretched()) << "straight onto the body, off no slot";
+    EXPECT_FALSE(squashed()) << "straight onto the body, off no slot";
     control().dragCivStep(at(slotView(3)), false);
     control().dragCivStep({0, 0}, false);
     EXPECT_TRUE(background.activeSelf());
-    EXPECT_FLOAT_EQ(background.transform().localScale().y, 90) << "stretched, then punched";
+    // Nine tenths of the background's own scale (1), then punched: never a column many times its size.
+    EXPECT_FLOAT_EQ(background.transform().localScale().y, 0.9f) << "squashed, then punched";
     EXPECT_FALSE(slotView(3).selected);
     EXPECT_EQ(control().SelectedSlotView(), nullptr);
 }

@@ -71,72 +71,6 @@ bool sameBatch(const DrawBatch& pA, const DrawBatch& pB)
            pA.indices == pB.indices && std::ranges::equal(pA.vertices, pB.vertices, sameVertex);
 }
 
-// Every corner off its neighbours' rows and columns, the picture read inside itself: SDL would draw each triangle
-// through its triangle filler, none copied as a rectangle.
-bool allTurned(const std::vector<SDL_Vertex>& pTriangles)
-{
-    const auto inside = [](const SDL_Vertex& pV) {
-        return pV.tex_coord.x >= 0 && pV.tex_coord.x <= 1 && pV.tex_coord.y >= 0 && pV.tex_coord.y <= 1;
-    };
-    for (std::size_t i = 0; i + 2 < pTriangles.size(); i += 3) {
-        const SDL_FPoint a = pTriangles[i].position;
-        const SDL_FPoint b = pTriangles[i + 1].position;
-        const SDL_FPoint c = pTriangles[i + 2].position;
-        if (a.x == b.x || b.x == c.x || c.x == a.x || a.y == b.y || b.y == c.y || c.y == a.y ||
-            !inside(pTriangles[i]) || !inside(pTriangles[i + 1]) || !inside(pTriangles[i + 2])) {
-            return false;
-        }
-    }
-    return pTriangles.size() % 3 == 0;
-}
-
-// Blends the triangles straight into the window's pixels, as SDL's software renderer would; false where the
-// frame is not drawn into the window unscaled, or the picture cannot be read, and SDL draws them.
-bool blendIntoWindow(SDL_Renderer* pRenderer, SDL_Window* pWindow, SDL_Texture* pTexture,
-                     const std::vector<SDL_Vertex>& pTriangles)
-{
-    float scaleX = 0;
-    float scaleY = 0;
-    SDL_RenderGetScale(pRenderer, &scaleX, &scaleY);
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(pRenderer, &viewport);
-    if (!pWindow || SDL_GetRenderTarget(pRenderer) || scaleX != 1 || scaleY != 1 || viewport.x != 0 ||
-        viewport.y != 0 || !allTurned(pTriangles)) {
-        return false;
-    }
-    SDL_Surface* window = SDL_GetWindowSurface(pWindow);
-    Uint32 format = 0;
-    int access = 0;
-    int width = 0;
-    int height = 0;
-    if (!window || SDL_QueryTexture(pTexture, &format, &access, &width, &height) != 0 ||
-        access != SDL_TEXTUREACCESS_STREAMING) {
-        return false;
-    }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(pTexture, nullptr, &pixels, &pitch) != 0) {
-        return false;
-    }
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
-    bool drawn = false;
-    if (picture) {
-        SDL_RenderFlush(pRenderer);  // what SDL was asked to draw before lies under these
-        SDL_Rect clip = viewport;
-        if (SDL_RenderIsClipEnabled(pRenderer)) {
-            SDL_Rect inner{};
-            SDL_RenderGetClipRect(pRenderer, &inner);
-            SDL_IntersectRect(&viewport, &inner, &clip);
-        }
-        // SDL sets the window's clip afresh before its next drawing.
-        SDL_SetClipRect(window, &clip);
-        drawn = blendTriangles(*picture, *window, pTriangles.data(), static_cast<int>(pTriangles.size()));
-        SDL_FreeSurface(picture);
-    }
-    SDL_UnlockTexture(pTexture);
-    return drawn;
-}
-
 }  // namespace
 
 SdlFrameDrawer::~SdlFrameDrawer()
@@ -325,7 +259,7 @@ void SdlFrameDrawer::drawList(const DrawList& pList, std::size_t pFirst, std::si
                     mHalved.push_back(mVertices[static_cast<std::size_t>(index)]);
                 }
             }
-            if (blendIntoWindow(renderer, mWindow->window(), texture, mHalved)) {
+            if (blendIntoWindow(renderer, texture, mHalved)) {
                 ++mDrawCalls;
                 continue;
             }

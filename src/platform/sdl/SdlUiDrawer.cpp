@@ -112,10 +112,11 @@ void SdlUiDrawer::flush()
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // A full-screen picture (an end screen's background) is one of those large triangles.
-    if (mBatchTexture && software && halveLarge(mBatch, mHalved)) {
-        SDL_RenderGeometry(mRenderer, mBatchTexture, mHalved.data(), static_cast<int>(mHalved.size()), nullptr, 0);
-    } else {
-        SDL_RenderGeometry(mRenderer, mBatchTexture, mBatch.data(), static_cast<int>(mBatch.size()), nullptr, 0);
+    const bool halved = mBatchTexture && software && halveLarge(mBatch, mHalved);
+    const std::vector<SDL_Vertex>& triangles = halved ? mHalved : mBatch;
+    // Pictures turned with a world canvas are blended by the game's own filler, as SDL would.
+    if (!(mBatchTexture && software && blendIntoWindow(mRenderer, mBatchTexture, triangles))) {
+        SDL_RenderGeometry(mRenderer, mBatchTexture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
     }
     ++mDrawCalls;
     mBatch.clear();

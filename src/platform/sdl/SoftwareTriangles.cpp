@@ -295,6 +295,100 @@ struct Corner {
     SDL_Color color;
 };
 
+// What a run of a row needs: where the picture and the target lie, their layouts, and the corners' colour.
+struct Run {
+    const Uint8* picture = nullptr;
+    int picturePitch = 0;
+    Uint32* pixel = nullptr;
+    int count = 0;
+    Uint32 fromR = 0, fromG = 0, fromB = 0, fromA = 0;
+    Uint32 rShift = 0, gShift = 0, bShift = 0, aShift = 0;
+    Uint32 rgbMask = 0;
+    SDL_Color color{};
+};
+
+// Blends a run of pixels as SDL's triangle filler does, its picture point and colours stepped a pixel at a time;
+// what does not vary over the triangle is fixed at compile time, so the loop carries no test of it.
+template <bool Uniform, bool ModulateColor, bool ModulateAlpha, bool TargetAlpha>
+void blendRun(const Run& pRun, SteppedQuotient& pU, SteppedQuotient& pV, SteppedQuotient* pChannels)
+{
+    Uint32* pixel = pRun.pixel;
+    for (int x = 0; x < pRun.count; ++x, ++pixel) {
+        const Uint32 source = *reinterpret_cast<const Uint32*>(
+            pRun.picture + static_cast<std::ptrdiff_t>(pV.truncated()) * pRun.picturePitch + pU.truncated() * 4);
+        pU.step();
+        pV.step();
+        Uint32 sr = (source >> pRun.fromR) & 0xFF;
+        Uint32 sg = (source >> pRun.fromG) & 0xFF;
+        Uint32 sb = (source >> pRun.fromB) & 0xFF;
+        Uint32 sa = (source >> pRun.fromA) & 0xFF;
+        if constexpr (ModulateColor || ModulateAlpha) {
+            Uint32 mr = pRun.color.r;
+            Uint32 mg = pRun.color.g;
+            Uint32 mb = pRun.color.b;
+            Uint32 ma = pRun.color.a;
+            if constexpr (!Uniform) {
+                mr = static_cast<Uint32>(pChannels[0].truncated());
+                mg = static_cast<Uint32>(pChannels[1].truncated());
+                mb = static_cast<Uint32>(pChannels[2].truncated());
+                ma = static_cast<Uint32>(pChannels[3].truncated());
+                for (int i = 0; i < 4; ++i) {
+                    pChannels[i].step();
+                }
+            }
+            if constexpr (ModulateColor) {
+                sr = sr * mr / 255;
+                sg = sg * mg / 255;
+                sb = sb * mb / 255;
+            }
+            if constexpr (ModulateAlpha) {
+                sa = sa * ma / 255;
+            }
+        }
+        const Uint32 under = *pixel;
+        if (sa == 0) {
+            *pixel = TargetAlpha ? under : under & pRun.rgbMask;  // nothing of the picture shows
+            continue;
+        }
+        Uint32 dr = sr;
+        Uint32 dg = sg;
+        Uint32 db = sb;
+        Uint32 da = sa;
+        if (sa < 255) {
+            sr = sr * sa / 255;
+            sg = sg * sa / 255;
+            sb = sb * sa / 255;
+            const Uint32 keep = 255 - sa;
+            dr = sr + keep * ((under >> pRun.rShift) & 0xFF) / 255;
+            dg = sg + keep * ((under >> pRun.gShift) & 0xFF) / 255;
+            db = sb + keep * ((under >> pRun.bShift) & 0xFF) / 255;
+            da = sa + keep * (TargetAlpha ? (under >> pRun.aShift) & 0xFF : 255) / 255;
+        }
+        *pixel =
+            (dr << pRun.rShift) | (dg << pRun.gShift) | (db << pRun.bShift) | (TargetAlpha ? da << pRun.aShift : 0);
+    }
+}
+
+using RunBlender = void (*)(const Run&, SteppedQuotient&, SteppedQuotient&, SteppedQuotient*);
+
+template <bool Uniform, bool ModulateColor, bool ModulateAlpha>
+RunBlender blenderFor(bool pTargetAlpha)
+{
+    return pTargetAlpha ? &blendRun<Uniform, ModulateColor, ModulateAlpha, true>
+                        : &blendRun<Uniform, ModulateColor, ModulateAlpha, false>;
+}
+
+template <bool Uniform>
+RunBlender blenderFor(bool pModulateColor, bool pModulateAlpha, bool pTargetAlpha)
+{
+    if (pModulateColor) {
+        return pModulateAlpha ? blenderFor<Uniform, true, true>(pTargetAlpha)
+                              : blenderFor<Uniform, true, false>(pTargetAlpha);
+    }
+    return pModulateAlpha ? blenderFor<Uniform, false, true>(pTargetAlpha)
+                          : blenderFor<Uniform, false, false>(pTargetAlpha);
+}
+
 void blendTriangle(const SDL_Surface& pPicture, SDL_Surface& pTarget, Corner pC0, Corner pC1, Corner pC2)
 {
     const Point d0 = pC0.at;
@@ -381,18 +475,23 @@ void blendTriangle(const SDL_Surface& pPicture, SDL_Surface& pTarget, Corner pC0
     const bool modulateAlpha = c0.a != 255 || c1.a != 255 || c2.a != 255;
 
     const SDL_PixelFormat& format = *pTarget.format;
-    const bool targetAlpha = format.Amask != 0;
-    const Uint32 rgbMask = format.Rmask | format.Gmask | format.Bmask;
-    const Uint32 rShift = format.Rshift;
-    const Uint32 gShift = format.Gshift;
-    const Uint32 bShift = format.Bshift;
-    const Uint32 aShift = format.Ashift;
     const SDL_PixelFormat& from = *pPicture.format;
-    const Uint32 fromR = from.Rshift;
-    const Uint32 fromG = from.Gshift;
-    const Uint32 fromB = from.Bshift;
-    const Uint32 fromA = from.Ashift;
-    const auto* picture = static_cast<const Uint8*>(pPicture.pixels);
+    Run run;
+    run.picture = static_cast<const Uint8*>(pPicture.pixels);
+    run.picturePitch = pPicture.pitch;
+    run.fromR = from.Rshift;
+    run.fromG = from.Gshift;
+    run.fromB = from.Bshift;
+    run.fromA = from.Ashift;
+    run.rShift = format.Rshift;
+    run.gShift = format.Gshift;
+    run.bShift = format.Bshift;
+    run.aShift = format.Ashift;
+    run.rgbMask = format.Rmask | format.Gmask | format.Bmask;
+    run.color = c0;
+    const bool targetAlpha = format.Amask != 0;
+    const RunBlender blend = uniform ? blenderFor<true>(modulateColor, modulateAlpha, targetAlpha)
+                                     : blenderFor<false>(modulateColor, modulateAlpha, targetAlpha);
     auto* row = static_cast<Uint8*>(pTarget.pixels) + static_cast<std::ptrdiff_t>(top) * pTarget.pitch;
 
     SteppedQuotient u;
@@ -428,64 +527,9 @@ void blendTriangle(const SDL_Surface& pPicture, SDL_Surface& pTarget, Corner pC0
                                   area);
             }
         }
-        auto* pixel = reinterpret_cast<Uint32*>(row) + left + from;
-        const auto advance = [&] {
-            u.step();
-            v.step();
-            if (!uniform) {
-                for (SteppedQuotient& c : channels) {
-                    c.step();
-                }
-            }
-        };
-        for (int x = from; x < to; ++x, ++pixel, advance()) {
-            {
-                const Uint32 source = *reinterpret_cast<const Uint32*>(
-                    picture + static_cast<std::ptrdiff_t>(v.truncated()) * pPicture.pitch + u.truncated() * 4);
-                Uint32 sr = (source >> fromR) & 0xFF;
-                Uint32 sg = (source >> fromG) & 0xFF;
-                Uint32 sb = (source >> fromB) & 0xFF;
-                Uint32 sa = (source >> fromA) & 0xFF;
-                Uint32 mr = c0.r;
-                Uint32 mg = c0.g;
-                Uint32 mb = c0.b;
-                Uint32 ma = c0.a;
-                if (!uniform) {
-                    mr = static_cast<Uint32>(channels[0].truncated());
-                    mg = static_cast<Uint32>(channels[1].truncated());
-                    mb = static_cast<Uint32>(channels[2].truncated());
-                    ma = static_cast<Uint32>(channels[3].truncated());
-                }
-                if (modulateColor) {
-                    sr = sr * mr / 255;
-                    sg = sg * mg / 255;
-                    sb = sb * mb / 255;
-                }
-                if (modulateAlpha) {
-                    sa = sa * ma / 255;
-                }
-                const Uint32 under = *pixel;
-                if (sa == 0) {
-                    *pixel = targetAlpha ? under : under & rgbMask;  // nothing of the picture shows
-                    continue;
-                }
-                Uint32 dr = sr;
-                Uint32 dg = sg;
-                Uint32 db = sb;
-                Uint32 da = sa;
-                if (sa < 255) {
-                    sr = sr * sa / 255;
-                    sg = sg * sa / 255;
-                    sb = sb * sa / 255;
-                    const Uint32 keep = 255 - sa;
-                    dr = sr + keep * ((under >> rShift) & 0xFF) / 255;
-                    dg = sg + keep * ((under >> gShift) & 0xFF) / 255;
-                    db = sb + keep * ((under >> bShift) & 0xFF) / 255;
-                    da = sa + keep * (targetAlpha ? (under >> aShift) & 0xFF : 255) / 255;
-                }
-                *pixel = (dr << rShift) | (dg << gShift) | (db << bShift) | (targetAlpha ? da << aShift : 0);
-            }
-        }
+        run.pixel = reinterpret_cast<Uint32*>(row) + left + from;
+        run.count = to - from;
+        blend(run, u, v, channels);
     }
 }
 
@@ -517,6 +561,137 @@ bool blendTriangles(const SDL_Surface& pPicture, SDL_Surface& pTarget, const SDL
         blendTriangle(pPicture, pTarget, corner(pCorners[i]), corner(pCorners[i + 1]), corner(pCorners[i + 2]));
     }
     return true;
+}
+
+namespace {
+
+bool sameCorner(const SDL_Vertex& pA, const SDL_Vertex& pB)
+{
+    return pA.position.x == pB.position.x && pA.position.y == pB.position.y && pA.tex_coord.x == pB.tex_coord.x &&
+           pA.tex_coord.y == pB.tex_coord.y && pA.color.r == pB.color.r && pA.color.g == pB.color.g &&
+           pA.color.b == pB.color.b && pA.color.a == pB.color.a;
+}
+
+// Whether SDL's software renderer takes the triangle pCurrent, after pPrevious, for the second half of an upright
+// rectangle and copies the pair as one: they share two corners, and the current triangle holds the rectangle's top
+// left and bottom right corners as SDL looks for them (so a b c, a c d laid from the bottom left is two triangles
+// to SDL, the same from the top left a rectangle). Colours and picture corners are left out: where SDL might copy
+// the pair, it is left to SDL.
+bool sdlCopiesAsRectangle(const SDL_Vertex* pPrevious, const SDL_Vertex* pCurrent)
+{
+    int shared = 0;
+    for (int j = 0; j < 3; ++j) {
+        shared += sameCorner(pPrevious[j], pCurrent[0]) || sameCorner(pPrevious[j], pCurrent[1]) ||
+                          sameCorner(pPrevious[j], pCurrent[2])
+                      ? 1
+                      : 0;
+    }
+    if (shared != 2) {
+        return false;
+    }
+    const auto x = [&](int pK) { return pCurrent[pK].position.x; };
+    const auto y = [&](int pK) { return pCurrent[pK].position.y; };
+    int topLeft = 2;
+    if (x(0) <= x(1) && y(0) <= y(1)) {
+        topLeft = x(0) <= x(2) && y(0) <= y(2) ? 0 : 2;
+    } else if (x(1) <= x(2) && y(1) <= y(2)) {
+        topLeft = 1;
+    }
+    int bottomRight = 2;
+    if (x(0) >= x(1) && y(0) >= y(1)) {
+        bottomRight = x(0) >= x(2) && y(0) >= y(2) ? 0 : 2;
+    } else if (x(1) >= x(2) && y(1) >= y(2)) {
+        bottomRight = 1;
+    }
+    const SDL_Vertex& a = pCurrent[topLeft];
+    const SDL_Vertex& b = pCurrent[bottomRight];
+    const auto other = [&](const SDL_Vertex* pTriangle) -> const SDL_Vertex& {
+        for (int k = 0; k < 2; ++k) {
+            if (!sameCorner(pTriangle[k], a) && !sameCorner(pTriangle[k], b)) {
+                return pTriangle[k];
+            }
+        }
+        return pTriangle[2];
+    };
+    const auto rightAngle = [&](const SDL_Vertex& pC) {
+        return (a.position.x == pC.position.x && b.position.y == pC.position.y) ||
+               (a.position.y == pC.position.y && b.position.x == pC.position.x);
+    };
+    return rightAngle(other(pCurrent)) && rightAngle(other(pPrevious));
+}
+
+// Every triangle drawn by SDL's triangle filler: none of a corner's equal within it (a triangle of nothing), the
+// picture read inside itself, and no pair SDL would copy as a rectangle, walking the list as SDL does (a copied
+// pair starts afresh).
+bool drawnAsTriangles(const std::vector<SDL_Vertex>& pTriangles)
+{
+    if (pTriangles.size() % 3 != 0) {
+        return false;
+    }
+    const auto inside = [](const SDL_Vertex& pV) {
+        return pV.tex_coord.x >= 0 && pV.tex_coord.x <= 1 && pV.tex_coord.y >= 0 && pV.tex_coord.y <= 1;
+    };
+    for (std::size_t i = 0; i < pTriangles.size(); i += 3) {
+        const SDL_Vertex* t = &pTriangles[i];
+        if (!inside(t[0]) || !inside(t[1]) || !inside(t[2]) || sameCorner(t[0], t[1]) || sameCorner(t[1], t[2]) ||
+            sameCorner(t[2], t[0]) || (i > 0 && sdlCopiesAsRectangle(t - 3, t))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool blendIntoWindow(SDL_Renderer* pRenderer, SDL_Texture* pTexture, const std::vector<SDL_Vertex>& pTriangles)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(pRenderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+        return false;
+    }
+    SDL_Window* window = SDL_RenderGetWindow(pRenderer);
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    float scaleX = 0;
+    float scaleY = 0;
+    SDL_RenderGetScale(pRenderer, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(pRenderer, &viewport);
+    if (!window || SDL_GetTextureBlendMode(pTexture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
+        SDL_GetRenderTarget(pRenderer) || scaleX != 1 || scaleY != 1 || viewport.x != 0 || viewport.y != 0 ||
+        !drawnAsTriangles(pTriangles)) {
+        return false;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    Uint32 format = 0;
+    int access = 0;
+    int width = 0;
+    int height = 0;
+    if (!surface || SDL_QueryTexture(pTexture, &format, &access, &width, &height) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING) {
+        return false;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(pTexture, nullptr, &pixels, &pitch) != 0) {
+        return false;
+    }
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
+    bool drawn = false;
+    if (picture) {
+        SDL_RenderFlush(pRenderer);  // what SDL was asked to draw before lies under these
+        SDL_Rect clip = viewport;
+        if (SDL_RenderIsClipEnabled(pRenderer)) {
+            SDL_Rect inner{};
+            SDL_RenderGetClipRect(pRenderer, &inner);
+            SDL_IntersectRect(&viewport, &inner, &clip);
+        }
+        // SDL sets the window's clip afresh before its next drawing.
+        SDL_SetClipRect(surface, &clip);
+        drawn = blendTriangles(*picture, *surface, pTriangles.data(), static_cast<int>(pTriangles.size()));
+        SDL_FreeSurface(picture);
+    }
+    SDL_UnlockTexture(pTexture);
+    return drawn;
 }
 
 }  // namespace engine

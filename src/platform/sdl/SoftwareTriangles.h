@@ -22,4 +22,10 @@ bool halveLarge(const std::vector<SDL_Vertex>& pTriangles, std::vector<SDL_Verte
 // per-pixel divisions and format unpacking. False, drawing nothing, for formats it does not know.
 bool blendTriangles(const SDL_Surface& pPicture, SDL_Surface& pTarget, const SDL_Vertex* pCorners, int pCount);
 
+// Blends a plain list of triangles from a streaming picture that blends (SDL_BLENDMODE_BLEND) straight into the
+// window's pixels by blendTriangles, as SDL's software renderer would draw them, within the renderer's clip; false,
+// drawing nothing, where SDL must draw them: a render target, a scale or a viewport offset, a picture that is
+// not streaming, the picture read outside itself, or a pair of triangles SDL would copy as a rectangle.
+bool blendIntoWindow(SDL_Renderer* pRenderer, SDL_Texture* pTexture, const std::vector<SDL_Vertex>& pTriangles);
+
 }  // namespace engine

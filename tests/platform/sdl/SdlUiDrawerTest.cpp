@@ -217,6 +217,124 @@ TEST_F(SdlUiDrawerTest, ALargePanelOverTheSceneShowsNoSeams)
     }
 }
 
+// Pictures drawn straight into the window take the game's own triangle filler where SDL would draw triangles: their
+// pixels are those SDL's software renderer draws into a surface of the window's format, whatever the turn, size,
+// tint and clip.
+TEST_F(SdlUiDrawerTest, PicturesAreDrawnIntoTheWindowAsSdlDrawsThem)
+{
+    writeFile("sprites/stripes.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"72\" height=\"128\"><rect width=\"72\" "
+              "height=\"128\" fill=\"#204060\"/><rect x=\"10\" width=\"20\" height=\"128\" fill=\"#C08020\"/>"
+              "<rect y=\"50\" width=\"72\" height=\"30\" fill=\"#60C0A0\"/></svg>");
+    writeFile("sprites/badge.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"48\"><rect width=\"64\" "
+              "height=\"48\" fill=\"#3060C0\" fill-opacity=\"0.5\"/><circle cx=\"20\" cy=\"24\" r=\"18\" "
+              "fill=\"#E0A020\"/><rect x=\"40\" y=\"4\" width=\"20\" height=\"40\" fill=\"#20C040\" "
+              "fill-opacity=\"0.8\"/></svg>");
+    PhoneFrame direct(mFonts);
+    ASSERT_TRUE(direct.window.renderer());
+    SDL_Surface* window = SDL_GetWindowSurface(direct.window.window());
+    ASSERT_NE(window, nullptr);
+    SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32, window->format->format);
+    ASSERT_NE(bySdl, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    std::optional<engine::SvgTextureCache> textures(renderer);
+    std::optional<engine::SdlUiDrawer> drawer(std::in_place, renderer, *textures, mFonts);
+    const auto draw = [&] {
+        direct.window.beginFrame();
+        SDL_SetRenderDrawColor(direct.window.renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(direct.window.renderer());
+        direct.drawer->draw({720, 1280});
+        SDL_RenderFlush(direct.window.renderer());
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        drawer->draw({720, 1280});
+        SDL_RenderFlush(renderer);
+    };
+    // How many pixels differ from the last frame's, and from SDL's.
+    std::vector<Uint32> last;
+    const auto compare = [&](int& pChanged, int& pFromSdl) {
+        pChanged = 0;
+        pFromSdl = 0;
+        std::vector<Uint32> now;
+        for (int y = 0; y < window->h; ++y) {
+            const auto* mine = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(window->pixels) +
+                                                               static_cast<std::ptrdiff_t>(y) * window->pitch);
+            const auto* sdls = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(bySdl->pixels) +
+                                                               static_cast<std::ptrdiff_t>(y) * bySdl->pitch);
+            for (int x = 0; x < window->w; ++x) {
+                pFromSdl += mine[x] != sdls[x] ? 1 : 0;
+                now.push_back(mine[x]);
+            }
+        }
+        for (std::size_t i = 0; i < last.size() && i < now.size(); ++i) {
+            pChanged += last[i] != now[i] ? 1 : 0;
+        }
+        last = std::move(now);
+    };
+
+    auto& scene = UiFactory::image("Scene", mCanvas->transform(), {}, engine::Sprite{"stripes"});
+    scene.rectTransform().stretch();
+    draw();
+    int changed = 0;
+    int fromSdl = 0;
+    compare(changed, fromSdl);
+    EXPECT_EQ(fromSdl, 0) << "the scene alone";
+
+    struct Case {
+        engine::Vec2 size;
+        engine::Vec2 at;
+        float degrees;
+        std::uint32_t tint;  // 0xRRGGBBAA
+        bool masked;
+    };
+    constexpr engine::Vec2 MASK{110, 70};
+    // Upright ones too, scaled up and down: SDL draws a quad laid from its bottom left as two triangles, and
+    // copies the quads a quarter turn lays from the top left as rectangles (left to SDL).
+    const Case cases[] = {
+        {{96, 72}, {-200, 400}, 17, 0xFFFFFFFF, false},
+        {{90.5f, 60.25f}, {100.5f, 380}, 45, 0xFFFFFFFF, false},
+        {{64, 48}, {250, 300}, 200.5f, 0xFF8040C0, false},
+        {{140, 100}, {-150, 100}, 301, 0x80FFFFFF, false},
+        {{520, 390}, {0, -100}, 9.5f, 0xFFFFFFFF, false},
+        {{600, 300}, {30, -420}, 123, 0xC0E0FFFF, false},
+        {{120, 90}, {200, 120}, 33.3f, 0xFFFFFFFF, true},
+        {{30, 22.5f}, {-300, -560}, 71, 0xFFFFFFFF, false},
+        {{210.5f, 150.25f}, {-220, -250}, 0, 0xFFFFFFFF, false},
+        {{41, 29.5f}, {300, -200}, 0, 0xFFFFFFFF, false},
+        {{160, 44}, {-40, 560}, 0, 0xFF60FFA0, false},
+        {{300, 180}, {180, -60}, 0, 0xFFFFFFFF, true},
+        {{100, 80}, {-280, -40}, 90, 0xFFFFFFFF, false},
+        {{100, 80}, {60, 230}, 180, 0xFFFFFFFF, false},
+        {{100, 80}, {270, 480}, 270, 0xA0FFFFFF, false},
+    };
+    for (const Case& c : cases) {
+        engine::Transform* parent = &mCanvas->transform();
+        if (c.masked) {
+            auto& mask = UiFactory::image("Window", mCanvas->transform(), MASK);
+            mask.rectTransform().setAnchoredPosition(c.at);
+            mask.setColor(Color::clear());
+            mask.gameObject().addComponent<engine::RectMask>();
+            parent = &mask.transform();
+        }
+        auto& badge = UiFactory::image("Badge", *parent, c.size, engine::Sprite{"badge"});
+        badge.rectTransform().setAnchoredPosition(c.masked ? engine::Vec2{} : c.at);
+        badge.transform().setLocalRotationZ(c.degrees);
+        badge.setColor(Color::hex(c.tint >> 8, static_cast<float>(c.tint & 0xFF) / 255));
+        SCOPED_TRACE(std::to_string(c.degrees) + " degrees");
+        draw();
+        compare(changed, fromSdl);
+        EXPECT_EQ(fromSdl, 0);
+        const engine::Vec2 seen = c.masked ? MASK : c.size;
+        EXPECT_GT(changed, static_cast<int>(seen.x * seen.y) / 2) << "the badge is drawn";
+    }
+    drawer.reset();
+    textures.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(bySdl);
+}
+
 TEST_F(SdlUiDrawerTest, TextIsDrawnInItsColourInsideItsBox)
 {
     auto& label = UiFactory::label("Text", mCanvas->transform(), {180, 60}, "<color=#FFFF00>HH</color>地", 40);

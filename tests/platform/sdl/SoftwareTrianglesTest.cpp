@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Tinted", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888, 120, 1, false},
                       Case{"TintedCorners", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, 120, 2, false},
                       Case{"OpaqueTarget", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, 120, 1, false},
+                      Case{"OpaqueTargetWhite", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, 120, 0, false},
+                      Case{"WhiteOtherLayout", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, 120, 0, false},
                       Case{"Clipped", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888, 150, 2, true}),
     [](const auto& pInfo) { return std::string(pInfo.param.name); });
 
