@@ -32,7 +32,8 @@ Year playAYear(SCENARIO pScenario, std::uint32_t pSeed)
     GameDriver run(pSeed);
     ScriptedPlayer player(run);
     Year year;
-    year.outcome = player.play(pScenario, YEAR);
+    // The whole year, past a victory on the way.
+    year.outcome = player.playThrough(pScenario, YEAR);
     year.rivals = player.rivals();
     return year;
 }

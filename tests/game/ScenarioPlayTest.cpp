@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -11,14 +13,6 @@ namespace {
 using driver::GameDriver;
 using driver::ScriptedPlayer;
 using SCENARIO = Constants::SCENARIO_NAME;
-
-// The yardstick a scenario is judged by: its day limit, or twice its rank's base where it has none.
-int yardstick(SCENARIO pScenario)
-{
-    const auto* hub = ScriptableObjectManager::Instance;
-    const auto scenario = hub->scenarioSo->getScenario(pScenario);
-    return scenario->hasDayLimit() ? scenario->cycle : 2 * scenario->rankTurnBase;
-}
 
 std::string joined(const std::vector<std::string>& pLines)
 {
@@ -31,20 +25,38 @@ std::string joined(const std::vector<std::string>& pLines)
 
 class ScenarioPlayTest : public testing::TestWithParam<SCENARIO> {};
 
-// One seed per scenario, played to its yardstick: the line it prints is the row of the content's table, and the
-// invariants hold every day of it.
+// The scenarios the scripted player wins on seed 1 today (the five-seed table in assets/data/README.md has the
+// rest): a change to the content or the script that loses one of them shows here.
+bool wonOnSeedOne(SCENARIO pScenario)
+{
+    constexpr SCENARIO won[] = {SCENARIO::TUTORIAL,        SCENARIO::RAPID,
+                                SCENARIO::CLASSIC,         SCENARIO::BUILDER,
+                                SCENARIO::MISSION_FREE,    SCENARIO::MISSION_RESEARCH,
+                                SCENARIO::MISSION_GOD,     SCENARIO::MISSION_POPULATION,
+                                SCENARIO::MISSION_SURVIVOR};
+    return std::ranges::find(won, pScenario) != std::end(won);
+}
+
+// One seed per scenario, played to its yardstick: the line it prints is the row of the content's table, the
+// invariants hold every day of it, and a scenario won on this seed is won within its yardstick but not under a
+// tenth of it.
 TEST_P(ScenarioPlayTest, TheScriptedPlayerPlaysTheScenarioKeepingEveryInvariant)
 {
     GameDriver run(1);
     ScriptedPlayer player(run);
     const SCENARIO scenario = GetParam();
-    const int limit = yardstick(scenario);
+    const int limit = ScriptedPlayer::yardstick(scenario);
     const ScriptedPlayer::Outcome outcome = player.play(scenario, limit);
     EXPECT_TRUE(outcome.broken.empty()) << "day " << outcome.days << ":\n" << joined(outcome.broken);
+    if (wonOnSeedOne(scenario)) {
+        EXPECT_TRUE(outcome.won || outcome.survived) << outcome.goals;
+        EXPECT_GE(outcome.days * 10, limit) << "won too easily";
+    }
     std::cout << "scenario " << Constants::toName(scenario) << ": "
-              << (outcome.won    ? "won"
-                  : outcome.lost ? "lost"
-                                 : "open")
+              << (outcome.won        ? "won"
+                  : outcome.survived ? "survived"
+                  : outcome.lost     ? "lost"
+                                     : "open")
               << " on day " << outcome.days << " of " << limit << "; colonies " << outcome.colonies << ", civs "
               << outcome.civs << ", ascension " << outcome.ascension << ", researches " << outcome.researches
               << ", buildings " << outcome.buildings << ", deposits cleared " << outcome.cleared << ", ships "
@@ -90,6 +102,33 @@ TEST(ScriptedPlayerTest, ASeedPlaysTheSameGameAndReachesColonies)
     EXPECT_GT(first.researches, 0);
     EXPECT_GT(first.ships, 0);
     EXPECT_EQ(first.colonies, 1 + first.ships);
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial as a new player meets it: the hints the game shows (on a planet on screen) in order, and each day
+// only what the hints shown so far say. Each hint's step is seen to succeed: the settlers at work, a farm and a
+// house standing, settlers bought, and the goal reached within the tutorial's yardstick.
+TEST(TutorialHintsTest, DoingOnlyWhatEachHintSaysWinsTheTutorial)
+{
+    using TUTO = Constants::TUTO_TYPES;
+    GameDriver run(1);
+    ScriptedPlayer player(run);
+    const int limit = ScriptedPlayer::yardstick(SCENARIO::TUTORIAL);
+    const ScriptedPlayer::HintedGame played = player.playByHints(limit);
+    EXPECT_TRUE(played.outcome.broken.empty()) << joined(played.outcome.broken);
+    EXPECT_EQ(played.shown, (std::vector<TUTO>{TUTO::AFFECT_CIV, TUTO::BUILD, TUTO::SURVIVE, TUTO::ACCELERATE}))
+        << "the hints in their order";
+    EXPECT_TRUE(played.everyoneWorked) << "AFFECT_CIV: every settler put to work";
+    EXPECT_GE(played.farms, 1) << "BUILD: a farm";
+    EXPECT_GE(played.houses, 1) << "BUILD: a house";
+    EXPECT_GT(played.outcome.civs, played.civsAtStart) << "SURVIVE: settlers bought";
+    EXPECT_TRUE(played.outcome.won) << played.outcome.goals << "on day " << played.outcome.days;
+    EXPECT_GE(played.outcome.days * 10, limit) << "won too easily";
+    std::cout << "tutorial by its hints: " << played.outcome.goals << "on day " << played.outcome.days << " of "
+              << limit << "\n";
 }
 
 }  // namespace

@@ -97,8 +97,9 @@ TEST_F(CircleMenuButtonTest, AThreeSecondHoldBuildsOnceAndPaysOnce)
     frames(static_cast<int>(2.75f / STEP));
     hut.OnButtonUp();
     EXPECT_EQ(buildings(), before + 1);
-    EXPECT_EQ(stock().getResourceQuantity(RES::WOOD), wood - 15);
-    EXPECT_EQ(stock().getResourceQuantity(RES::STONE), stone - 5);
+    // The hut's shipped price: 25 wood.
+    EXPECT_EQ(stock().getResourceQuantity(RES::WOOD), wood - 25);
+    EXPECT_EQ(stock().getResourceQuantity(RES::STONE), stone);
     EXPECT_TRUE(slotAt(index).hasStructure());
     settle();
     EXPECT_FALSE(menu().isDisplayed()) << "building closes the menu";
@@ -167,8 +168,8 @@ TEST_F(CircleMenuButtonTest, TheTintFollowsARisingStockWithNoTap)
     EXPECT_NEAR(alpha(hut), CircleMenuButton::UNAFFORDABLE_ALPHA, 1e-6);
     EXPECT_FALSE(menu().buyButton->activeSelf());
     give(RES::WOOD, 15);
-    EXPECT_NEAR(alpha(hut), CircleMenuButton::UNAFFORDABLE_ALPHA, 1e-6) << "the stone is still missing";
-    give(RES::STONE, 5);
+    EXPECT_NEAR(alpha(hut), CircleMenuButton::UNAFFORDABLE_ALPHA, 1e-6) << "ten of the hut's 25 wood still missing";
+    give(RES::WOOD, 10);
     EXPECT_NEAR(alpha(hut), 1, 1e-6);
     EXPECT_TRUE(menu().canBuyStructure());
     EXPECT_TRUE(menu().buyButton->activeSelf());

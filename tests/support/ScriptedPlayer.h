@@ -10,11 +10,15 @@
 #include "model/BoardSignStructure.h"
 #include "model/NaturalStructure.h"
 #include "model/Scenario.h"
+#include "support/FakeHud.h"
+#include "support/FakePlanetScene.h"
 #include "support/GameDriver.h"
 #include "support/ScriptedDiplomacy.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,8 @@ public:
     // How a game played by the script ended, or where it stood when the days ran out.
     struct Outcome {
         bool won = false;
+        // A survival game (a day limit, or no victory to reach) played to its end with a colony left.
+        bool survived = false;
         bool lost = false;
         int days = 0;
         int colonies = 0;
@@ -34,12 +40,41 @@ public:
         int buildings = 0;
         int cleared = 0;
         int ships = 0;
+        int upgrades = 0;
         // Each victory option of the scenario as reached / needed, for the numbered ones.
         std::string goals;
         std::vector<std::string> broken;
     };
 
     explicit ScriptedPlayer(GameDriver& pRun) : run(pRun) {}
+
+    // The days a scenario is judged by: its day limit ("Cycle"), or twice its rank's base where it has none.
+    static int yardstick(Constants::SCENARIO_NAME pScenario)
+    {
+        const auto scenario = ScriptableObjectManager::Instance->scenarioSo->getScenario(pScenario);
+        return scenario->hasDayLimit() ? scenario->cycle : 2 * scenario->rankTurnBase;
+    }
+
+    // A scenario won by lasting: one with a day limit, or one with no victory to reach (a score game or a
+    // sandbox), is won when its end comes with a colony left.
+    static bool isSurvival(Constants::SCENARIO_NAME pScenario)
+    {
+        const auto scenario = ScriptableObjectManager::Instance->scenarioSo->getScenario(pScenario);
+        return scenario->hasDayLimit() || scenario->victoryOption == static_cast<Constants::VICTORY_OPTION>(0);
+    }
+
+    // One line of the table: how the game on pSeed ended, where it stood, each goal reached / needed.
+    static std::string row(Constants::SCENARIO_NAME pScenario, int pSeed, int pLimit, const Outcome& pOutcome)
+    {
+        const char* state = pOutcome.won ? "won" : pOutcome.survived ? "survived" : pOutcome.lost ? "lost" : "open";
+        return "ROW " + std::string(Constants::toName(pScenario)) + " seed " + std::to_string(pSeed) + " " + state +
+               " day " + std::to_string(pOutcome.days) + "/" + std::to_string(pLimit) + " col " +
+               std::to_string(pOutcome.colonies) + " civs " + std::to_string(pOutcome.civs) + " asc " +
+               std::to_string(pOutcome.ascension) + " res " + std::to_string(pOutcome.researches) + " bld " +
+               std::to_string(pOutcome.buildings) + " up " + std::to_string(pOutcome.upgrades) + " ships " +
+               std::to_string(pOutcome.ships) + " broken " + std::to_string(pOutcome.broken.size()) + " | " +
+               pOutcome.goals;
+    }
 
     // Plays a new game of the scenario until it is won or lost or pMaxDays have passed, checking the driver's
     // invariants each day; the first day they break ends the game.
@@ -50,14 +85,19 @@ public:
         for (int day = 0; day < pMaxDays; ++day) {
             playDay();
             run.days(1);
+            if (std::getenv("SCRIPTED_PLAYER_TRACE") && day % TRACE_DAYS == 0) {
+                trace();
+            }
             outcome.broken = run.brokenInvariants();
-            if (!outcome.broken.empty() || run.game().hasReachedVictory() || lost()) {
+            if (!outcome.broken.empty() || (stopAtVictory && run.game().hasReachedVictory()) || lost()) {
                 break;
             }
         }
         GameInfo& game = run.game();
         outcome.won = game.hasReachedVictory();
         outcome.lost = lost() && !outcome.won;
+        outcome.survived = !outcome.won && !outcome.lost && outcome.broken.empty() && game.nbDaysElapsed >= pMaxDays &&
+                           game.nbCiv > 0 && isSurvival(pScenario);
         outcome.days = game.nbDaysElapsed;
         outcome.colonies = static_cast<int>(game.colonizedPlanets.size());
         outcome.civs = game.nbCiv;
@@ -66,7 +106,55 @@ public:
         outcome.buildings = buildingsPlaced;
         outcome.cleared = depositsCleared;
         outcome.ships = shipsLaunched;
+        outcome.upgrades = upgradesMade;
         outcome.goals = goals();
+        return outcome;
+    }
+
+    // SCRIPTED_PLAYER_TRACE set: every 25 days the stock and each colony slot by slot (name, level, * while
+    // building, w and its hands; ? in the fog, _ empty) on stderr, to follow a game the table shows stalled.
+    void trace() const
+    {
+        GameInfo& game = run.game();
+        std::string text =
+            "day " + std::to_string(game.nbDaysElapsed) + " asc " + std::to_string(game.AscensionLevel());
+        for (const RES type : {RES::FOOD, RES::WOOD, RES::STONE, RES::IRON, RES::SAND, RES::GLASS, RES::WATER,
+                               RES::ASCENSION, RES::SCIENCE_UNIT, RES::EXPLOSIVE, RES::COAL, RES::CONCRETE}) {
+            text += " " + std::string(Constants::toName(type)) + "=" +
+                    std::to_string(game.allResources.getResourceQuantity(type));
+        }
+        for (const auto& planet : game.CurrentSolarSystem()->planets) {
+            text += " | " + std::to_string(planet->sunDistance).substr(0, 4) + (planet->isVisibleByPlayer ? "v" : "") +
+                    (game.isColonized(*planet) ? "c" : "") + (planet->faction ? "f" : "");
+        }
+        for (Planet* planet : game.colonizedPlanets) {
+            text += "\n  planet civs " + std::to_string(planet->nbHuman) + "/" +
+                    std::to_string(planet->getNbHumanCapacityWithBonus()) + " free " +
+                    std::to_string(planet->listOfFreeCiv.size()) + ":";
+            for (const auto& place : planet->slots) {
+                if (!place->isVisibleByPlayer) {
+                    text += " ?";
+                    continue;
+                }
+                if (!place->hasStructure()) {
+                    text += " _";
+                    continue;
+                }
+                text += " " + std::string(Constants::toName(place->structure->getName())) +
+                        std::to_string(place->structure->getLevel()) + (place->structure->IsConstruct() ? "" : "*") +
+                        "w" + std::to_string(place->listOfAffectedCiv.size());
+            }
+        }
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
+
+    // As play, but every one of the pDays is played, a victory on the way included (the end screen lets a won
+    // game go on): a year of the rivals is a year whatever the player wins.
+    Outcome playThrough(Constants::SCENARIO_NAME pScenario, int pDays)
+    {
+        stopAtVictory = false;
+        Outcome outcome = play(pScenario, pDays);
+        stopAtVictory = true;
         return outcome;
     }
 
@@ -108,22 +196,187 @@ public:
         return text;
     }
 
+    // A tutorial played by its hints: the hints the game showed in order, and what each step left behind.
+    struct HintedGame {
+        Outcome outcome;
+        std::vector<Constants::TUTO_TYPES> shown;
+        int civsAtStart = 0;
+        // Some day, with a hint shown, no settler stood idle.
+        bool everyoneWorked = false;
+        int farms = 0;
+        int houses = 0;
+    };
+
+    // A new tutorial with its first planet on screen, played to pMaxDays or its win by followHints: the hints are
+    // those the game hands the HUD.
+    HintedGame playByHints(int pMaxDays)
+    {
+        using TUTO = Constants::TUTO_TYPES;
+        fakes::FakeHud hud;
+        run.newGame(Constants::SCENARIO_NAME::TUTORIAL);
+        Planet& planet = run.firstPlanet();
+        fakes::FakePlanetScene scene(&planet);
+        HintedGame played;
+        played.civsAtStart = run.game().nbCiv;
+        std::size_t read = 0;
+        for (int day = 0; day < pMaxDays && !run.game().hasReachedVictory() && !lost(); ++day) {
+            for (; read < hud.log.calls.size(); ++read) {
+                for (const TUTO hint : {TUTO::AFFECT_CIV, TUTO::BUILD, TUTO::SURVIVE, TUTO::ACCELERATE}) {
+                    if (hud.log.calls[read] == "DisplayTuto " + std::string(Constants::toName(hint))) {
+                        played.shown.push_back(hint);
+                    }
+                }
+            }
+            followHints(planet, played.shown);
+            played.everyoneWorked = played.everyoneWorked || (!played.shown.empty() && planet.listOfFreeCiv.empty());
+            run.days(1);
+            if (std::getenv("SCRIPTED_PLAYER_TRACE") && day % TRACE_DAYS == 0) {
+                trace();
+            }
+            played.outcome.broken = run.brokenInvariants();
+            if (!played.outcome.broken.empty()) {
+                break;
+            }
+        }
+        played.farms = planet.getNumberOfStructure(NAMES::BASIC_FARM);
+        played.houses = planet.getNumberOfStructure(NAMES::HOUSE);
+        played.outcome.won = run.game().hasReachedVictory();
+        played.outcome.lost = lost() && !played.outcome.won;
+        played.outcome.days = run.game().nbDaysElapsed;
+        played.outcome.civs = run.game().nbCiv;
+        played.outcome.colonies = static_cast<int>(run.game().colonizedPlanets.size());
+        played.outcome.goals = goals();
+        return played;
+    }
+
+    // The tutorial played by its hints alone: each day the player does what the hints shown so far say, and
+    // nothing else. AFFECT_CIV: every free settler onto a building site, a forest or a deposit. BUILD: on an empty
+    // slot a farm for food (the first, or while food runs out) or a house for settlers, and a settler onto the
+    // site. SURVIVE: settlers onto the farms while food runs out, and a settler bought at the planet's heart while
+    // a house has room. ACCELERATE: time only, which the headless days already run.
+    void followHints(Planet& pPlanet, const std::vector<Constants::TUTO_TYPES>& pShown)
+    {
+        using TUTO = Constants::TUTO_TYPES;
+        const auto said = [&](TUTO pHint) { return std::ranges::find(pShown, pHint) != pShown.end(); };
+        const AllResources& stock = run.game().allResources;
+        const bool foodShort = stock.getResourceQuantity(RES::FOOD) < HINTED_FOOD_PER_CIV * pPlanet.nbHuman;
+        if (said(TUTO::SURVIVE)) {
+            // Settlers starve without food: none is bought while it runs short.
+            hungry = foodShort;
+            buyCivs(pPlanet);
+        }
+        if (said(TUTO::BUILD)) {
+            const bool farmless = count(pPlanet, NAMES::BASIC_FARM) == 0;
+            const std::vector<Slot*> empty = emptySlotsEdgeFirst(pPlanet);
+            const bool siteStanding = std::ranges::any_of(pPlanet.slots, [](const auto& pSlot) {
+                return pSlot->hasStructure() && !pSlot->structure->IsConstruct();
+            });
+            if (!empty.empty() && !siteStanding) {
+                const NAMES wanted = farmless || foodShort ? NAMES::BASIC_FARM : NAMES::HOUSE;
+                if (tryBuild(*empty.front(), wanted)) {
+                    Civ* builder = pPlanet.listOfFreeCiv.empty() ? busiestWorker(pPlanet, empty.front())
+                                                                 : pPlanet.listOfFreeCiv.front();
+                    if (builder) {
+                        pPlanet.addACiv(*empty.front(), *builder);
+                    }
+                }
+            }
+        }
+        if (said(TUTO::SURVIVE) && foodShort) {
+            for (const auto& place : pPlanet.slots) {
+                const bool farm = place->hasStructure() && place->structure->IsConstruct() &&
+                                  (place->structure->getName() == NAMES::BASIC_FARM ||
+                                   place->structure->getName() == NAMES::NAT_FOOD);
+                while (farm && place->structure->hasRoomForNewWorker()) {
+                    Civ* civ = pPlanet.listOfFreeCiv.empty() ? busiestWorker(pPlanet, place.get())
+                                                             : pPlanet.listOfFreeCiv.front();
+                    if (!civ || civ->ParentSlot() == place.get()) {
+                        break;
+                    }
+                    pPlanet.addACiv(*place, *civ);
+                }
+            }
+        }
+        if (said(TUTO::AFFECT_CIV)) {
+            for (int rank = 0; rank < 3; ++rank) {
+                for (const auto& place : pPlanet.slots) {
+                    if (pPlanet.listOfFreeCiv.empty()) {
+                        return;
+                    }
+                    if (!place->hasStructure() || !place->isVisibleByPlayer) {
+                        continue;
+                    }
+                    const Structure& structure = *place->structure;
+                    const bool wanted = rank == 0   ? !structure.IsConstruct()
+                                        : rank == 1 ? structure.getName() == NAMES::NAT_FOREST
+                                                    : structure.isNatural();
+                    const int hands = structure.IsConstruct() ? structure.getNbWorkerMax() : BUILDERS_A_SITE;
+                    while (wanted && !pPlanet.listOfFreeCiv.empty() &&
+                           static_cast<int>(place->listOfAffectedCiv.size()) < hands) {
+                        pPlanet.addACiv(*place, *pPlanet.listOfFreeCiv.front());
+                    }
+                }
+            }
+        }
+    }
+
     // One day's moves, as a player would make them at the start of the day.
     void playDay()
     {
-        run.playOpeningDay();
+        // The driver's opening (a farm, then a house) holds on to its two buildings: it runs until the house
+        // stands, and nothing is taken down before.
+        if (!run.houseBuilt()) {
+            run.playOpeningDay();
+        }
         // The factions first: it answers the waiting offer, which leaves nothing for the driver's answer.
         diplomacy.playDay();
         run.answerOffers();
+        shareOutFarmers();
         buyResearch();
         for (Planet* planet : run.game().colonizedPlanets) {
             buyCivs(*planet);
             buildOn(*planet);
             putToWork(*planet);
-            workOutADeposit(*planet);
+        }
+        for (Planet* planet : run.game().colonizedPlanets) {
+            chooseRecipes(*planet);
         }
         launchShips();
         buyAscension();
+    }
+
+    // The share of the civs at the farms follows the food stock: more while it runs low and falls, fewer while
+    // it piles up.
+    void shareOutFarmers()
+    {
+        const GameInfo& game = run.game();
+        const int food = game.allResources.getResourceQuantity(RES::FOOD);
+        hungry = food < LOW_FOOD_PER_CIV * game.nbCiv && food <= lastFood;
+        if (hungry) {
+            farmerShare = std::min(farmerShare + FARMER_STEP, MAX_FARMER_SHARE);
+        } else if (food > HIGH_FOOD_PER_CIV * game.nbCiv && food >= lastFood) {
+            farmerShare = std::max(farmerShare - FARMER_STEP, MIN_FARMER_SHARE);
+        }
+        lastFood = food;
+    }
+
+    // The info panel's recipe choice: a foundry makes glass (its fallback makes the coal for it from wood).
+    static void chooseRecipes(Planet& pPlanet)
+    {
+        for (const auto& place : pPlanet.slots) {
+            auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            if (!building || building->getName() != NAMES::FOUNDRY || !building->IsConstruct()) {
+                continue;
+            }
+            const std::vector<Recipe>& recipes = building->ListOfRecipe();
+            for (std::size_t index = 0; index < recipes.size(); ++index) {
+                const auto& out = recipes[index].getOutResources();
+                if (!out.empty() && out.front().PrimaryType() == RES::GLASS &&
+                    building->CurrentRecipeIndex() != static_cast<int>(index)) {
+                    building->selectRecipe(static_cast<int>(index));
+                }
+            }
+        }
     }
 
 private:
@@ -152,7 +405,8 @@ private:
     {
         GameInfo& game = run.game();
         const Resource price(RES::ASCENSION, game.getCivCostInAscention());
-        while (pPlanet.nbHuman < pPlanet.getNbHumanCapacityWithBonus() && price.Quantity() > 0 &&
+        // No new mouth while the food runs out.
+        while (!hungry && pPlanet.nbHuman < pPlanet.getNbHumanCapacityWithBonus() && price.Quantity() > 0 &&
                game.allResources.buyWithPrimaryResource(price)) {
             pPlanet.addAResident(std::make_unique<Civ>(pPlanet.getRandomCivTypes()), true);
         }
@@ -178,10 +432,31 @@ private:
                 return;
             }
         }
-        const std::vector<NAMES> rotation = plan();
-        const std::vector<Slot*> empty = emptySlotsEdgeFirst(pPlanet);
+        std::vector<NAMES> rotation = plan();
+        std::vector<Slot*> empty = emptySlotsEdgeFirst(pPlanet);
         if (empty.empty() || !fogBeside(pPlanet, *empty.front())) {
             clearDepositBesideFog(pPlanet);
+        }
+        // The food running out: a farm first. Houses full and a civ to buy: a house first. Either on a slot
+        // freed from a building the planet can spare.
+        GameInfo& game = run.game();
+        const bool roomWanted = pPlanet.nbHuman >= pPlanet.getNbHumanCapacityWithBonus() &&
+                                game.allResources.getResourceQuantity(RES::ASCENSION) >= game.getCivCostInAscention();
+        const bool scienceWanted = count(pPlanet, NAMES::RESEARCH_CENTER) * civsAResearchCentre() < pPlanet.nbHuman;
+        if (hungry || scienceWanted || roomWanted) {
+            const NAMES first = hungry ? NAMES::BASIC_FARM : scienceWanted ? NAMES::RESEARCH_CENTER : NAMES::HOUSE;
+            rotation.insert(rotation.begin(), first);
+            nextBuilding = 0;
+            // Room is made by a house's next level first, where the stock pays it.
+            if (first == NAMES::HOUSE && upgradeOne(pPlanet, NAMES::HOUSE)) {
+                return;
+            }
+            if (empty.empty() && canPay(first)) {
+                if (Slot* freed = spareBuilding(pPlanet)) {
+                    freed->removeStructure();
+                    empty.push_back(freed);
+                }
+            }
         }
         for (Slot* place : empty) {
             for (std::size_t step = 0; step < rotation.size(); ++step) {
@@ -199,10 +474,103 @@ private:
         }
     }
 
+    // The info panel's upgrade of a finished building of that name to its next level, when the level is open
+    // and the stock pays it (the building goes back to construction for a level's time).
+    bool upgradeOne(Planet& pPlanet, NAMES pName)
+    {
+        GameInfo& game = run.game();
+        for (const auto& place : pPlanet.slots) {
+            auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            if (!building || building->getName() != pName || !building->IsConstruct()) {
+                continue;
+            }
+            const StructureSO::ArtificialStructureStruct row =
+                GoogleSheetDatabase::Instance->getStructure(pName, building->getLevel() + 1);
+            if (row.structureName != pName || row.level != building->getLevel() + 1 ||
+                !game.CanHaveAccessToThisStructure(row) ||
+                !game.allResources.HaveEnoughResourcesFor(row.listOfResourcesUpgradePrices)) {
+                continue;
+            }
+            if (SlotActions::payForUpgrade(row, game.allResources)) {
+                building->upgrade(row);
+                ++upgradesMade;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static int count(const Planet& pPlanet, NAMES pName)
+    {
+        return static_cast<int>(std::ranges::count_if(pPlanet.slots, [pName](const auto& pSlot) {
+            return pSlot->hasStructure() && pSlot->structure->getName() == pName;
+        }));
+    }
+
+    // A research centre for so many civs: twice as many centres where the victory counts researches.
+    int civsAResearchCentre() const
+    {
+        const Scenario* scenario = run.game().CurrentVictoryScenario();
+        const bool research = scenario && scenario->hasVictoryOption(Constants::VICTORY_OPTION::NB_RESEARCH);
+        return research ? CIVS_A_RESEARCH_CENTRE / 2 : CIVS_A_RESEARCH_CENTRE;
+    }
+
+    bool canPay(NAMES pName) const
+    {
+        const StructureSO::ArtificialStructureStruct row = GoogleSheetDatabase::Instance->getStructure(pName, 1);
+        return row.structureName == pName && run.game().CanHaveAccessToThisStructure(row) &&
+               run.game().allResources.HaveEnoughResourcesFor(row.listOfResourcesPrices);
+    }
+
+    // A building whose removal costs nothing and loses little, its hands sent back to the free civs: a sign
+    // board (once the fog is gone it only decorates), an idle mine, a farm the food stock can spare.
+    Slot* spareBuilding(Planet& pPlanet) const
+    {
+        if (!run.houseBuilt()) {
+            return nullptr;
+        }
+        const int food = run.game().allResources.getResourceQuantity(RES::FOOD);
+        int farms = 0;
+        for (const auto& place : pPlanet.slots) {
+            farms += place->hasStructure() && place->structure->getName() == NAMES::BASIC_FARM ? 1 : 0;
+        }
+        const auto spare = [&](const Slot& pSlot, int pRank) {
+            const auto* building = dynamic_cast<const ArtificialStructure*>(pSlot.structure.get());
+            if (!building || !building->IsConstruct() || building->getDestructionPrice() > 0 ||
+                fogBeside(pPlanet, pSlot)) {
+                return false;
+            }
+            switch (pRank) {
+            case 0:
+                return building->getName() == NAMES::SIGN_BOARD;
+            case 1:
+                return building->getName() == NAMES::BASIC_MINE && pSlot.listOfAffectedCiv.empty();
+            default:
+                return !hungry && building->getName() == NAMES::BASIC_FARM &&
+                       farms > std::max(MIN_FARMS, pPlanet.nbHuman / CIVS_A_FARM) &&
+                       food >= SPARE_FOOD_PER_CIV * pPlanet.nbHuman;
+            }
+        };
+        for (int rank = 0; rank < 3; ++rank) {
+            for (const auto& place : pPlanet.slots) {
+                if (place->hasStructure() && place->isVisibleByPlayer && spare(*place, rank)) {
+                    const std::vector<Civ*> hands = place->listOfAffectedCiv;
+                    for (Civ* civ : hands) {
+                        civ->desaffect();
+                    }
+                    return place.get();
+                }
+            }
+        }
+        return nullptr;
+    }
+
     bool wantsColonies() const
     {
         const Scenario* scenario = run.game().CurrentVictoryScenario();
         return scenario && (scenario->hasVictoryOption(Constants::VICTORY_OPTION::COLONIZER) ||
+                            scenario->hasVictoryOption(Constants::VICTORY_OPTION::POPULATION) ||
+                            scenario->hasVictoryOption(Constants::VICTORY_OPTION::SCORE) ||
                             scenario->hasVictoryOption(Constants::VICTORY_OPTION::TAG));
     }
 
@@ -226,15 +594,27 @@ private:
         if (!wantsColonies() || controller.shipInFlight() || controller.starshipStructure) {
             return;
         }
+        // The map opened: what is in sight is seen.
+        run.lookAround();
         for (Planet* planet : run.game().colonizedPlanets) {
             for (const auto& place : planet->slots) {
                 auto* ship = dynamic_cast<StarshipStructure*>(place->structure.get());
                 if (!ship || !ship->IsConstruct()) {
                     continue;
                 }
-                // The crew leaves only a colony at least as large as itself behind.
+                // No free planet in sight: the crew goes back to work until one is.
+                if (!nearestFreePlanet(*planet)) {
+                    const std::vector<Civ*> crew = place->listOfAffectedCiv;
+                    for (Civ* civ : crew) {
+                        civ->desaffect();
+                    }
+                    continue;
+                }
+                // The crew leaves only a colony twice as large as itself behind, and wood enough in stock for the
+                // new colony's first buildings.
                 const auto crew = static_cast<std::size_t>(ship->getNbWorkerMax());
-                while (ship->hasRoomForNewWorker() && planet->listOfCiv.size() >= 2 * crew) {
+                const bool woodForTheColony = run.game().allResources.getResourceQuantity(RES::WOOD) >= LOW_STOCK;
+                while (ship->hasRoomForNewWorker() && woodForTheColony && planet->listOfCiv.size() >= 3 * crew) {
                     Civ* civ = planet->listOfFreeCiv.empty() ? busiestWorker(*planet, place.get())
                                                              : planet->listOfFreeCiv.front();
                     if (!civ) {
@@ -281,38 +661,6 @@ private:
             }
         }
         return nearest;
-    }
-
-    // With no revealed slot left empty, the deposit nearest its end gets every hand food can spare: once worked
-    // out it leaves the slot free for a building.
-    void workOutADeposit(Planet& pPlanet) const
-    {
-        NaturalStructure* target = nullptr;
-        for (const auto& place : pPlanet.slots) {
-            if (!place->isVisibleByPlayer) {
-                continue;
-            }
-            if (!place->hasStructure()) {
-                return;
-            }
-            auto* deposit = dynamic_cast<NaturalStructure*>(place->structure.get());
-            if (deposit && !deposit->canRegen && deposit->getExternalResourceQty() > 0 &&
-                (!target || deposit->getExternalResourceQty() < target->getExternalResourceQty())) {
-                target = deposit;
-            }
-        }
-        const int food = run.game().allResources.getResourceQuantity(RES::FOOD);
-        if (!target || food < FOOD_RESERVE_PER_CIV * run.game().nbCiv) {
-            return;
-        }
-        Slot& place = *target->parentSlot;
-        while (target->hasRoomForNewWorker()) {
-            Civ* civ = pPlanet.listOfFreeCiv.empty() ? busiestWorker(pPlanet, &place) : pPlanet.listOfFreeCiv.front();
-            if (!civ || civ->ParentSlot() == &place) {
-                return;
-            }
-            pPlanet.addACiv(place, *civ);
-        }
     }
 
     // The info panel's removal of an unworked deposit beside the fog, when its price is paid: the slot it frees
@@ -382,11 +730,21 @@ private:
         return rotation;
     }
 
+    // Every farm of the planet (finished or building) has all its hands: only then is another worth its wood.
+    static bool farmsFull(const Slot& pSlot)
+    {
+        return std::ranges::all_of(pSlot.parentPlanet->slots, [](const auto& pPlace) {
+            return !pPlace->hasStructure() || pPlace->structure->getName() != NAMES::BASIC_FARM ||
+                   (pPlace->structure->IsConstruct() && !pPlace->structure->hasRoomForNewWorker());
+        });
+    }
+
     bool tryBuild(Slot& pSlot, NAMES pName)
     {
         GameInfo& game = run.game();
         const StructureSO::ArtificialStructureStruct row = GoogleSheetDatabase::Instance->getStructure(pName, 1);
-        if (row.structureName != pName || !game.CanHaveAccessToThisStructure(row)) {
+        if (row.structureName != pName || !game.CanHaveAccessToThisStructure(row) ||
+            (pName == NAMES::BASIC_FARM && !farmsFull(pSlot))) {
             return false;
         }
         if (row.listOfforbiddenGroundType && std::ranges::find(*row.listOfforbiddenGroundType, pSlot.ground_type) !=
@@ -412,40 +770,131 @@ private:
         return true;
     }
 
-    // Every building site gets a builder, taken from the busiest other slot when no civ is free; the free civs
-    // then go to finished buildings with room, to deposits nobody works, and to any room left.
-    static void putToWork(Planet& pPlanet)
+    // The day's jobs, most wanted first, each as a slot and the hands it should have: the ship's crew stays
+    // aboard, every building site gets a builder, the farms as many as the food stock asks for, a woodcutter and
+    // a quarryman while those stocks are low, a hand in each finished building; with no revealed slot empty,
+    // the deposit nearest its end (once worked out its slot is free for a building); then any room left.
+    // Civs beyond their slot's share move to the jobs still short, free civs first.
+    void putToWork(Planet& pPlanet) const
     {
-        for (const auto& place : pPlanet.slots) {
-            if (!place->hasStructure() || place->structure->IsConstruct() || place->structure->getNbWorker() > 0) {
-                continue;
-            }
-            if (Civ* civ = pPlanet.listOfFreeCiv.empty() ? busiestWorker(pPlanet) : pPlanet.listOfFreeCiv.front()) {
-                pPlanet.addACiv(*place, *civ);
-            }
-        }
-        const auto wants = [](const Structure& pStructure, int pRank) {
-            const bool natural = dynamic_cast<const ArtificialStructure*>(&pStructure) == nullptr;
-            switch (pRank) {
-            case 0:
-                return !natural && !pStructure.IsConstruct();
-            case 1:
-                return natural && pStructure.getNbWorker() == 0;
-            default:
-                return true;
+        const AllResources& stock = run.game().allResources;
+        int budget = static_cast<int>(pPlanet.listOfCiv.size());
+        std::vector<std::pair<Slot*, int>> wanted;
+        const auto want = [&](Slot& pSlot, int pCount) {
+            const auto found = std::ranges::find_if(wanted, [&](const auto& pJob) { return pJob.first == &pSlot; });
+            int& share = found == wanted.end() ? wanted.emplace_back(&pSlot, 0).second : found->second;
+            // A building site takes builders whatever the finished building's hands.
+            const int hands = pSlot.structure->IsConstruct() ? pSlot.structure->getNbWorkerMax() : BUILDERS_A_SITE;
+            const int room = hands - share;
+            const int added = std::clamp(std::min(pCount, budget), 0, std::max(room, 0));
+            share += added;
+            budget -= added;
+            return added;
+        };
+        const auto each = [&](auto&& pPick, int pCount, int pTotal = 1 << 20) {
+            for (const auto& place : pPlanet.slots) {
+                if (pTotal > 0 && place->hasStructure() && place->isVisibleByPlayer && pPick(*place)) {
+                    pTotal -= want(*place, std::min(pCount, pTotal));
+                }
             }
         };
-        for (int rank = 0; rank < 3; ++rank) {
-            for (const auto& place : pPlanet.slots) {
-                if (pPlanet.listOfFreeCiv.empty()) {
-                    return;
-                }
-                if (place->hasStructure() && place->isVisibleByPlayer && place->structure->hasRoomForNewWorker() &&
-                    wants(*place->structure, rank)) {
-                    pPlanet.addACiv(*place, *pPlanet.listOfFreeCiv.front());
-                }
+        const auto named = [](const Slot& pSlot, std::initializer_list<NAMES> pNames) {
+            return std::ranges::find(pNames, pSlot.structure->getName()) != pNames.end();
+        };
+        const auto finished = [](const Slot& pSlot) {
+            return pSlot.structure->IsConstruct() && !pSlot.structure->isNatural();
+        };
+        const int civs = budget;
+        const auto ship = [](const Slot& pSlot) {
+            return dynamic_cast<const StarshipStructure*>(pSlot.structure.get()) != nullptr;
+        };
+        if (wantsColonies()) {
+            each(ship, 0);
+        }
+        for (auto& [place, share] : wanted) {
+            budget -= (share = static_cast<int>(place->listOfAffectedCiv.size()));
+        }
+        each([](const Slot& pSlot) { return !pSlot.structure->IsConstruct(); }, 1);
+        // A woodcutter before the farms while wood runs short: without wood not even a farm gets built.
+        if (stock.getResourceQuantity(RES::WOOD) < LOW_STOCK && civs >= 3) {
+            each([](const Slot& pSlot) { return pSlot.structure->getName() == NAMES::NAT_FOREST; }, 1, 1);
+        }
+        const int farmers = (civs * farmerShare + 99) / 100;
+        const auto farm = [&](const Slot& pSlot) {
+            return (finished(pSlot) && named(pSlot, {NAMES::BASIC_FARM, NAMES::HYDROPONIC_FARM})) ||
+                   named(pSlot, {NAMES::NAT_FOOD, NAMES::NAT_ANIMALS});
+        };
+        each(farm, 3, farmers);
+        // A forest regrows only while some is left: its spare hands leave it once it is under half full.
+        const auto forest = [&](const Slot& pSlot) { return named(pSlot, {NAMES::NAT_FOREST}); };
+        const auto thickForest = [&](const Slot& pSlot) {
+            const auto* deposit = dynamic_cast<const NaturalStructure*>(pSlot.structure.get());
+            return forest(pSlot) && deposit &&
+                   2 * deposit->getExternalResourceQty() >= deposit->getExternalResourceMax();
+        };
+        const auto quarry = [&](const Slot& pSlot) {
+            return named(pSlot, {NAMES::NAT_MOUNTAIN}) || (finished(pSlot) && named(pSlot, {NAMES::BASIC_MINE}));
+        };
+        each(forest, 1, stock.getResourceQuantity(RES::WOOD) < LOW_STOCK ? 2 : 1);
+        each(quarry, 1, stock.getResourceQuantity(RES::STONE) < LOW_STOCK ? 2 : 1);
+        const auto works = [&](const Slot& pSlot) { return finished(pSlot) && !farm(pSlot) && !ship(pSlot); };
+        each(works, 1);
+        if (Slot* deposit = depositNearestItsEnd(pPlanet)) {
+            want(*deposit, budget);
+        }
+        if (stock.getResourceQuantity(RES::WOOD) >= PLENTY) {
+            each(works, 3);
+        }
+        each(thickForest, 3);
+        each(quarry, 3);
+        each(works, 3);
+        each([](const Slot& pSlot) { return pSlot.structure->isNatural(); }, 3);
+        each(farm, 3);
+        // Moves: the civs beyond their slot's share (and the free ones) to the jobs still short.
+        std::vector<Civ*> spare(pPlanet.listOfFreeCiv.begin(), pPlanet.listOfFreeCiv.end());
+        for (const auto& place : pPlanet.slots) {
+            const auto job = std::ranges::find_if(wanted, [&](const auto& pJob) { return pJob.first == place.get(); });
+            const std::size_t share = job == wanted.end() ? 0 : static_cast<std::size_t>(job->second);
+            for (std::size_t index = share; index < place->listOfAffectedCiv.size(); ++index) {
+                spare.push_back(place->listOfAffectedCiv[index]);
             }
         }
+        for (const auto& [place, share] : wanted) {
+            while (!spare.empty() && static_cast<int>(place->listOfAffectedCiv.size()) < share) {
+                pPlanet.addACiv(*place, *spare.back());
+                spare.pop_back();
+            }
+        }
+    }
+
+    // With no revealed slot left empty, the non-regrowing deposit nearest its end, one beside the fog first (the
+    // building on its slot lifts the fog), while the food stock spares the hands; null otherwise.
+    Slot* depositNearestItsEnd(Planet& pPlanet) const
+    {
+        NaturalStructure* target = nullptr;
+        const auto before = [&](const NaturalStructure& pDeposit) {
+            const bool edge = fogBeside(pPlanet, *pDeposit.parentSlot);
+            const bool targetEdge = fogBeside(pPlanet, *target->parentSlot);
+            return edge != targetEdge ? edge : pDeposit.getExternalResourceQty() < target->getExternalResourceQty();
+        };
+        for (const auto& place : pPlanet.slots) {
+            if (!place->isVisibleByPlayer) {
+                continue;
+            }
+            if (!place->hasStructure()) {
+                return nullptr;
+            }
+            auto* deposit = dynamic_cast<NaturalStructure*>(place->structure.get());
+            if (deposit && !deposit->canRegen && deposit->getExternalResourceQty() > 0 &&
+                (!target || before(*deposit))) {
+                target = deposit;
+            }
+        }
+        const int food = run.game().allResources.getResourceQuantity(RES::FOOD);
+        if (!target || food < FOOD_RESERVE_PER_CIV * run.game().nbCiv) {
+            return nullptr;
+        }
+        return target->parentSlot;
     }
 
     // A civ of the finished structure with the most workers other than pExcept, a deposit winning a tie; null
@@ -467,15 +916,45 @@ private:
     }
 
     // Tunable: the food in stock per civ above which farmers may leave for other work.
-    static constexpr int FOOD_RESERVE_PER_CIV = 50;
+    static constexpr int FOOD_RESERVE_PER_CIV = 10;
+    // Tunable: the food stock per civ under which the tutorial's player counts food as short.
+    static constexpr int HINTED_FOOD_PER_CIV = 5;
+    // Days between two traces.
+    static constexpr int TRACE_DAYS = 25;
+    // Tunable: the stock of wood or stone under which a second hand gathers it.
+    static constexpr int LOW_STOCK = 100;
+    // Tunable: the wood stock over which spare hands go to the buildings before the forests.
+    static constexpr int PLENTY = 1000;
+    // Tunable: the most builders a building site takes.
+    static constexpr int BUILDERS_A_SITE = 2;
+    // Tunable: the food stock per civ under which more civs farm and over which fewer do, the step and bounds
+    // of the farmers' share (percent of the civs).
+    static constexpr int LOW_FOOD_PER_CIV = 15;
+    static constexpr int HIGH_FOOD_PER_CIV = 40;
+    static constexpr int FARMER_STEP = 5;
+    static constexpr int MIN_FARMER_SHARE = 10;
+    static constexpr int MAX_FARMER_SHARE = 90;
+    // Tunable: the farms a planet keeps, and the food stock per civ above which one more may go for a house.
+    static constexpr int MIN_FARMS = 2;
+    // Tunable: civs a farm is kept for.
+    static constexpr int CIVS_A_FARM = 5;
+    // Tunable: civs a research centre is built for (half as many where researches win).
+    static constexpr int CIVS_A_RESEARCH_CENTRE = 12;
+    static constexpr int SPARE_FOOD_PER_CIV = 20;
 
     GameDriver& run;
     ScriptedDiplomacy diplomacy{run};
+    bool stopAtVictory = true;
     std::size_t nextBuilding = 0;
+    int farmerShare = 40;
+    // The food stock low and not rising since yesterday.
+    bool hungry = false;
+    int lastFood = 0;
     int researchesBought = 0;
     int buildingsPlaced = 0;
     int depositsCleared = 0;
     int shipsLaunched = 0;
+    int upgradesMade = 0;
 };
 
 }  // namespace driver
