@@ -84,6 +84,8 @@ void BM_ShippedBankInFrameSlices(benchmark::State& pState)
         pState.PauseTiming();
         std::vector<std::string> reports;
         SoundBank bank = SoundBank::parse(document, reports, SoundBank::Rendering::LATER);
+        // The music at the rate SDL's device plays, as the game makes it.
+        bank.setMusicRate(44100);
         pState.ResumeTiming();
         frames = 0;
         while (!bank.allPrepared()) {

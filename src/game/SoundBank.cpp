@@ -18,7 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int SAMPLE_RATE = 22050;
+constexpr int SAMPLE_RATE = SoundBank::SAMPLE_RATE;
 
 engine::Waveform waveform(const std::string& pName)
 {
@@ -170,7 +170,7 @@ std::vector<SoundBank::Voice> SoundBank::voices(const std::string& pName, const 
         if (!(at >= 0) || at > engine::Synthesizer::MAX_SECONDS) {
             throw std::runtime_error("a voice's start is outside 0 to 120 s");
         }
-        out.push_back({description(pName, voice), static_cast<std::size_t>(std::lround(at * SAMPLE_RATE))});
+        out.push_back({description(pName, voice), static_cast<std::size_t>(std::lround(at * SAMPLE_RATE)), at});
     }
     return out;
 }
@@ -184,12 +184,12 @@ std::vector<float> SoundBank::emptyMix(const std::vector<Voice>& pVoices)
     return std::vector<float>(length, 0.f);
 }
 
-engine::AudioClipRef SoundBank::mixed(const std::string& pName, const std::vector<float>& pMix)
+engine::AudioClipRef SoundBank::mixed(const std::string& pName, int pRate, const std::vector<float>& pMix)
 {
     std::vector<std::int16_t> samples(pMix.size());
     std::transform(pMix.begin(), pMix.end(), samples.begin(),
                    [](float pValue) { return static_cast<std::int16_t>(std::clamp(pValue, -32767.f, 32767.f)); });
-    return std::make_shared<engine::AudioClip>(pName, SAMPLE_RATE, std::move(samples));
+    return std::make_shared<engine::AudioClip>(pName, pRate, std::move(samples));
 }
 
 engine::AudioClipRef SoundBank::render(const Recipe& pRecipe)
@@ -202,7 +202,7 @@ engine::AudioClipRef SoundBank::render(const Recipe& pRecipe)
             mix[voice.offset + i] += static_cast<float>(samples[i]);
         }
     }
-    return mixed(pRecipe.name, mix);
+    return mixed(pRecipe.name, pRecipe.voices.front().sound.sampleRate, mix);
 }
 
 engine::AudioClipRef SoundBank::render(const std::string& pName, const json& pVoices)
@@ -289,7 +289,7 @@ bool SoundBank::advance(std::size_t& pSamples)
     if (mProgress.voice < recipe.voices.size()) {
         return false;
     }
-    *clip(mProgress.key) = mixed(recipe.name, mProgress.mix);
+    *clip(mProgress.key) = mixed(recipe.name, recipe.voices.front().sound.sampleRate, mProgress.mix);
     std::erase_if(mPending, [this](const auto& pEntry) { return pEntry.first == mProgress.key; });
     mProgress = {};
     return true;
@@ -339,6 +339,25 @@ const std::vector<int>& SoundBank::preparationOrder()
         return keys;
     }();
     return order;
+}
+
+void SoundBank::setMusicRate(int pRate)
+{
+    if (pRate < engine::Synthesizer::MIN_SAMPLE_RATE || pRate > engine::Synthesizer::MAX_SAMPLE_RATE) {
+        return;
+    }
+    for (auto& [key, recipe] : mPending) {
+        if (key < MENU || recipe.voices.front().sound.sampleRate == pRate) {
+            continue;
+        }
+        if (key == mProgress.key) {
+            mProgress = {};
+        }
+        for (Voice& voice : recipe.voices) {
+            voice.sound.sampleRate = pRate;
+            voice.offset = static_cast<std::size_t>(std::lround(voice.at * static_cast<float>(pRate)));
+        }
+    }
 }
 
 SoundBank SoundBank::parse(const json& pDocument, std::vector<std::string>& pReports, Rendering pRendering)

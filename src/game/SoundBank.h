@@ -61,6 +61,11 @@ public:
     std::vector<int> prepareNext(std::size_t pSamples);
     // The title's own sounds, wanted before its first frame, then the rest as a game first meets them.
     static const std::vector<int>& preparationOrder();
+    // The music not rendered yet is made at pRate samples a second (the sound device's own, so that it plays
+    // without being resampled); the effects keep the bank's rate, their pitch being a resampling anyway. A rate
+    // the synthesiser does not make (0: any will do) changes nothing.
+    void setMusicRate(int pRate);
+    static constexpr int SAMPLE_RATE = 22050;
 
     // "A4" is 440 Hz; sharps '#', flats 'b', octaves 0 to 8.
     static float noteFrequency(const std::string& pNote);
@@ -76,6 +81,7 @@ public:
     struct Voice {
         engine::SoundDescription sound;
         std::size_t offset = 0;
+        float at = 0;  // the same start in seconds
     };
     // The voices of one sound's "voices" list. Throws on a bad description.
     static std::vector<Voice> voices(const std::string& pName, const nlohmann::json& pVoices);
@@ -94,7 +100,7 @@ private:
     };
 
     static std::vector<float> emptyMix(const std::vector<Voice>& pVoices);
-    static engine::AudioClipRef mixed(const std::string& pName, const std::vector<float>& pMix);
+    static engine::AudioClipRef mixed(const std::string& pName, int pRate, const std::vector<float>& pMix);
     static engine::AudioClipRef render(const Recipe& pRecipe);
     // The clip of pKey, or its recipe kept for later.
     void put(int pKey, Recipe pRecipe, Rendering pRendering);

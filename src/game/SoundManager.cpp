@@ -4,6 +4,8 @@
 #include "game/SoundBank.h"
 #include "model/PlayerInfo.h"
 #include "model/Resource.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/EffectSource.h"
 #include "platform/audio/MusicSource.h"
 #include "platform/core/GameObject.h"
@@ -132,6 +134,10 @@ void SoundManager::start()
     engine::SceneManager::dontDestroyOnLoad(gameObject());
     if (!mBankGiven) {
         adopt(SoundBank::shipped());
+    }
+    // The music is made at the device's own rate, so that it plays as it is made.
+    if (mBank) {
+        mBank->setMusicRate(engine::Audio::device().sampleRate());
     }
     // The title's own sounds are heard from its first frame.
     ensure(SoundBank::MENU, false);

@@ -96,7 +96,7 @@ public:
     void useBank(const SoundBank& pBank);
     // The bank's clips still to render are rendered this many samples a frame (a few milliseconds), the title's
     // own before its first frame.
-    static constexpr std::size_t PREPARE_SAMPLES_PER_FRAME = 150000;
+    static constexpr std::size_t PREPARE_SAMPLES_PER_FRAME = 300000;
     // Sounds asked for before their turn came, rendered there and then (that frame runs long).
     int latePreparations() const { return mLatePreparations; }
 

@@ -246,34 +246,74 @@ TEST_F(SoundBankTest, MissingAndUnknownEntriesAreReported)
 
 TEST_F(SoundBankTest, EveryShippedSoundIsWhatThePerSampleRendererMade)
 {
-    for (const auto& [key, entry] : entriesByKey(shippedDocument())) {
-        const engine::AudioClipRef clip = *shipped->clip(key);
-        ASSERT_NE(clip, nullptr) << key;
-        SCOPED_TRACE(clip->name());
-        // The voices as they were mixed before: each rendered whole, added at its start.
-        std::vector<float> mix;
-        for (const SoundBank::Voice& voice : SoundBank::voices(clip->name(), entry.at("voices"))) {
-            const auto samples = reference::render(voice.sound)->samples();
-            mix.resize(std::max(mix.size(), voice.offset + samples.size()), 0.f);
-            for (std::size_t i = 0; i < samples.size(); ++i) {
-                mix[voice.offset + i] += static_cast<float>(samples[i]);
+    // The bank as loaded, and one whose music is made at a sound device's 44.1 kHz (the effects staying at the
+    // bank's rate): each against the old renderer at the rate the clip was made at.
+    std::vector<std::string> found;
+    SoundBank atDeviceRate = SoundBank::parse(shippedDocument(), found, SoundBank::Rendering::LATER);
+    ASSERT_TRUE(found.empty());
+    atDeviceRate.setMusicRate(44100);
+    const std::pair<const char*, SoundBank*> banks[] = {{"as loaded", shipped}, {"music at 44.1 kHz", &atDeviceRate}};
+    for (const auto& [what, bank] : banks) {
+        SCOPED_TRACE(what);
+        for (const auto& [key, entry] : entriesByKey(shippedDocument())) {
+            const engine::AudioClipRef clip = bank->prepare(key);
+            ASSERT_NE(clip, nullptr) << key;
+            SCOPED_TRACE(clip->name());
+            const bool deviceRate = bank == &atDeviceRate && key >= SoundBank::MENU;
+            const int rate = deviceRate ? 44100 : SoundBank::SAMPLE_RATE;
+            EXPECT_EQ(clip->sampleRate(), rate);
+            // The voices as they were mixed before: each rendered whole, added at its start.
+            std::vector<float> mix;
+            for (SoundBank::Voice voice : SoundBank::voices(clip->name(), entry.at("voices"))) {
+                voice.sound.sampleRate = rate;
+                const auto offset = static_cast<std::size_t>(std::lround(voice.at * static_cast<float>(rate)));
+                const auto samples = reference::render(voice.sound)->samples();
+                mix.resize(std::max(mix.size(), offset + samples.size()), 0.f);
+                for (std::size_t i = 0; i < samples.size(); ++i) {
+                    mix[offset + i] += static_cast<float>(samples[i]);
+                }
             }
+            ASSERT_EQ(clip->samples().size(), mix.size());
+            double signal = 0;
+            double noise = 0;
+            int largest = 0;
+            for (std::size_t i = 0; i < mix.size(); ++i) {
+                const auto was = static_cast<int>(std::clamp(mix[i], -32767.f, 32767.f));
+                const int now = clip->samples()[i];
+                largest = std::max(largest, std::abs(was - now));
+                signal += static_cast<double>(was) * was;
+                noise += static_cast<double>(was - now) * (was - now);
+            }
+            // Each voice is within 2 steps of its old render, so a mix of five is within 10.
+            EXPECT_LE(largest, 10);
+            EXPECT_GT(10 * std::log10(signal / std::max(noise, 1e-9)), 60.0);
         }
-        ASSERT_EQ(clip->samples().size(), mix.size());
-        double signal = 0;
-        double noise = 0;
-        int largest = 0;
-        for (std::size_t i = 0; i < mix.size(); ++i) {
-            const auto was = static_cast<int>(std::clamp(mix[i], -32767.f, 32767.f));
-            const int now = clip->samples()[i];
-            largest = std::max(largest, std::abs(was - now));
-            signal += static_cast<double>(was) * was;
-            noise += static_cast<double>(was - now) * (was - now);
-        }
-        // Each voice is within 2 steps of its old render, so a mix of five is within 10.
-        EXPECT_LE(largest, 10);
-        EXPECT_GT(10 * std::log10(signal / std::max(noise, 1e-9)), 60.0);
     }
+}
+
+TEST_F(SoundBankTest, OnlyARateTheSynthesiserMakesChangesTheMusic)
+{
+    for (const int rate : {0, 7999, 48001, 96000}) {
+        SCOPED_TRACE(rate);
+        std::vector<std::string> found;
+        SoundBank bank = SoundBank::parse(shippedDocument(), found, SoundBank::Rendering::LATER);
+        bank.setMusicRate(rate);
+        EXPECT_EQ(bank.prepare(SoundBank::ARRIVAL)->samples(), (*shipped->clip(SoundBank::ARRIVAL))->samples());
+    }
+    // A track half made when the rate changes is made again from its start at the new rate.
+    std::vector<std::string> found;
+    SoundBank bank = SoundBank::parse(shippedDocument(), found, SoundBank::Rendering::LATER);
+    bank.prepareNext(1000);
+    ASSERT_TRUE(bank.pending(SoundBank::MENU)) << "the menu music is the first prepared, and longer than a slice";
+    bank.setMusicRate(48000);
+    while (bank.pending(SoundBank::MENU)) {
+        bank.prepareNext(50000);
+    }
+    const auto& menu = *bank.clip(SoundBank::MENU);
+    EXPECT_EQ(menu->sampleRate(), 48000);
+    // Each note is a whole number of samples at either rate: within half a sample a note (64 notes) of the other.
+    EXPECT_NEAR(menu->duration(), (*shipped->clip(SoundBank::MENU))->duration(), 64 * 0.5f / SoundBank::SAMPLE_RATE);
+    EXPECT_EQ(bank.prepare(SoundBank::effectKey(SOUND_ID::CLICK))->sampleRate(), SoundBank::SAMPLE_RATE);
 }
 
 TEST_F(SoundBankTest, ABankRenderedInSlicesLaterIsTheBankRenderedAtOnce)

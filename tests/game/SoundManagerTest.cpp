@@ -447,6 +447,8 @@ TEST_F(SoundManagerTest, EverySoundPlaysWhenFirstAskedForWhileTheBankIsStillBein
         SoundManager& sound = make("Preparing");
         sound.useBank(later);
         fakes::SoundLog heard;
+        // As the SDL device: the music is made at its rate, twice the effects'.
+        heard.rate = 44100;
         engine::LogCapture log;
         const auto readiness = [&sound] {
             std::string ready;
@@ -457,7 +459,8 @@ TEST_F(SoundManagerTest, EverySoundPlaysWhenFirstAskedForWhileTheBankIsStillBein
         };
         frame();
         pReadiness.push_back(readiness());
-        EXPECT_NE(sound.musicMenuClip, nullptr) << "ready for the title's first frame";
+        ASSERT_NE(sound.musicMenuClip, nullptr) << "ready for the title's first frame";
+        EXPECT_EQ(sound.musicMenuClip->sampleRate(), heard.rate);
         EXPECT_NE(sound.soundElements[static_cast<std::size_t>(SOUND_ID::CLICK)].audioClip, nullptr);
         EXPECT_EQ(sound.musicMapClip, nullptr) << "the rest comes after";
         EXPECT_EQ(sound.latePreparations(), 0);

@@ -50,6 +50,9 @@ public:
         SilentAudioDevice::playMusic(pClip, pLoop);
     }
 
+    // The rate it says it plays at: 0, any, unless a test plays the part of a real device.
+    int sampleRate() const override { return rate; }
+
     // How many times the sound manager played that sound since the log began.
     long played(SoundManager::SOUND_ID pSound) const
     {
@@ -66,6 +69,7 @@ public:
 
     std::vector<engine::AudioClipRef> effects;
     std::vector<engine::AudioClipRef> music;
+    int rate = 0;
 
 private:
     static engine::AudioClipRef clip(const std::string& pName)

@@ -28,6 +28,10 @@ public:
     virtual void setEffectVolume(int pChannel, float pVolume) = 0;
     virtual void stopEffect(int pChannel) = 0;
     virtual bool effectPlaying(int pChannel) const = 0;
+
+    // The rate the device plays at, in samples a second: music made at this rate plays without being resampled.
+    // 0 when any rate will do (nothing is heard).
+    virtual int sampleRate() const { return 0; }
 };
 
 }  // namespace engine

@@ -15,6 +15,8 @@ namespace {
 constexpr float MAX_FREQUENCY = 4000;
 // Envelopes and glides are worked out at the ends of a block and stepped evenly within it.
 constexpr std::size_t BLOCK = 64;
+// A vibrato is worked out this often within a block and stepped evenly between.
+constexpr std::size_t VIBRATO_STEP = 8;
 
 std::uint32_t nextNoise(std::uint32_t& pState)
 {
@@ -55,11 +57,21 @@ inline float sinePeriod(float pPhase)
     return -std::copysign(x * series, u);
 }
 
-// Rounds half away from zero, as lround does, without the library call or a branch.
+// Rounds half away from zero, as lround does, without the library call or a branch, and holds the result to
+// full scale. The clamp is on the integer, which the compiler does several samples at a time (a float one it
+// may not reorder): a voice's value never strays far enough out of -1..1 to overflow an int.
 inline std::int16_t toSample(float pValue)
 {
-    const float scaled = std::min(std::max(pValue, -1.f), 1.f) * 32767;
-    return static_cast<std::int16_t>(static_cast<int>(scaled + std::copysign(0.5f, scaled)));
+    const float scaled = pValue * 32767;
+    const int rounded = static_cast<int>(scaled + std::copysign(0.5f, scaled));
+    return static_cast<std::int16_t>(std::min(std::max(rounded, -32767), 32767));
+}
+
+// 2 to the power pExponent, as std::pow(2.f, pExponent) gives it: exp2 is the same function at a third of the cost,
+// and gives the very same float for every exponent within +-1/2 (checked one by one), six semitones of vibrato.
+inline float twoTo(float pExponent)
+{
+    return std::fabs(pExponent) <= 0.5f ? std::exp2(pExponent) : std::pow(2.f, pExponent);
 }
 
 // An envelope with its phases fitted into one note, as envelopeLevel fits them.
@@ -163,6 +175,7 @@ void Synthesizer::renderSegment(const Segment& pSegment, std::size_t pFrom, std:
     const float to = std::max(pSegment.endFrequency, 1.f);
     const bool glides = from != to;
     const bool vibrato = mVibratoDepth != 0;
+    const bool continuous = mWaveform == Waveform::Sine || mWaveform == Waveform::Triangle;
     const auto timeAt = [this](std::size_t pSample) { return static_cast<float>(pSample) * mDt; };
     // A glide moves evenly in pitch (exponentially in hertz), as the ear hears it.
     const auto glideAt = [&](float pSeconds) {
@@ -188,7 +201,7 @@ void Synthesizer::renderSegment(const Segment& pSegment, std::size_t pFrom, std:
             const float l0 = envelope.level(t0);
             const float slope = (envelope.level(t1) - l0) / span;
             for (std::size_t k = 0; k < count; ++k) {
-                levels[k] = l0 + slope * static_cast<float>(skip + k);
+                levels[k] = l0 + slope * static_cast<float>(static_cast<int>(skip + k));
             }
         } else {
             for (std::size_t k = 0; k < count; ++k) {
@@ -211,22 +224,52 @@ void Synthesizer::renderSegment(const Segment& pSegment, std::size_t pFrom, std:
         } else {
             std::fill_n(steps.begin(), count, static_cast<double>(from) * dt);
         }
-        if (vibrato) {
+        const auto vibratoAt = [&](std::size_t pSample) {
+            return twoTo(mVibratoDepth / 12 * std::sin(2 * PI * mVibratoRate * timeAt(pSample)));
+        };
+        if (vibrato && continuous) {
+            // A wave without jumps follows a phase a hair off the old render's within its tolerance: the vibrato
+            // worked out every VIBRATO_STEP samples of the block and straight between.
+            for (std::size_t k = 0; k < count;) {
+                const std::size_t inBlock = skip + k;
+                const std::size_t knot = blockStart + inBlock - inBlock % VIBRATO_STEP;
+                const std::size_t next = std::min(knot + VIBRATO_STEP, blockLast);
+                const float v0 = vibratoAt(knot);
+                const float slope = next > knot ? (vibratoAt(next) - v0) / static_cast<float>(next - knot) : 0;
+                for (; k < count && blockStart + skip + k < knot + VIBRATO_STEP; ++k) {
+                    const float along = static_cast<float>(blockStart + skip + k - knot);
+                    const float frequency = glides ? static_cast<float>(steps[k] / dt) : from;
+                    steps[k] = static_cast<double>(frequency * (v0 + slope * along)) * dt;
+                }
+            }
+        } else if (vibrato) {
             // Worked out per sample as before: a square or saw wave flips where its phase wraps, so its phase
             // must not drift from the old render's by even a rounding.
             for (std::size_t k = 0; k < count; ++k) {
-                const float t = timeAt(first + k);
-                float frequency = glides ? static_cast<float>(steps[k] / dt) : from;
-                frequency *= std::pow(2.f, mVibratoDepth / 12 * std::sin(2 * PI * mVibratoRate * t));
-                steps[k] = static_cast<double>(frequency) * dt;
+                const float frequency = glides ? static_cast<float>(steps[k] / dt) : from;
+                steps[k] = static_cast<double>(frequency * vibratoAt(first + k)) * dt;
             }
         }
-        for (std::size_t k = 0; k < count; ++k) {
-            mPhase += steps[k];
-            if (mPhase >= 1) {
-                mPhase -= 1;
+        if (!glides && !vibrato) {
+            // One step all along: each phase from the block's first, several at a time, so that where a slice
+            // ends makes no difference.
+            if (skip == 0) {
+                mBlockPhase = mPhase;
             }
-            phases[k] = static_cast<float>(mPhase);
+            const double step = steps[0];
+            const double base = mBlockPhase;
+            for (std::size_t k = 0; k < count; ++k) {
+                const double phase = base + static_cast<double>(static_cast<int>(skip + k + 1)) * step;
+                phases[k] = static_cast<float>(phase - static_cast<double>(static_cast<int>(phase)));
+            }
+            const double last = base + static_cast<double>(skip + count) * step;
+            mPhase = last - static_cast<double>(static_cast<int>(last));
+        } else {
+            for (std::size_t k = 0; k < count; ++k) {
+                mPhase += steps[k];
+                mPhase -= mPhase >= 1 ? 1.0 : 0.0;
+                phases[k] = static_cast<float>(mPhase);
+            }
         }
         // One loop a waveform, each simple enough to run several samples at once.
         std::int16_t* out = pOut.data() + start;

@@ -59,6 +59,8 @@ private:
     std::size_t mSegment = 0;
     std::size_t mInSegment = 0;
     double mPhase = 0;
+    // The phase where the block being rendered began.
+    double mBlockPhase = 0;
     std::uint32_t mNoise = 1;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace engine {
@@ -14,7 +15,9 @@ namespace engine {
 namespace {
 
 constexpr int OUTPUT_RATE = 44100;
-constexpr int OUTPUT_CHANNELS = 2;
+// Every sound of the game is mono: played on one channel, it needs no copy per channel, and SDL spreads the mix
+// over the speakers.
+constexpr int OUTPUT_CHANNELS = 1;
 // About 23 ms of sound per buffer: short enough for a tap to sound at once.
 constexpr int BUFFER_SAMPLES = 1024;
 
@@ -76,27 +79,65 @@ Mix_Chunk* SdlAudioDevice::chunkFor(const AudioClipRef& pClip, float pPitch)
     }
     // Read as if recorded faster or slower, the same samples play higher or lower: the resampling is the pitch.
     const int sourceRate = std::max(1, static_cast<int>(std::lround(pClip->sampleRate() * step * PITCH_STEP)));
-    // Streamed through in pieces, so that no more than the converted sound is ever held: a whole-clip converter
-    // wants room for its widest step, several times the result.
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(AUDIO_S16SYS, 1, sourceRate, mFormat, static_cast<Uint8>(mChannels), mFrequency);
-    if (!stream) {
+    Converted converted;
+    converted.clip = pClip;
+    const std::uint8_t* playing = nullptr;
+    std::size_t playingBytes = 0;
+    if (copiesAsItIs(*pClip, sourceRate) && mChannels == 1) {
+        // Already in the device's format: the mixer reads the clip's own samples, which the entry keeps alive.
+        playing = reinterpret_cast<const std::uint8_t*>(pClip->samples().data());
+        playingBytes = pClip->samples().size() * sizeof(std::int16_t);
+    } else if (copiesAsItIs(*pClip, sourceRate)) {
+        const auto& samples = pClip->samples();
+        const auto channels = static_cast<std::size_t>(mChannels);
+        converted.bytes.resize(samples.size() * channels * sizeof(std::int16_t));
+        std::uint8_t* out = converted.bytes.data();
+        for (const std::int16_t sample : samples) {
+            for (std::size_t channel = 0; channel < channels; ++channel, out += sizeof sample) {
+                std::memcpy(out, &sample, sizeof sample);
+            }
+        }
+    } else if (!convert(*pClip, sourceRate, converted.bytes)) {
         Log::warning("cannot play the sound " + pClip->name() + ": " + SDL_GetError());
         return nullptr;
     }
-    const auto& samples = pClip->samples();
-    Converted converted;
-    converted.clip = pClip;
+    if (!playing) {
+        playing = converted.bytes.data();
+        playingBytes = converted.bytes.size();
+    }
+    // The mixer only reads the sound it is given.
+    converted.chunk = Mix_QuickLoad_RAW(const_cast<std::uint8_t*>(playing), static_cast<Uint32>(playingBytes));
+    if (!converted.chunk) {
+        Log::warning("cannot play the sound " + pClip->name() + ": " + Mix_GetError());
+        return nullptr;
+    }
+    return mConverted.emplace(key, std::move(converted)).first->second.chunk;
+}
+
+bool SdlAudioDevice::copiesAsItIs(const AudioClip& pClip, int pSourceRate) const
+{
+    return pSourceRate == mFrequency && pClip.sampleRate() == mFrequency && mFormat == AUDIO_S16SYS && mChannels > 0;
+}
+
+bool SdlAudioDevice::convert(const AudioClip& pClip, int pSourceRate, std::vector<std::uint8_t>& pBytes) const
+{
+    // Streamed through in pieces, so that no more than the converted sound is ever held: a whole-clip converter
+    // wants room for its widest step, several times the result.
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(AUDIO_S16SYS, 1, pSourceRate, mFormat, static_cast<Uint8>(mChannels), mFrequency);
+    if (!stream) {
+        return false;
+    }
+    const auto& samples = pClip.samples();
     const auto frameBytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(mFormat) / 8 * mChannels);
-    converted.bytes.reserve(
-        static_cast<std::size_t>(static_cast<double>(samples.size()) * mFrequency / sourceRate + 1) * frameBytes);
+    pBytes.reserve(static_cast<std::size_t>(static_cast<double>(samples.size()) * mFrequency / pSourceRate + 1) *
+                   frameBytes);
     const auto drain = [&] {
         const auto available = static_cast<std::size_t>(std::max(0, SDL_AudioStreamAvailable(stream)));
-        const std::size_t at = converted.bytes.size();
-        converted.bytes.resize(at + available);
-        const int got =
-            available > 0 ? SDL_AudioStreamGet(stream, converted.bytes.data() + at, static_cast<int>(available)) : 0;
-        converted.bytes.resize(at + static_cast<std::size_t>(std::max(0, got)));
+        const std::size_t at = pBytes.size();
+        pBytes.resize(at + available);
+        const int got = available > 0 ? SDL_AudioStreamGet(stream, pBytes.data() + at, static_cast<int>(available)) : 0;
+        pBytes.resize(at + static_cast<std::size_t>(std::max(0, got)));
     };
     constexpr std::size_t PIECE = 16384;
     bool fed = true;
@@ -108,16 +149,7 @@ Mix_Chunk* SdlAudioDevice::chunkFor(const AudioClipRef& pClip, float pPitch)
     fed = fed && SDL_AudioStreamFlush(stream) == 0;
     drain();
     SDL_FreeAudioStream(stream);
-    if (!fed) {
-        Log::warning("cannot play the sound " + pClip->name() + ": " + SDL_GetError());
-        return nullptr;
-    }
-    converted.chunk = Mix_QuickLoad_RAW(converted.bytes.data(), static_cast<Uint32>(converted.bytes.size()));
-    if (!converted.chunk) {
-        Log::warning("cannot play the sound " + pClip->name() + ": " + Mix_GetError());
-        return nullptr;
-    }
-    return mConverted.emplace(key, std::move(converted)).first->second.chunk;
+    return fed;
 }
 
 std::size_t SdlAudioDevice::convertedBytes() const

@@ -1,6 +1,7 @@
 #pragma once
 // Sound through SDL2_mixer: the music on a channel of its own and the effects on the sixteen others. Clips are
-// converted to the device's format once per pitch and kept.
+// converted to the device's format once per pitch and kept; a clip made at the device's rate, played at its own
+// pitch, is played from its own samples.
 
 #include "platform/audio/AudioDevice.h"
 
@@ -39,11 +40,14 @@ public:
     void setEffectVolume(int pChannel, float pVolume) override;
     void stopEffect(int pChannel) override;
     bool effectPlaying(int pChannel) const override;
+    int sampleRate() const override { return mOpen ? mFrequency : 0; }
 
     // Converted clips held (one per clip and pitch step).
     std::size_t convertedCount() const { return mConverted.size(); }
-    // Bytes held for them.
+    // Bytes held for them (none for a clip played from its own samples).
     std::size_t convertedBytes() const;
+    // The device's channels (1 unless the system insists on more).
+    int channels() const { return mOpen ? mChannels : 0; }
 
     static constexpr int MUSIC_CHANNEL = EFFECT_CHANNELS;
     // Pitches are rounded to this step, so that random pitches share conversions.
@@ -59,6 +63,10 @@ private:
     using Key = std::pair<std::uint64_t, int>;
 
     Mix_Chunk* chunkFor(const AudioClipRef& pClip, float pPitch);
+    // A clip at the device's rate, played at its own pitch, needs only its samples copied to each channel.
+    bool copiesAsItIs(const AudioClip& pClip, int pSourceRate) const;
+    // The clip through SDL's converter; false when SDL refuses it.
+    bool convert(const AudioClip& pClip, int pSourceRate, std::vector<std::uint8_t>& pBytes) const;
     void forgetIdleConversions();
     bool plays(int pChannel) const;
 

@@ -24,7 +24,96 @@ SDL_Color sdlColor(const Color& pColor)
     return {channel(pColor.r), channel(pColor.g), channel(pColor.b), channel(pColor.a)};
 }
 
+// The batch is two triangles sharing a diagonal that make one upright rectangle on whole pixels, of one colour.
+bool solidRectangle(const std::vector<SDL_Vertex>& pBatch, SDL_Rect& pRect)
+{
+    if (pBatch.size() != 6) {
+        return false;
+    }
+    const SDL_Vertex* t = pBatch.data();
+    const auto at = [](const SDL_Vertex& pA, const SDL_Vertex& pB) {
+        return pA.position.x == pB.position.x && pA.position.y == pB.position.y;
+    };
+    const auto opposite = [](const SDL_Vertex& pA, const SDL_Vertex& pB) {
+        return pA.position.x != pB.position.x && pA.position.y != pB.position.y;
+    };
+    if (!at(t[0], t[3]) || !at(t[2], t[4]) || !opposite(t[0], t[2]) || !opposite(t[1], t[5])) {
+        return false;
+    }
+    const float left = std::min(t[0].position.x, t[2].position.x);
+    const float top = std::min(t[0].position.y, t[2].position.y);
+    const float right = std::max(t[0].position.x, t[2].position.x);
+    const float bottom = std::max(t[0].position.y, t[2].position.y);
+    const auto onCorner = [&](const SDL_Vertex& pCorner) {
+        const SDL_Color& c = pCorner.color;
+        const SDL_Color& first = t[0].color;
+        return (pCorner.position.x == left || pCorner.position.x == right) &&
+               (pCorner.position.y == top || pCorner.position.y == bottom) && c.r == first.r && c.g == first.g &&
+               c.b == first.b && c.a == first.a;
+    };
+    const auto whole = [](float pValue) { return std::floor(pValue) == pValue && std::fabs(pValue) < 65536; };
+    if (!std::ranges::all_of(pBatch, onCorner) || !whole(left) || !whole(top) || !whole(right) || !whole(bottom)) {
+        return false;
+    }
+    pRect = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+             static_cast<int>(bottom - top)};
+    return true;
+}
+
 }  // namespace
+
+SdlUiDrawer::~SdlUiDrawer()
+{
+    if (mSolid) {
+        SDL_DestroyTexture(mSolid);
+    }
+}
+
+bool SdlUiDrawer::copySolidRectangle()
+{
+    SDL_Rect rect{};
+    if (mBatchTexture || !solidRectangle(mBatch, rect)) {
+        return false;
+    }
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(mRenderer, &blend);
+    const SDL_Color color = mBatch.front().color;
+    int width = 0;
+    int height = 0;
+    if (!mSolid || SDL_QueryTexture(mSolid, nullptr, nullptr, &width, &height) != 0 || width != rect.w ||
+        height != rect.h) {
+        if (mSolid) {
+            SDL_DestroyTexture(mSolid);
+        }
+        mSolid = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
+        if (!mSolid) {
+            return false;
+        }
+        mSolidColor = {static_cast<Uint8>(~color.r), color.g, color.b, color.a};  // filled below
+    }
+    if (mSolidColor.r != color.r || mSolidColor.g != color.g || mSolidColor.b != color.b || mSolidColor.a != color.a) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(mSolid, nullptr, &pixels, &pitch) != 0) {
+            return false;
+        }
+        const Uint32 value = static_cast<Uint32>(color.a) << 24 | static_cast<Uint32>(color.r) << 16 |
+                             static_cast<Uint32>(color.g) << 8 | color.b;
+        for (int y = 0; y < rect.h; ++y) {
+            Uint32* row =
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+            std::fill_n(row, rect.w, value);
+        }
+        SDL_UnlockTexture(mSolid);
+        mSolidColor = color;
+    }
+    SDL_SetTextureBlendMode(mSolid, blend);
+    if (SDL_RenderCopy(mRenderer, mSolid, nullptr, &rect) != 0) {
+        return false;
+    }
+    ++mSolidCopies;
+    return true;
+}
 
 SdlUiDrawer::SdlUiDrawer(SDL_Renderer* pRenderer, SvgTextureCache& pTextures, SdlFontLibrary& pFonts)
     : mRenderer(pRenderer), mTextures(&pTextures), mGlyphs(pRenderer, pFonts)
@@ -111,6 +200,11 @@ void SdlUiDrawer::flush()
     }
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (software && copySolidRectangle()) {
+        ++mDrawCalls;
+        mBatch.clear();
+        return;
+    }
     // A full-screen picture (an end screen's background) is one of those large triangles.
     const bool halved = mBatchTexture && software && halveLarge(mBatch, mHalved);
     const std::vector<SDL_Vertex>& triangles = halved ? mHalved : mBatch;

@@ -20,6 +20,9 @@ class SvgTextureCache;
 class SdlUiDrawer {
 public:
     SdlUiDrawer(SDL_Renderer* pRenderer, SvgTextureCache& pTextures, SdlFontLibrary& pFonts);
+    ~SdlUiDrawer();
+    SdlUiDrawer(const SdlUiDrawer&) = delete;
+    SdlUiDrawer& operator=(const SdlUiDrawer&) = delete;
 
     // Lays the canvases out if they need it, paints them and draws them over what the frame holds so far.
     void draw(Vec2 pScreenSize);
@@ -31,6 +34,8 @@ public:
 
     const UiDrawList& lastList() const { return mList; }
     std::size_t lastDrawCalls() const { return mDrawCalls; }
+    // Solid rectangles copied so far (see copySolidRectangle).
+    std::size_t solidCopies() const { return mSolidCopies; }
     SdlGlyphCache& glyphs() { return mGlyphs; }
 
 private:
@@ -39,6 +44,10 @@ private:
     void world(const UiDrawList& pList, const UiDrawCommand& pCommand);
     void use(SDL_Texture* pTexture, int pClip, const UiDrawList& pList);
     void flush();
+    // On the software renderer, a batch that is one upright rectangle of one colour (a fade over the screen) is
+    // copied from a picture of that colour: the pixels SDL's triangle filler gives, which fills a picture of the
+    // colour for each triangle and copies it. False for any other batch.
+    bool copySolidRectangle();
 
     SDL_Renderer* mRenderer = nullptr;
     SvgTextureCache* mTextures = nullptr;
@@ -52,6 +61,10 @@ private:
     int mBatchClip = -2;  // none chosen yet
     std::size_t mDrawCalls = 0;
     std::function<void(const DrawList&)> mWorldListDrawer;
+    // The picture of one colour copied for a solid rectangle, kept while its size and colour stay.
+    SDL_Texture* mSolid = nullptr;
+    SDL_Color mSolidColor{};
+    std::size_t mSolidCopies = 0;
 };
 
 }  // namespace engine

@@ -23,6 +23,12 @@ std::string sdlError(std::string_view pWhat)
 
 }  // namespace
 
+bool SdlWindow::unseen()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
 SdlWindow::~SdlWindow()
 {
     close();
@@ -31,8 +37,11 @@ SdlWindow::~SdlWindow()
 bool SdlWindow::open(const Settings& pSettings)
 {
     close();
+    const bool software = pSettings.fixedTarget ? pSettings.fixedDriver == "software" : unseen();
     if (pSettings.fixedTarget) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, pSettings.fixedDriver.c_str());
+    }
+    if (software) {
         // The software renderer's frame is shown from the window's own pixels, not uploaded to a second renderer
         // that would draw it again.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -44,8 +53,10 @@ bool SdlWindow::open(const Settings& pSettings)
         return false;
     }
     if (pSettings.fixedTarget) {
-        const Uint32 software = pSettings.fixedDriver == "software" ? SDL_RENDERER_SOFTWARE : 0;
-        mRenderer = SDL_CreateRenderer(mWindow, -1, software | SDL_RENDERER_TARGETTEXTURE);
+        mRenderer =
+            SDL_CreateRenderer(mWindow, -1, (software ? SDL_RENDERER_SOFTWARE : 0) | SDL_RENDERER_TARGETTEXTURE);
+    } else if (software) {
+        mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
     } else {
         mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!mRenderer) {

@@ -35,6 +35,9 @@ public:
 
     // Needs SDL's video started. False, with the reason logged, when no window or renderer could be made.
     bool open(const Settings& pSettings);
+    // SDL's video shows nothing (its offscreen or dummy driver): a window there is drawn by the software
+    // renderer, as no GL driver there would be more than a software rasteriser loaded for pixels nobody sees.
+    static bool unseen();
     void close();
     // The window at that size, and a fixed frame too; false, with the reason logged, when the frame cannot be
     // made again (the old one is kept).

@@ -197,6 +197,12 @@ TEST(SynthesizerTest, RendersAsThePerSampleRendererDidWithinTwoStepsAndSixtyDeci
     noise.seed = 77;
     SoundDescription otherRate = tone(Waveform::Triangle, 3999, 0.4f);
     otherRate.sampleRate = 8000;
+    // Music at a sound device's rate.
+    SoundDescription deviceRate = melody;
+    deviceRate.waveform = Waveform::Triangle;
+    deviceRate.sampleRate = 44100;
+    deviceRate.vibratoDepth = 0.1f;
+    deviceRate.vibratoRate = 5;
     SoundDescription loud = tone(Waveform::Square, 110, 0.3f);
     loud.volume = 1;
     loud.envelope = {.attack = 0, .decay = 0, .sustain = 1, .release = 0};
@@ -212,6 +218,13 @@ TEST(SynthesizerTest, RendersAsThePerSampleRendererDidWithinTwoStepsAndSixtyDeci
         {"plucked saw", plucked},
         {"noise", noise},
         {"8 kHz near the top", otherRate},
+        {"44.1 kHz melody with vibrato", deviceRate},
+        {"48 kHz sine melody",
+         [&] {
+             SoundDescription sine = melody;
+             sine.sampleRate = 48000;
+             return sine;
+         }()},
         {"full scale", loud},
     };
     for (const auto& [name, description] : sounds) {

@@ -15,13 +15,14 @@ using engine::SdlAudioDevice;
 
 namespace {
 
-engine::AudioClipRef longTone(float pFrequency)
+engine::AudioClipRef longTone(float pFrequency, int pRate = 22050)
 {
     engine::SoundDescription sound;
     sound.name = "tone";
     sound.startFrequency = pFrequency;
     sound.endFrequency = pFrequency;
     sound.duration = 3;
+    sound.sampleRate = pRate;
     return engine::Synthesizer::render(sound);
 }
 
@@ -75,12 +76,13 @@ TEST(SdlAudioDeviceTest, PlaysOnTheDummyDriverOrGoesOnSilent)
     device.playEffect(7, tone, 1, 2);
     EXPECT_EQ(device.convertedCount(), 3u);
 
-    // Only the converted sound is kept, not the room the converter needed: 3 s of 44.1 kHz stereo 16-bit.
+    // Only the converted sound is kept, not the room the converter needed: 3 s of 44.1 kHz 16-bit a channel.
     device.close();
     ASSERT_TRUE(device.open());
+    const auto frameBytes = static_cast<std::size_t>(2 * device.channels());
     device.playMusic(longTone(220), true);
-    EXPECT_LE(device.convertedBytes(), 3u * 44100 * 2 * 2 + 16);
-    EXPECT_GE(device.convertedBytes(), 3u * 44100 * 2 * 2 - 1024) << "the whole clip converted";
+    EXPECT_LE(device.convertedBytes(), 3u * 44100 * frameBytes + 16);
+    EXPECT_GE(device.convertedBytes(), 3u * 44100 * frameBytes - 1024) << "the whole clip converted";
     EXPECT_TRUE(device.musicPlaying());
     device.pauseMusic();
     EXPECT_FALSE(device.musicPlaying());
@@ -89,6 +91,20 @@ TEST(SdlAudioDeviceTest, PlaysOnTheDummyDriverOrGoesOnSilent)
     EXPECT_TRUE(device.musicPlaying());
     device.stopMusic();
     EXPECT_FALSE(device.musicPlaying() || device.musicPaused());
+
+    // Music made at the device's rate plays from its own samples on a mono device, else copied to each channel
+    // as it is; another pitch of it is still resampled.
+    const int rate = device.sampleRate();
+    ASSERT_GE(rate, engine::Synthesizer::MIN_SAMPLE_RATE);
+    const auto atRate = longTone(220, rate);
+    const std::size_t before = device.convertedBytes();
+    device.playMusic(atRate, true);
+    EXPECT_TRUE(device.musicPlaying());
+    EXPECT_EQ(device.convertedBytes() - before, device.channels() == 1 ? 0u : atRate->samples().size() * frameBytes);
+    device.playEffect(8, atRate, 1, 1.5f);
+    EXPECT_TRUE(device.effectPlaying(8));
+    EXPECT_GT(device.convertedBytes() - before, atRate->samples().size() * frameBytes / 2);
+    device.stopMusic();
 
     // Out-of-range channels are ignored rather than played on the music's.
     device.playEffect(SdlAudioDevice::MUSIC_CHANNEL, tone, 1, 1);
@@ -108,4 +124,5 @@ TEST(SdlAudioDeviceTest, NoSoundCardIsNotAnError)
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
     device.playMusic(longTone(220), true);
     EXPECT_FALSE(device.musicPlaying());
+    EXPECT_EQ(device.sampleRate(), 0) << "closed, any rate will do";
 }

@@ -20,6 +20,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -427,6 +428,73 @@ TEST_F(SdlUiDrawerTest, TextChangingSizeRendersOnlyItsSizeSteps)
     const std::size_t steps = 10;  // 8, 10, 12, 14, 16, 20, 24, 28, 32, 40
     EXPECT_LE(mDrawer->glyphs().glyphCount(), 3 * steps);
     EXPECT_LE(mFonts.openedFontCount(), fontsAtFullSize + steps - 1) << "one opened font a step";
+}
+
+TEST_F(SdlUiDrawerTest, ASolidRectangleIsDrawnAsTheSoftwareRenderersTrianglesDrawIt)
+{
+    // Over a frame of several colours, a rectangle of one colour (a fade) drawn by the UI drawer and the same two
+    // triangles drawn by SDL: every pixel alike, whatever the colour's alpha.
+    SDL_Renderer* renderer = mWindow.renderer();
+    const auto background = [renderer] {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (int band = 0; band < 10; ++band) {
+            const SDL_Rect rect{band * 20, 0, 20, 200};
+            SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(band * 25), static_cast<Uint8>(255 - band * 20),
+                                   static_cast<Uint8>(band * 7 + 30), 255);
+            SDL_RenderFillRect(renderer, &rect);
+        }
+    };
+    const auto frame = [&](const std::string& pName, const std::function<void()>& pDraw) {
+        mWindow.beginFrame();
+        background();
+        pDraw();
+        mWindow.capture();
+        mWindow.present();
+        return sdltest::readCapture(mWindow, mFolder / (pName + ".png"));
+    };
+    struct Case {
+        const char* name;
+        SDL_Rect rect;
+        SDL_Color color;
+    };
+    const Case cases[] = {
+        {"half black over the frame", {0, 0, 200, 200}, {0, 0, 0, 128}},
+        {"opaque", {0, 0, 200, 200}, {10, 200, 30, 255}},
+        {"nearly clear", {0, 0, 200, 200}, {255, 255, 255, 1}},
+        {"nearly opaque", {0, 0, 200, 200}, {90, 40, 250, 254}},
+        {"a part of it", {30, 40, 140, 50}, {200, 100, 50, 77}},
+        {"past the frame's edges", {-20, 150, 260, 80}, {0, 0, 0, 200}},
+        {"clear", {0, 0, 200, 200}, {255, 0, 0, 0}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto x0 = static_cast<float>(each.rect.x);
+        const auto y0 = static_cast<float>(each.rect.y);
+        const auto x1 = static_cast<float>(each.rect.x + each.rect.w);
+        const auto y1 = static_cast<float>(each.rect.y + each.rect.h);
+        const Color color{static_cast<float>(each.color.r) / 255, static_cast<float>(each.color.g) / 255,
+                          static_cast<float>(each.color.b) / 255, static_cast<float>(each.color.a) / 255};
+        engine::UiDrawList list;
+        list.addQuad("", {engine::Vec2{x0, y1}, engine::Vec2{x0, y0}, engine::Vec2{x1, y0}, engine::Vec2{x1, y1}},
+                     engine::Rect{0, 0, 1, 1}, color, {});
+        const std::size_t before = mDrawer->solidCopies();
+        const auto drawn = frame("drawer", [&] { mDrawer->drawList(list); });
+        EXPECT_EQ(mDrawer->solidCopies() - before, 1u) << "copied, not drawn as triangles";
+        const auto corner = [&](float pX, float pY, float pU, float pV) {
+            return SDL_Vertex{{pX, pY}, each.color, {pU, pV}};
+        };
+        const SDL_Vertex triangles[] = {corner(x0, y1, 0, 1), corner(x0, y0, 0, 0), corner(x1, y0, 1, 0),
+                                        corner(x0, y1, 0, 1), corner(x1, y0, 1, 0), corner(x1, y1, 1, 1)};
+        const auto bySdl = frame("sdl", [&] { SDL_RenderGeometry(renderer, nullptr, triangles, 6, nullptr, 0); });
+        int differing = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                differing += drawn.pixel(x, y) != bySdl.pixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(SdlUiDrawerTest, DrawingAFrameAgainAllocatesNothing)

@@ -31,6 +31,24 @@ TEST_F(SdlWindowTest, FixedTargetHasItsSizeWhateverTheWindow)
     EXPECT_STREQ(info.name, "software");
 }
 
+TEST_F(SdlWindowTest, AWindowNobodySeesIsDrawnInSoftwareWithoutAGlDriver)
+{
+    ASSERT_TRUE(engine::SdlWindow::unseen()) << "the tests run on SDL's offscreen driver";
+    engine::SdlWindow window;
+    ASSERT_TRUE(window.open({}));
+    EXPECT_FALSE(window.fixedTarget());
+    SDL_RendererInfo info;
+    ASSERT_EQ(SDL_GetRendererInfo(window.renderer(), &info), 0);
+    EXPECT_STREQ(info.name, "software");
+    window.beginFrame();
+    drawHalves(window.renderer(), window.drawWidth(), window.drawHeight());
+    ASSERT_TRUE(window.capture());
+    window.present();
+    const engine::SdlImageFile frame = sdltest::readCapture(window, mFolder / "unseen.png");
+    EXPECT_EQ(frame.width(), window.drawWidth());
+    EXPECT_EQ(frame.height(), window.drawHeight());
+}
+
 TEST_F(SdlWindowTest, AResizedFixedFrameIsDrawnAndCapturedAtItsNewSize)
 {
     engine::SdlWindow window;
