@@ -234,6 +234,26 @@ std::vector<EncyclopediaUI::Entry> structures()
     return rows;
 }
 
+// A deposit that draws its pictures from its ground (forests, mountains, bushes, herds) has none of its own: the
+// page shows the first ground's that has one, rather than a stand-in that says nothing of it.
+std::string groundPictureOf(const PrefabSO& pTable, Constants::STRUCTURE_NAMES pName)
+{
+    using NAME = Constants::STRUCTURE_NAMES;
+    for (std::size_t ground = 0; ground < pTable.naturalStructures.size(); ++ground) {
+        const PrefabSO::NaturalStructure& row = pTable.naturalStructures[ground];
+        const std::vector<std::string>* pictures = pName == NAME::NAT_FOREST     ? &row.treeSprite
+                                                   : pName == NAME::NAT_MOUNTAIN ? &row.mountainSprite
+                                                   : pName == NAME::NAT_FOOD     ? &row.foodSprite
+                                                   : pName == NAME::NAT_ANIMALS && ground < pTable.animalFrames.size()
+                                                       ? &pTable.animalFrames[ground]
+                                                       : nullptr;
+        if (pictures && !pictures->empty()) {
+            return pictures->front();
+        }
+    }
+    return {};
+}
+
 std::vector<EncyclopediaUI::Entry> naturalStructures()
 {
     std::vector<EncyclopediaUI::Entry> rows;
@@ -253,13 +273,14 @@ std::vector<EncyclopediaUI::Entry> naturalStructures()
         const std::string member(Constants::toName(row.structureName));
         const auto* sprites = table ? &table->structureSpritesOf(row.structureName) : nullptr;
         const bool hasSprite = sprites && !sprites->empty();
-        if (!hasSprite) {
+        std::string icon = hasSprite ? sprites->front() : (table ? groundPictureOf(*table, row.structureName) : "");
+        if (icon.empty()) {
             engine::Log::info("pas d'image pour " + member);
+            icon = table ? table->npcBodySpriteOf(Constants::CIV_TYPES{}) : std::string();
         }
-        EncyclopediaUI::Entry made = entry(
-            CATEGORY::NATURAL_STRUCTURES, member, name,
-            hasSprite ? sprites->front() : (table ? table->npcBodySpriteOf(Constants::CIV_TYPES{}) : std::string()),
-            member + "_NAME", "DESC_" + member, !hasSprite || player.IsStructureUnlocked(row.structureName));
+        EncyclopediaUI::Entry made =
+            entry(CATEGORY::NATURAL_STRUCTURES, member, name, icon, member + "_NAME", "DESC_" + member,
+                  !hasSprite || player.IsStructureUnlocked(row.structureName));
         rows.push_back(std::move(made));
     }
     return rows;

@@ -55,7 +55,6 @@ public:
     engine::Button* continueButton = nullptr;
     engine::Button* newGameButton = nullptr;
     engine::Button* optionsButton = nullptr;
-    // Hidden until the encyclopedia has a panel.
     engine::Button* encyclopediaButton = nullptr;
     engine::Button* modesButton = nullptr;
     engine::Button* challengesButton = nullptr;

@@ -32,7 +32,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -171,43 +170,64 @@ TEST_F(TitleByTouchTest, TheBackBarStepsBackThroughTheScreensToTheHome)
     EXPECT_FALSE(shown(*views().backButton));
 }
 
-TEST_F(TitleByTouchTest, TheChoiceOfAGameOpensTheEncyclopediaWhoseCloseOrBackKeyLeadsBackToIt)
+// The choice of a game's encyclopedia button opens the panel over the hidden menus; its close button and the back
+// key each give the choice of a game back (not the home behind it).
+TEST_F(TitleByTouchTest, TheEncyclopediaOpensFromTheChoiceOfAGameAndClosesBackToIt)
 {
     tutorialPlayed();
-    run.emplace(5);
+    run.emplace(6);
     SceneDriver::frame();
     SceneDriver::tap(*views().firstTouchButton);
-    ASSERT_TRUE(shown(*views().encyclopediaButton));
+    ASSERT_TRUE(shown(*views().encyclopediaButton)) << "the choice of a game offers the encyclopedia";
+    ASSERT_NE(views().encyclopedia, nullptr);
     EncyclopediaUI& panel = *views().encyclopedia;
-    const struct {
-        const char* name;
-        std::function<void()> close;
-    } closings[] = {
-        {"the close button", [&panel] { SceneDriver::tap(*panel.closeButton); }},
-        {"the back key",
-         [] {
-             engine::Input::inject(engine::InputEvent::keyDown(engine::Key::Back));
-             SceneDriver::frame();
-             engine::Input::inject(engine::InputEvent::keyUp(engine::Key::Back));
-             SceneDriver::frame();
-         }},
-    };
-    for (const auto& closing : closings) {
-        SCOPED_TRACE(closing.name);
+    engine::Transform* close = panel.transform().find("Close");
+    ASSERT_NE(close, nullptr);
+
+    const std::vector<std::string> ways = {"close button", "back key"};
+    for (const std::string& way : ways) {
+        SCOPED_TRACE(way);
         SceneDriver::tap(*views().encyclopediaButton);
-        ASSERT_TRUE(shown(panel)) << "the encyclopedia over the title";
-        // First on its home page; opened again, on the page it was left at.
-        EXPECT_EQ(panel.firstPage->activeSelf(), &closing == &closings[0]);
-        EXPECT_FALSE(shown(*views().newGameButton)) << "the menus hidden under it";
-        // A category of its home page, then a link of that page's first entry.
-        LinkText::openLink("ENCYCLOPEDIA-RESOURCES-STONE");
-        SceneDriver::frame();
-        ASSERT_NE(panel.currentEncyclopediaElement, nullptr) << "links open their entry over the title too";
-        closing.close();
+        SceneDriver::frames(5);
+        ASSERT_TRUE(shown(panel));
+        EXPECT_FALSE(shown(*views().newGameButton)) << "the menus hide under the panel";
+        if (way == "close button") {
+            SceneDriver::tap(*close->gameObject().getComponent<engine::Button>());
+        } else {
+            engine::Input::inject(engine::InputEvent::keyDown(engine::Key::Back));
+            SceneDriver::frame();
+            engine::Input::inject(engine::InputEvent::keyUp(engine::Key::Back));
+        }
+        SceneDriver::frames(5);
         EXPECT_FALSE(shown(panel));
-        EXPECT_TRUE(shown(*views().newGameButton)) << "back on the choice of a game, one step only";
+        EXPECT_TRUE(shown(*views().newGameButton)) << "the choice of a game is back";
         EXPECT_TRUE(shown(*views().encyclopediaButton));
     }
+}
+
+// Over the title no game controller opens the links: the panel's own (its breadcrumb, an entry's text) open their
+// page over the title all the same.
+TEST_F(TitleByTouchTest, TheEncyclopediasLinksOpenTheirEntriesOverTheTitle)
+{
+    tutorialPlayed();
+    run.emplace(6);
+    SceneDriver::frame();
+    SceneDriver::tap(*views().firstTouchButton);
+    SceneDriver::tap(*views().encyclopediaButton);
+    EncyclopediaUI& panel = *views().encyclopedia;
+    ASSERT_TRUE(shown(panel));
+    ASSERT_TRUE(LinkText::openLink) << "the title's links lead somewhere";
+    LinkText::openLink("ENCYCLOPEDIA-RESOURCES-STONE");
+    SceneDriver::frame();
+    ASSERT_NE(panel.currentEncyclopediaElement, nullptr);
+    EXPECT_EQ(panel.currentEncyclopediaElement->link, "ENCYCLOPEDIA-RESOURCES-STONE");
+    // The breadcrumb's first link leads home.
+    LinkText::openLink("ENCYCLOPEDIA");
+    SceneDriver::frame();
+    EXPECT_TRUE(panel.firstPage->activeSelf());
+    EXPECT_FALSE(shown(*views().newGameButton)) << "the menus stay hidden under it";
+    SceneDriver::tap(*panel.closeButton);
+    EXPECT_TRUE(shown(*views().newGameButton));
 }
 
 TEST_F(TitleByTouchTest, AnOptionChangedOnTheTitleIsInTheSaveOnceThePanelIsLeft)

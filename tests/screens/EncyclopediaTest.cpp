@@ -1,6 +1,7 @@
 // The encyclopedia over a started game: which page and entry each link opens, the breadcrumb's links, the back
 // history, the height an expanded entry takes so that no text is cut, the pooled entries, and the back key.
 #include "data/LinkText.h"
+#include "data/PrefabSO.h"
 #include "game/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "screens/EncyclopediaUI.h"
 #include "support/ScreenSceneTest.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,25 @@ TEST_F(EncyclopediaTest, TheTagsPageListsEveryTagAndResearchTextsFillTheirNumber
     for (const auto& row : EncyclopediaUI::entriesOf(CATEGORY::RESEARCHS)) {
         EXPECT_EQ(row.description.find("{0}"), std::string::npos) << row.link;
     }
+}
+
+// Forests, mountains, bushes and herds draw their pictures from their ground: their entries show one of those,
+// not the first species' portrait the page falls back to when a deposit has no picture at all.
+TEST_F(EncyclopediaTest, EveryNaturalSiteShowsAPictureOfItsOwn)
+{
+    const PrefabSO& table = *PrefabSO::current();
+    const std::string standIn = table.npcBodySpriteOf(Constants::CIV_TYPES{});
+    const auto sites = EncyclopediaUI::entriesOf(CATEGORY::NATURAL_STRUCTURES);
+    ASSERT_FALSE(sites.empty());
+    for (const auto& site : sites) {
+        EXPECT_FALSE(site.icon.empty()) << site.link;
+        EXPECT_NE(site.icon, standIn) << site.link;
+    }
+    const auto forest = std::find_if(sites.begin(), sites.end(), [](const EncyclopediaUI::Entry& pEntry) {
+        return pEntry.link == "ENCYCLOPEDIA-NATURAL_STRUCTURES-NAT_FOREST";
+    });
+    ASSERT_NE(forest, sites.end());
+    EXPECT_EQ(forest->icon, table.naturalStructures.front().treeSprite.front());
 }
 
 TEST_F(EncyclopediaTest, BackOpensTheEntriesBeforeAndDisablesItselfAtTheFirst)
