@@ -1,31 +1,60 @@
 // The cost of the game's days on a mid-game world: every slot of each colonised planet built or holding a
 // deposit, and worked, and five rival factions. One day, a hundred days, how a day grows with the number of
 // planets, and the factions' own share of a day. Worlds are built while the timer is paused, and every heap
-// allocation made while it runs is counted.
+// allocation made while it runs is counted. Also the heap a late game holds at its peak: the bytes the game's
+// allocations hold at once, counted by the same replaced operator new.
 
 #include "../tests/support/GameDriver.h"
 
 #include "platform/core/Log.h"
+#include "platform/io/SaveFile.h"
+#include "platform/io/UserDir.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <new>
+#include <string>
+
+#include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
-// Heap allocations since the start, counted by the replaced operator new below.
+// Heap allocations since the start, and the bytes they hold now and held at most (as malloc sized the blocks),
+// counted by the replaced operator new and delete below.
 std::uint64_t gAllocations = 0;
+std::uint64_t gHeld = 0;
+std::uint64_t gPeak = 0;
+
+void* taken(void* pBlock)
+{
+    if (pBlock) {
+        ++gAllocations;
+        gHeld += ::malloc_usable_size(pBlock);
+        gPeak = std::max(gPeak, gHeld);
+    }
+    return pBlock;
+}
 
 void* counted(std::size_t pSize)
 {
-    ++gAllocations;
-    if (void* block = std::malloc(pSize == 0 ? 1 : pSize)) {
+    if (void* block = taken(std::malloc(pSize == 0 ? 1 : pSize))) {
         return block;
     }
     throw std::bad_alloc();
+}
+
+void given(void* pBlock) noexcept
+{
+    if (pBlock) {
+        gHeld -= ::malloc_usable_size(pBlock);
+        std::free(pBlock);
+    }
 }
 
 }  // namespace
@@ -40,29 +69,27 @@ void* operator new[](std::size_t pSize)
 }
 void* operator new(std::size_t pSize, const std::nothrow_t&) noexcept
 {
-    ++gAllocations;
-    return std::malloc(pSize == 0 ? 1 : pSize);
+    return taken(std::malloc(pSize == 0 ? 1 : pSize));
 }
 void* operator new[](std::size_t pSize, const std::nothrow_t&) noexcept
 {
-    ++gAllocations;
-    return std::malloc(pSize == 0 ? 1 : pSize);
+    return taken(std::malloc(pSize == 0 ? 1 : pSize));
 }
 void operator delete(void* pBlock) noexcept
 {
-    std::free(pBlock);
+    given(pBlock);
 }
 void operator delete[](void* pBlock) noexcept
 {
-    std::free(pBlock);
+    given(pBlock);
 }
 void operator delete(void* pBlock, std::size_t) noexcept
 {
-    std::free(pBlock);
+    given(pBlock);
 }
 void operator delete[](void* pBlock, std::size_t) noexcept
 {
-    std::free(pBlock);
+    given(pBlock);
 }
 
 namespace {
@@ -182,5 +209,47 @@ void BM_HundredDays(benchmark::State& pState)
     reportDays(pState, days, ticks, allocations);
 }
 BENCHMARK(BM_HundredDays)->Unit(benchmark::kMillisecond);
+
+// A late game: LATE_PLANETS colonies built up and worked with five rival factions, played LATE_DAYS days (the
+// player answering the factions' offers), saved every SAVE_EVERY days. Deposits deep enough for the whole run.
+constexpr int LATE_PLANETS = 16;
+constexpr int LATE_DAYS = 1000;
+constexpr int SAVE_EVERY = 100;
+
+// The heap peak of the whole program (the shipped tables it loaded included) while a late game is built and
+// played, and the part the game added to what was held before it; the process's own figure under heaptrack.
+void BM_LateGameHeapPeak(benchmark::State& pState)
+{
+    engine::Log::setMinimumLevel(engine::LogLevel::Error);
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("orbolith-late-game-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    engine::UserDir::configure(folder, {});
+    std::uint64_t before = 0;
+    std::uint64_t saveBytes = 0;
+    for (auto _ : pState) {
+        before = gHeld;
+        gPeak = gHeld;
+        auto run = std::make_unique<driver::GameDriver>(42);
+        run->midGame(LATE_PLANETS);
+        engine::SaveFile file("Save/SavedGalaxy.txt");
+        for (int day = 1; day <= LATE_DAYS; ++day) {
+            run->answerOffers();
+            run->days(1);
+            if (day % SAVE_EVERY == 0 && !GameManager::writeSave(file, run->game())) {
+                pState.SkipWithError("the save failed");
+                break;
+            }
+        }
+        saveBytes = std::filesystem::file_size(file.path());
+        pState.counters["colonies"] = static_cast<double>(run->game().colonizedPlanets.size());
+        pState.counters["civs"] = run->game().nbCiv;
+    }
+    pState.counters["heap_peak_MB"] = static_cast<double>(gPeak) / 1e6;
+    pState.counters["game_part_MB"] = static_cast<double>(gPeak - before) / 1e6;
+    pState.counters["save_KB"] = static_cast<double>(saveBytes) / 1e3;
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_LateGameHeapPeak)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

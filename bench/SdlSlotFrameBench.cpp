@@ -1,10 +1,16 @@
-// What one frame of a crowded planet costs when the software renderer draws it, and when the opengl one does (where
-// a display is open, such as Xvfb's): every slot holds a level-3 building worked by all its civs, each swinging its
-// tool and flashing in danger, against the same planet with its slots left empty.
+// What one frame of a crowded planet costs when the software renderer draws it, and when the opengl one does: every
+// slot holds a level-3 building worked by all its civs, each swinging its tool and flashing in danger, against the
+// same planet with its slots left empty; the crowded planet with everything else on screen at once at the top speed
+// (x100: the HUD, a slot's ring menu open, every slot bursting blocks); and the map in a fight (20 planets, four of
+// them rival factions', 40 shots in flight). The software renderer draws into the offscreen driver's window unless
+// SDL_VIDEODRIVER names another; the opengl one needs a display: the one DISPLAY names, else an Xvfb server the
+// benchmark starts (skipped with a message where neither is there).
 
+#include "MapFight.h"
 #include "app/NewGameStart.h"
 #include "data/ListExtension.h"
 #include "game/GameManager.h"
+#include "hud/SlotMenu.h"
 #include "model/ArtificialStructure.h"
 #include "model/Civ.h"
 #include "model/GameInfo.h"
@@ -17,6 +23,7 @@
 #include "planet/SlotView.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/pool/Templates.h"
@@ -27,17 +34,39 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
 using SN = Constants::STRUCTURE_NAMES;
+using RT = Constants::RESOURCE_TYPES;
 
 constexpr float STEP = 1.f / 60;
+constexpr float TOP_SPEED = 100;
+// Blocks go back to the pool after 4.5 s: the bursts are thrown again before that.
+constexpr int BURST_EVERY = 240;
+// 20 planets on the map, of which a seeded new game's system holds 12: four new colonies shoot at four factions.
+constexpr int MAP_PLANETS = 20;
+constexpr int MAP_PAIRS = 4;
+// The map's camera zooms out for a while once opened.
+constexpr int MAP_SETTLING_FRAMES = 120;
 // Buildings with places for workers, whose civs hold different tools.
 constexpr SN WORKED[] = {SN::BASIC_FARM, SN::BASIC_MINE,  SN::PRESS,           SN::FOUNDRY,
                          SN::WELL,       SN::FOOD_CENTER, SN::RESEARCH_CENTER, SN::JEWELERY_CENTER};
@@ -110,7 +139,7 @@ bool startScene(bool pCrowded, const char* pDriver, const std::filesystem::path&
     return true;
 }
 
-// Whether SDL draws with that renderer here: opengl needs a display. Asked once a renderer.
+// Whether SDL draws with that renderer under the video driver the environment names now.
 bool probeDriver(const char* pDriver)
 {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -131,40 +160,174 @@ bool probeDriver(const char* pDriver)
     return found;
 }
 
-bool driverWorks(const char* pDriver)
+// An X server of the benchmark's own on a display it picks (Xvfb's -displayfd), stopped at the end of the run.
+class XServer {
+public:
+    XServer()
+    {
+        int channel[2];
+        if (::pipe(channel) != 0) {
+            return;
+        }
+        std::vector<std::string> words = {"Xvfb",        "-displayfd", "3",   "-screen", "0",
+                                          "720x1280x24", "-nolisten",  "tcp", "-noreset"};
+        std::vector<char*> argv;
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, channel[1], 3);
+        const bool spawned = posix_spawnp(&mPid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(channel[1]);
+        if (!spawned) {
+            mPid = 0;
+            ::close(channel[0]);
+            return;
+        }
+        std::string number;
+        pollfd wanted{channel[0], POLLIN, 0};
+        char byte = 0;
+        while (::poll(&wanted, 1, 15000) > 0 && ::read(channel[0], &byte, 1) == 1 && byte != '\n') {
+            number += byte;
+        }
+        ::close(channel[0]);
+        if (!number.empty()) {
+            mDisplay = ":" + number;
+        }
+    }
+    ~XServer()
+    {
+        if (mPid > 0) {
+            ::kill(mPid, SIGTERM);
+            ::waitpid(mPid, nullptr, 0);
+        }
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    const std::string& display() const { return mDisplay; }
+
+private:
+    pid_t mPid = 0;
+    std::string mDisplay;
+};
+
+// Sets the video driver that renderer draws under: software the one SDL_VIDEODRIVER named at the start, else the
+// offscreen one; opengl X11's, on DISPLAY, else on an Xvfb server started for it. Found once a renderer (probing
+// each repetition under Xvfb sometimes failed); false where that renderer cannot draw.
+bool useDriver(const char* pDriver)
 {
-    static std::map<std::string, bool, std::less<>> known;
-    const auto found = known.find(pDriver);
-    return found != known.end() ? found->second : known.emplace(pDriver, probeDriver(pDriver)).first->second;
+    static const std::optional<std::string> named = [] {
+        const char* video = std::getenv("SDL_VIDEODRIVER");
+        return video ? std::optional<std::string>(video) : std::nullopt;
+    }();
+    static std::unique_ptr<XServer> server;
+    static std::map<std::string, std::string, std::less<>> drivers;
+    auto known = drivers.find(pDriver);
+    if (known == drivers.end()) {
+        const bool software = std::string_view(pDriver) == "software";
+        std::string video = software ? named.value_or("offscreen") : "x11";
+        ::setenv("SDL_VIDEODRIVER", video.c_str(), 1);
+        if (!software && !std::getenv("DISPLAY")) {
+            server = std::make_unique<XServer>();
+            if (!server->display().empty()) {
+                ::setenv("DISPLAY", server->display().c_str(), 1);
+            }
+        }
+        known = drivers.emplace(pDriver, probeDriver(pDriver) ? video : "").first;
+    }
+    if (!known->second.empty()) {
+        ::setenv("SDL_VIDEODRIVER", known->second.c_str(), 1);
+    }
+    return !known->second.empty();
 }
 
-void frame(benchmark::State& pState, bool pCrowded, const char* pDriver)
+// What is on screen besides the planet, and how fast the game runs, in the frames measured.
+enum class Scene { BARE, CROWDED, EVERYTHING_AT_TOP_SPEED, MAP_IN_A_FIGHT };
+constexpr const char* SHOT_NAMES[] = {"bare_planet_", "crowded_planet_", "everything_x100_", "map_fight_"};
+
+// Every slot throws out blocks of a resource of its own, as its extractions do.
+void burstEverySlot()
 {
-    if (!driverWorks(pDriver)) {
+    PlanetView& view = *PlanetView::Instance;
+    const int size = static_cast<int>(view.ArrayOfSlots().size());
+    for (int slot = 0; slot < size; ++slot) {
+        view.DisplayResourceBlocExtract(slot, {static_cast<RT>(slot % 10), 50});
+    }
+}
+
+void frame(benchmark::State& pState, Scene pScene, const char* pDriver)
+{
+    if (!useDriver(pDriver)) {
         pState.SkipWithError(
-            (std::string("no ") + pDriver + " renderer here (it needs a display, such as Xvfb's)").c_str());
+            (std::string("no ") + pDriver + " renderer here (it needs a display: DISPLAY, or Xvfb installed)").c_str());
         return;
     }
     const auto user = std::filesystem::temp_directory_path() / "orbolith-slot-frame-bench";
-    if (!startScene(pCrowded, pDriver, user)) {
+    const bool everything = pScene == Scene::EVERYTHING_AT_TOP_SPEED;
+    if (!startScene(pScene == Scene::CROWDED || everything, pDriver, user)) {
         pState.SkipWithError("no SDL backend, or the new game did not land");
         return;
+    }
+    mapfight::Fight fight;
+    if (everything) {
+        SlotMenu::Instance->selectSlot(*PlanetView::Instance->slotViewAt(0));
+        burstEverySlot();
+        engine::Time::setTimeScale(TOP_SPEED);
+        engine::Engine::frame(STEP);
+    } else if (pScene == Scene::MAP_IN_A_FIGHT) {
+        fight = mapfight::setUp(MAP_PLANETS, MAP_PAIRS, STEP);
+        if (!fight.complete()) {
+            pState.SkipWithError("the fight's planets are not on the map");
+            return;
+        }
+        for (int settling = 0; settling < MAP_SETTLING_FRAMES; ++settling) {
+            mapfight::topUp(fight, STEP);
+        }
     }
     // ORBOLITH_SHOTS names a folder where the frame is kept to be looked at.
     if (const char* folder = std::getenv("ORBOLITH_SHOTS")) {
         engine::SdlBackend::keepFrames(true);
         engine::Engine::frame(STEP);
-        engine::SdlBackend::writeScreenshot(
-            std::filesystem::path(folder) /
-            (std::string(pCrowded ? "crowded_planet_" : "bare_planet_") + pDriver + ".png"));
+        engine::SdlBackend::writeScreenshot(std::filesystem::path(folder) /
+                                            (std::string(SHOT_NAMES[static_cast<int>(pScene)]) + pDriver + ".png"));
         engine::SdlBackend::keepFrames(false);
     }
     const PlanetView& view = *PlanetView::Instance;
     pState.counters["slots"] = static_cast<double>(view.ArrayOfSlots().size());
     pState.counters["civs"] = static_cast<double>(view.civViewCount());
+    int frames = 0;
+    int leastShots = fight.fullVolley();
     for (auto _ : pState) {
+        if (everything && ++frames % BURST_EVERY == 0) {
+            pState.PauseTiming();
+            burstEverySlot();
+            pState.ResumeTiming();
+        }
+        if (fight.complete()) {
+            if (mapfight::shotsInFlight() < fight.fullVolley()) {
+                pState.PauseTiming();
+                mapfight::topUp(fight, STEP);
+                pState.ResumeTiming();
+            }
+            leastShots = std::min(leastShots, mapfight::shotsInFlight());
+        }
         engine::Engine::frame(STEP);
     }
+    if (everything) {
+        pState.counters["ring_open"] = SlotMenu::Instance->isOpen() ? 1 : 0;
+        pState.counters["tracked"] = static_cast<double>(view.trackedObjectCount());
+    }
+    if (fight.complete()) {
+        pState.counters["planets"] = static_cast<double>(GameInfo::Instance()->CurrentSolarSystem()->planets.size());
+        pState.counters["shots"] = leastShots;
+    }
+    engine::Time::setTimeScale(1);
     engine::SdlBackend::stop();
     reset();
     std::filesystem::remove_all(user);
@@ -172,17 +335,31 @@ void frame(benchmark::State& pState, bool pCrowded, const char* pDriver)
 
 void BM_CrowdedPlanetFrame(benchmark::State& pState, const char* pDriver)
 {
-    frame(pState, true, pDriver);
+    frame(pState, Scene::CROWDED, pDriver);
 }
 
 void BM_BarePlanetFrame(benchmark::State& pState, const char* pDriver)
 {
-    frame(pState, false, pDriver);
+    frame(pState, Scene::BARE, pDriver);
+}
+
+void BM_EverythingOnScreenX100(benchmark::State& pState, const char* pDriver)
+{
+    frame(pState, Scene::EVERYTHING_AT_TOP_SPEED, pDriver);
+}
+
+void BM_MapFrameInAFight(benchmark::State& pState, const char* pDriver)
+{
+    frame(pState, Scene::MAP_IN_A_FIGHT, pDriver);
 }
 
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_CrowdedPlanetFrame, software, "software")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BarePlanetFrame, software, "software")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EverythingOnScreenX100, software, "software")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MapFrameInAFight, software, "software")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_CrowdedPlanetFrame, opengl, "opengl")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BarePlanetFrame, opengl, "opengl")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EverythingOnScreenX100, opengl, "opengl")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MapFrameInAFight, opengl, "opengl")->Unit(benchmark::kMicrosecond);

@@ -40,6 +40,8 @@ public:
     Constants::CIV_TASK Task() const { return task; }
     // Stores NONE instead unless the civ's slot holds an active structure.
     void setTask(Constants::CIV_TASK pTask);
+    // For the save reader and the relink after it: the task as written, whatever slot the civ is on (yet).
+    void setTaskAsSaved(Constants::CIV_TASK pTask) { task = pTask; }
     Constants::CIV_TYPES CivType() const { return civType; }
     Constants::CIV_TYPES getCivType() const { return civType; }
     void setCivType(Constants::CIV_TYPES pCivType) { civType = pCivType; }

@@ -281,7 +281,19 @@ int GameInfo::getCurrentTurnSecond() const
 
 void GameInfo::appendHistory(std::vector<engine::Vec2>& pHistory, float pValue) const
 {
-    pHistory.push_back({static_cast<float>(nbDaysElapsed), pValue});
+    const auto today = static_cast<float>(nbDaysElapsed);
+    if (!pHistory.empty() && pHistory.back().x == today) {
+        pHistory.back().y = pValue;
+        return;
+    }
+    if (pHistory.size() >= HISTORY_POINTS_MAX) {
+        std::size_t kept = 0;
+        for (std::size_t index = 0; index < pHistory.size(); index += 2) {
+            pHistory[kept++] = pHistory[index];
+        }
+        pHistory.resize(kept);
+    }
+    pHistory.push_back({today, pValue});
 }
 
 void GameInfo::UpdateNbPLanetsHistoric()

@@ -186,8 +186,12 @@ public:
     std::vector<int> researchLevelForThisGame;
     int pinatosaurusKilled = 0;
 
+    // Tunable: the most points a history holds; reached, it keeps every other point.
+    static constexpr std::size_t HISTORY_POINTS_MAX = 512;
+
 private:
-    // A point (today, value) on a history.
+    // A point (today, value) on a history: today's earlier point gives way to it, and a full history is thinned
+    // to every other point first.
     void appendHistory(std::vector<engine::Vec2>& pHistory, float pValue) const;
     // pType's entry of the research arrays, or null for NONE and types beyond them.
     const std::int16_t* researchLevelEntry(Constants::RESEARCH_TYPES pType) const;

@@ -353,7 +353,11 @@ void Planet::UpdateMainResources()
     if (capacityBefore != 0) {
         DelegatesAndEvents::CivCapacityChanged(*this);
     }
-    maxShieldValue = 0;
+    // A faction's planet holds the shield its faction bought; the player's buildings make the others'.
+    const bool boughtShield = hasFaction;
+    if (!boughtShield) {
+        maxShieldValue = 0;
+    }
     nbAscentionBonusPerTurn = 0;
     nbPollution = 0;
     nbEnergie = 0;
@@ -377,7 +381,9 @@ void Planet::UpdateMainResources()
             nbPollutionReduce = NumberCast::add(nbPollutionReduce, structure.getPolutionReduce());
             nbRegenNatural = NumberCast::add(nbRegenNatural, structure.getRegen());
             nbAscentionBonusPerTurn += structure.getAscentionBonus();
-            maxShieldValue = NumberCast::add(maxShieldValue, structure.getShield());
+            if (!boughtShield) {
+                maxShieldValue = NumberCast::add(maxShieldValue, structure.getShield());
+            }
         }
         nbEnergie = NumberCast::add(nbEnergie, structure.getEnergieCost());
     }
@@ -416,10 +422,14 @@ void Planet::UpdateDependencies()
         }
         const std::vector<Civ*> seated = slot->listOfAffectedCiv;
         for (Civ* civ : seated) {
+            // Seating gives the structure's work; the civ keeps what it was doing (idle, or waiting at a
+            // switched-off building) until its next production says otherwise.
+            const Constants::CIV_TASK doing = civ->Task();
             civ->setParentSlot(slot.get());
             AddFoodEatenPerCycle(civ->getFoodEaten());
             AddAscentionPerPeriod(civ->getAscentionSpeed());
             civ->affect(*slot);
+            civ->setTaskAsSaved(doing);
         }
     }
     for (const Civ* civ : listOfFreeCiv) {

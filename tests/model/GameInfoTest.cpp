@@ -122,6 +122,30 @@ TEST_F(GameInfoTest, ANewGameResetsTheRecordAndColonisesTheFirstPlanet)
     EXPECT_EQ(game->ascentionLevelByCycle.back(), (engine::Vec2{0, 1}));
 }
 
+// The end screen's graphs cover the whole game in a bounded record: a day keeps its last point, and a history
+// that reaches its limit keeps every other point, its first among them, so that a long game's save does not grow.
+TEST_F(GameInfoTest, AHistoryKeepsADayItsLastPointAndStaysBoundedOverALongGame)
+{
+    game->StartNewGame(scenario(VO::SCORE));
+    constexpr int DAYS = 20000;
+    for (int day = 0; day < DAYS; ++day) {
+        game->nbDaysElapsed = day;
+        for (int change = 0; change < 3; ++change) {
+            game->nbCiv = day + change;
+            game->UpdateCivNbHistoric();
+        }
+        ASSERT_LE(game->populationByCycle.size(), GameInfo::HISTORY_POINTS_MAX) << "day " << day;
+    }
+    const std::vector<engine::Vec2>& history = game->populationByCycle;
+    ASSERT_GE(history.size(), GameInfo::HISTORY_POINTS_MAX / 2);
+    EXPECT_EQ(history.front().x, 0.f) << "the graph starts at the first day";
+    EXPECT_EQ(history.back(), (engine::Vec2{DAYS - 1, DAYS + 1})) << "and ends at the last value";
+    for (std::size_t index = 1; index < history.size(); ++index) {
+        ASSERT_LT(history[index - 1].x, history[index].x) << "one point a day at most, in order";
+        ASSERT_EQ(history[index].y, history[index].x + 2) << "each the day's last value";
+    }
+}
+
 TEST_F(GameInfoTest, ASeededNewGameOffersThreeResearchRowsPerLevel)
 {
     // Four rows opening at each level 1 .. 11, in a mixed order.

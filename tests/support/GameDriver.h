@@ -171,6 +171,13 @@ public:
     void playOpeningDay()
     {
         Planet& planet = firstPlanet();
+        // A farm or a house the player has since removed is built again.
+        if (!stands(planet, farm)) {
+            farm = nullptr;
+        }
+        if (!stands(planet, house)) {
+            house = nullptr;
+        }
         if (!farm) {
             farm = build(planet, NAMES::BASIC_FARM, farmSlot(planet));
             std::vector<Civ*> civs = freeCivs(planet);
@@ -200,7 +207,8 @@ public:
             planet.addACiv(*farm->parentSlot, *farmer);
         }
     }
-    bool houseBuilt() const { return house && house->IsConstruct(); }
+    // The opening's house stands finished; one removed since counts as not built.
+    bool houseBuilt() const { return stands(firstPlanet(), house) && house->IsConstruct(); }
 
     // A mid-game world built by hand: exactly pPlanets colonised planets with every slot holding a built
     // structure or a deposit and worked by as many civs as it takes, a stock deep enough for every recipe, and
@@ -443,6 +451,15 @@ private:
             }
         }
         return -1;
+    }
+    static bool stands(const Planet& pPlanet, const Structure* pStructure)
+    {
+        for (const auto& place : pPlanet.slots) {
+            if (pStructure && place->structure.get() == pStructure) {
+                return true;
+            }
+        }
+        return false;
     }
     static bool lives(const Planet& pPlanet, const Civ* pCiv)
     {

@@ -10,7 +10,9 @@
 struct SaveType_Civ : engine::SaveCodec<Civ, SaveType_Civ> {
     static void fields(auto& pFields, Civ& pCiv)
     {
-        pFields.property(pCiv, &Civ::Task, &Civ::setTask);
+        SaveFields::checkedProperty(pFields, pCiv, &Civ::Task, &Civ::setTaskAsSaved, [](Constants::CIV_TASK pValue) {
+            SaveFields::expectMember(pValue, "a civ's task");
+        });
         SaveFields::checkedProperty(pFields, pCiv, &Civ::ProdTimeModifier, &Civ::setProdTimeModifier,
                                     [](float pValue) { SaveFields::expectFinite(pValue, "a civ's speed"); });
         SaveFields::checkedProperty(pFields, pCiv, &Civ::CivType, &Civ::setCivType, [](Constants::CIV_TYPES pValue) {

@@ -57,6 +57,9 @@ struct SaveType_Planet : engine::SaveCodec<Planet, SaveType_Planet> {
         pFields.property(pPlanet, &Planet::ShieldValue, &Planet::setShieldValue);
         pFields.value(pPlanet.isInitialised);
         pFields.guarded([&] { pFields.value(pPlanet.planetTag); });
+        // A planet shut down for lack of energy stays so: read as running, the relink's energy check would shut it
+        // down again and switch off what was finished since. Older records read it as running.
+        pFields.guarded([&] { pFields.value(pPlanet.isShutDown); });
         if constexpr (reading) {
             checkRead(pPlanet);
         }

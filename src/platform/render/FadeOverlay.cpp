@@ -7,8 +7,26 @@
 
 namespace engine {
 
+FadeOverlay::FadeOverlay()
+{
+    sAlive.push_back(this);
+}
+
+FadeOverlay::~FadeOverlay()
+{
+    std::erase(sAlive, this);
+}
+
+bool FadeOverlay::anyNotClear()
+{
+    return std::any_of(sAlive.begin(), sAlive.end(), [](const FadeOverlay* pOverlay) { return !pOverlay->isClear(); });
+}
+
 bool FadeOverlay::inputBlocked()
 {
+    if (!anyNotClear()) {
+        return false;
+    }
     const auto overlays = findObjectsOfType<FadeOverlay>();
     return std::any_of(overlays.begin(), overlays.end(),
                        [](const FadeOverlay* pOverlay) { return !pOverlay->isClear(); });
@@ -16,6 +34,9 @@ bool FadeOverlay::inputBlocked()
 
 void FadeOverlay::drawAll(Vec2 pScreen, DrawList& pList)
 {
+    if (!anyNotClear()) {
+        return;
+    }
     auto overlays = findObjectsOfType<FadeOverlay>();
     std::erase_if(overlays, [](const FadeOverlay* pOverlay) { return pOverlay->isClear(); });
     std::stable_sort(overlays.begin(), overlays.end(), [](const FadeOverlay* pA, const FadeOverlay* pB) {

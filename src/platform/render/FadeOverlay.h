@@ -1,10 +1,13 @@
 #pragma once
 // A full-screen colour drawn over everything else (fades to and from black). While it is not clear it catches
-// every touch, so nothing under a fade can be pressed.
+// every touch, so nothing under a fade can be pressed. Every overlay alive is listed, so that the questions asked
+// each frame need not walk the world while all of them are clear, as they are between fades.
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/Color.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -12,6 +15,11 @@ class DrawList;
 
 class FadeOverlay : public Component {
 public:
+    FadeOverlay();
+    ~FadeOverlay() override;
+    FadeOverlay(const FadeOverlay&) = delete;
+    FadeOverlay& operator=(const FadeOverlay&) = delete;
+
     Color color() const { return mColor; }
     void setColor(Color pColor) { mColor = pColor; }
     // Among several overlays, higher is drawn later.
@@ -31,6 +39,11 @@ public:
     static constexpr float CLEAR_ALPHA = 0.01f;
 
 private:
+    // Whether some overlay alive, active or not, is not clear: only then is the world walked for the active ones.
+    static bool anyNotClear();
+
+    static inline std::vector<const FadeOverlay*> sAlive;
+
     Color mColor = Color::clear();
     int mSortingOrder = 0;
 };

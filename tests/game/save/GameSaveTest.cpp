@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -387,6 +388,124 @@ TEST_F(GameSaveTest, AGameSaveStoppedAtAnyStepLeavesTheOldOrTheNewSaveInFull)
             expectOldOrNew(disk);
         }
     }
+}
+
+// A civ's task is what it shows doing: a switched-off building's civs wait, a mine dug out sets them idle. Read back,
+// they go on showing that rather than the work their building would give, and the save is written the same again.
+TEST_F(GameSaveTest, CivsComeBackFromASaveDoingWhatTheyWereDoing)
+{
+    using TASK = Constants::CIV_TASK;
+    struct Case {
+        const char* what;
+        std::function<void(Slot&)> change;
+        TASK shown;
+    };
+    const Case cases[] = {
+        {"switched off", [](Slot& pSlot) { pSlot.structure->Activate(false); }, TASK::NONE},
+        {"dug out", [](Slot& pSlot) { pSlot.listOfMinableRessources.clear(); }, TASK::IDLE},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        GameDriver play(WORLD_SEED);
+        play.midGame(1, 0);
+        Slot* mine = nullptr;
+        for (const auto& slot : play.firstPlanet().slots) {
+            if (slot->structureName == NAMES::BASIC_MINE && !slot->listOfAffectedCiv.empty()) {
+                mine = slot.get();
+                break;
+            }
+        }
+        ASSERT_NE(mine, nullptr);
+        play.days(1);
+        ASSERT_TRUE(mine->structure->IsActive());
+        each.change(*mine);
+        play.days(2);
+        const int index = mine->indexInPlanet;
+        for (const Civ* civ : mine->listOfAffectedCiv) {
+            ASSERT_EQ(civ->Task(), each.shown) << "before the save";
+        }
+        test::SimulatedDisk disk;
+        engine::SaveFile file(Constants::SAVE_FILENAME, disk);
+        ASSERT_TRUE(GameManager::writeSave(file, play.game()));
+        const std::string saved = disk.files().at(file.path());
+
+        ASSERT_EQ(SavedGame::loadGame(file), Status::LOADED);
+        const Slot& loaded = play.slot(play.firstPlanet(), index);
+        ASSERT_FALSE(loaded.listOfAffectedCiv.empty());
+        for (const Civ* civ : loaded.listOfAffectedCiv) {
+            EXPECT_EQ(civ->Task(), each.shown) << "read back";
+        }
+        test::SimulatedDisk again;
+        engine::SaveFile rewritten(Constants::SAVE_FILENAME, again);
+        ASSERT_TRUE(GameManager::writeSave(rewritten, play.game()));
+        EXPECT_TRUE(again.files().at(rewritten.path()) == saved) << "written again, the same bytes";
+    }
+}
+
+// A faction raises its planets' shields by buying them, not by building: read back, a planet keeps the shield its
+// faction bought, and the next day's recharge leaves it whole.
+TEST_F(GameSaveTest, AFactionPlanetKeepsItsBoughtShieldThroughASave)
+{
+    constexpr int BOUGHT = 150;
+    GameDriver play(WORLD_SEED);
+    play.midGame(1, 1);
+    Planet& held = *play.game().CurrentSolarSystem()->factions.front()->listOfPlanets.front();
+    const std::string name = held.name;
+    held.setMaxShieldValue(BOUGHT);
+    held.setShieldValue(BOUGHT);
+    test::SimulatedDisk disk;
+    engine::SaveFile file(Constants::SAVE_FILENAME, disk);
+    ASSERT_TRUE(GameManager::writeSave(file, play.game()));
+
+    ASSERT_EQ(SavedGame::loadGame(file), Status::LOADED);
+    const Planet* loaded = nullptr;
+    for (const auto& planet : play.game().CurrentSolarSystem()->planets) {
+        loaded = planet->name == name ? planet.get() : loaded;
+    }
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->MaxShieldValue(), BOUGHT);
+    EXPECT_EQ(loaded->ShieldValue(), BOUGHT);
+    play.controller().StartNewGame();
+    play.controller().gameState = GameManager::GAME_STATE::PLAY;
+    play.days(1);
+    EXPECT_EQ(loaded->ShieldValue(), BOUGHT) << "the day's recharge holds it at its maximum";
+}
+
+// A planet shut down for lack of energy keeps running what was finished since (a finished building starts switched
+// on): read back, it is still shut down with that building still on, rather than shut down again from the start.
+TEST_F(GameSaveTest, AShutDownPlanetComesBackWithWhatWasFinishedSinceStillOn)
+{
+    GameDriver play(WORLD_SEED);
+    play.midGame(1, 0);
+    Planet& home = play.firstPlanet();
+    for (const auto& slot : home.slots) {
+        if (slot->hasStructure() && slot->structure->getEnergieProduce() > 0) {
+            slot->removeStructure();
+        }
+    }
+    home.UpdateMainResources();
+    ASSERT_TRUE(home.isShutDown);
+    ArtificialStructure* foundry = play.buildOnEmptySlot(home, NAMES::FOUNDRY);
+    ASSERT_NE(foundry, nullptr);
+    ASSERT_GT(foundry->getEnergieCost(), 0);
+    foundry->construct();
+    ASSERT_TRUE(foundry->IsActive());
+    const int index = foundry->parentSlot->indexInPlanet;
+    const int score = play.game().getScore();
+    test::SimulatedDisk disk;
+    engine::SaveFile file(Constants::SAVE_FILENAME, disk);
+    ASSERT_TRUE(GameManager::writeSave(file, play.game()));
+    const std::string saved = disk.files().at(file.path());
+
+    ASSERT_EQ(SavedGame::loadGame(file), Status::LOADED);
+    Planet& loaded = play.firstPlanet();
+    EXPECT_TRUE(loaded.isShutDown);
+    EXPECT_TRUE(play.slot(loaded, index).structure->IsActive());
+    EXPECT_EQ(play.game().getScore(), score);
+    test::SimulatedDisk again;
+    engine::SaveFile rewritten(Constants::SAVE_FILENAME, again);
+    ASSERT_TRUE(GameManager::writeSave(rewritten, play.game()));
+    EXPECT_TRUE(again.files().at(rewritten.path()) == saved) << "written again, the same bytes";
 }
 
 TEST_F(GameSaveTest, AProfileThatFailsToLoadLeavesTheLiveOneWhole)

@@ -1,6 +1,7 @@
 #include "platform/render/FadeOverlay.h"
 
 #include "RenderTestSupport.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderFrame.h"
@@ -66,6 +67,36 @@ TEST_F(FadeOverlayTest, OnlyAnActiveOverlayBlocks)
     EXPECT_FALSE(FadeOverlay::inputBlocked());
     mOverlay->gameObject().setActive(true);
     EXPECT_TRUE(FadeOverlay::inputBlocked());
+}
+
+TEST_F(FadeOverlayTest, AnOverlayMadeOrDestroyedLaterBlocksAndIsDrawnOnlyWhileItIsThere)
+{
+    rendertest::FakePictures pictures;
+    engine::RenderFrame frame;
+    const auto drawnFades = [&] {
+        frame.record({720, 1280}, pictures);
+        return frame.overlay().batches().size();
+    };
+    // Clear overlays, then an opaque one made after them, then its removal: the questions asked each frame follow.
+    EXPECT_FALSE(FadeOverlay::inputBlocked());
+    EXPECT_EQ(drawnFades(), 0u);
+    GameObject& later = GameObject::create("Later fade");
+    later.addComponent<FadeOverlay>().setColor(Color::black());
+    EXPECT_TRUE(FadeOverlay::inputBlocked());
+    EXPECT_EQ(drawnFades(), 1u);
+    engine::destroy(later);
+    engine::Engine::frame(0);
+    EXPECT_FALSE(FadeOverlay::inputBlocked());
+    EXPECT_EQ(drawnFades(), 0u);
+    // An opaque overlay that is inactive neither blocks nor is drawn beside a clear active one.
+    GameObject& hidden = GameObject::create("Hidden fade");
+    hidden.addComponent<FadeOverlay>().setColor(Color::black());
+    hidden.setActive(false);
+    EXPECT_FALSE(FadeOverlay::inputBlocked());
+    EXPECT_EQ(drawnFades(), 0u);
+    mOverlay->setColor(Color::black().withAlpha(0.5f));
+    EXPECT_TRUE(FadeOverlay::inputBlocked());
+    EXPECT_EQ(drawnFades(), 1u);
 }
 
 TEST_F(FadeOverlayTest, CoversTheWholeScreenOverEverything)
