@@ -4,6 +4,7 @@
 #include "app/TitleScreen.h"
 #include "data/DebugManager.h"
 #include "data/GoogleSheetDatabase.h"
+#include "data/LinkText.h"
 #include "data/LocalisationDatabase.h"
 #include "data/PrefabSO.h"
 #include "data/ScenarioSO.h"
@@ -147,6 +148,10 @@ void TitleScene::bindViews(TitleScene& pTitle, TitleUI& pUi)
 
 void TitleScene::start()
 {
+    if (!LinkText::openLink) {
+        LinkText::openLink = [this](const std::string& pLink) { openEncyclopedia(pLink); };
+        mOwnsLinks = true;
+    }
     // The controller of a game left for the title lives on until the next game scene replaces it; its clock
     // must not run the title's new game meanwhile.
     if (GameManager* controller = GameManager::Instance) {
@@ -421,6 +426,24 @@ void TitleScene::displayEncyclopedia()
     }
     if (TitlePort* port = TitlePort::current()) {
         port->moveCameraY(16.f, 0.f);
+    }
+}
+
+void TitleScene::openEncyclopedia(const std::string& pLink)
+{
+    if (!mEncyclopediaOpen) {
+        displayEncyclopedia();
+    }
+    if (encyclopedia) {
+        encyclopedia->OpenEncyclopedia(pLink);
+    }
+}
+
+void TitleScene::onDestroy()
+{
+    // A game scene's controller that took the links over keeps them.
+    if (mOwnsLinks && !GameManager::Instance) {
+        LinkText::openLink = nullptr;
     }
 }
 

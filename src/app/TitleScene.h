@@ -55,6 +55,9 @@ public:
     void launchLoadGame();
     void DisplayPopupVersionInfo();
     void displayEncyclopedia();
+    // The title's encyclopedia on a link's entry: the links of its own pages lead there when no game controller
+    // is there to open them.
+    void openEncyclopedia(const std::string& pLink);
     void hideUI();
     void hideEncyclopedia();
     // The title's own encyclopedia, shown directly when no game controller is there to show it.
@@ -79,6 +82,7 @@ public:
 protected:
     void start() override;
     void lateUpdate() override;
+    void onDestroy() override;
 
     // The first scenario index the old layout did not have: later ones move up by one.
     static constexpr std::size_t MIGRATED_SCENARIO_INDEX = 4;
@@ -106,6 +110,8 @@ private:
     std::array<bool, TitlePort::GROUP_COUNT> mShown{};
     bool mEncyclopediaOpen = false;
     bool mLoadStarted = false;
+    // The text links lead to the title's encyclopedia, set at the start when no game controller had them.
+    bool mOwnsLinks = false;
 };
 
 }  // namespace app

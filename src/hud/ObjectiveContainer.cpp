@@ -50,8 +50,12 @@ ObjectiveInfo& objectiveRow(engine::Transform& pParent)
     info.valueText =
         &engine::UiFactory::label("Value", row.transform(), {GAUGE_SIZE.x, ROW_SIZE.y - GAUGE_SIZE.y}, "", VALUE_SIZE);
     info.valueText->setRichText(true);
+    // One line over the gauge, shrunk from its left end when a long reading would pass the gauge's width.
+    info.valueText->setWrap(false);
     info.valueText->setAlignment(engine::HorizontalAlignment::LEFT, engine::VerticalAlignment::MIDDLE);
-    info.valueText->rectTransform().setAnchoredPosition({(ICON_SIZE.x + 4) * 0.5f, GAUGE_SIZE.y * 0.5f});
+    info.valueText->rectTransform().setPivot({0, 0.5f});
+    info.valueText->rectTransform().setAnchoredPosition(
+        {(ICON_SIZE.x + 4) * 0.5f - GAUGE_SIZE.x * 0.5f, GAUGE_SIZE.y * 0.5f});
     row.gameObject().setActive(false);
     return info;
 }

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 
 #include <algorithm>
 #include <bit>
@@ -96,6 +97,10 @@ void ObjectiveInfo::UpdateGauge(float pValue, float pMax)
     }
     if (valueText) {
         valueText->setText(gaugeText(pValue, pMax));
+        const float width = valueText->rectTransform().size().x;
+        const float needed = valueText->preferredSize().x;
+        const float scale = needed > width && needed > 0 ? width / needed : 1;
+        valueText->transform().setLocalScale({scale, scale, 1});
     }
     currentValue = pValue;
     targetValue = pValue;

@@ -14,6 +14,7 @@
 #include "screens/PlainLook.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -35,6 +36,12 @@ void showArrow(engine::Image* pArrow, bool pOpen)
 
 EncyclopediaElement& EncyclopediaElement::build(engine::Transform& pParent, EncyclopediaUI& pPanel)
 {
+    return build(pParent, [&pPanel](EncyclopediaElement& pEntry) { pPanel.SelectEncyclopediaElement(pEntry); });
+}
+
+EncyclopediaElement& EncyclopediaElement::build(engine::Transform& pParent,
+                                                std::function<void(EncyclopediaElement&)> pOnSelect)
+{
     engine::RectTransform& root = UiFactory::node("EncyclopediaElement", pParent, {WIDTH, 64});
     EncyclopediaElement& entry = root.gameObject().addComponent<EncyclopediaElement>();
     entry.layoutElement = &root;
@@ -54,7 +61,9 @@ EncyclopediaElement& EncyclopediaElement::build(engine::Transform& pParent, Ency
     entry.arrowImage = &UiFactory::image("Arrow", header.transform(), {40, 40});
     entry.arrowImage->rectTransform().setAnchoredPosition({WIDTH / 2 - 32, 0});
     entry.arrowImage->setRaycastTarget(false);
-    header.onClick.add([&pPanel, &entry] { pPanel.SelectEncyclopediaElement(entry); });
+    if (pOnSelect) {
+        header.onClick.add([onSelect = std::move(pOnSelect), &entry] { onSelect(entry); });
+    }
     entry.titleImage = &UiFactory::image("Icon", header.transform(), {ICON, ICON});
     entry.titleImage->rectTransform().setAnchoredPosition({-WIDTH / 2 + ICON / 2 + 8, 0});
     entry.titleImage->setRaycastTarget(false);

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
 
     // A collapsed entry under pParent whose header selects it on pPanel.
     static EncyclopediaElement& build(engine::Transform& pParent, EncyclopediaUI& pPanel);
+    // A collapsed entry under pParent whose header calls pOnSelect with it (nothing when empty).
+    static EncyclopediaElement& build(engine::Transform& pParent, std::function<void(EncyclopediaElement&)> pOnSelect);
 
     void Init(const engine::Sprite& pImage, const std::string& pTitle, const std::string& pDescription, int pIndex,
               const std::string& pLink);

@@ -341,6 +341,7 @@ EncyclopediaUI& EncyclopediaUI::build(engine::Transform& pOverlay)
     rectOf(close).setAnchors({1, 1}, {1, 1});
     rectOf(close).setAnchoredPosition({-BUTTON.x * 0.75f, -TOP / 2});
     close.onClick.add([&panelUi] { panelUi.Close(); });
+    panelUi.closeButton = &close;
 
     engine::ScrollView& scroll = UiFactory::scrollView("List", root.transform(), {EncyclopediaElement::WIDTH, 0}, 8);
     engine::RectTransform& view = rectOf(scroll);

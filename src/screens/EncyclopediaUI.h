@@ -78,6 +78,7 @@ public:
     std::stack<std::string> linkOfHistoricLinks;
     std::string currentHistoricLink;
     engine::Button* historyBackButton = nullptr;
+    engine::Button* closeButton = nullptr;
     bool mustUpdatePosition = false;
     // The title's menus come back when the panel closes there.
     std::function<void()> onClosed;

@@ -48,8 +48,7 @@ void LoadingSceneView::setCiv(Constants::CIV_TYPES pCivType)
 void LoadingSceneView::onEnable()
 {
     // The tips in turn rather than drawn: a draw here would shift every draw of the game scene that follows.
-    static int shown = 0;
-    mTip = shown++ % LocalisationKeys::LOADING_TIPS;
+    mTip = sShown++ % LocalisationKeys::LOADING_TIPS;
     if (tipText) {
         tipText->setText(LocalisationDatabase::Instance().getString(LocalisationKeys::loadingTip(mTip)));
     }

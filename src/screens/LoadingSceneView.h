@@ -21,6 +21,8 @@ public:
     // The species' portrait; NONE leaves the picture as it is.
     void setCiv(Constants::CIV_TYPES pCivType);
     int tip() const { return mTip; }
+    // The next showing starts the tips again from the first, as a new run of the game does.
+    static void restartTips() { sShown = 0; }
 
     engine::Image* speciesImage = nullptr;
     engine::Label* loadingText = nullptr;
@@ -30,5 +32,6 @@ protected:
     void onEnable() override;
 
 private:
+    static inline int sShown = 0;
     int mTip = 0;
 };

@@ -1,4 +1,5 @@
-// The encyclopedia drawn by the SDL backend on real frames of a seeded new game, reached as the player reaches it
+// The encyclopedia drawn by the SDL backend on real frames of a mid-game save written by the headless driver and
+// continued from the title, reached as the player reaches it
 // (a new level's structure in the ascension popup, then the breadcrumb's first link), written as pictures to be
 // looked at (ORBOLITH_SHOTS).
 #include "data/LinkText.h"
@@ -29,13 +30,10 @@ protected:
 
 TEST_F(EncyclopediaShotTest, AStructuresPageWithItsEntryExpandedAndTheHomePage)
 {
-    scenerun::SdlGameSession run(mFolder, 5);
+    ASSERT_TRUE(scenerun::writeMidGameSave(mFolder, 5));
+    scenerun::SdlGameSession run(mFolder, 5, scenerun::Input::Live, {}, scenerun::Start::SavedGame);
     ASSERT_TRUE(run.started());
-    GameInfo& game = *GameInfo::Instance();
     CommonBottomUI& bar = *ScreenManager::Instance->commonBottomUI;
-    game.allResources.addPrimaryResource(static_cast<int>(Constants::RESOURCE_TYPES::ASCENSION), 6000, false);
-    bar.isDisplayingPlanet = false;
-    bar.DisplayPlanet();
     stepFrames(40);
     clickOn(*bar.ascentionButton);
     stepFrames(30);

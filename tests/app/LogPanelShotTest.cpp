@@ -4,6 +4,7 @@
 #include "game/GameManager.h"
 #include "hud/LogUI.h"
 #include "hud/ObjectiveContainer.h"
+#include "hud/ObjectiveInfo.h"
 #include "hud/SimulationTimer.h"
 #include "model/EventManager.h"
 #include "model/GameInfo.h"
@@ -33,6 +34,32 @@ protected:
         return file;
     }
     static LogUI& log() { return *LogUI::Instance; }
+
+    // The game won by its score, in a scenario of four objectives: the victory waits for an answer with the
+    // objectives under it.
+    void victory()
+    {
+        Scenario& scenario = *GameInfo::Instance()->CurrentVictoryScenario();
+        scenario.victoryOption = Constants::VICTORY_OPTION::SCORE | Constants::VICTORY_OPTION::DOMINATION |
+                                 Constants::VICTORY_OPTION::RESOURCE | Constants::VICTORY_OPTION::TAG;
+        scenario.thresholdPointsValue = 500;
+        scenario.thresholdDomination = 6;
+        scenario.thresholdResources = {Resource(Constants::RESOURCE_TYPES::WOOD, 200)};
+        scenario.thresholdTag = {Constants::PLANET_TAGS::WINDY};
+        GameManager::Instance->Victory(Constants::VICTORY_OPTION::SCORE);
+        stepFrames(30);
+        ASSERT_TRUE(log().isDisplayed());
+        EXPECT_EQ(log().shownEvent().eventType, EventManager::EVENT_TYPE::EVENT_VICTORY);
+        EXPECT_TRUE(log().continueButton->gameObject().activeSelf());
+        EXPECT_TRUE(log().endGameButton->gameObject().activeSelf());
+        ASSERT_TRUE(log().objectifContainer->activeInHierarchy());
+        const auto& rows = log().objectifContainer->getComponent<ObjectiveContainer>()->listOfObjective;
+        std::size_t shown = 0;
+        for (const auto* row : rows) {
+            shown += row->gameObject().activeSelf() ? 1 : 0;
+        }
+        EXPECT_EQ(shown, 4u) << "the objectives under the victory";
+    }
 };
 
 TEST_F(LogPanelShotTest, TheWelcomeAPlanetsNoticeTheVictoryAndTheRedCountdownAreDrawn)
@@ -63,23 +90,21 @@ TEST_F(LogPanelShotTest, TheWelcomeAPlanetsNoticeTheVictoryAndTheRedCountdownAre
     stepFrames(30);
     shot("clock_red_countdown");
 
-    Scenario& scenario = *game.CurrentVictoryScenario();
-    scenario.victoryOption = Constants::VICTORY_OPTION::SCORE | Constants::VICTORY_OPTION::DOMINATION |
-                             Constants::VICTORY_OPTION::RESOURCE | Constants::VICTORY_OPTION::TAG;
-    scenario.thresholdPointsValue = 500;
-    scenario.thresholdDomination = 6;
-    scenario.thresholdResources = {Resource(Constants::RESOURCE_TYPES::WOOD, 200)};
-    scenario.thresholdTag = {Constants::PLANET_TAGS::WINDY};
-    GameManager::Instance->Victory(Constants::VICTORY_OPTION::SCORE);
-    stepFrames(30);
-    ASSERT_TRUE(log().isDisplayed());
-    EXPECT_EQ(log().shownEvent().eventType, EventManager::EVENT_TYPE::EVENT_VICTORY);
-    EXPECT_TRUE(log().continueButton->gameObject().activeSelf());
-    EXPECT_TRUE(log().endGameButton->gameObject().activeSelf());
-    ASSERT_TRUE(log().objectifContainer->activeInHierarchy());
-    const auto& rows = log().objectifContainer->getComponent<ObjectiveContainer>()->listOfObjective;
-    EXPECT_FALSE(rows.empty()) << "the objectives under the victory";
+    victory();
     shot("log_victory");
+}
+
+TEST_F(LogPanelShotTest, TheObjectivesUnderTheVictoryOfASavedMidGameAreDrawn)
+{
+    ASSERT_TRUE(scenerun::writeMidGameSave(mFolder, 3));
+    scenerun::SdlGameSession run(mFolder, 3, scenerun::Input::Live, {}, scenerun::Start::SavedGame);
+    ASSERT_TRUE(run.started());
+    stepFrames(30);
+    if (log().isDisplayed()) {
+        clickOn(*log().communicateButton);
+    }
+    victory();
+    shot("log_victory_objectives");
 }
 
 }  // namespace

@@ -34,7 +34,6 @@
 
 namespace {
 
-using FRAMES = std::vector<std::uint64_t>;
 using SCENARIO = Constants::SCENARIO_NAME;
 using CIV = Constants::CIV_TYPES;
 
@@ -42,8 +41,6 @@ constexpr CIV SPECIES = CIV::BEAR;
 
 class NewPlayerReplayTest : public scenerun::DigestedSceneTest {
 protected:
-    enum class Mode { Record, Replay };
-
     static bool shown(engine::Component* pPart) { return pPart && pPart->gameObject().activeInHierarchy(); }
     static TitleUI* title() { return driver::SceneDriver::titleViews(); }
     static bool onTitle()
@@ -54,57 +51,11 @@ protected:
     static bool pauseShown() { return ScreenUI::Instance && ScreenUI::Instance->popupPause->gameObject().activeSelf(); }
     static bool endShown() { return ScreenUI::Instance && shown(ScreenUI::Instance->victoryUI); }
 
-    // A finger on the node's centre for two frames; replayed, the recording's events stand in for the finger.
-    void tap(engine::Component& pNode)
-    {
-        const auto corners = pNode.gameObject().getComponent<engine::RectTransform>()->worldCorners();
-        const engine::Vec2 at{(corners[0].x + corners[2].x) / 2,
-                              engine::Screen::size().y - (corners[0].y + corners[2].y) / 2};
-        if (mMode == Mode::Record) {
-            scenerun::pushMouse(SDL_MOUSEMOTION, at);
-            scenerun::pushMouse(SDL_MOUSEBUTTONDOWN, at);
-        }
-        frames(2);
-        if (mMode == Mode::Record) {
-            scenerun::pushMouse(SDL_MOUSEBUTTONUP, at);
-        }
-        frames(2);
-    }
-    void backKey()
-    {
-        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            if (mMode == Mode::Record) {
-                SDL_Event event{};
-                event.type = type;
-                event.key.keysym.sym = SDLK_ESCAPE;
-                SDL_PushEvent(&event);
-            }
-            frames(2);
-        }
-    }
     void shot(const char* pName)
     {
         if (mMode == Mode::Record && std::getenv("ORBOLITH_SHOTS")) {
             EXPECT_TRUE(scenerun::SdlGameSession::screenshot(mFolder / (std::string(pName) + ".png"))) << pName;
         }
-    }
-
-    // The path, checked at each step; the digests of all its frames.
-    FRAMES play(Mode pMode)
-    {
-        mMode = pMode;
-        mFrames.clear();
-        const char* name = pMode == Mode::Record ? "record" : "replay";
-        SCOPED_TRACE(name);
-        scenerun::SdlGameSession run(mFolder / name, 11,
-                                     pMode == Mode::Record ? scenerun::Input::Record : scenerun::Input::Replay,
-                                     mFolder / "path.txt", scenerun::Start::Title);
-        if (!run.started()) {
-            ADD_FAILURE() << "no backend";
-            return {};
-        }
-        walk();
-        return mFrames;
     }
 
     void walk()
@@ -177,20 +128,11 @@ protected:
         frames(10);
         shot("new_player_landed");
     }
-
-    Mode mMode = Mode::Record;
 };
 
 TEST_F(NewPlayerReplayTest, ANewPlayersPathReplaysToTheSameFrames)
 {
-    const FRAMES recorded = play(Mode::Record);
-    ASSERT_FALSE(HasFailure());
-    const FRAMES replayed = play(Mode::Replay);
-    ASSERT_EQ(replayed.size(), recorded.size()) << "the replay's steps came at other frames";
-    for (std::size_t i = 0; i < recorded.size(); ++i) {
-        ASSERT_NE(recorded[i], 0u) << "frame " << i << " was not kept";
-        ASSERT_EQ(replayed[i], recorded[i]) << "the replay's frame " << i << " differs from the recording's";
-    }
+    expectReplayedFrames(11, scenerun::Start::Title, [this] { walk(); });
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ namespace {
 
 using SN = Constants::STRUCTURE_NAMES;
 using STATE = ControleManager::CONTROL_STATE;
-using FRAMES = std::vector<std::uint64_t>;
 
 constexpr float FRAME = scenerun::SdlGameSession::FRAME;
 
@@ -53,8 +52,6 @@ engine::Vec2 onScreen(int pIndex)
 
 class StarshipJourneyRunTest : public scenerun::DigestedSceneTest {
 protected:
-    enum class Mode { Record, Replay };
-
     void TearDown() override
     {
         Constants::DEBUG_ALL_STRUCTURES_GRATIS = false;
@@ -105,23 +102,6 @@ protected:
         return ship.DestinationPlanet() ? &ship : nullptr;
     }
 
-    FRAMES play(Mode pMode)
-    {
-        mMode = pMode;
-        mFrames.clear();
-        const char* name = pMode == Mode::Record ? "record" : "replay";
-        SCOPED_TRACE(name);
-        scenerun::SdlGameSession run(mFolder / name, 7,
-                                     pMode == Mode::Record ? scenerun::Input::Record : scenerun::Input::Replay,
-                                     mFolder / "journey.txt");
-        if (!run.started()) {
-            ADD_FAILURE() << "no backend";
-            return {};
-        }
-        journey();
-        return mFrames;
-    }
-
     void journey()
     {
         StarshipStructure* ship = prepare();
@@ -152,16 +132,7 @@ protected:
             }
         }
         ASSERT_GE(deposit, 0) << "a deposit on screen";
-        const engine::Vec2 at = onScreen(deposit);
-        if (mMode == Mode::Record) {
-            scenerun::pushMouse(SDL_MOUSEMOTION, at);
-            scenerun::pushMouse(SDL_MOUSEBUTTONDOWN, at);
-        }
-        frames(2);
-        if (mMode == Mode::Record) {
-            scenerun::pushMouse(SDL_MOUSEBUTTONUP, at);
-        }
-        frames(2);
+        tapAt(onScreen(deposit));
         EXPECT_EQ(ControleManager::Instance->ControlState(), STATE::DURING_TRANSITION) << "the click lands the ship";
         frames(static_cast<int>(1.5f / FRAME));
         shot("starship_descent");
@@ -173,7 +144,6 @@ protected:
         shot("starship_landed");
     }
 
-    Mode mMode = Mode::Record;
     int mHome = -1;
 };
 
@@ -181,12 +151,5 @@ protected:
 
 TEST_F(StarshipJourneyRunTest, TheJourneyDrawsTheRiseAndTheLandedColonyAndReplaysToTheSameFrames)
 {
-    const FRAMES recorded = play(Mode::Record);
-    ASSERT_FALSE(HasFailure());
-    const FRAMES replayed = play(Mode::Replay);
-    ASSERT_EQ(replayed.size(), recorded.size()) << "the replay's steps came at other frames";
-    for (std::size_t i = 0; i < recorded.size(); ++i) {
-        ASSERT_NE(recorded[i], 0u) << "frame " << i << " was not kept";
-        ASSERT_EQ(replayed[i], recorded[i]) << "the replay's frame " << i << " differs from the recording's";
-    }
+    expectReplayedFrames(7, scenerun::Start::NewGame, [this] { journey(); });
 }

@@ -341,6 +341,13 @@ TEST_F(StartTeamTest, TheLoadingViewShowsTheNextTipEachTimeItIsShown)
         loading.gameObject().setActive(false);
     }
     EXPECT_EQ(tips.size(), static_cast<std::size_t>(LocalisationKeys::LOADING_TIPS)) << "every tip in turn";
+    // A run started again in the same process (a replay) shows the tips from the first again.
+    loading.gameObject().setActive(true);
+    loading.gameObject().setActive(false);
+    LoadingSceneView::restartTips();
+    loading.gameObject().setActive(true);
+    EXPECT_EQ(loading.tip(), 0);
+    loading.gameObject().setActive(false);
     loading.setCiv(CIV::LION);
     EXPECT_EQ(loading.speciesImage->sprite().name,
               PrefabSO::current()->bigSpriteFactionOf(static_cast<int>(CIV::LION)));

@@ -4,6 +4,7 @@
 
 #include "app/NewGameStart.h"
 #include "app/TitleScene.h"
+#include "data/LinkText.h"
 #include "game/GameManager.h"
 #include "game/save/SaveType_PlayerInfo.h"
 #include "model/GameInfo.h"
@@ -24,6 +25,7 @@
 #include "screens/CarrousselChooseMission.h"
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
+#include "screens/EncyclopediaElement.h"
 #include "screens/EncyclopediaUI.h"
 #include "screens/Options.h"
 #include "support/SceneDriver.h"
@@ -201,6 +203,31 @@ TEST_F(TitleByTouchTest, TheEncyclopediaOpensFromTheChoiceOfAGameAndClosesBackTo
         EXPECT_TRUE(shown(*views().newGameButton)) << "the choice of a game is back";
         EXPECT_TRUE(shown(*views().encyclopediaButton));
     }
+}
+
+// Over the title no game controller opens the links: the panel's own (its breadcrumb, an entry's text) open their
+// page over the title all the same.
+TEST_F(TitleByTouchTest, TheEncyclopediasLinksOpenTheirEntriesOverTheTitle)
+{
+    tutorialPlayed();
+    run.emplace(6);
+    SceneDriver::frame();
+    SceneDriver::tap(*views().firstTouchButton);
+    SceneDriver::tap(*views().encyclopediaButton);
+    EncyclopediaUI& panel = *views().encyclopedia;
+    ASSERT_TRUE(shown(panel));
+    ASSERT_TRUE(LinkText::openLink) << "the title's links lead somewhere";
+    LinkText::openLink("ENCYCLOPEDIA-RESOURCES-STONE");
+    SceneDriver::frame();
+    ASSERT_NE(panel.currentEncyclopediaElement, nullptr);
+    EXPECT_EQ(panel.currentEncyclopediaElement->link, "ENCYCLOPEDIA-RESOURCES-STONE");
+    // The breadcrumb's first link leads home.
+    LinkText::openLink("ENCYCLOPEDIA");
+    SceneDriver::frame();
+    EXPECT_TRUE(panel.firstPage->activeSelf());
+    EXPECT_FALSE(shown(*views().newGameButton)) << "the menus stay hidden under it";
+    SceneDriver::tap(*panel.closeButton);
+    EXPECT_TRUE(shown(*views().newGameButton));
 }
 
 TEST_F(TitleByTouchTest, AnOptionChangedOnTheTitleIsInTheSaveOnceThePanelIsLeft)

@@ -16,6 +16,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -426,6 +429,36 @@ TEST_F(PrefabSOTest, APictureNameWrittenInCodeIsCaughtAndNoneIsLeftInTheSources)
         }
     });
     EXPECT_EQ(written, std::vector<std::string>{}) << "name these pictures in assets/data/PrefabSO.json";
+}
+
+TEST_F(PrefabSOTest, EachResearchNotionCategoryAchievementAndObjectiveIconIsAPictureOfItsOwn)
+{
+    std::ifstream shipped(engine::Assets::path("data/PrefabSO.json"));
+    PrefabSO table;
+    ASSERT_TRUE(table.loadAuthoredPrefabs(json::parse(shipped)));
+    const struct {
+        const char* name;
+        const std::vector<std::string>* icons;
+    } lists[] = {
+        {"research", &table.researchIcon},
+        {"notion", &table.notionIcons},
+        {"category", &table.encyclopediaCategoryIcons},
+        {"achievement", &table.achievementIcons},
+        {"victory option", &table.scenarioObjectiveSprite},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.name);
+        ASSERT_FALSE(list.icons->empty());
+        std::set<std::string> names;
+        std::set<std::string> drawings;
+        for (const std::string& icon : *list.icons) {
+            std::ifstream file(engine::Assets::path("sprites/" + icon + ".svg"), std::ios::binary);
+            const std::string drawing{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+            EXPECT_FALSE(drawing.empty()) << icon;
+            EXPECT_TRUE(names.insert(icon).second) << icon << " named twice";
+            EXPECT_TRUE(drawings.insert(drawing).second) << icon << " draws the same as another";
+        }
+    }
 }
 
 TEST_F(PrefabSOTest, EveryResourceHasABlockColourToldApartFromEveryOther)

@@ -70,6 +70,33 @@ TEST_F(ObjectiveContainerTest, EachGaugeReadsValueOverMaximumAndFillsTheShareRea
     }
 }
 
+TEST_F(ObjectiveContainerTest, AReadingStaysOnOneLineWithinTheGaugesWidth)
+{
+    const struct {
+        const char* name;
+        float value;
+        float max;
+        bool shrunk;
+    } cases[] = {
+        {"short", 4, 6, false},
+        {"a stock far past its threshold", 201381, 200, true},
+        {"a score", 11479, 500, true},
+        {"short again", 0, 1, false},
+    };
+    ObjectiveInfo& row = objectives().getObjectiveInfo();
+    engine::Label& text = *row.valueText;
+    const float width = text.rectTransform().size().x;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        row.UpdateGauge(c.value, c.max);
+        EXPECT_EQ(text.textLayout().lines.size(), 1u);
+        const float scale = text.transform().localScale().x;
+        EXPECT_EQ(scale < 1, c.shrunk);
+        EXPECT_LE(text.preferredSize().x * scale, width + 0.01f);
+        EXPECT_FLOAT_EQ(text.transform().localScale().y, scale);
+    }
+}
+
 TEST_F(ObjectiveContainerTest, DominationAtLevelFourShowsItsIconAndFourOfSix)
 {
     Scenario& scenario = useScenario(Constants::SCENARIO_NAME::BUILDER);

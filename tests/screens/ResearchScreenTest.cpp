@@ -12,6 +12,8 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "screens/EncyclopediaElement.h"
+#include "screens/EncyclopediaUI.h"
 #include "screens/PopupAscention.h"
 #include "screens/PopupResearchInfo.h"
 #include "screens/ResearchButton.h"
@@ -19,6 +21,7 @@
 #include "support/ScreenSceneTest.h"
 
 #include <functional>
+#include <string>
 
 namespace screentest {
 namespace {
@@ -293,6 +296,14 @@ TEST_F(ResearchScreenTest, ABoughtLevelGrantsScienceAndThenShowsEachStructureItO
         EXPECT_EQ(shown(ascension().listOfStructuresUnlocked[i]), i < rows.size());
         if (i < rows.size()) {
             EXPECT_TRUE(PlayerInfo::Instance().IsStructureUnlocked(rows[i].structureName));
+            // Each opens the encyclopedia on its own structure's entry.
+            ascension().listOfStructuresUnlocked[i]->press();
+            frames(0.1f);
+            const EncyclopediaElement* entry = EncyclopediaUI::instance->currentEncyclopediaElement;
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->link, "ENCYCLOPEDIA-STRUCTURES-" + std::string(Constants::toName(rows[i].structureName)));
+            GameManager::Instance->displayEncyclopedia(false);
+            frames(0.1f);
         }
     }
     // A structure's link opens the encyclopedia over the popup; closing it comes back to the popup.

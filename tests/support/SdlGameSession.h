@@ -1,10 +1,12 @@
 #pragma once
 // The game scene drawn by the SDL backend under its offscreen driver with fixed frames: a seeded new game launched
-// from the title as the scene driver does, landed before construction ends, its input live, recorded to a file or
-// replayed from one, and its last frame written as a PNG. For tests that need real frames.
+// from the title as the scene driver does, or a mid-game save written by the headless driver and continued from the
+// title, landed before construction ends, its input live, recorded to a file or replayed from one, and its last
+// frame written as a PNG. For tests that need real frames.
 
 #include "app/NewGameStart.h"
 #include "data/ListExtension.h"
+#include "game/GameManager.h"
 #include "game/SoundManager.h"
 #include "model/GameInfo.h"
 #include "model/PlayerInfo.h"
@@ -13,11 +15,18 @@
 #include "platform/core/Random.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputReplayer.h"
+#include "platform/io/SaveFile.h"
+#include "platform/io/UserDir.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Screen.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEventSystem.h"
+#include "screens/LoadingSceneView.h"
+#include "screens/TitleUI.h"
+#include "support/GameDriver.h"
 #include "support/SceneDriver.h"
 
 #include <SDL2/SDL.h>
@@ -43,8 +52,9 @@ namespace scenerun {
 namespace fs = std::filesystem;
 
 enum class Input { Live, Record, Replay };
-// Where the session begins: a new game launched and landed, or the title's first frame.
-enum class Start { NewGame, Title };
+// Where the session begins: a new game launched and landed, the title's first frame, or the saved game continued
+// by a click on the title's continue button and landed.
+enum class Start { NewGame, Title, SavedGame };
 
 // A left-button press, move or release at a screen point, as the window would send it.
 inline void pushMouse(Uint32 pType, engine::Vec2 pAt)
@@ -73,9 +83,42 @@ inline std::string readAll(const fs::path& pFile)
     return bytes.str();
 }
 
-// Everything a drawn game scene leaves behind.
+// The player's save a session under pFolder continues: the headless driver's mid-game (two worked planets, a stock
+// for every recipe, no rival faction to interrupt) played three days at ascension level 4 with two researches bought,
+// science units for more and the points for the next level, then pSet's changes. Written as the game writes it on
+// quitting.
+inline bool writeMidGameSave(const fs::path& pFolder, std::uint32_t pSeed,
+                             const std::function<void(GameInfo&)>& pSet = {})
+{
+    const fs::path user = pFolder / "user";
+    engine::UserDir::configure(user, user);
+    driver::GameDriver play(pSeed);
+    play.midGame(2, 0);
+    play.days(3);
+    GameInfo& game = play.game();
+    // A player past the tutorial, whose first touch on the title opens the choice of a game.
+    PlayerInfo::Instance().UpdateHighscore(100, 10, Constants::CIV_TYPES::BEAR, Constants::SCENARIO_NAME::TUTORIAL);
+    game.setAscensionLevel(4);
+    int bought = 0;
+    for (const auto& row : game.getListOfResearchStructOrderByUnlock()) {
+        if (bought < 2 && game.getResearchLevel(row.researchType) == 0 && game.AcquiredResearch(row, 0)) {
+            ++bought;
+        }
+    }
+    using RES = Constants::RESOURCE_TYPES;
+    game.allResources.getResource(RES::SCIENCE_UNIT)->setQuantity(5000);
+    game.allResources.getResource(RES::ASCENSION)->setQuantity(game.getAscensionPrice().Quantity() + 400);
+    if (pSet) {
+        pSet(game);
+    }
+    engine::SaveFile file(Constants::SAVE_FILENAME);
+    return GameManager::writeSave(file, game);
+}
+
+// Everything a drawn game scene leaves behind, and the tips of the loading view from the first again.
 inline void resetScene()
 {
+    LoadingSceneView::restartTips();
     GameInfo::setInstance(nullptr);
     driver::SceneDriver::resetViews();
     engine::UiEventSystem::reset();
@@ -115,6 +158,10 @@ public:
             mStarted = true;
             return;
         }
+        if (pStart == Start::SavedGame) {
+            mStarted = continueSavedGame();
+            return;
+        }
         mStarted = app::NewGameStart::run(Constants::SCENARIO_NAME::BUILDER, [] {
             engine::Engine::frame(FRAME);
             return FRAME;
@@ -143,6 +190,44 @@ public:
     }
 
 private:
+    // A click on a title button once it shows, by pPart.
+    static bool clickOnTitle(engine::Button* TitleUI::*pPart)
+    {
+        const auto shown = [pPart] {
+            const TitleUI* title = driver::SceneDriver::titleViews();
+            return title && title->*pPart && (title->*pPart)->gameObject().activeInHierarchy();
+        };
+        for (int i = 0; i < 600 && !shown(); ++i) {
+            engine::Engine::frame(FRAME);
+        }
+        if (!shown()) {
+            return false;
+        }
+        const auto corners = (driver::SceneDriver::titleViews()->*pPart)
+                                 ->gameObject()
+                                 .getComponent<engine::RectTransform>()
+                                 ->worldCorners();
+        const engine::Vec2 at{(corners[0].x + corners[2].x) / 2, 1280 - (corners[0].y + corners[2].y) / 2};
+        pushMouse(SDL_MOUSEMOTION, at);
+        pushMouse(SDL_MOUSEBUTTONDOWN, at);
+        engine::Engine::frame(FRAME);
+        pushMouse(SDL_MOUSEBUTTONUP, at);
+        engine::Engine::frame(FRAME);
+        return true;
+    }
+    // The title's first touch, then its continue button, then frames until the saved game has landed.
+    static bool continueSavedGame()
+    {
+        if (!clickOnTitle(&TitleUI::firstTouchButton) || !clickOnTitle(&TitleUI::continueButton)) {
+            return false;
+        }
+        for (float elapsed = 0; elapsed < app::NewGameStart::MAX_SECONDS && !app::NewGameStart::landed();
+             elapsed += FRAME) {
+            engine::Engine::frame(FRAME);
+        }
+        return app::NewGameStart::landed();
+    }
+
     bool mStarted = false;
     std::optional<engine::InputRecorder> mRecorder;
     std::optional<engine::InputReplayer> mReplayer;
@@ -185,9 +270,55 @@ protected:
     fs::path mFolder;
 };
 
-// A scene test that keeps each frame's picture as a digest, to hold a recording against its replays.
+// A scene test that keeps each frame's picture as a digest, to hold a recording against its replays. Its touches
+// and back key are pushed while recording; replayed, the recording's events stand in for them.
 class DigestedSceneTest : public SdlSceneTest {
 protected:
+    enum class Mode { Record, Replay };
+    using FRAMES = std::vector<std::uint64_t>;
+
+    // A finger on a screen point for two frames, then two frames after it lifts.
+    void tapAt(engine::Vec2 pAt)
+    {
+        if (mMode == Mode::Record) {
+            pushMouse(SDL_MOUSEMOTION, pAt);
+            pushMouse(SDL_MOUSEBUTTONDOWN, pAt);
+        }
+        frames(2);
+        if (mMode == Mode::Record) {
+            pushMouse(SDL_MOUSEBUTTONUP, pAt);
+        }
+        frames(2);
+    }
+    // A tap on the centre of a UI node.
+    void tap(engine::Component& pNode)
+    {
+        const auto corners = pNode.gameObject().getComponent<engine::RectTransform>()->worldCorners();
+        tapAt({(corners[0].x + corners[2].x) / 2, engine::Screen::size().y - (corners[0].y + corners[2].y) / 2});
+    }
+    // The back key (Escape) pressed for two frames and released for two.
+    void backKey()
+    {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            if (mMode == Mode::Record) {
+                SDL_Event event{};
+                event.type = type;
+                event.key.keysym.sym = SDLK_ESCAPE;
+                SDL_PushEvent(&event);
+            }
+            frames(2);
+        }
+    }
+    // pWalk recorded from pStart, then replayed from the recording: every frame of the replay is the recording's.
+    void expectReplayedFrames(std::uint32_t pSeed, Start pStart, const std::function<void()>& pWalk)
+    {
+        const FRAMES recorded = play(Mode::Record, pSeed, pStart, pWalk);
+        ASSERT_FALSE(HasFailure());
+        expectSameFrames(recorded, play(Mode::Replay, pSeed, pStart, pWalk));
+    }
+    // Where a run keeps its player's files, before its session starts.
+    virtual void beforeSession(const fs::path& /*pRunFolder*/) {}
+
     void frame()
     {
         engine::Engine::frame(SdlGameSession::FRAME);
@@ -211,7 +342,36 @@ protected:
         return pHolds();
     }
 
-    std::vector<std::uint64_t> mFrames;
+    FRAMES mFrames;
+    Mode mMode = Mode::Record;
+
+private:
+    // One run of pWalk, checked at each of its steps; the digests of all its frames.
+    FRAMES play(Mode pMode, std::uint32_t pSeed, Start pStart, const std::function<void()>& pWalk)
+    {
+        mMode = pMode;
+        mFrames.clear();
+        const char* name = pMode == Mode::Record ? "record" : "replay";
+        SCOPED_TRACE(name);
+        beforeSession(mFolder / name);
+        SdlGameSession run(mFolder / name, pSeed, pMode == Mode::Record ? Input::Record : Input::Replay,
+                           mFolder / "path.txt", pStart);
+        if (!run.started()) {
+            ADD_FAILURE() << "no backend";
+            return {};
+        }
+        pWalk();
+        return mFrames;
+    }
+    static void expectSameFrames(const FRAMES& pRecorded, const FRAMES& pReplayed)
+    {
+        ASSERT_FALSE(pRecorded.empty());
+        ASSERT_EQ(pReplayed.size(), pRecorded.size()) << "the replay's steps came at other frames";
+        for (std::size_t i = 0; i < pRecorded.size(); ++i) {
+            ASSERT_NE(pRecorded[i], 0u) << "frame " << i << " was not kept";
+            ASSERT_EQ(pReplayed[i], pRecorded[i]) << "the replay's frame " << i << " differs from the recording's";
+        }
+    }
 };
 
 }  // namespace scenerun
