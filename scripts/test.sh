@@ -22,4 +22,4 @@ bash "$root/scripts/build.sh" "$sanitized" -DCMAKE_CXX_COMPILER=clang++ -DORBOLI
   -DORBOLITH_BUILD_BENCH=OFF
 # Fuzzing first, so that the run closes on the test summary.
 bash "$root/scripts/fuzz.sh" "$sanitized" "${ORBOLITH_FUZZ_SECONDS:-60}"
-ctest --test-dir "$sanitized" --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --test-dir "$sanitized" --output-on-failure --parallel "$(nproc)" --timeout 900

@@ -162,6 +162,11 @@ void ResourceView::UpdateAllResources(AllResources& pStock)
     if (resourceCellManager) {
         resourceCellManager->displayResources(pStock.PrimaryResources());
     }
+    // The planet's HUD is back: a line written while no planet was shown (a game being loaded) would otherwise stay
+    // a bare stock until the food next changes.
+    if (const Resource* food = pStock.getResource(Constants::RESOURCE_TYPES::FOOD)) {
+        updateFood(*food);
+    }
 }
 
 void ResourceView::updateFood(const Resource& pFood)

@@ -324,6 +324,8 @@ TEST_F(FoodLineTest, WithNoPlanetOnScreenTheLineIsTheStock)
     showFood(1234, 0);
     PlanetView::Instance = view;
     EXPECT_EQ(line(), "1234");
+    mBar->UpdateAllResources(stock());
+    EXPECT_EQ(line(), "+ -" + piece("FOOD", 8, 19)) << "the planet's HUD shown again rewrites the line";
 }
 
 TEST_F(FoodLineTest, TheTrendShowsItsArrowAndAFallInRed)
