@@ -91,6 +91,12 @@ public:
     Child(std::vector<std::string> pArguments, const std::vector<std::string>& pEnvironment, const fs::path& pLog,
           int pDisplayFd = -1)
     {
+        // The game and the X server die with the test even when it is killed (a ctest timeout) before this object's
+        // destructor can stop them.
+        static const std::optional<fs::path> guard = onPath("setpriv");
+        if (guard) {
+            pArguments.insert(pArguments.begin(), {guard->string(), "--pdeathsig", "KILL", "--"});
+        }
         std::vector<char*> argv;
         for (std::string& argument : pArguments) {
             argv.push_back(argument.data());
