@@ -14,6 +14,7 @@
 #include "support/FakePlanetScene.h"
 #include "support/GameDriver.h"
 #include "support/ScriptedDiplomacy.h"
+#include "support/ScriptedIndustry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -343,6 +344,7 @@ public:
         }
         launchShips();
         buyAscension();
+        ScriptedIndustry(run).playDay();
     }
 
     // The share of the civs at the farms follows the food stock: more while it runs low and falls, fewer while

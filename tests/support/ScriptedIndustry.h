@@ -1,0 +1,617 @@
+#pragma once
+// The scripted player's industry, run at the end of its day: the structures the scenario's victory asks for (its
+// structure goal, the buildings that earn its tags) raised level by level on the home planet, and the production
+// chains their prices and the scenario's resource goal call for. What is short is traced back through the recipes
+// to the buildings that make it (a foundry on glass, a press on sand, a mine on a slot that holds the ore), each built,
+// upgraded to the recipe's level and set on it through the structure panel; energy is built before a building would
+// shut the planet down. It keeps no state: each day it reads what stands and what is short.
+
+#include "data/GoogleSheetDatabase.h"
+#include "data/ScriptableObjectManager.h"
+#include "model/ArtificialStructure.h"
+#include "model/NaturalStructure.h"
+#include "model/Scenario.h"
+#include "support/GameDriver.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace driver {
+
+class ScriptedIndustry {
+public:
+    explicit ScriptedIndustry(GameDriver& pRun) : run(pRun) {}
+
+    void playDay()
+    {
+        GameInfo& game = run.game();
+        const Scenario* scenario = game.CurrentVictoryScenario();
+        if (!scenario || game.colonizedPlanets.empty() || !run.houseBuilt()) {
+            return;
+        }
+        Planet& home = *game.colonizedPlanets.front();
+        std::vector<Step> steps;
+        for (const Target& target : targets(*scenario)) {
+            if (std::optional<Step> step = stepFor(home, target)) {
+                steps.push_back(*step);
+            }
+        }
+        // The goal's own steps first, each as soon as the stock pays it; what they lack becomes the demand.
+        bool acted = false;
+        for (const Step& step : steps) {
+            acted = acted || (!step.waiting && take(home, step));
+        }
+        for (const Step& step : steps) {
+            if (!step.waiting) {
+                lack(step.price);
+            }
+        }
+        if (scenario->hasVictoryOption(Constants::VICTORY_OPTION::RESOURCE)) {
+            lack(scenario->thresholdResources);
+        }
+        runChains(home, acted);
+        staffSources(home);
+        if (std::getenv("SCRIPTED_PLAYER_TRACE") && game.nbDaysElapsed % TRACE_DAYS == 0) {
+            trace(steps);
+        }
+    }
+
+private:
+    using NAMES = Constants::STRUCTURE_NAMES;
+    using RES = Constants::RESOURCE_TYPES;
+    using Row = StructureSO::ArtificialStructureStruct;
+
+    struct Target {
+        NAMES name = NAMES::NONE;
+        int level = 1;
+        int number = 1;
+    };
+
+    // One level more of a structure: a new one (building null) or the upgrade of pBuilding; waiting while one is
+    // still being built.
+    struct Step {
+        NAMES name = NAMES::NONE;
+        int level = 1;
+        ArtificialStructure* building = nullptr;
+        Row row;
+        std::vector<Resource> price;
+        // Where a new one goes; null for the first free slot.
+        Slot* place = nullptr;
+        bool waiting = false;
+    };
+
+    // A building of the chains set on a recipe.
+    struct Job {
+        NAMES building = NAMES::NONE;
+        int level = 1;
+        Constants::RECIPE_NAMES recipe = Constants::RECIPE_NAMES::REC_PAPER;
+    };
+
+    static std::vector<Target> targets(const Scenario& pScenario)
+    {
+        std::vector<Target> wanted;
+        for (const Scenario::StructureThresholdValues& entry : pScenario.thresholdStructureValue) {
+            wanted.push_back({entry.name, entry.level, entry.number});
+        }
+        const auto* hub = ScriptableObjectManager::Instance;
+        if (pScenario.hasVictoryOption(Constants::VICTORY_OPTION::TAG) && hub && hub->tagsSo) {
+            for (const Constants::PLANET_TAGS tag : pScenario.thresholdTag) {
+                for (const TagsSO::TagStruct& row : hub->tagsSo->listOfTags) {
+                    if (row.tagName != tag) {
+                        continue;
+                    }
+                    for (const Scenario::StructureThresholdValues& entry : row.thresholdStructureValue) {
+                        wanted.push_back({entry.name, entry.level, entry.number});
+                    }
+                }
+            }
+        }
+        return wanted;
+    }
+
+    static Row row(NAMES pName, int pLevel) { return GoogleSheetDatabase::Instance->getStructure(pName, pLevel); }
+
+    static bool exists(const Row& pRow, NAMES pName, int pLevel)
+    {
+        return pRow.structureName == pName && pRow.level == pLevel;
+    }
+
+    static std::vector<ArtificialStructure*> buildings(Planet& pPlanet, NAMES pName)
+    {
+        std::vector<ArtificialStructure*> found;
+        for (const auto& place : pPlanet.slots) {
+            auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            if (building && building->getName() == pName) {
+                found.push_back(building);
+            }
+        }
+        return found;
+    }
+
+    // The next level towards pTarget: the upgrade of the lowest finished one below its level, else a new one while
+    // there are too few; none once met.
+    std::optional<Step> stepFor(Planet& pPlanet, const Target& pTarget) const
+    {
+        const std::vector<ArtificialStructure*> standing = buildings(pPlanet, pTarget.name);
+        int reached = 0;
+        ArtificialStructure* lowest = nullptr;
+        bool building = false;
+        for (ArtificialStructure* structure : standing) {
+            if (structure->getLevel() >= pTarget.level) {
+                ++reached;
+                continue;
+            }
+            if (!structure->IsConstruct()) {
+                building = true;
+            } else if (!lowest || structure->getLevel() < lowest->getLevel()) {
+                lowest = structure;
+            }
+        }
+        if (reached >= pTarget.number) {
+            return std::nullopt;
+        }
+        Step step;
+        step.name = pTarget.name;
+        if (lowest) {
+            step.building = lowest;
+            step.level = lowest->getLevel() + 1;
+        } else if (static_cast<int>(standing.size()) >= pTarget.number) {
+            step.waiting = true;
+            return building ? std::optional<Step>(step) : std::nullopt;
+        }
+        step.row = row(step.name, step.level);
+        if (!exists(step.row, step.name, step.level)) {
+            return std::nullopt;
+        }
+        step.price = step.building ? step.row.listOfResourcesUpgradePrices : step.row.listOfResourcesPrices;
+        return step;
+    }
+
+    // The structure panel's build or upgrade, where the level is open and the stock pays it; energy first where
+    // the new level would shut the planet down.
+    bool take(Planet& pPlanet, const Step& pStep)
+    {
+        GameInfo& game = run.game();
+        if (!game.CanHaveAccessToThisStructure(pStep.row)) {
+            return false;
+        }
+        const int drawn = pStep.row.energieNeeded - (pStep.building ? pStep.building->getEnergieCost() : 0);
+        const int spare = pPlanet.getNbEnergieCapacityWithBonus() - pPlanet.nbEnergie;
+        if (drawn > 0 && spare < drawn && pStep.row.energieProduct < drawn) {
+            return powerUp(pPlanet);
+        }
+        if (!game.allResources.HaveEnoughResourcesFor(pStep.price)) {
+            return false;
+        }
+        if (pStep.building) {
+            if (!SlotActions::payForUpgrade(pStep.row, game.allResources)) {
+                return false;
+            }
+            pStep.building->upgrade(pStep.row);
+            return true;
+        }
+        Slot* place = pStep.place ? pStep.place : freeSlot(pPlanet, pStep.row);
+        if (!place || SlotActions::payForConstruction(*place, pStep.row, game.allResources) !=
+                          SlotActions::ConstructOutcome::PAID) {
+            return false;
+        }
+        auto made = std::make_unique<ArtificialStructure>(pStep.row, place);
+        ArtificialStructure& structure = *made;
+        place->addStructure(std::move(made));
+        structure.Appear();
+        return true;
+    }
+
+    // More energy: the next level of a finished power plant the game opens, else a new one; its price joins the
+    // demand when the stock falls short.
+    bool powerUp(Planet& pPlanet)
+    {
+        for (const NAMES plant : {NAMES::BASIC_ENERGY, NAMES::HEAT_ENERGY, NAMES::WIND_ENERGY}) {
+            const Row first = row(plant, 1);
+            if (!exists(first, plant, 1) || !run.game().CanHaveAccessToThisStructure(first)) {
+                continue;
+            }
+            Step step;
+            step.name = plant;
+            for (ArtificialStructure* standing : buildings(pPlanet, plant)) {
+                const Row next = row(plant, standing->getLevel() + 1);
+                if (!standing->IsConstruct()) {
+                    return false;
+                }
+                if (exists(next, plant, standing->getLevel() + 1) && run.game().CanHaveAccessToThisStructure(next) &&
+                    !step.building) {
+                    step.building = standing;
+                    step.level = standing->getLevel() + 1;
+                    step.row = next;
+                    step.price = next.listOfResourcesUpgradePrices;
+                }
+            }
+            if (!step.building) {
+                step.row = first;
+                step.price = first.listOfResourcesPrices;
+            }
+            if (take(pPlanet, step)) {
+                return true;
+            }
+            lack(step.price);
+            return false;
+        }
+        return false;
+    }
+
+    // A revealed empty slot the row may stand on; else one freed from the structure panel: a sign board, a mine
+    // with nothing left to dig, or a workshop of the chains no job of the day takes.
+    Slot* freeSlot(Planet& pPlanet, const Row& pRow) const
+    {
+        const auto allowed = [&pRow](const Slot& pSlot) {
+            return !pRow.listOfforbiddenGroundType ||
+                   std::ranges::find(*pRow.listOfforbiddenGroundType, pSlot.ground_type) ==
+                       pRow.listOfforbiddenGroundType->end();
+        };
+        for (const auto& place : pPlanet.slots) {
+            if (place->isVisibleByPlayer && !place->hasStructure() && allowed(*place)) {
+                return place.get();
+            }
+        }
+        for (const auto& place : pPlanet.slots) {
+            const auto* building = dynamic_cast<const ArtificialStructure*>(place->structure.get());
+            if (!building || !building->IsConstruct() || building->getDestructionPrice() > 0 || !allowed(*place)) {
+                continue;
+            }
+            const bool spent = building->getName() == NAMES::BASIC_MINE && !digs(*place);
+            const bool unused = building->getName() != pRow.structureName && !building->ListOfRecipe().empty() &&
+                                std::ranges::find(WORKSHOPS, building->getName()) != WORKSHOPS.end() &&
+                                std::ranges::find(taken, building) == taken.end();
+            if (building->getName() == NAMES::SIGN_BOARD || spent || unused) {
+                const std::vector<Civ*> hands = place->listOfAffectedCiv;
+                for (Civ* civ : hands) {
+                    civ->desaffect();
+                }
+                place->removeStructure();
+                return place.get();
+            }
+        }
+        return nullptr;
+    }
+
+    // The slot still holds something a mine digs.
+    static bool digs(const Slot& pSlot)
+    {
+        return std::ranges::any_of(pSlot.listOfMinableRessources, [](const Resource& pResource) {
+            return pResource.State() == Constants::RESOURCE_STATES::SOLID && pResource.Quantity() > 0;
+        });
+    }
+
+    // pPrice's part the stock does not hold joins the demand.
+    void lack(const std::vector<Resource>& pPrice)
+    {
+        const AllResources& stock = run.game().allResources;
+        for (const Resource& item : pPrice) {
+            const int missing = item.Quantity() - stock.getResourceQuantity(item.PrimaryType());
+            if (missing > 0) {
+                demand[item.PrimaryType()] += missing;
+            }
+        }
+    }
+
+    // The recipe whose product is pResource, the lowest a building the game opens earliest runs; null for what
+    // only the ground gives.
+    static std::optional<RecipesSO::RecipeStruct> producerOf(RES pResource)
+    {
+        const auto* hub = ScriptableObjectManager::Instance;
+        std::optional<RecipesSO::RecipeStruct> best;
+        int bestUnlock = 0;
+        for (const RecipesSO::RecipeStruct& recipe : hub->recipeSo->listOfRecipeStruct) {
+            if (recipe.outResources.empty() || recipe.outResources.front().PrimaryType() != pResource) {
+                continue;
+            }
+            const Row needed = row(recipe.structureName, std::max(recipe.unlockLevel, 1));
+            if (!exists(needed, recipe.structureName, std::max(recipe.unlockLevel, 1))) {
+                continue;
+            }
+            if (!best || needed.unlock < bestUnlock) {
+                best = recipe;
+                bestUnlock = needed.unlock;
+            }
+        }
+        return best;
+    }
+
+    static bool isDefaultOf(NAMES pBuilding, RES pResource)
+    {
+        for (const RecipesSO::RecipeStruct& recipe : ScriptableObjectManager::Instance->recipeSo->listOfRecipeStruct) {
+            if (recipe.structureName == pBuilding && recipe.isDefault && !recipe.outResources.empty() &&
+                recipe.outResources.front().PrimaryType() == pResource) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The jobs that make pMissing of pResource, and of what their inputs lack, deepest last; a building's default
+    // recipe needs no job of its own (it runs whenever the chosen one lacks its inputs). Ores go to the mines.
+    void expand(RES pResource, int pMissing, int pDepth, NAMES pFrom = NAMES::NONE)
+    {
+        if (pDepth > MAX_DEPTH) {
+            return;
+        }
+        const std::optional<RecipesSO::RecipeStruct> recipe = producerOf(pResource);
+        if (!recipe) {
+            if (std::ranges::find(ores, pResource) == ores.end()) {
+                ores.push_back(pResource);
+            }
+            return;
+        }
+        const bool fallback = pFrom == recipe->structureName && isDefaultOf(pFrom, pResource);
+        const bool known = std::ranges::any_of(jobs, [&](const Job& pJob) { return pJob.recipe == recipe->name; });
+        if (!fallback && !known) {
+            jobs.push_back({recipe->structureName, std::max(recipe->unlockLevel, 1), recipe->name});
+        }
+        const AllResources& stock = run.game().allResources;
+        const int made = std::max(recipe->outResources.front().Quantity(), 1);
+        for (const Resource& input : recipe->inResources) {
+            const int needed = (pMissing * input.Quantity() + made - 1) / made;
+            const int lacking = needed - stock.getResourceQuantity(input.PrimaryType());
+            if (lacking > 0) {
+                expand(input.PrimaryType(), lacking, pDepth + 1, recipe->structureName);
+            }
+        }
+    }
+
+    // The demand traced to jobs, each job given a building of its kind at its recipe's level (upgraded or built
+    // where none is free), and a mine on a slot holding each ore short; one construction a day at most.
+    void runChains(Planet& pPlanet, bool pActed)
+    {
+        for (const auto& [resource, missing] : demand) {
+            expand(resource, missing, 0);
+        }
+        std::vector<Step> steps;
+        for (const Job& job : jobs) {
+            ArtificialStructure* chosen = nullptr;
+            ArtificialStructure* below = nullptr;
+            bool raising = false;
+            for (ArtificialStructure* building : buildings(pPlanet, job.building)) {
+                if (std::ranges::find(taken, building) != taken.end()) {
+                    continue;
+                }
+                if (!building->IsConstruct()) {
+                    raising = true;
+                    chosen = building;
+                    break;
+                }
+                if (building->getLevel() >= job.level) {
+                    chosen = building;
+                    break;
+                }
+                below = below ? below : building;
+            }
+            if (chosen) {
+                taken.push_back(chosen);
+                if (!raising) {
+                    choose(*chosen, job.recipe);
+                }
+                continue;
+            }
+            Step step;
+            step.name = job.building;
+            if (below) {
+                taken.push_back(below);
+                step.building = below;
+                step.level = below->getLevel() + 1;
+                step.row = row(job.building, step.level);
+                step.price = step.row.listOfResourcesUpgradePrices;
+            } else {
+                step.row = row(job.building, 1);
+                step.price = step.row.listOfResourcesPrices;
+            }
+            if (exists(step.row, step.name, step.level)) {
+                steps.push_back(step);
+            }
+        }
+        for (const RES ore : ores) {
+            if (std::optional<Step> step = mineFor(pPlanet, ore)) {
+                steps.push_back(*step);
+            }
+        }
+        // What the workshops' own prices lack is gathered too.
+        const std::map<RES, int> before = demand;
+        for (const Step& step : steps) {
+            lack(step.price);
+        }
+        for (const auto& [resource, missing] : demand) {
+            const auto known = before.find(resource);
+            const int added = missing - (known == before.end() ? 0 : known->second);
+            if (added > 0 && !producerOf(resource)) {
+                expand(resource, added, 0);
+            }
+        }
+        for (const Step& step : steps) {
+            if (pActed) {
+                break;
+            }
+            pActed = take(pPlanet, step);
+        }
+    }
+
+    // A new mine on the revealed empty slot holding most of pOre, while no finished mine digs a slot that holds it.
+    std::optional<Step> mineFor(Planet& pPlanet, RES pOre) const
+    {
+        const auto holds = [pOre](const Slot& pSlot) {
+            int quantity = 0;
+            for (const Resource& item : pSlot.listOfMinableRessources) {
+                quantity += item.PrimaryType() == pOre ? item.Quantity() : 0;
+            }
+            return quantity;
+        };
+        Slot* best = nullptr;
+        for (const auto& place : pPlanet.slots) {
+            if (!place->isVisibleByPlayer || holds(*place) <= 0) {
+                continue;
+            }
+            if (place->hasStructure() && place->structure->getName() == NAMES::BASIC_MINE) {
+                return std::nullopt;
+            }
+            if (!place->hasStructure() && (!best || holds(*place) > holds(*best))) {
+                best = place.get();
+            }
+        }
+        if (!best) {
+            return std::nullopt;
+        }
+        Step step;
+        step.name = NAMES::BASIC_MINE;
+        step.row = row(NAMES::BASIC_MINE, 1);
+        step.price = step.row.listOfResourcesPrices;
+        step.place = best;
+        return step;
+    }
+
+    // What the slot gives when worked: a deposit's own resources, or the ground under a mine.
+    static int holding(const Slot& pSlot, RES pResource)
+    {
+        const std::vector<Resource>* listed = nullptr;
+        if (const auto* deposit = dynamic_cast<const NaturalStructure*>(pSlot.structure.get())) {
+            listed = &deposit->listOfExternalResources;
+        } else if (pSlot.structure && pSlot.structure->getName() == NAMES::BASIC_MINE) {
+            listed = &pSlot.listOfMinableRessources;
+        }
+        int quantity = 0;
+        for (const Resource& item : listed ? *listed : std::vector<Resource>{}) {
+            quantity += item.PrimaryType() == pResource ? item.Quantity() : 0;
+        }
+        return quantity;
+    }
+
+    // The hands the day's shortage of ores asks for, after the economy's share-out: each finished deposit or mine
+    // holding a short ore filled, a regrowing one only while at least half full, with free civs and with the hands
+    // of the research centres and of the mines and deposits that hold nothing short.
+    void staffSources(Planet& pPlanet) const
+    {
+        const auto wanted = [this](const Slot& pSlot) {
+            return std::ranges::any_of(ores, [&pSlot](RES pOre) { return holding(pSlot, pOre) > 0; });
+        };
+        std::vector<Civ*> donors(pPlanet.listOfFreeCiv.begin(), pPlanet.listOfFreeCiv.end());
+        for (const auto& place : pPlanet.slots) {
+            if (!place->hasStructure() || !place->structure->IsConstruct() || wanted(*place)) {
+                continue;
+            }
+            const NAMES name = place->structure->getName();
+            const bool gatherer =
+                name == NAMES::BASIC_MINE || dynamic_cast<const NaturalStructure*>(place->structure.get());
+            const bool food = name == NAMES::NAT_FOOD || name == NAMES::NAT_ANIMALS;
+            if ((gatherer && !food) || name == NAMES::RESEARCH_CENTER) {
+                donors.insert(donors.end(), place->listOfAffectedCiv.begin(), place->listOfAffectedCiv.end());
+            }
+        }
+        // Hands that only burn what is short: research centres while wood is short (no goal here counts
+        // researches), and a building whose recipe lacks its inputs and whose fallback makes what the stock
+        // already holds plenty of.
+        const bool woodShort = std::ranges::find(ores, RES::WOOD) != ores.end();
+        for (const auto& place : pPlanet.slots) {
+            auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            if (!building || !building->IsConstruct() || place->listOfAffectedCiv.empty()) {
+                continue;
+            }
+            const bool idleScience = building->getName() == NAMES::RESEARCH_CENTER && woodShort;
+            if (idleScience || wasteful(*building)) {
+                const std::vector<Civ*> hands = place->listOfAffectedCiv;
+                for (Civ* civ : hands) {
+                    civ->desaffect();
+                    if (std::ranges::find(donors, civ) == donors.end()) {
+                        donors.push_back(civ);
+                    }
+                }
+            }
+        }
+        for (const auto& place : pPlanet.slots) {
+            if (!place->hasStructure() || !place->structure->IsConstruct() || !place->isVisibleByPlayer ||
+                !wanted(*place)) {
+                continue;
+            }
+            const auto* deposit = dynamic_cast<const NaturalStructure*>(place->structure.get());
+            const bool thin = deposit && deposit->canRegen &&
+                              2 * deposit->getExternalResourceQty() < deposit->getExternalResourceMax();
+            while (!donors.empty() && place->structure->hasRoomForNewWorker() &&
+                   !(thin && !place->listOfAffectedCiv.empty())) {
+                pPlanet.addACiv(*place, *donors.back());
+                donors.pop_back();
+            }
+        }
+    }
+
+    // The chosen recipe cannot run on the stock, and the default the building falls back to makes what the stock
+    // holds plenty of.
+    bool wasteful(const ArtificialStructure& pBuilding) const
+    {
+        const AllResources& stock = run.game().allResources;
+        const Recipe* chosen = pBuilding.getRecipe(pBuilding.CurrentRecipeIndex());
+        const Recipe* fallback = pBuilding.getDefaultRecipe();
+        if (!chosen || !fallback || chosen == fallback || chosen->IsDefault() || fallback->getOutResources().empty()) {
+            return false;
+        }
+        const int quantity = std::max(pBuilding.getQuantityForProduction(), 1);
+        const bool runs = std::ranges::all_of(chosen->getInResources(), [&](const Resource& pInput) {
+            return stock.getResourceQuantity(pInput.PrimaryType()) >= quantity * pInput.Quantity();
+        });
+        return !runs && stock.getResourceQuantity(fallback->getOutResources().front().PrimaryType()) >= PLENTY;
+    }
+
+    // The structure panel's recipe choice, where the building's level runs it.
+    static void choose(ArtificialStructure& pBuilding, Constants::RECIPE_NAMES pName)
+    {
+        const std::vector<Recipe>& recipes = pBuilding.ListOfRecipe();
+        for (std::size_t index = 0; index < recipes.size(); ++index) {
+            if (recipes[index].getName() == pName && recipes[index].isUnlocked(pBuilding.getLevel()) &&
+                pBuilding.CurrentRecipeIndex() != static_cast<int>(index)) {
+                pBuilding.selectRecipe(static_cast<int>(index));
+            }
+        }
+    }
+
+    void trace(const std::vector<Step>& pSteps) const
+    {
+        std::string text = "industry:";
+        for (const Step& step : pSteps) {
+            text += " " + std::string(Constants::toName(step.name)) + std::to_string(step.level) +
+                    (step.waiting ? "(building)" : "");
+        }
+        text += " | short";
+        for (const auto& [resource, missing] : demand) {
+            text += " " + std::string(Constants::toName(resource)) + "=" + std::to_string(missing);
+        }
+        text += " | jobs";
+        for (const Job& job : jobs) {
+            text += " " + std::string(Constants::toName(job.recipe));
+        }
+        text += " | ores";
+        for (const RES ore : ores) {
+            text += " " + std::string(Constants::toName(ore));
+        }
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
+
+    // Days between two traces, as the player's.
+    static constexpr int TRACE_DAYS = 25;
+    // The buildings of the chains, given up when no job holds them.
+    static constexpr std::array WORKSHOPS = {NAMES::FOUNDRY, NAMES::PRESS, NAMES::ASSEMBLAGE, NAMES::RECYCLE_CENTER,
+                                             NAMES::ALCHEMY_ALTAR};
+    // Tunable: the stock over which a fallback's product needs no more hands.
+    static constexpr int PLENTY = 100;
+    // How far back a shortage is traced through the recipes.
+    static constexpr int MAX_DEPTH = 6;
+
+    GameDriver& run;
+    std::map<RES, int> demand;
+    std::vector<Job> jobs;
+    std::vector<RES> ores;
+    // The buildings the day's jobs hold.
+    std::vector<ArtificialStructure*> taken;
+};
+
+}  // namespace driver
