@@ -209,6 +209,8 @@ public:
     }
     // The opening's house stands finished; one removed since counts as not built.
     bool houseBuilt() const { return stands(firstPlanet(), house) && house->IsConstruct(); }
+    // The opening's house, which the opening builds again once removed; null before it.
+    const ArtificialStructure* openingHouse() const { return house; }
 
     // A mid-game world built by hand: exactly pPlanets colonised planets with every slot holding a built
     // structure or a deposit and worked by as many civs as it takes, a stock deep enough for every recipe, and

@@ -8,13 +8,16 @@
 
 #include "data/GoogleSheetDatabase.h"
 #include "data/ScriptableObjectManager.h"
+#include "map/MarketCommerceUI.h"
 #include "model/ArtificialStructure.h"
+#include "model/Faction.h"
 #include "model/NaturalStructure.h"
 #include "model/Scenario.h"
 #include "support/GameDriver.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -35,9 +38,31 @@ public:
         if (!scenario || game.colonizedPlanets.empty() || !run.houseBuilt()) {
             return;
         }
-        Planet& home = *game.colonizedPlanets.front();
+        const std::vector<Target> wanted = targets(*scenario);
+        Planet& home = targetPlanet(wanted);
+        if (std::getenv("IND_DEBUG") && game.nbDaysElapsed == 2) {
+            std::map<RES, int> ground;
+            for (const auto& place : home.slots) {
+                for (const Resource& item : place->listOfMinableRessources) {
+                    ground[item.PrimaryType()] += item.Quantity();
+                }
+                if (const auto* deposit = dynamic_cast<const NaturalStructure*>(place->structure.get())) {
+                    for (const Resource& item : deposit->listOfExternalResources) {
+                        ground[item.PrimaryType()] += item.Quantity();
+                    }
+                }
+            }
+            std::string text = "ground";
+            for (const auto& [resource, quantity] : ground) {
+                text += " " + std::string(Constants::toName(resource)) + "=" + std::to_string(quantity);
+            }
+            std::fprintf(stderr, "%s\n", text.c_str());
+        }
+        if (wanted.empty() && !scenario->hasVictoryOption(Constants::VICTORY_OPTION::RESOURCE)) {
+            return;
+        }
         std::vector<Step> steps;
-        for (const Target& target : targets(*scenario)) {
+        for (const Target& target : wanted) {
             if (std::optional<Step> step = stepFor(home, target)) {
                 steps.push_back(*step);
             }
@@ -56,7 +81,10 @@ public:
             lack(scenario->thresholdResources);
         }
         runChains(home, acted);
-        staffSources(home);
+        trade();
+        for (Planet* colony : game.colonizedPlanets) {
+            staffSources(*colony);
+        }
         if (std::getenv("SCRIPTED_PLAYER_TRACE") && game.nbDaysElapsed % TRACE_DAYS == 0) {
             trace(steps);
         }
@@ -81,8 +109,9 @@ private:
         ArtificialStructure* building = nullptr;
         Row row;
         std::vector<Resource> price;
-        // Where a new one goes; null for the first free slot.
+        // Where a new one goes: null for the first free slot, and for the planet the one the step is taken on.
         Slot* place = nullptr;
+        Planet* planet = nullptr;
         bool waiting = false;
     };
 
@@ -115,6 +144,27 @@ private:
         return wanted;
     }
 
+    // The colony the goal's structures rise on (any one counts): the one holding most of them already, the one with
+    // the most room on a tie, the first colony before.
+    Planet& targetPlanet(const std::vector<Target>& pWanted) const
+    {
+        Planet* best = nullptr;
+        int bestScore = -1;
+        for (Planet* colony : run.game().colonizedPlanets) {
+            int score = static_cast<int>(std::ranges::count_if(
+                colony->slots, [](const auto& pSlot) { return pSlot->isVisibleByPlayer && !pSlot->hasStructure(); }));
+            for (const Target& target : pWanted) {
+                score += ROOM_A_STRUCTURE *
+                         std::min(static_cast<int>(buildings(*colony, target.name).size()), target.number);
+            }
+            if (score > bestScore) {
+                best = colony;
+                bestScore = score;
+            }
+        }
+        return *best;
+    }
+
     static Row row(NAMES pName, int pLevel) { return GoogleSheetDatabase::Instance->getStructure(pName, pLevel); }
 
     static bool exists(const Row& pRow, NAMES pName, int pLevel)
@@ -132,6 +182,41 @@ private:
             }
         }
         return found;
+    }
+
+    // Every building of that name on the player's colonies: the stock is shared, so a workshop may stand on any.
+    std::vector<ArtificialStructure*> everywhere(NAMES pName) const
+    {
+        std::vector<ArtificialStructure*> found;
+        for (Planet* colony : run.game().colonizedPlanets) {
+            const std::vector<ArtificialStructure*> here = buildings(*colony, pName);
+            found.insert(found.end(), here.begin(), here.end());
+        }
+        return found;
+    }
+
+    // The colony with the most revealed empty slots the row may stand on, pHome on a tie; pHome when none has one.
+    Planet* roomiest(Planet& pHome, const Row& pRow) const
+    {
+        Planet* best = &pHome;
+        int most = 0;
+        for (Planet* colony : run.game().colonizedPlanets) {
+            const int room = static_cast<int>(std::ranges::count_if(colony->slots, [&pRow](const auto& pSlot) {
+                return pSlot->isVisibleByPlayer && !pSlot->hasStructure() && allowedOn(*pSlot, pRow);
+            }));
+            if (room > most) {
+                most = room;
+                best = colony;
+            }
+        }
+        return best;
+    }
+
+    static bool allowedOn(const Slot& pSlot, const Row& pRow)
+    {
+        return !pRow.listOfforbiddenGroundType ||
+               std::ranges::find(*pRow.listOfforbiddenGroundType, pSlot.ground_type) ==
+                   pRow.listOfforbiddenGroundType->end();
     }
 
     // The next level towards pTarget: the upgrade of the lowest finished one below its level, else a new one while
@@ -189,6 +274,11 @@ private:
         if (!game.allResources.HaveEnoughResourcesFor(pStep.price)) {
             return false;
         }
+        if (std::getenv("IND_DEBUG")) {
+            std::fprintf(stderr, "take day %d %s%d on %p spare %d drawn %d\n", game.nbDaysElapsed,
+                         std::string(Constants::toName(pStep.name)).c_str(), pStep.level, static_cast<void*>(&pPlanet),
+                         spare, drawn);
+        }
         if (pStep.building) {
             if (!SlotActions::payForUpgrade(pStep.row, game.allResources)) {
                 return false;
@@ -245,39 +335,60 @@ private:
         return false;
     }
 
-    // A revealed empty slot the row may stand on; else one freed from the structure panel: a sign board, a mine
-    // with nothing left to dig, or a workshop of the chains no job of the day takes.
+    // A revealed empty slot the row may stand on; else one freed from the structure panel, what loses least first:
+    // a sign board, a mine with nothing left to dig or a workshop of the chains no job of the day takes; the
+    // starting ship, and a house of level 1 (its civs stay, the planet only buys fewer; never the opening's), where
+    // the scenario wants no colony.
     Slot* freeSlot(Planet& pPlanet, const Row& pRow) const
     {
-        const auto allowed = [&pRow](const Slot& pSlot) {
-            return !pRow.listOfforbiddenGroundType ||
-                   std::ranges::find(*pRow.listOfforbiddenGroundType, pSlot.ground_type) ==
-                       pRow.listOfforbiddenGroundType->end();
-        };
         for (const auto& place : pPlanet.slots) {
-            if (place->isVisibleByPlayer && !place->hasStructure() && allowed(*place)) {
+            if (place->isVisibleByPlayer && !place->hasStructure() && allowedOn(*place, pRow)) {
                 return place.get();
             }
         }
-        for (const auto& place : pPlanet.slots) {
-            const auto* building = dynamic_cast<const ArtificialStructure*>(place->structure.get());
-            if (!building || !building->IsConstruct() || building->getDestructionPrice() > 0 || !allowed(*place)) {
-                continue;
-            }
-            const bool spent = building->getName() == NAMES::BASIC_MINE && !digs(*place);
-            const bool unused = building->getName() != pRow.structureName && !building->ListOfRecipe().empty() &&
-                                std::ranges::find(WORKSHOPS, building->getName()) != WORKSHOPS.end() &&
-                                std::ranges::find(taken, building) == taken.end();
-            if (building->getName() == NAMES::SIGN_BOARD || spent || unused) {
-                const std::vector<Civ*> hands = place->listOfAffectedCiv;
-                for (Civ* civ : hands) {
-                    civ->desaffect();
+        for (int rank = 0; rank < SPARE_RANKS; ++rank) {
+            for (const auto& place : pPlanet.slots) {
+                if (place->isVisibleByPlayer && allowedOn(*place, pRow) && spare(*place, pRow, rank)) {
+                    const std::vector<Civ*> hands = place->listOfAffectedCiv;
+                    for (Civ* civ : hands) {
+                        civ->desaffect();
+                    }
+                    place->removeStructure();
+                    return place.get();
                 }
-                place->removeStructure();
-                return place.get();
             }
         }
         return nullptr;
+    }
+
+    bool spare(const Slot& pSlot, const Row& pRow, int pRank) const
+    {
+        const auto* building = dynamic_cast<const ArtificialStructure*>(pSlot.structure.get());
+        if (!building || !building->IsConstruct() || building->getDestructionPrice() > 0 ||
+            building->getName() == pRow.structureName) {
+            return false;
+        }
+        const NAMES name = building->getName();
+        switch (pRank) {
+        case 0:
+            return name == NAMES::SIGN_BOARD || (name == NAMES::BASIC_MINE && !digs(pSlot)) ||
+                   (std::ranges::find(WORKSHOPS, name) != WORKSHOPS.end() &&
+                    std::ranges::find(taken, building) == taken.end());
+        case 1:
+            return name == NAMES::SHIP && pSlot.listOfAffectedCiv.empty() && !colonising();
+        default:
+            return name == NAMES::HOUSE && building->getLevel() == 1 && building != run.openingHouse() && !colonising();
+        }
+    }
+
+    // The scenario's victory asks for planets or civs, which the starting ship brings.
+    bool colonising() const
+    {
+        using OPTION = Constants::VICTORY_OPTION;
+        const Scenario* scenario = run.game().CurrentVictoryScenario();
+        return scenario &&
+               std::ranges::any_of(std::array{OPTION::COLONIZER, OPTION::POPULATION, OPTION::SCORE, OPTION::TAG},
+                                   [scenario](OPTION pOption) { return scenario->hasVictoryOption(pOption); });
     }
 
     // The slot still holds something a mine digs.
@@ -376,7 +487,7 @@ private:
             ArtificialStructure* chosen = nullptr;
             ArtificialStructure* below = nullptr;
             bool raising = false;
-            for (ArtificialStructure* building : buildings(pPlanet, job.building)) {
+            for (ArtificialStructure* building : everywhere(job.building)) {
                 if (std::ranges::find(taken, building) != taken.end()) {
                     continue;
                 }
@@ -402,6 +513,7 @@ private:
             step.name = job.building;
             if (below) {
                 taken.push_back(below);
+                step.planet = below->getPlanet();
                 step.building = below;
                 step.level = below->getLevel() + 1;
                 step.row = row(job.building, step.level);
@@ -409,13 +521,14 @@ private:
             } else {
                 step.row = row(job.building, 1);
                 step.price = step.row.listOfResourcesPrices;
+                step.planet = roomiest(pPlanet, step.row);
             }
             if (exists(step.row, step.name, step.level)) {
                 steps.push_back(step);
             }
         }
         for (const RES ore : ores) {
-            if (std::optional<Step> step = mineFor(pPlanet, ore)) {
+            if (std::optional<Step> step = mineFor(ore)) {
                 steps.push_back(*step);
             }
         }
@@ -431,16 +544,22 @@ private:
                 expand(resource, added, 0);
             }
         }
+        // A colony whose deposits of energy ran out is shut down: a plant first.
+        for (Planet* colony : run.game().colonizedPlanets) {
+            if (!pActed && colony->getNbEnergieCapacityWithBonus() < colony->nbEnergie) {
+                pActed = powerUp(*colony);
+            }
+        }
         for (const Step& step : steps) {
             if (pActed) {
                 break;
             }
-            pActed = take(pPlanet, step);
+            pActed = take(step.planet ? *step.planet : pPlanet, step);
         }
     }
 
-    // A new mine on the revealed empty slot holding most of pOre, while no finished mine digs a slot that holds it.
-    std::optional<Step> mineFor(Planet& pPlanet, RES pOre) const
+    // A new mine on the revealed empty slot holding most of pOre, while fewer than MINES_AN_ORE dig slots that hold it.
+    std::optional<Step> mineFor(RES pOre) const
     {
         const auto holds = [pOre](const Slot& pSlot) {
             int quantity = 0;
@@ -450,15 +569,19 @@ private:
             return quantity;
         };
         Slot* best = nullptr;
-        for (const auto& place : pPlanet.slots) {
-            if (!place->isVisibleByPlayer || holds(*place) <= 0) {
-                continue;
-            }
-            if (place->hasStructure() && place->structure->getName() == NAMES::BASIC_MINE) {
-                return std::nullopt;
-            }
-            if (!place->hasStructure() && (!best || holds(*place) > holds(*best))) {
-                best = place.get();
+        int mines = 0;
+        for (Planet* colony : run.game().colonizedPlanets) {
+            for (const auto& place : colony->slots) {
+                if (!place->isVisibleByPlayer || holds(*place) <= 0) {
+                    continue;
+                }
+                if (place->hasStructure() && place->structure->getName() == NAMES::BASIC_MINE &&
+                    ++mines >= MINES_AN_ORE) {
+                    return std::nullopt;
+                }
+                if (!place->hasStructure() && (!best || holds(*place) > holds(*best))) {
+                    best = place.get();
+                }
             }
         }
         if (!best) {
@@ -469,6 +592,7 @@ private:
         step.row = row(NAMES::BASIC_MINE, 1);
         step.price = step.row.listOfResourcesPrices;
         step.place = best;
+        step.planet = best->parentPlanet;
         return step;
     }
 
@@ -510,8 +634,8 @@ private:
             }
         }
         // Hands that only burn what is short: research centres while wood is short (no goal here counts
-        // researches), and a building whose recipe lacks its inputs and whose fallback makes what the stock
-        // already holds plenty of.
+        // researches), a workshop no job holds (its last recipe would run on), and a building whose recipe lacks its
+        // inputs and whose fallback makes what the stock already holds plenty of.
         const bool woodShort = std::ranges::find(ores, RES::WOOD) != ores.end();
         for (const auto& place : pPlanet.slots) {
             auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
@@ -519,7 +643,9 @@ private:
                 continue;
             }
             const bool idleScience = building->getName() == NAMES::RESEARCH_CENTER && woodShort;
-            if (idleScience || wasteful(*building)) {
+            const bool unused = std::ranges::find(WORKSHOPS, building->getName()) != WORKSHOPS.end() &&
+                                std::ranges::find(taken, building) == taken.end();
+            if (idleScience || unused || wasteful(*building)) {
                 const std::vector<Civ*> hands = place->listOfAffectedCiv;
                 for (Civ* civ : hands) {
                     civ->desaffect();
@@ -543,6 +669,63 @@ private:
                 donors.pop_back();
             }
         }
+    }
+
+    // The map's market, once a day for each ore short that a faction in sight offers: a surplus the demand does
+    // not touch (wood piles up in thousands) given for it, three quarters of its worth plus the commerce bonus.
+    void trade() const
+    {
+        GameInfo& game = run.game();
+        const auto* hub = ScriptableObjectManager::Instance;
+        if (!game.CurrentSolarSystem() || !hub->resourceSo) {
+            return;
+        }
+        for (const RES wanted : ores) {
+            const auto found = demand.find(wanted);
+            const int missing = found == demand.end() ? 0 : found->second;
+            const bool offered =
+                std::ranges::any_of(game.CurrentSolarSystem()->factions, [wanted](const auto& pFaction) {
+                    const std::vector<RES> market = pFaction->getMainResourcesTypeFromPlanets();
+                    return std::ranges::any_of(pFaction->listOfPlanets,
+                                               [](const Planet* pPlanet) { return pPlanet->isVisibleByPlayer; }) &&
+                           std::ranges::find(market, wanted) != market.end();
+                });
+            const std::optional<RES> surplus = surplusFor();
+            if (missing <= 0 || !offered || !surplus) {
+                continue;
+            }
+            const int value = hub->resourceSo->getResourcesScoreValue(*surplus);
+            const int price = hub->resourceSo->getResourcesScoreValue(wanted);
+            const int spare = game.allResources.getResourceQuantity(*surplus) - TRADE_RESERVE;
+            const double share = static_cast<double>(MarketCommerceUI::FACTION_SHARE);
+            const int asked = static_cast<int>(std::ceil(missing * price / (share * std::max(value, 1))));
+            const Resource given(*surplus, std::clamp(asked, 1, spare));
+            const int worth = hub->resourceSo->getQuantityEquivalent(given, Resource(wanted, 1));
+            const int received = game.getTradeBonus(static_cast<int>(worth * share));
+            if (received > 0 && game.allResources.buyWithPrimaryResource(given)) {
+                game.allResources.addResource(Resource(wanted, received));
+            }
+        }
+    }
+
+    // The stocked resource the market may take: the largest stock over TRADE_RESERVE that is neither short nor
+    // abstract.
+    std::optional<RES> surplusFor() const
+    {
+        const AllResources& stock = run.game().allResources;
+        std::optional<RES> best;
+        for (int index = 0; index < Constants::NUMBER_OF_PRIMARY_RESOURCE_TYPES; ++index) {
+            const auto type = static_cast<RES>(index);
+            const int held = stock.getResourceQuantity(type);
+            if (held <= TRADE_RESERVE || demand.contains(type) || std::ranges::find(ores, type) != ores.end() ||
+                Resource(type, 1).State() == Constants::RESOURCE_STATES::ABSTRACT) {
+                continue;
+            }
+            if (!best || held > stock.getResourceQuantity(*best)) {
+                best = type;
+            }
+        }
+        return best;
     }
 
     // The chosen recipe cannot run on the stock, and the default the building falls back to makes what the stock
@@ -597,10 +780,18 @@ private:
     }
 
     // Days between two traces, as the player's.
-    static constexpr int TRACE_DAYS = 25;
+    static constexpr int TRACE_DAYS = 10;
     // The buildings of the chains, given up when no job holds them.
     static constexpr std::array WORKSHOPS = {NAMES::FOUNDRY, NAMES::PRESS, NAMES::ASSEMBLAGE, NAMES::RECYCLE_CENTER,
                                              NAMES::ALCHEMY_ALTAR};
+    // The kinds of building freeSlot gives up, by rank.
+    static constexpr int SPARE_RANKS = 3;
+    // Tunable: the empty slots a structure of the goal already standing on a colony is worth.
+    static constexpr int ROOM_A_STRUCTURE = 100;
+    // Tunable: the mines dug at once for an ore short.
+    static constexpr int MINES_AN_ORE = 1;
+    // Tunable: what the market leaves in stock of a resource it takes.
+    static constexpr int TRADE_RESERVE = 300;
     // Tunable: the stock over which a fallback's product needs no more hands.
     static constexpr int PLENTY = 100;
     // How far back a shortage is traced through the recipes.
