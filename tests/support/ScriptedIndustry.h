@@ -82,6 +82,7 @@ public:
         }
         runChains(home, acted);
         trade();
+        colonise();
         for (Planet* colony : game.colonizedPlanets) {
             staffSources(*colony);
         }
@@ -336,9 +337,9 @@ private:
     }
 
     // A revealed empty slot the row may stand on; else one freed from the structure panel, what loses least first:
-    // a sign board, a mine with nothing left to dig or a workshop of the chains no job of the day takes; the
-    // starting ship, and a house of level 1 (its civs stay, the planet only buys fewer; never the opening's), where
-    // the scenario wants no colony.
+    // a sign board, a mine with nothing left to dig or a workshop of the chains no job of the day takes; then,
+    // where the scenario wants no colony, a house of level 1 (its civs stay, the planet only buys fewer; never the
+    // opening's).
     Slot* freeSlot(Planet& pPlanet, const Row& pRow) const
     {
         for (const auto& place : pPlanet.slots) {
@@ -374,8 +375,6 @@ private:
             return name == NAMES::SIGN_BOARD || (name == NAMES::BASIC_MINE && !digs(pSlot)) ||
                    (std::ranges::find(WORKSHOPS, name) != WORKSHOPS.end() &&
                     std::ranges::find(taken, building) == taken.end());
-        case 1:
-            return name == NAMES::SHIP && pSlot.listOfAffectedCiv.empty() && !colonising();
         default:
             return name == NAMES::HOUSE && building->getLevel() == 1 && building != run.openingHouse() && !colonising();
         }
@@ -453,7 +452,7 @@ private:
             return;
         }
         const std::optional<RecipesSO::RecipeStruct> recipe = producerOf(pResource);
-        if (!recipe) {
+        if (!recipe || deposited(pResource)) {
             if (std::ranges::find(ores, pResource) == ores.end()) {
                 ores.push_back(pResource);
             }
@@ -596,6 +595,17 @@ private:
         return step;
     }
 
+    // A deposit on a colony holds pResource: hands there make it without a workshop.
+    bool deposited(RES pResource) const
+    {
+        return std::ranges::any_of(run.game().colonizedPlanets, [pResource](const Planet* pColony) {
+            return std::ranges::any_of(pColony->slots, [pResource](const auto& pSlot) {
+                return pSlot->isVisibleByPlayer && dynamic_cast<const NaturalStructure*>(pSlot->structure.get()) &&
+                       holding(*pSlot, pResource) > 0;
+            });
+        });
+    }
+
     // What the slot gives when worked: a deposit's own resources, or the ground under a mine.
     static int holding(const Slot& pSlot, RES pResource)
     {
@@ -669,6 +679,71 @@ private:
                 donors.pop_back();
             }
         }
+    }
+
+    // Where the goal needs ground the colonies lack (an ore short) and the scenario's own plan sends no ship, the
+    // starting ship is crewed and sent to the nearest free planet in sight, as the map's choice, the lift-off and
+    // the landing do it; it lands on the first slot the planet offers.
+    void colonise() const
+    {
+        GameManager& controller = run.controller();
+        if (colonising() || ores.empty() || controller.shipInFlight() || controller.starshipStructure) {
+            return;
+        }
+        for (Planet* colony : run.game().colonizedPlanets) {
+            for (const auto& place : colony->slots) {
+                auto* ship = dynamic_cast<StarshipStructure*>(place->structure.get());
+                Planet* destination = ship && ship->IsConstruct() ? nearestFreePlanet(*colony) : nullptr;
+                if (!destination) {
+                    continue;
+                }
+                const auto crew = static_cast<std::size_t>(ship->getNbWorkerMax());
+                while (ship->hasRoomForNewWorker() && colony->listOfCiv.size() >= CREW_SHARE * crew) {
+                    Civ* civ = colony->listOfFreeCiv.empty() ? nullptr : colony->listOfFreeCiv.front();
+                    for (const auto& other : colony->slots) {
+                        if (!civ && other.get() != place.get() && !other->listOfAffectedCiv.empty()) {
+                            civ = other->listOfAffectedCiv.back();
+                        }
+                    }
+                    if (!civ) {
+                        break;
+                    }
+                    colony->addACiv(*place, *civ);
+                }
+                if (ship->hasRoomForNewWorker()) {
+                    continue;
+                }
+                ship->setDestinationPlanet(destination);
+                ship->Launch();
+                controller.starshipStructure = ship;
+                std::unique_ptr<Structure> taken = place->handOverStructure();
+                controller.holdShipInFlight(
+                    std::unique_ptr<StarshipStructure>(static_cast<StarshipStructure*>(taken.release())));
+                if (!destination->isInitialised) {
+                    destination->init();
+                }
+                Slot& landing = *destination->slots.front();
+                controller.landPendingShip(landing);
+                landing.DiscoverSlot();
+                return;
+            }
+        }
+    }
+
+    Planet* nearestFreePlanet(const Planet& pFrom) const
+    {
+        Planet* nearest = nullptr;
+        for (const auto& planet : run.game().CurrentSolarSystem()->planets) {
+            if (run.game().isColonized(*planet) || planet->faction || !planet->isVisibleByPlayer ||
+                planet->slots.empty()) {
+                continue;
+            }
+            const float distance = std::abs(planet->sunDistance - pFrom.sunDistance);
+            if (!nearest || distance < std::abs(nearest->sunDistance - pFrom.sunDistance)) {
+                nearest = planet.get();
+            }
+        }
+        return nearest;
     }
 
     // The map's market, once a day for each ore short that a faction in sight offers: a surplus the demand does
@@ -785,9 +860,11 @@ private:
     static constexpr std::array WORKSHOPS = {NAMES::FOUNDRY, NAMES::PRESS, NAMES::ASSEMBLAGE, NAMES::RECYCLE_CENTER,
                                              NAMES::ALCHEMY_ALTAR};
     // The kinds of building freeSlot gives up, by rank.
-    static constexpr int SPARE_RANKS = 3;
+    static constexpr int SPARE_RANKS = 2;
     // Tunable: the empty slots a structure of the goal already standing on a colony is worth.
     static constexpr int ROOM_A_STRUCTURE = 100;
+    // Tunable: a ship's crew leaves a colony this many times its size behind.
+    static constexpr std::size_t CREW_SHARE = 3;
     // Tunable: the mines dug at once for an ore short.
     static constexpr int MINES_AN_ORE = 1;
     // Tunable: what the market leaves in stock of a resource it takes.
