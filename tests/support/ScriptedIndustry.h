@@ -474,73 +474,73 @@ private:
         }
     }
 
+    // The job's building: one of its kind no other job holds, set on the recipe where its level runs it, else the
+    // upgrade of one below that level, else a new one where there is most room.
+    std::optional<Step> stepForJob(Planet& pPlanet, const Job& pJob)
+    {
+        ArtificialStructure* below = nullptr;
+        for (ArtificialStructure* building : everywhere(pJob.building)) {
+            if (std::ranges::find(taken, building) != taken.end()) {
+                continue;
+            }
+            if (!building->IsConstruct() || building->getLevel() >= pJob.level) {
+                taken.push_back(building);
+                if (building->IsConstruct()) {
+                    choose(*building, pJob.recipe);
+                }
+                return std::nullopt;
+            }
+            below = below ? below : building;
+        }
+        Step step;
+        step.name = pJob.building;
+        if (below) {
+            taken.push_back(below);
+            step.planet = below->getPlanet();
+            step.building = below;
+            step.level = below->getLevel() + 1;
+            step.row = row(pJob.building, step.level);
+            step.price = step.row.listOfResourcesUpgradePrices;
+        } else {
+            step.row = row(pJob.building, 1);
+            step.price = step.row.listOfResourcesPrices;
+            step.planet = roomiest(pPlanet, step.row);
+        }
+        if (!exists(step.row, step.name, step.level)) {
+            return std::nullopt;
+        }
+        return step;
+    }
+
     // The demand traced to jobs, each job given a building of its kind at its recipe's level (upgraded or built
     // where none is free), and a mine on a slot holding each ore short; one construction a day at most.
     void runChains(Planet& pPlanet, bool pActed)
     {
-        for (const auto& [resource, missing] : demand) {
-            expand(resource, missing, 0);
-        }
         std::vector<Step> steps;
-        for (const Job& job : jobs) {
-            ArtificialStructure* chosen = nullptr;
-            ArtificialStructure* below = nullptr;
-            bool raising = false;
-            for (ArtificialStructure* building : everywhere(job.building)) {
-                if (std::ranges::find(taken, building) != taken.end()) {
-                    continue;
+        std::map<RES, int> expanded;
+        std::size_t done = 0;
+        std::size_t oresDone = 0;
+        // What the workshops' own prices lack is traced too, a few rounds deep.
+        for (int round = 0; round < PRICE_ROUNDS; ++round) {
+            for (const auto& [resource, missing] : demand) {
+                if (missing > expanded[resource]) {
+                    expand(resource, missing - expanded[resource], 0);
+                    expanded[resource] = missing;
                 }
-                if (!building->IsConstruct()) {
-                    raising = true;
-                    chosen = building;
-                    break;
+            }
+            const std::size_t before = steps.size();
+            for (; done < jobs.size(); ++done) {
+                if (std::optional<Step> step = stepForJob(pPlanet, jobs[done])) {
+                    steps.push_back(*step);
                 }
-                if (building->getLevel() >= job.level) {
-                    chosen = building;
-                    break;
+            }
+            for (; oresDone < ores.size(); ++oresDone) {
+                if (std::optional<Step> step = mineFor(ores[oresDone])) {
+                    steps.push_back(*step);
                 }
-                below = below ? below : building;
             }
-            if (chosen) {
-                taken.push_back(chosen);
-                if (!raising) {
-                    choose(*chosen, job.recipe);
-                }
-                continue;
-            }
-            Step step;
-            step.name = job.building;
-            if (below) {
-                taken.push_back(below);
-                step.planet = below->getPlanet();
-                step.building = below;
-                step.level = below->getLevel() + 1;
-                step.row = row(job.building, step.level);
-                step.price = step.row.listOfResourcesUpgradePrices;
-            } else {
-                step.row = row(job.building, 1);
-                step.price = step.row.listOfResourcesPrices;
-                step.planet = roomiest(pPlanet, step.row);
-            }
-            if (exists(step.row, step.name, step.level)) {
-                steps.push_back(step);
-            }
-        }
-        for (const RES ore : ores) {
-            if (std::optional<Step> step = mineFor(ore)) {
-                steps.push_back(*step);
-            }
-        }
-        // What the workshops' own prices lack is gathered too.
-        const std::map<RES, int> before = demand;
-        for (const Step& step : steps) {
-            lack(step.price);
-        }
-        for (const auto& [resource, missing] : demand) {
-            const auto known = before.find(resource);
-            const int added = missing - (known == before.end() ? 0 : known->second);
-            if (added > 0 && !producerOf(resource)) {
-                expand(resource, added, 0);
+            for (std::size_t index = before; index < steps.size(); ++index) {
+                lack(steps[index].price);
             }
         }
         // A colony whose deposits of energy ran out is shut down: a plant first.
@@ -865,6 +865,8 @@ private:
     static constexpr int ROOM_A_STRUCTURE = 100;
     // Tunable: a ship's crew leaves a colony this many times its size behind.
     static constexpr std::size_t CREW_SHARE = 3;
+    // Rounds of tracing what the workshops' prices lack.
+    static constexpr int PRICE_ROUNDS = 3;
     // Tunable: the mines dug at once for an ore short.
     static constexpr int MINES_AN_ORE = 1;
     // Tunable: what the market leaves in stock of a resource it takes.
