@@ -197,11 +197,15 @@ private:
     }
 
     // The colony with the most revealed empty slots the row may stand on, pHome on a tie; pHome when none has one.
+    // A colony of fewer than CIVS_FOR_A_WORKSHOP civs has no hands to spare.
     Planet* roomiest(Planet& pHome, const Row& pRow) const
     {
         Planet* best = &pHome;
         int most = 0;
         for (Planet* colony : run.game().colonizedPlanets) {
+            if (colony != &pHome && colony->nbHuman < CIVS_FOR_A_WORKSHOP) {
+                continue;
+            }
             const int room = static_cast<int>(std::ranges::count_if(colony->slots, [&pRow](const auto& pSlot) {
                 return pSlot->isVisibleByPlayer && !pSlot->hasStructure() && allowedOn(*pSlot, pRow);
             }));
@@ -288,6 +292,13 @@ private:
             return true;
         }
         Slot* place = pStep.place ? pStep.place : freeSlot(pPlanet, pStep.row);
+        if (std::getenv("IND_DEBUG")) {
+            std::fprintf(stderr, "  slot %p outcome %d\n", static_cast<void*>(place),
+                         place ? (place->hasStructure()      ? 1
+                                  : place->isVisibleByPlayer ? 0
+                                                             : 2)
+                               : -1);
+        }
         if (!place || SlotActions::payForConstruction(*place, pStep.row, game.allResources) !=
                           SlotActions::ConstructOutcome::PAID) {
             return false;
@@ -337,9 +348,9 @@ private:
     }
 
     // A revealed empty slot the row may stand on; else one freed from the structure panel, what loses least first:
-    // a sign board, a mine with nothing left to dig or a workshop of the chains no job of the day takes; then,
-    // where the scenario wants no colony, a house of level 1 (its civs stay, the planet only buys fewer; never the
-    // opening's).
+    // a sign board or a mine with nothing left to dig; then,
+    // where the scenario wants no colony, a house (its civs stay, the planet only buys fewer; never the opening's),
+    // one of level 1 before one whose demolition costs explosives.
     Slot* freeSlot(Planet& pPlanet, const Row& pRow) const
     {
         for (const auto& place : pPlanet.slots) {
@@ -350,6 +361,10 @@ private:
         for (int rank = 0; rank < SPARE_RANKS; ++rank) {
             for (const auto& place : pPlanet.slots) {
                 if (place->isVisibleByPlayer && allowedOn(*place, pRow) && spare(*place, pRow, rank)) {
+                    const int price = place->structure->getDestructionPrice();
+                    if (price > 0 && !run.game().allResources.buyWithPrimaryResource(Resource(RES::EXPLOSIVE, price))) {
+                        continue;
+                    }
                     const std::vector<Civ*> hands = place->listOfAffectedCiv;
                     for (Civ* civ : hands) {
                         civ->desaffect();
@@ -365,18 +380,19 @@ private:
     bool spare(const Slot& pSlot, const Row& pRow, int pRank) const
     {
         const auto* building = dynamic_cast<const ArtificialStructure*>(pSlot.structure.get());
-        if (!building || !building->IsConstruct() || building->getDestructionPrice() > 0 ||
-            building->getName() == pRow.structureName) {
+        if (!building || !building->IsConstruct() || building->getName() == pRow.structureName ||
+            building->getDestructionPrice() > run.game().allResources.getResourceQuantity(RES::EXPLOSIVE)) {
             return false;
         }
         const NAMES name = building->getName();
         switch (pRank) {
         case 0:
-            return name == NAMES::SIGN_BOARD || (name == NAMES::BASIC_MINE && !digs(pSlot)) ||
-                   (std::ranges::find(WORKSHOPS, name) != WORKSHOPS.end() &&
-                    std::ranges::find(taken, building) == taken.end());
+            return building->getDestructionPrice() == 0 &&
+                   (name == NAMES::SIGN_BOARD || (name == NAMES::BASIC_MINE && !digs(pSlot)));
         default:
-            return name == NAMES::HOUSE && building->getLevel() == 1 && building != run.openingHouse() && !colonising();
+            // Houses of the lowest level first; a higher one costs explosives to demolish.
+            return name == NAMES::HOUSE && (building->getLevel() == 1) == (pRank == 1) &&
+                   building != run.openingHouse() && !colonising();
         }
     }
 
@@ -456,6 +472,7 @@ private:
             if (std::ranges::find(ores, pResource) == ores.end()) {
                 ores.push_back(pResource);
             }
+            oreNeeds[pResource] = std::max(oreNeeds[pResource], pMissing);
             return;
         }
         const bool fallback = pFrom == recipe->structureName && isDefaultOf(pFrom, pResource);
@@ -474,10 +491,24 @@ private:
         }
     }
 
+    // The recipe takes food while the stock holds less than FOOD_KEPT_PER_CIV a civ: the settlers eat first.
+    bool eatsTheFood(Constants::RECIPE_NAMES pRecipe) const
+    {
+        const GameInfo& game = run.game();
+        const RecipesSO::RecipeStruct row =
+            ScriptableObjectManager::Instance->recipeSo->getRecipStructFromName(pRecipe);
+        const bool food = std::ranges::any_of(row.inResources,
+                                              [](const Resource& pInput) { return pInput.PrimaryType() == RES::FOOD; });
+        return food && game.allResources.getResourceQuantity(RES::FOOD) < FOOD_KEPT_PER_CIV * game.nbCiv;
+    }
+
     // The job's building: one of its kind no other job holds, set on the recipe where its level runs it, else the
-    // upgrade of one below that level, else a new one where there is most room.
+    // upgrade of one below that level, else a new one where there is most room while there are few of its kind.
     std::optional<Step> stepForJob(Planet& pPlanet, const Job& pJob)
     {
+        if (eatsTheFood(pJob.recipe)) {
+            return std::nullopt;
+        }
         ArtificialStructure* below = nullptr;
         for (ArtificialStructure* building : everywhere(pJob.building)) {
             if (std::ranges::find(taken, building) != taken.end()) {
@@ -501,7 +532,7 @@ private:
             step.level = below->getLevel() + 1;
             step.row = row(pJob.building, step.level);
             step.price = step.row.listOfResourcesUpgradePrices;
-        } else {
+        } else if (static_cast<int>(everywhere(pJob.building).size()) < WORKSHOPS_A_KIND) {
             step.row = row(pJob.building, 1);
             step.price = step.row.listOfResourcesPrices;
             step.planet = roomiest(pPlanet, step.row);
@@ -595,13 +626,13 @@ private:
         return step;
     }
 
-    // A deposit on a colony holds pResource: hands there make it without a workshop.
+    // A deposit on a colony that regrows holds pResource: hands there make it without a workshop.
     bool deposited(RES pResource) const
     {
         return std::ranges::any_of(run.game().colonizedPlanets, [pResource](const Planet* pColony) {
             return std::ranges::any_of(pColony->slots, [pResource](const auto& pSlot) {
-                return pSlot->isVisibleByPlayer && dynamic_cast<const NaturalStructure*>(pSlot->structure.get()) &&
-                       holding(*pSlot, pResource) > 0;
+                const auto* deposit = dynamic_cast<const NaturalStructure*>(pSlot->structure.get());
+                return pSlot->isVisibleByPlayer && deposit && deposit->canRegen && holding(*pSlot, pResource) > 0;
             });
         });
     }
@@ -663,6 +694,14 @@ private:
                         donors.push_back(civ);
                     }
                 }
+            }
+        }
+        // Each workshop a job holds gets a hand before the ores get theirs.
+        for (ArtificialStructure* building : taken) {
+            if (building->getPlanet() == &pPlanet && building->IsConstruct() && building->getNbWorker() == 0 &&
+                !donors.empty()) {
+                pPlanet.addACiv(*building->parentSlot, *donors.back());
+                donors.pop_back();
             }
         }
         for (const auto& place : pPlanet.slots) {
@@ -756,8 +795,8 @@ private:
             return;
         }
         for (const RES wanted : ores) {
-            const auto found = demand.find(wanted);
-            const int missing = found == demand.end() ? 0 : found->second;
+            const auto found = oreNeeds.find(wanted);
+            const int missing = found == oreNeeds.end() ? 0 : found->second;
             const bool offered =
                 std::ranges::any_of(game.CurrentSolarSystem()->factions, [wanted](const auto& pFaction) {
                     const std::vector<RES> market = pFaction->getMainResourcesTypeFromPlanets();
@@ -766,6 +805,11 @@ private:
                            std::ranges::find(market, wanted) != market.end();
                 });
             const std::optional<RES> surplus = surplusFor();
+            if (std::getenv("IND_DEBUG")) {
+                std::fprintf(stderr, "trade day %d want %s missing %d offered %d surplus %d\n", game.nbDaysElapsed,
+                             std::string(Constants::toName(wanted)).c_str(), missing, offered ? 1 : 0,
+                             surplus ? static_cast<int>(*surplus) : -1);
+            }
             if (missing <= 0 || !offered || !surplus) {
                 continue;
             }
@@ -860,15 +904,21 @@ private:
     static constexpr std::array WORKSHOPS = {NAMES::FOUNDRY, NAMES::PRESS, NAMES::ASSEMBLAGE, NAMES::RECYCLE_CENTER,
                                              NAMES::ALCHEMY_ALTAR};
     // The kinds of building freeSlot gives up, by rank.
-    static constexpr int SPARE_RANKS = 2;
+    static constexpr int SPARE_RANKS = 3;
     // Tunable: the empty slots a structure of the goal already standing on a colony is worth.
     static constexpr int ROOM_A_STRUCTURE = 100;
     // Tunable: a ship's crew leaves a colony this many times its size behind.
     static constexpr std::size_t CREW_SHARE = 3;
+    // Tunable: the food stock a civ under which no recipe takes food.
+    static constexpr int FOOD_KEPT_PER_CIV = 20;
     // Rounds of tracing what the workshops' prices lack.
     static constexpr int PRICE_ROUNDS = 3;
     // Tunable: the mines dug at once for an ore short.
-    static constexpr int MINES_AN_ORE = 1;
+    static constexpr int MINES_AN_ORE = 3;
+    // Tunable: the civs a colony other than the goal's needs before it takes a workshop.
+    static constexpr int CIVS_FOR_A_WORKSHOP = 8;
+    // Tunable: the workshops of one kind the chains raise; jobs beyond them wait for one.
+    static constexpr int WORKSHOPS_A_KIND = 2;
     // Tunable: what the market leaves in stock of a resource it takes.
     static constexpr int TRADE_RESERVE = 300;
     // Tunable: the stock over which a fallback's product needs no more hands.
@@ -880,6 +930,8 @@ private:
     std::map<RES, int> demand;
     std::vector<Job> jobs;
     std::vector<RES> ores;
+    // The most of each ore one shortage asks for.
+    std::map<RES, int> oreNeeds;
     // The buildings the day's jobs hold.
     std::vector<ArtificialStructure*> taken;
 };
