@@ -475,6 +475,11 @@ private:
             oreNeeds[pResource] = std::max(oreNeeds[pResource], pMissing);
             return;
         }
+        // What the ground holds is also dug while the workshop makes it.
+        if (inTheGround(pResource) && std::ranges::find(ores, pResource) == ores.end()) {
+            ores.push_back(pResource);
+            oreNeeds[pResource] = std::max(oreNeeds[pResource], pMissing);
+        }
         const bool fallback = pFrom == recipe->structureName && isDefaultOf(pFrom, pResource);
         const bool known = std::ranges::any_of(jobs, [&](const Job& pJob) { return pJob.recipe == recipe->name; });
         if (!fallback && !known) {
@@ -605,8 +610,7 @@ private:
                 if (!place->isVisibleByPlayer || holds(*place) <= 0) {
                     continue;
                 }
-                if (place->hasStructure() && place->structure->getName() == NAMES::BASIC_MINE &&
-                    ++mines >= MINES_AN_ORE) {
+                if (place->hasStructure() && place->structure->getName() == digger(pOre) && ++mines >= MINES_AN_ORE) {
                     return std::nullopt;
                 }
                 if (!place->hasStructure() && (!best || holds(*place) > holds(*best))) {
@@ -618,12 +622,31 @@ private:
             return std::nullopt;
         }
         Step step;
-        step.name = NAMES::BASIC_MINE;
-        step.row = row(NAMES::BASIC_MINE, 1);
+        step.name = digger(pOre);
+        step.row = row(step.name, 1);
         step.price = step.row.listOfResourcesPrices;
         step.place = best;
         step.planet = best->parentPlanet;
         return step;
+    }
+
+    // A well draws liquids from the ground, a mine the rest.
+    static NAMES digger(RES pOre)
+    {
+        return Resource(pOre, 1).State() == Constants::RESOURCE_STATES::LIQUID ? NAMES::WELL : NAMES::BASIC_MINE;
+    }
+
+    // The revealed ground of a colony holds pResource.
+    bool inTheGround(RES pResource) const
+    {
+        return std::ranges::any_of(run.game().colonizedPlanets, [pResource](const Planet* pColony) {
+            return std::ranges::any_of(pColony->slots, [pResource](const auto& pSlot) {
+                return pSlot->isVisibleByPlayer &&
+                       std::ranges::any_of(pSlot->listOfMinableRessources, [pResource](const Resource& pItem) {
+                           return pItem.PrimaryType() == pResource && pItem.Quantity() > 0;
+                       });
+            });
+        });
     }
 
     // A deposit on a colony that regrows holds pResource: hands there make it without a workshop.
@@ -643,7 +666,8 @@ private:
         const std::vector<Resource>* listed = nullptr;
         if (const auto* deposit = dynamic_cast<const NaturalStructure*>(pSlot.structure.get())) {
             listed = &deposit->listOfExternalResources;
-        } else if (pSlot.structure && pSlot.structure->getName() == NAMES::BASIC_MINE) {
+        } else if (pSlot.structure &&
+                   (pSlot.structure->getName() == NAMES::BASIC_MINE || pSlot.structure->getName() == NAMES::WELL)) {
             listed = &pSlot.listOfMinableRessources;
         }
         int quantity = 0;
