@@ -146,7 +146,7 @@ private:
     }
 
     // The colony the goal's structures rise on (any one counts): the one holding most of them already, the one with
-    // the most room on a tie, the first colony before.
+    // the most room on a tie among those with hands to build (CIVS_FOR_A_WORKSHOP), the first colony before.
     Planet& targetPlanet(const std::vector<Target>& pWanted) const
     {
         Planet* best = nullptr;
@@ -154,16 +154,17 @@ private:
         for (Planet* colony : run.game().colonizedPlanets) {
             int score = static_cast<int>(std::ranges::count_if(
                 colony->slots, [](const auto& pSlot) { return pSlot->isVisibleByPlayer && !pSlot->hasStructure(); }));
+            int standing = 0;
             for (const Target& target : pWanted) {
-                score += ROOM_A_STRUCTURE *
-                         std::min(static_cast<int>(buildings(*colony, target.name).size()), target.number);
+                standing += std::min(static_cast<int>(buildings(*colony, target.name).size()), target.number);
             }
-            if (score > bestScore) {
+            score += ROOM_A_STRUCTURE * standing;
+            if ((standing > 0 || colony->nbHuman >= CIVS_FOR_A_WORKSHOP) && score > bestScore) {
                 best = colony;
                 bestScore = score;
             }
         }
-        return *best;
+        return best ? *best : *run.game().colonizedPlanets.front();
     }
 
     static Row row(NAMES pName, int pLevel) { return GoogleSheetDatabase::Instance->getStructure(pName, pLevel); }
@@ -197,13 +198,13 @@ private:
     }
 
     // The colony with the most revealed empty slots the row may stand on, pHome on a tie; pHome when none has one.
-    // A colony of fewer than CIVS_FOR_A_WORKSHOP civs has no hands to spare.
+    // A colony of fewer than CIVS_FOR_A_WORKSHOP civs has no hands to spare, even pHome.
     Planet* roomiest(Planet& pHome, const Row& pRow) const
     {
         Planet* best = &pHome;
         int most = 0;
         for (Planet* colony : run.game().colonizedPlanets) {
-            if (colony != &pHome && colony->nbHuman < CIVS_FOR_A_WORKSHOP) {
+            if (colony->nbHuman < CIVS_FOR_A_WORKSHOP) {
                 continue;
             }
             const int room = static_cast<int>(std::ranges::count_if(colony->slots, [&pRow](const auto& pSlot) {
@@ -720,12 +721,15 @@ private:
                 }
             }
         }
-        // Each workshop a job holds gets a hand before the ores get theirs.
-        for (ArtificialStructure* building : taken) {
-            if (building->getPlanet() == &pPlanet && building->IsConstruct() && building->getNbWorker() == 0 &&
-                !donors.empty()) {
-                pPlanet.addACiv(*building->parentSlot, *donors.back());
-                donors.pop_back();
+        // The workshops the jobs hold get their hands before the ores get theirs: one each, then as many as they
+        // take.
+        for (const bool full : {false, true}) {
+            for (ArtificialStructure* building : taken) {
+                while (building->getPlanet() == &pPlanet && building->IsConstruct() && !donors.empty() &&
+                       building->hasRoomForNewWorker() && (full || building->getNbWorker() == 0)) {
+                    pPlanet.addACiv(*building->parentSlot, *donors.back());
+                    donors.pop_back();
+                }
             }
         }
         for (const auto& place : pPlanet.slots) {
