@@ -207,8 +207,10 @@ private:
             if (colony->nbHuman < CIVS_FOR_A_WORKSHOP) {
                 continue;
             }
-            const int room = static_cast<int>(std::ranges::count_if(colony->slots, [&pRow](const auto& pSlot) {
-                return pSlot->isVisibleByPlayer && !pSlot->hasStructure() && allowedOn(*pSlot, pRow);
+            // An empty slot, else one freeSlot would clear.
+            const int room = static_cast<int>(std::ranges::count_if(colony->slots, [&](const auto& pSlot) {
+                const bool spared = pSlot->hasStructure() && (spare(*pSlot, pRow, 0) || spare(*pSlot, pRow, 1));
+                return pSlot->isVisibleByPlayer && allowedOn(*pSlot, pRow) && (!pSlot->hasStructure() || spared);
             }));
             if (room > most) {
                 most = room;
@@ -875,21 +877,25 @@ private:
         return best;
     }
 
-    // The chosen recipe cannot run on the stock, and the default the building falls back to makes what the stock
-    // holds plenty of.
+    // What the building would run today (its chosen recipe, or the default it falls back to when the stock lacks
+    // the inputs) makes what is not short and the stock holds plenty of.
     bool wasteful(const ArtificialStructure& pBuilding) const
     {
         const AllResources& stock = run.game().allResources;
         const Recipe* chosen = pBuilding.getRecipe(pBuilding.CurrentRecipeIndex());
-        const Recipe* fallback = pBuilding.getDefaultRecipe();
-        if (!chosen || !fallback || chosen == fallback || chosen->IsDefault() || fallback->getOutResources().empty()) {
+        if (!chosen || chosen->getInResources().empty()) {
             return false;
         }
         const int quantity = std::max(pBuilding.getQuantityForProduction(), 1);
         const bool runs = std::ranges::all_of(chosen->getInResources(), [&](const Resource& pInput) {
             return stock.getResourceQuantity(pInput.PrimaryType()) >= quantity * pInput.Quantity();
         });
-        return !runs && stock.getResourceQuantity(fallback->getOutResources().front().PrimaryType()) >= PLENTY;
+        const Recipe* running = runs ? chosen : pBuilding.getDefaultRecipe();
+        if (!running || running->getOutResources().empty()) {
+            return false;
+        }
+        const RES product = running->getOutResources().front().PrimaryType();
+        return !demand.contains(product) && stock.getResourceQuantity(product) >= PLENTY;
     }
 
     // The structure panel's recipe choice, where the building's level runs it.
