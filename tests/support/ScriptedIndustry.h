@@ -40,24 +40,6 @@ public:
         }
         const std::vector<Target> wanted = targets(*scenario);
         Planet& home = targetPlanet(wanted);
-        if (std::getenv("IND_DEBUG") && game.nbDaysElapsed == 2) {
-            std::map<RES, int> ground;
-            for (const auto& place : home.slots) {
-                for (const Resource& item : place->listOfMinableRessources) {
-                    ground[item.PrimaryType()] += item.Quantity();
-                }
-                if (const auto* deposit = dynamic_cast<const NaturalStructure*>(place->structure.get())) {
-                    for (const Resource& item : deposit->listOfExternalResources) {
-                        ground[item.PrimaryType()] += item.Quantity();
-                    }
-                }
-            }
-            std::string text = "ground";
-            for (const auto& [resource, quantity] : ground) {
-                text += " " + std::string(Constants::toName(resource)) + "=" + std::to_string(quantity);
-            }
-            std::fprintf(stderr, "%s\n", text.c_str());
-        }
         if (wanted.empty() && !scenario->hasVictoryOption(Constants::VICTORY_OPTION::RESOURCE)) {
             return;
         }
@@ -282,11 +264,6 @@ private:
         if (!game.allResources.HaveEnoughResourcesFor(pStep.price)) {
             return false;
         }
-        if (std::getenv("IND_DEBUG")) {
-            std::fprintf(stderr, "take day %d %s%d on %p spare %d drawn %d\n", game.nbDaysElapsed,
-                         std::string(Constants::toName(pStep.name)).c_str(), pStep.level, static_cast<void*>(&pPlanet),
-                         spare, drawn);
-        }
         if (pStep.building) {
             if (!SlotActions::payForUpgrade(pStep.row, game.allResources)) {
                 return false;
@@ -295,13 +272,6 @@ private:
             return true;
         }
         Slot* place = pStep.place ? pStep.place : freeSlot(pPlanet, pStep.row);
-        if (std::getenv("IND_DEBUG")) {
-            std::fprintf(stderr, "  slot %p outcome %d\n", static_cast<void*>(place),
-                         place ? (place->hasStructure()      ? 1
-                                  : place->isVisibleByPlayer ? 0
-                                                             : 2)
-                               : -1);
-        }
         if (!place || SlotActions::payForConstruction(*place, pStep.row, game.allResources) !=
                           SlotActions::ConstructOutcome::PAID) {
             return false;
@@ -835,11 +805,6 @@ private:
                            std::ranges::find(market, wanted) != market.end();
                 });
             const std::optional<RES> surplus = surplusFor();
-            if (std::getenv("IND_DEBUG")) {
-                std::fprintf(stderr, "trade day %d want %s missing %d offered %d surplus %d\n", game.nbDaysElapsed,
-                             std::string(Constants::toName(wanted)).c_str(), missing, offered ? 1 : 0,
-                             surplus ? static_cast<int>(*surplus) : -1);
-            }
             if (missing <= 0 || !offered || !surplus) {
                 continue;
             }
@@ -933,7 +898,7 @@ private:
     }
 
     // Days between two traces, as the player's.
-    static constexpr int TRACE_DAYS = 10;
+    static constexpr int TRACE_DAYS = 25;
     // The buildings of the chains, given up when no job holds them.
     static constexpr std::array WORKSHOPS = {NAMES::FOUNDRY, NAMES::PRESS, NAMES::ASSEMBLAGE, NAMES::RECYCLE_CENTER,
                                              NAMES::ALCHEMY_ALTAR};

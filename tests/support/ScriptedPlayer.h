@@ -922,7 +922,7 @@ private:
     // Tunable: the food stock per civ under which the tutorial's player counts food as short.
     static constexpr int HINTED_FOOD_PER_CIV = 5;
     // Days between two traces.
-    static constexpr int TRACE_DAYS = 10;
+    static constexpr int TRACE_DAYS = 25;
     // Tunable: the stock of wood or stone under which a second hand gathers it.
     static constexpr int LOW_STOCK = 100;
     // Tunable: the wood stock over which spare hands go to the buildings before the forests.
