@@ -919,7 +919,7 @@ private:
     // Tunable: the workshops of one kind the chains raise; jobs beyond them wait for one.
     static constexpr int WORKSHOPS_A_KIND = 2;
     // Tunable: what the market leaves in stock of a resource it takes.
-    static constexpr int TRADE_RESERVE = 300;
+    static constexpr int TRADE_RESERVE = 100;
     // Tunable: the stock over which a fallback's product needs no more hands.
     static constexpr int PLENTY = 100;
     // How far back a shortage is traced through the recipes.
