@@ -134,8 +134,13 @@ private:
         Planet* best = nullptr;
         int bestScore = -1;
         for (Planet* colony : run.game().colonizedPlanets) {
-            int score = static_cast<int>(std::ranges::count_if(
-                colony->slots, [](const auto& pSlot) { return pSlot->isVisibleByPlayer && !pSlot->hasStructure(); }));
+            // Room: an empty slot, a sign board or a mine with nothing left to dig; not a house, whose clearing
+            // costs the planet room for settlers.
+            Row any;
+            any.structureName = NAMES::NONE;
+            int score = static_cast<int>(std::ranges::count_if(colony->slots, [&](const auto& pSlot) {
+                return pSlot->isVisibleByPlayer && (!pSlot->hasStructure() || spare(*pSlot, any, 0));
+            }));
             int standing = 0;
             for (const Target& target : pWanted) {
                 standing += std::min(static_cast<int>(buildings(*colony, target.name).size()), target.number);
@@ -917,7 +922,7 @@ private:
     // Tunable: the civs a colony other than the goal's needs before it takes a workshop.
     static constexpr int CIVS_FOR_A_WORKSHOP = 8;
     // Tunable: the workshops of one kind the chains raise; jobs beyond them wait for one.
-    static constexpr int WORKSHOPS_A_KIND = 2;
+    static constexpr int WORKSHOPS_A_KIND = 3;
     // Tunable: what the market leaves in stock of a resource it takes.
     static constexpr int TRADE_RESERVE = 100;
     // Tunable: the stock over which a fallback's product needs no more hands.
