@@ -1,10 +1,12 @@
 #pragma once
 // The scripted player's industry, run at the end of its day: the structures the scenario's victory asks for (its
-// structure goal, the buildings that earn its tags) raised level by level on the home planet, and the production
-// chains their prices and the scenario's resource goal call for. What is short is traced back through the recipes
-// to the buildings that make it (a foundry on glass, a press on sand, a mine on a slot that holds the ore), each built,
-// upgraded to the recipe's level and set on it through the structure panel; energy is built before a building would
-// shut the planet down. It keeps no state: each day it reads what stands and what is short.
+// structure goal, the buildings that earn its tags) raised level by level on the colony holding most of them, and the
+// production chains their prices and the scenario's resource goal call for. What is short is traced back through the
+// recipes to the buildings that make it (a foundry on glass, a press on sand, a mine or a well on a slot that holds
+// the ore), each built, upgraded to the recipe's level, set on it and staffed as the structure panel does it; energy
+// comes before a building would shut a planet down. The map's market trades a surplus for an ore short, and where
+// the ground runs short the starting ship leaves for a new colony. It keeps no state: each day it reads what stands
+// and what is short.
 
 #include "data/GoogleSheetDatabase.h"
 #include "data/ScriptableObjectManager.h"
@@ -904,7 +906,7 @@ private:
 
     // Days between two traces, as the player's.
     static constexpr int TRACE_DAYS = 25;
-    // The buildings of the chains, given up when no job holds them.
+    // The buildings of the chains, idled when no job holds them.
     static constexpr std::array WORKSHOPS = {NAMES::FOUNDRY, NAMES::PRESS, NAMES::ASSEMBLAGE, NAMES::RECYCLE_CENTER,
                                              NAMES::ALCHEMY_ALTAR};
     // The kinds of building freeSlot gives up, by rank.
@@ -919,13 +921,13 @@ private:
     static constexpr int PRICE_ROUNDS = 3;
     // Tunable: the mines dug at once for an ore short.
     static constexpr int MINES_AN_ORE = 3;
-    // Tunable: the civs a colony other than the goal's needs before it takes a workshop.
+    // Tunable: the civs a colony needs before it takes a workshop or the goal's structures.
     static constexpr int CIVS_FOR_A_WORKSHOP = 8;
     // Tunable: the workshops of one kind the chains raise; jobs beyond them wait for one.
     static constexpr int WORKSHOPS_A_KIND = 3;
     // Tunable: what the market leaves in stock of a resource it takes.
     static constexpr int TRADE_RESERVE = 100;
-    // Tunable: the stock over which a fallback's product needs no more hands.
+    // Tunable: the stock over which a workshop's product, not short, needs no more hands.
     static constexpr int PLENTY = 100;
     // How far back a shortage is traced through the recipes.
     static constexpr int MAX_DEPTH = 6;
