@@ -5,7 +5,8 @@
 // faction in sight what it wants, as the map's gift page does; towards DESTRUCTOR it builds cannons, missile silos
 // and lasers beside a foundry on explosives and fires a few salvos a day at the nearest faction planet, paid and dealt
 // as the map's attack mode pays and its shots deal. The map stands open for the factions' shots, which are counted; a
-// faction left without a planet leaves once its notice is confirmed, as the popup's OK does.
+// faction that gives up (its planet hit) or is left without a planet leaves once its notice is confirmed, as the
+// popup's OK does.
 
 #include "data/GoogleSheetDatabase.h"
 #include "data/PrefabSO.h"
@@ -13,6 +14,7 @@
 #include "model/ArtificialStructure.h"
 #include "model/Scenario.h"
 #include "support/FakeMap.h"
+#include "support/FakeScreens.h"
 #include "support/GameDriver.h"
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace driver {
@@ -49,6 +52,21 @@ public:
     explicit ScriptedDiplomacy(GameDriver& pRun) : run(pRun) { map.mapShown = true; }
 
     const Census& census() const { return figures; }
+
+    // The trace's lines of the factions: satisfaction, wish, and each planet as life/shield, * when in sight.
+    std::string trace() const
+    {
+        std::string text;
+        for (const auto& faction : run.game().CurrentSolarSystem()->factions) {
+            text += "\n  faction " + std::to_string(faction->Id()) + " sat " + std::to_string(faction->Satisfaction()) +
+                    " wants " + std::string(Constants::toName(faction->getWantedResourceType())) + ":";
+            for (const Planet* planet : faction->listOfPlanets) {
+                text += " " + std::to_string(planet->Life()) + "/" + std::to_string(planet->ShieldValue()) +
+                        (planet->isVisibleByPlayer ? "*" : "");
+            }
+        }
+        return text;
+    }
 
     // The day's dealings, at the start of the day.
     void playDay()
@@ -109,15 +127,18 @@ private:
         shotsSeen = shots;
     }
 
-    // A faction whose last planet is gone leaves the system once its notice is confirmed.
+    // A faction whose last planet is gone, or whose leaving notice the popup shows, leaves once the notice is
+    // confirmed.
     void confirmDepartures(SolarSystem& pSystem)
     {
         std::vector<Faction*> gone;
         for (const auto& faction : pSystem.factions) {
-            if (faction->listOfPlanets.empty()) {
+            const bool noticed = std::ranges::find(screens.leaving, faction.get()) != screens.leaving.end();
+            if (faction->listOfPlanets.empty() || noticed) {
                 gone.push_back(faction.get());
             }
         }
+        screens.leaving.clear();
         for (Faction* faction : gone) {
             run.controller().AbandonFaction(*faction);
             ++figures.factionsGone;
@@ -203,9 +224,11 @@ private:
                                    [](const Planet* pPlanet) { return pPlanet->isVisibleByPlayer; });
     }
 
-    // The war's industry, before the economy takes the day's empty slot: a foundry raised to the level whose
-    // recipe makes explosives and set on it, then weapons up to WEAPONS_WANTED, the strongest the game opens, the
-    // stock pays and has ammunition for. The economy's builders raise them and its free civs work the foundry.
+    // The war's industry, before the economy takes the day's empty slot: weapons up to WEAPONS_WANTED, the
+    // strongest the game opens, the stock pays and has ammunition for (a cannon only while the explosives left
+    // after its price fire a day's salvos of every cannon, so the mission's starting explosives arm one at once);
+    // and a foundry raised to the level whose recipe makes explosives and set on it. The economy's builders raise
+    // them and its free civs work the foundry.
     void arm()
     {
         GameInfo& game = run.game();
@@ -225,6 +248,18 @@ private:
                 ++weapons;
             }
         }
+        // A weapon or foundry without the power to run stands idle: a power plant first.
+        if (!home.HasEnoughEnergieForStructure(GoogleSheetDatabase::Instance->getStructure(NAMES::CANON, 1))) {
+            placeOnEmptySlot(home, {NAMES::BASIC_ENERGY, NAMES::WIND_ENERGY});
+            return;
+        }
+        if (weapons < WEAPONS_WANTED && placeWeapon(home)) {
+            return;
+        }
+        // Explosives in stock for a first cannon: its stone and iron wait for it, not for a foundry.
+        if (!foundry && weapons == 0 && canArm(NAMES::CANON, 0)) {
+            return;
+        }
         if (!foundry) {
             placeOnEmptySlot(home, {NAMES::FOUNDRY});
             return;
@@ -233,26 +268,35 @@ private:
             staff(home, *foundry);
             workOnExplosives(*foundry);
         }
-        if (weapons >= WEAPONS_WANTED) {
-            return;
-        }
-        // Lasers and missile silos only once their ammunition is in stock: cannons fire the foundry's explosives.
-        const auto stocked = [&game](NAMES pWeapon) {
-            using PT = Constants::PROJECTILE_TYPES;
-            for (const PT kind : {PT::MISSILE, PT::LASER}) {
-                if (Constants::GET_STRUCTURE_FROM_PROJECTILE(kind) == pWeapon) {
-                    return game.allResources.getResourceQuantity(Constants::GET_RESOURCE_FROM_PROJECTILE(kind)) > 0;
-                }
+    }
+
+    // The stock's ammunition for pWeapon, less its price, fires a day's salvos of pStanding + 1 of them.
+    bool canArm(NAMES pWeapon, int pStanding) const
+    {
+        const AllResources& stock = run.game().allResources;
+        using PT = Constants::PROJECTILE_TYPES;
+        for (const PT kind : {PT::CANONBALL, PT::MISSILE, PT::LASER}) {
+            if (Constants::GET_STRUCTURE_FROM_PROJECTILE(kind) != pWeapon) {
+                continue;
             }
-            return true;
-        };
-        if (stocked(NAMES::LASER)) {
-            placeOnEmptySlot(home, {NAMES::LASER, NAMES::MISSILE, NAMES::CANON});
-        } else if (stocked(NAMES::MISSILE)) {
-            placeOnEmptySlot(home, {NAMES::MISSILE, NAMES::CANON});
-        } else {
-            placeOnEmptySlot(home, {NAMES::CANON});
+            const RES ammunition = Constants::GET_RESOURCE_FROM_PROJECTILE(kind);
+            int price = 0;
+            for (const Resource& part : GoogleSheetDatabase::Instance->getStructure(pWeapon, 1).listOfResourcesPrices) {
+                price += part.PrimaryType() == ammunition ? part.Quantity() : 0;
+            }
+            return stock.getResourceQuantity(ammunition) - price >= SALVOS_PER_DAY * (pStanding + 1);
         }
+        return false;
+    }
+
+    bool placeWeapon(Planet& pHome) const
+    {
+        for (const NAMES weapon : {NAMES::LASER, NAMES::MISSILE, NAMES::CANON}) {
+            if (canArm(weapon, pHome.getNumberOfStructure(weapon)) && placeOnEmptySlot(pHome, {weapon})) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // The foundry gets a hand: a free civ, else one from the slot with the most hands.
@@ -321,7 +365,7 @@ private:
 
     // The first of pNames the game opens and the stock pays, on the planet's first revealed empty slot; on a full
     // ring, in place of a sign board or of one of more than SPARE_MINES mines, removed from the structure panel.
-    void placeOnEmptySlot(Planet& pPlanet, std::initializer_list<NAMES> pNames) const
+    bool placeOnEmptySlot(Planet& pPlanet, std::initializer_list<NAMES> pNames) const
     {
         GameInfo& game = run.game();
         for (const NAMES name : pNames) {
@@ -332,7 +376,7 @@ private:
             }
             Slot* place = roomFor(pPlanet);
             if (!place) {
-                return;
+                return false;
             }
             if (place->hasStructure()) {
                 SlotActions::creditRemovedStructure(*place->structure);
@@ -340,14 +384,15 @@ private:
             }
             if (SlotActions::payForConstruction(*place, row, game.allResources) !=
                 SlotActions::ConstructOutcome::PAID) {
-                return;
+                return false;
             }
             auto made = std::make_unique<ArtificialStructure>(row, place);
             ArtificialStructure& building = *made;
             place->addStructure(std::move(made));
             building.Appear();
-            return;
+            return true;
         }
+        return false;
     }
 
     static Slot* roomFor(Planet& pPlanet)
@@ -392,8 +437,10 @@ private:
         if (game.colonizedPlanets.empty()) {
             return false;
         }
-        Planet* target = nearestFactionPlanet(pSystem, *game.colonizedPlanets.front());
-        if (!target) {
+        auto [target, hit] = nextTarget(pSystem, *game.colonizedPlanets.front());
+        // A few shots are kept for the factions not yet hit: one hit may make a faction give up, a siege takes
+        // dozens.
+        if (!target || (hit && game.allResources.getResourceQuantity(RES::EXPLOSIVE) < SIEGE_STOCK)) {
             return false;
         }
         Faction* faction = target->faction;
@@ -426,30 +473,38 @@ private:
         return true;
     }
 
-    static Planet* nearestFactionPlanet(const SolarSystem& pSystem, const Planet& pFrom)
+    // The nearest faction planet in sight of a faction with no planet in sight hit yet (a hit planet may make its
+    // faction give up any day), else the nearest one in sight; and whether its faction was hit.
+    static std::pair<Planet*, bool> nextTarget(const SolarSystem& pSystem, const Planet& pFrom)
     {
         Planet* nearest = nullptr;
-        float best = 0;
+        std::pair<bool, float> best;
         for (const auto& faction : pSystem.factions) {
+            const bool hit = std::ranges::any_of(faction->listOfPlanets, [](const Planet* pPlanet) {
+                return pPlanet->isVisibleByPlayer && pPlanet->Life() < Constants::INIT_PLANET_LIFE;
+            });
             for (Planet* planet : faction->listOfPlanets) {
                 if (!planet->isVisibleByPlayer) {
                     continue;
                 }
-                const float distance = SolarSystem::GetDistanceAstronomicDistanceBetweenTwoElement(
-                    pFrom.getPositionInSolarSystem(), planet->getPositionInSolarSystem());
-                if (!nearest || distance < best) {
+                const std::pair<bool, float> rank{
+                    hit, SolarSystem::GetDistanceAstronomicDistanceBetweenTwoElement(
+                             pFrom.getPositionInSolarSystem(), planet->getPositionInSolarSystem())};
+                if (!nearest || rank < best) {
                     nearest = planet;
-                    best = distance;
+                    best = rank;
                 }
             }
         }
-        return nearest;
+        return {nearest, best.first};
     }
 
     // Tunable: the weapons the war wants standing, and the salvos fired a day (a day lasts 20 s at normal speed,
     // a cannon fires again after 3 s: the player does not stand at the panel all day).
     static constexpr int WEAPONS_WANTED = 4;
     static constexpr int SALVOS_PER_DAY = 3;
+    // Tunable: the explosives in stock under which only factions not yet hit are fired at.
+    static constexpr int SIEGE_STOCK = 30;
     // Mines kept when a weapon needs room.
     static constexpr int SPARE_MINES = 2;
     // What a point of satisfaction costs in resource score, as the gift page counts.
@@ -457,6 +512,7 @@ private:
 
     GameDriver& run;
     fakes::FakeMap map;
+    fakes::FakeScreens screens;
     Census figures;
     bool started = false;
     std::set<std::uint32_t> met;

@@ -145,6 +145,7 @@ public:
                         "w" + std::to_string(place->listOfAffectedCiv.size());
             }
         }
+        text += diplomacy.trace();
         std::fprintf(stderr, "%s\n", text.c_str());
     }
 
