@@ -2,11 +2,11 @@
 // The scripted player's dealings with the rival factions, run once a day before its economy: it answers the
 // waiting offer, keeps a census of what the factions did (met the player, offered trades, took planets, fired on
 // the player), and plays the scenario's faction victories: towards ALLY it pays every offer it can and gives each
-// faction in sight what it wants, as the map's gift page does; towards DESTRUCTOR it builds cannons, missile silos
-// and lasers beside a foundry on explosives and fires a few salvos a day at the nearest faction planet, paid and dealt
-// as the map's attack mode pays and its shots deal. The map stands open for the factions' shots, which are counted; a
-// faction that gives up (its planet hit) or is left without a planet leaves once its notice is confirmed, as the
-// popup's OK does.
+// faction in sight what it wants, as the map's gift page does; where DESTRUCTOR is the only victory it builds a
+// power plant and cannons, missile silos and lasers beside a foundry on explosives and fires a few salvos a day at
+// the faction planets in sight, paid and dealt as the map's attack mode pays and its shots deal. The map stands open
+// for the factions' shots, which are counted; a faction that gives up (its planet hit) or is left without a planet
+// leaves once its notice is confirmed, as the popup's OK does.
 
 #include "data/GoogleSheetDatabase.h"
 #include "data/PrefabSO.h"
@@ -85,7 +85,7 @@ public:
         if (wants(Constants::VICTORY_OPTION::ALLY)) {
             court(system);
         }
-        if (wants(Constants::VICTORY_OPTION::DESTRUCTOR)) {
+        if (warOnly()) {
             arm();
             fire(system);
         }
@@ -98,6 +98,14 @@ private:
     {
         const Scenario* scenario = run.game().CurrentVictoryScenario();
         return scenario && scenario->hasVictoryOption(pOption);
+    }
+
+    // Destruction is the scenario's only victory: where another goal may be won, weapons and their power plant
+    // cost the economy more than they bring (no faction falls before the economy wins the other way).
+    bool warOnly() const
+    {
+        const Scenario* scenario = run.game().CurrentVictoryScenario();
+        return scenario && scenario->victoryOption == Constants::VICTORY_OPTION::DESTRUCTOR;
     }
 
     // Yesterday's meetings, colonisations and shots.

@@ -14,6 +14,7 @@
 #include "support/FakePlanetScene.h"
 #include "support/GameDriver.h"
 #include "support/ScriptedDiplomacy.h"
+#include "support/ScriptedHunt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,6 +129,8 @@ public:
                     (game.isColonized(*planet) ? "c" : "") + (planet->faction ? "f" : "");
         }
         for (Planet* planet : game.colonizedPlanets) {
+            text += "\n  animals " + std::to_string(planet->getNumberOfStructure(NAMES::NAT_ANIMALS)) +
+                    (planet->hasAtmosphere() ? "A" : "-") + " kills " + std::to_string(game.pinatosaurusKilled);
             text += "\n  planet civs " + std::to_string(planet->nbHuman) + "/" +
                     std::to_string(planet->getNbHumanCapacityWithBonus()) + " free " +
                     std::to_string(planet->listOfFreeCiv.size()) + ":";
@@ -339,6 +342,7 @@ public:
             buildOn(*planet);
             putToWork(*planet);
         }
+        hunt.playDay();
         for (Planet* planet : run.game().colonizedPlanets) {
             chooseRecipes(*planet);
         }
@@ -572,7 +576,8 @@ private:
         return scenario && (scenario->hasVictoryOption(Constants::VICTORY_OPTION::COLONIZER) ||
                             scenario->hasVictoryOption(Constants::VICTORY_OPTION::POPULATION) ||
                             scenario->hasVictoryOption(Constants::VICTORY_OPTION::SCORE) ||
-                            scenario->hasVictoryOption(Constants::VICTORY_OPTION::TAG));
+                            scenario->hasVictoryOption(Constants::VICTORY_OPTION::TAG) ||
+                            scenario->hasVictoryOption(Constants::VICTORY_OPTION::PINATOSAURUS));
     }
 
     bool shipStanding() const
@@ -653,7 +658,7 @@ private:
         Planet* nearest = nullptr;
         for (const auto& planet : run.game().CurrentSolarSystem()->planets) {
             if (run.game().isColonized(*planet) || planet->faction || !planet->isVisibleByPlayer ||
-                planet->slots.empty()) {
+                planet->slots.empty() || !hunt.welcomes(*planet)) {
                 continue;
             }
             const float distance = std::abs(planet->sunDistance - pFrom.sunDistance);
@@ -945,6 +950,7 @@ private:
 
     GameDriver& run;
     ScriptedDiplomacy diplomacy{run};
+    ScriptedHunt hunt{run};
     bool stopAtVictory = true;
     std::size_t nextBuilding = 0;
     int farmerShare = 40;
