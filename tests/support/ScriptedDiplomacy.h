@@ -53,6 +53,14 @@ public:
 
     const Census& census() const { return figures; }
 
+    // Destruction is the scenario's only victory: where another goal may be won, weapons and their power plant
+    // cost the economy more than they bring (no faction falls before the economy wins the other way).
+    bool warOnly() const
+    {
+        const Scenario* scenario = run.game().CurrentVictoryScenario();
+        return scenario && scenario->victoryOption == Constants::VICTORY_OPTION::DESTRUCTOR;
+    }
+
     // The trace's lines of the factions: satisfaction, wish, and each planet as life/shield, * when in sight.
     std::string trace() const
     {
@@ -98,14 +106,6 @@ private:
     {
         const Scenario* scenario = run.game().CurrentVictoryScenario();
         return scenario && scenario->hasVictoryOption(pOption);
-    }
-
-    // Destruction is the scenario's only victory: where another goal may be won, weapons and their power plant
-    // cost the economy more than they bring (no faction falls before the economy wins the other way).
-    bool warOnly() const
-    {
-        const Scenario* scenario = run.game().CurrentVictoryScenario();
-        return scenario && scenario->victoryOption == Constants::VICTORY_OPTION::DESTRUCTOR;
     }
 
     // Yesterday's meetings, colonisations and shots.
@@ -167,7 +167,11 @@ private:
             return;
         }
         ++figures.offers;
-        if (manager.ReclaimTask(*offer)) {
+        const bool asksForAmmunition =
+            warOnly() && std::ranges::any_of(offer->resourcesThresholdValues, [](const Resource& pAsked) {
+                return pAsked.PrimaryType() == RES::EXPLOSIVE;
+            });
+        if (!asksForAmmunition && manager.ReclaimTask(*offer)) {
             ++figures.accepted;
         } else if (courting) {
             manager.AcceptTask(*offer);
@@ -256,9 +260,7 @@ private:
                 ++weapons;
             }
         }
-        // A weapon or foundry without the power to run stands idle: a power plant first.
-        if (!home.HasEnoughEnergieForStructure(GoogleSheetDatabase::Instance->getStructure(NAMES::CANON, 1))) {
-            placeOnEmptySlot(home, {NAMES::BASIC_ENERGY, NAMES::WIND_ENERGY});
+        if (!powered(home, NAMES::CANON)) {
             return;
         }
         if (weapons < WEAPONS_WANTED && placeWeapon(home)) {
@@ -269,7 +271,9 @@ private:
             return;
         }
         if (!foundry) {
-            placeOnEmptySlot(home, {NAMES::FOUNDRY});
+            if (powered(home, NAMES::FOUNDRY)) {
+                placeOnEmptySlot(home, {NAMES::FOUNDRY});
+            }
             return;
         }
         if (foundry->IsConstruct()) {
@@ -300,9 +304,32 @@ private:
     bool placeWeapon(Planet& pHome) const
     {
         for (const NAMES weapon : {NAMES::LASER, NAMES::MISSILE, NAMES::CANON}) {
-            if (canArm(weapon, pHome.getNumberOfStructure(weapon)) && placeOnEmptySlot(pHome, {weapon})) {
+            if (canArm(weapon, pHome.getNumberOfStructure(weapon)) && powered(pHome, weapon) &&
+                placeOnEmptySlot(pHome, {weapon})) {
                 return true;
             }
+        }
+        return false;
+    }
+
+    // The power pName needs beside the sites still building: a shortage stops every powered building, so short
+    // of it a power plant goes up first (one at a time). False while the power falls short.
+    bool powered(Planet& pHome, NAMES pName) const
+    {
+        StructureSO::ArtificialStructureStruct row = GoogleSheetDatabase::Instance->getStructure(pName, 1);
+        bool plantBuilding = false;
+        for (const auto& place : pHome.slots) {
+            const Structure* structure = place->structure.get();
+            if (structure && !structure->IsConstruct()) {
+                row.energieNeeded += structure->getEnergieCost();
+                plantBuilding = plantBuilding || structure->getEnergieProduce() > 0;
+            }
+        }
+        if (pHome.HasEnoughEnergieForStructure(row)) {
+            return true;
+        }
+        if (!plantBuilding) {
+            placeOnEmptySlot(pHome, {NAMES::BASIC_ENERGY, NAMES::WIND_ENERGY});
         }
         return false;
     }
@@ -446,9 +473,11 @@ private:
             return false;
         }
         auto [target, hit] = nextTarget(pSystem, *game.colonizedPlanets.front());
-        // A few shots are kept for the factions not yet hit: one hit may make a faction give up, a siege takes
+        // A few shots are kept for each faction not yet hit: one hit may make a faction give up, a siege takes
         // dozens.
-        if (!target || (hit && game.allResources.getResourceQuantity(RES::EXPLOSIVE) < SIEGE_STOCK)) {
+        const auto unhit =
+            std::ranges::count_if(pSystem.factions, [](const auto& pFaction) { return !wasHit(*pFaction); });
+        if (!target || (hit && game.allResources.getResourceQuantity(RES::EXPLOSIVE) < SHOTS_KEPT_A_FACTION * unhit)) {
             return false;
         }
         Faction* faction = target->faction;
@@ -481,38 +510,44 @@ private:
         return true;
     }
 
-    // The nearest faction planet in sight of a faction with no planet in sight hit yet (a hit planet may make its
-    // faction give up any day), else the nearest one in sight; and whether its faction was hit.
+    static bool wasHit(const Faction& pFaction)
+    {
+        return std::ranges::any_of(pFaction.listOfPlanets, [](const Planet* pPlanet) {
+            return pPlanet->isVisibleByPlayer && pPlanet->Life() < Constants::INIT_PLANET_LIFE;
+        });
+    }
+
+    // The nearest faction planet in sight of a faction not yet hit (a hit planet may make its faction give up any
+    // day), else the weakest one in sight, to be destroyed; and whether its faction was hit.
     static std::pair<Planet*, bool> nextTarget(const SolarSystem& pSystem, const Planet& pFrom)
     {
-        Planet* nearest = nullptr;
+        Planet* chosen = nullptr;
         std::pair<bool, float> best;
         for (const auto& faction : pSystem.factions) {
-            const bool hit = std::ranges::any_of(faction->listOfPlanets, [](const Planet* pPlanet) {
-                return pPlanet->isVisibleByPlayer && pPlanet->Life() < Constants::INIT_PLANET_LIFE;
-            });
+            const bool hit = wasHit(*faction);
             for (Planet* planet : faction->listOfPlanets) {
                 if (!planet->isVisibleByPlayer) {
                     continue;
                 }
-                const std::pair<bool, float> rank{
-                    hit, SolarSystem::GetDistanceAstronomicDistanceBetweenTwoElement(
-                             pFrom.getPositionInSolarSystem(), planet->getPositionInSolarSystem())};
-                if (!nearest || rank < best) {
-                    nearest = planet;
+                const float measure = hit ? static_cast<float>(planet->Life() + planet->ShieldValue())
+                                          : SolarSystem::GetDistanceAstronomicDistanceBetweenTwoElement(
+                                                pFrom.getPositionInSolarSystem(), planet->getPositionInSolarSystem());
+                const std::pair<bool, float> rank{hit, measure};
+                if (!chosen || rank < best) {
+                    chosen = planet;
                     best = rank;
                 }
             }
         }
-        return {nearest, best.first};
+        return {chosen, best.first};
     }
 
     // Tunable: the weapons the war wants standing, and the salvos fired a day (a day lasts 20 s at normal speed,
     // a cannon fires again after 3 s: the player does not stand at the panel all day).
     static constexpr int WEAPONS_WANTED = 4;
     static constexpr int SALVOS_PER_DAY = 3;
-    // Tunable: the explosives in stock under which only factions not yet hit are fired at.
-    static constexpr int SIEGE_STOCK = 30;
+    // Tunable: the explosives kept for each faction not yet hit.
+    static constexpr int SHOTS_KEPT_A_FACTION = 3;
     // Mines kept when a weapon needs room.
     static constexpr int SPARE_MINES = 2;
     // What a point of satisfaction costs in resource score, as the gift page counts.
