@@ -61,6 +61,58 @@ public:
         return scenario && scenario->victoryOption == Constants::VICTORY_OPTION::DESTRUCTOR;
     }
 
+    // The structure panel's recipes, after the economy has chosen its own: the war's foundry on explosives once its
+    // level opens them; towards ALLY, each wish of a courted faction on a building of its own whose recipe makes it.
+    void chooseRecipes()
+    {
+        GameInfo& game = run.game();
+        if (game.colonizedPlanets.empty()) {
+            return;
+        }
+        for (const auto& place : game.colonizedPlanets.front()->slots) {
+            auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            const Recipe* explosive = building ? recipeOf(*building, Constants::RECIPE_NAMES::REC_EXPLOSIVE) : nullptr;
+            if (warOnly() && building && building->IsConstruct() && explosive &&
+                explosive->isUnlocked(building->getLevel())) {
+                choose(*building, Constants::RECIPE_NAMES::REC_EXPLOSIVE);
+            }
+        }
+        for (const auto& [building, recipe] : makers().first) {
+            choose(*building, recipe);
+        }
+    }
+
+    // Each wish to make, matched to the first finished building of the home planet not yet given one whose
+    // recipe makes it; and the wishes no building is left for.
+    std::pair<std::vector<std::pair<ArtificialStructure*, Constants::RECIPE_NAMES>>, std::vector<RES>> makers() const
+    {
+        std::pair<std::vector<std::pair<ArtificialStructure*, Constants::RECIPE_NAMES>>, std::vector<RES>> found;
+        const GameInfo& game = run.game();
+        if (game.colonizedPlanets.empty()) {
+            return found;
+        }
+        for (const RES wish : wishesToMake()) {
+            bool matched = false;
+            for (const auto& place : game.colonizedPlanets.front()->slots) {
+                auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
+                const bool taken =
+                    std::ranges::any_of(found.first, [building](const auto& pPair) { return pPair.first == building; });
+                const Recipe* maker = building && building->IsConstruct() && !taken
+                                          ? makerOf(building->ListOfRecipe(), building->getLevel(), wish)
+                                          : nullptr;
+                if (maker) {
+                    found.first.emplace_back(building, maker->getName());
+                    matched = true;
+                    break;
+                }
+            }
+            if (!matched) {
+                found.second.push_back(wish);
+            }
+        }
+        return found;
+    }
+
     // The trace's lines of the factions: satisfaction, wish, and each planet as life/shield, * when in sight.
     std::string trace() const
     {
@@ -92,6 +144,7 @@ public:
         answerOffer();
         if (wants(Constants::VICTORY_OPTION::ALLY)) {
             court(system);
+            buildAMaker();
         }
         if (warOnly()) {
             arm();
@@ -174,7 +227,9 @@ private:
         if (!asksForAmmunition && manager.ReclaimTask(*offer)) {
             ++figures.accepted;
         } else if (courting) {
-            manager.AcceptTask(*offer);
+            // The popup's close button: no answer, so no offence and no task left to expire (an expired one
+            // offends as a refusal does) while the faction offers again.
+            return;
         } else {
             // The popup's refusal: an enemy may answer it with an attack, whose notice turns to the map.
             ++figures.refused;
@@ -227,6 +282,54 @@ private:
                 game.getDiplomacyBonus();
             faction->setSatisfaction(faction->Satisfaction() + gained);
             ++figures.gifts;
+        }
+    }
+
+    // What the factions in sight short of ALLY want, when courting: resources a building could make.
+    std::vector<RES> wishesToMake() const
+    {
+        std::vector<RES> wishes;
+        if (!wants(Constants::VICTORY_OPTION::ALLY)) {
+            return wishes;
+        }
+        for (const auto& faction : run.game().CurrentSolarSystem()->factions) {
+            const RES wanted = faction->getWantedResourceType();
+            if (wanted != RES::NONE && inSight(*faction) && faction->getRelationship() != Faction::RELATIONSHIP::ALLY &&
+                std::ranges::find(wishes, wanted) == wishes.end()) {
+                wishes.push_back(wanted);
+            }
+        }
+        return wishes;
+    }
+
+    // The first recipe of the list open at pLevel that makes pWanted; null when none does.
+    static const Recipe* makerOf(const std::vector<Recipe>& pRecipes, int pLevel, RES pWanted)
+    {
+        const auto found = std::ranges::find_if(pRecipes, [&](const Recipe& pRecipe) {
+            return pRecipe.isUnlocked(pLevel) &&
+                   std::ranges::any_of(pRecipe.getOutResources(),
+                                       [&](const Resource& pOut) { return pOut.PrimaryType() == pWanted; });
+        });
+        return found == pRecipes.end() ? nullptr : &*found;
+    }
+
+    // A wish no building of the home planet is left to make: the first of MAKERS whose first level has a recipe
+    // for it, on a slot the war's placement finds; one a day.
+    void buildAMaker()
+    {
+        GameInfo& game = run.game();
+        if (game.colonizedPlanets.empty()) {
+            return;
+        }
+        Planet& home = *game.colonizedPlanets.front();
+        const auto* hub = ScriptableObjectManager::Instance;
+        for (const RES wish : makers().second) {
+            for (const NAMES maker : MAKERS) {
+                if (makerOf(hub->recipeSo->getListOfRecipesForStructure(maker), 1, wish) &&
+                    placeOnEmptySlot(home, {maker})) {
+                    return;
+                }
+            }
         }
     }
 
@@ -548,7 +651,9 @@ private:
     static constexpr int SALVOS_PER_DAY = 3;
     // Tunable: the explosives kept for each faction not yet hit.
     static constexpr int SHOTS_KEPT_A_FACTION = 3;
-    // Mines kept when a weapon needs room.
+    // The buildings whose recipes make what a faction wishes, in the order they are built for it.
+    static constexpr NAMES MAKERS[] = {NAMES::FOUNDRY, NAMES::PRESS, NAMES::ASSEMBLAGE, NAMES::RECYCLE_CENTER};
+    // Mines kept when a building needs room.
     static constexpr int SPARE_MINES = 2;
     // What a point of satisfaction costs in resource score, as the gift page counts.
     static constexpr double WORTH_PER_SATISFACTION = 100;

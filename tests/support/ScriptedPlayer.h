@@ -346,6 +346,7 @@ public:
         for (Planet* planet : run.game().colonizedPlanets) {
             chooseRecipes(*planet);
         }
+        diplomacy.chooseRecipes();
         launchShips();
         buyAscension();
     }
