@@ -1,12 +1,12 @@
 #pragma once
 // The scripted player's dealings with the rival factions, run once a day before its economy: it answers the
 // waiting offer, keeps a census of what the factions did (met the player, offered trades, took planets, fired on
-// the player), and plays the scenario's faction victories: towards ALLY it pays every offer it can and gives each
-// faction in sight what it wants, as the map's gift page does; where DESTRUCTOR is the only victory it builds a
-// power plant and cannons, missile silos and lasers beside a foundry on explosives and fires a few salvos a day at
-// the faction planets in sight, paid and dealt as the map's attack mode pays and its shots deal. The map stands open
-// for the factions' shots, which are counted; a faction that gives up (its planet hit) or is left without a planet
-// leaves once its notice is confirmed, as the popup's OK does.
+// the player), and plays the scenario's faction victories: towards ALLY it pays the offers it can, gives each
+// faction in sight what it wants, as the map's gift page does, and sets buildings on making it; where DESTRUCTOR is
+// the only victory it builds a power plant and cannons, missile silos and lasers beside a foundry on explosives and
+// fires a few salvos a day at the faction planets in sight, paid and dealt as the map's attack mode pays and its
+// shots deal. The map stands open for the factions' shots, which are counted; a faction that gives up (its planet
+// hit) or is left without a planet leaves once its notice is confirmed, as the popup's OK does.
 
 #include "data/GoogleSheetDatabase.h"
 #include "data/PrefabSO.h"
@@ -206,8 +206,9 @@ private:
         }
     }
 
-    // The offer popup: paid when the stock covers it; else refused, except by a player courting alliances, who
-    // accepts it and hands it in once it can. A faction's gift is paid like any offer.
+    // The offer popup: paid when the stock covers it (at war, not with the explosives); else refused, except by a
+    // player courting alliances, who closes it and hands in any offer accepted earlier once it can. A faction's gift
+    // is paid like any offer.
     void answerOffer()
     {
         TaskManager& manager = run.tasks();
@@ -302,13 +303,18 @@ private:
         return wishes;
     }
 
-    // The first recipe of the list open at pLevel that makes pWanted; null when none does.
-    static const Recipe* makerOf(const std::vector<Recipe>& pRecipes, int pLevel, RES pWanted)
+    // The first recipe of the list open at pLevel that makes pWanted from what the stock spares (each input at
+    // MAKER_INPUT_STOCK or more: a maker must not starve the economy of its wood); null when none does.
+    const Recipe* makerOf(const std::vector<Recipe>& pRecipes, int pLevel, RES pWanted) const
     {
+        const AllResources& stock = run.game().allResources;
         const auto found = std::ranges::find_if(pRecipes, [&](const Recipe& pRecipe) {
             return pRecipe.isUnlocked(pLevel) &&
                    std::ranges::any_of(pRecipe.getOutResources(),
-                                       [&](const Resource& pOut) { return pOut.PrimaryType() == pWanted; });
+                                       [&](const Resource& pOut) { return pOut.PrimaryType() == pWanted; }) &&
+                   std::ranges::all_of(pRecipe.getInResources(), [&](const Resource& pIn) {
+                       return stock.getResourceQuantity(pIn.PrimaryType()) >= MAKER_INPUT_STOCK;
+                   });
         });
         return found == pRecipes.end() ? nullptr : &*found;
     }
@@ -653,6 +659,8 @@ private:
     static constexpr int SHOTS_KEPT_A_FACTION = 3;
     // The buildings whose recipes make what a faction wishes, in the order they are built for it.
     static constexpr NAMES MAKERS[] = {NAMES::FOUNDRY, NAMES::PRESS, NAMES::ASSEMBLAGE, NAMES::RECYCLE_CENTER};
+    // Tunable: the stock of each input under which a recipe is not run for a faction's wish.
+    static constexpr int MAKER_INPUT_STOCK = 100;
     // Mines kept when a building needs room.
     static constexpr int SPARE_MINES = 2;
     // What a point of satisfaction costs in resource score, as the gift page counts.
