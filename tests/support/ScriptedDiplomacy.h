@@ -508,7 +508,8 @@ private:
     }
 
     // The first of pNames the game opens and the stock pays, on the planet's first revealed empty slot; on a full
-    // ring, in place of a sign board or of one of more than SPARE_MINES mines, removed from the structure panel.
+    // ring, in place of a sign board, of one of more than SPARE_MINES mines, or else of a house whose beds the planet
+    // can spare, removed from the structure panel.
     bool placeOnEmptySlot(Planet& pPlanet, std::initializer_list<NAMES> pNames) const
     {
         GameInfo& game = run.game();
@@ -542,6 +543,7 @@ private:
     static Slot* roomFor(Planet& pPlanet)
     {
         Slot* spare = nullptr;
+        Slot* hut = nullptr;
         int mines = 0;
         for (const auto& place : pPlanet.slots) {
             if (!place->isVisibleByPlayer) {
@@ -558,9 +560,13 @@ private:
                 spare = place.get();
             } else if (name == NAMES::BASIC_MINE && ++mines > SPARE_MINES && !spare) {
                 spare = place.get();
+            } else if (name == NAMES::HOUSE && !hut &&
+                       pPlanet.getNbHumanCapacityWithBonus() - place->structure->getHumanCapacity() >=
+                           pPlanet.nbHuman + SPARE_BEDS) {
+                hut = place.get();
             }
         }
-        return spare;
+        return spare ? spare : hut;
     }
 
     // The weapon panel's salvo at the nearest faction planet in sight: one shot per standing weapon whose
@@ -661,6 +667,8 @@ private:
     static constexpr NAMES MAKERS[] = {NAMES::FOUNDRY, NAMES::PRESS, NAMES::ASSEMBLAGE, NAMES::RECYCLE_CENTER};
     // Tunable: the stock of each input under which a recipe is not run for a faction's wish.
     static constexpr int MAKER_INPUT_STOCK = 100;
+    // Tunable: the free beds a planet keeps when a house gives way to a building.
+    static constexpr int SPARE_BEDS = 2;
     // Mines kept when a building needs room.
     static constexpr int SPARE_MINES = 2;
     // What a point of satisfaction costs in resource score, as the gift page counts.
