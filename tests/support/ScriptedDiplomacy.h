@@ -77,40 +77,9 @@ public:
                 choose(*building, Constants::RECIPE_NAMES::REC_EXPLOSIVE);
             }
         }
-        for (const auto& [building, recipe] : makers().first) {
+        for (const auto& [building, recipe] : makers().set) {
             choose(*building, recipe);
         }
-    }
-
-    // Each wish to make, matched to the first finished building of the home planet not yet given one whose
-    // recipe makes it; and the wishes no building is left for.
-    std::pair<std::vector<std::pair<ArtificialStructure*, Constants::RECIPE_NAMES>>, std::vector<RES>> makers() const
-    {
-        std::pair<std::vector<std::pair<ArtificialStructure*, Constants::RECIPE_NAMES>>, std::vector<RES>> found;
-        const GameInfo& game = run.game();
-        if (game.colonizedPlanets.empty()) {
-            return found;
-        }
-        for (const RES wish : wishesToMake()) {
-            bool matched = false;
-            for (const auto& place : game.colonizedPlanets.front()->slots) {
-                auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
-                const bool taken =
-                    std::ranges::any_of(found.first, [building](const auto& pPair) { return pPair.first == building; });
-                const Recipe* maker = building && building->IsConstruct() && !taken
-                                          ? makerOf(building->ListOfRecipe(), building->getLevel(), wish)
-                                          : nullptr;
-                if (maker) {
-                    found.first.emplace_back(building, maker->getName());
-                    matched = true;
-                    break;
-                }
-            }
-            if (!matched) {
-                found.second.push_back(wish);
-            }
-        }
-        return found;
     }
 
     // The trace's lines of the factions: satisfaction, wish, and each planet as life/shield, * when in sight.
@@ -286,6 +255,41 @@ private:
         }
     }
 
+    // Each wish to make, matched to the first finished building of the home planet not yet given one whose
+    // recipe makes it; and the wishes no building is left for.
+    struct Makers {
+        std::vector<std::pair<ArtificialStructure*, Constants::RECIPE_NAMES>> set;
+        std::vector<RES> unmade;
+    };
+    Makers makers() const
+    {
+        Makers found;
+        const GameInfo& game = run.game();
+        if (game.colonizedPlanets.empty()) {
+            return found;
+        }
+        for (const RES wish : wishesToMake()) {
+            bool matched = false;
+            for (const auto& place : game.colonizedPlanets.front()->slots) {
+                auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
+                const bool taken =
+                    std::ranges::any_of(found.set, [building](const auto& pPair) { return pPair.first == building; });
+                const Recipe* maker = building && building->IsConstruct() && !taken
+                                          ? makerOf(building->ListOfRecipe(), building->getLevel(), wish)
+                                          : nullptr;
+                if (maker) {
+                    found.set.emplace_back(building, maker->getName());
+                    matched = true;
+                    break;
+                }
+            }
+            if (!matched) {
+                found.unmade.push_back(wish);
+            }
+        }
+        return found;
+    }
+
     // What the factions in sight short of ALLY want, when courting: resources a building could make.
     std::vector<RES> wishesToMake() const
     {
@@ -329,7 +333,7 @@ private:
         }
         Planet& home = *game.colonizedPlanets.front();
         const auto* hub = ScriptableObjectManager::Instance;
-        for (const RES wish : makers().second) {
+        for (const RES wish : makers().unmade) {
             for (const NAMES maker : MAKERS) {
                 if (makerOf(hub->recipeSo->getListOfRecipesForStructure(maker), 1, wish) &&
                     placeOnEmptySlot(home, {maker})) {

@@ -129,8 +129,6 @@ public:
                     (game.isColonized(*planet) ? "c" : "") + (planet->faction ? "f" : "");
         }
         for (Planet* planet : game.colonizedPlanets) {
-            text += "\n  animals " + std::to_string(planet->getNumberOfStructure(NAMES::NAT_ANIMALS)) +
-                    (planet->hasAtmosphere() ? "A" : "-") + " kills " + std::to_string(game.pinatosaurusKilled);
             text += "\n  planet civs " + std::to_string(planet->nbHuman) + "/" +
                     std::to_string(planet->getNbHumanCapacityWithBonus()) + " free " +
                     std::to_string(planet->listOfFreeCiv.size()) + ":";
