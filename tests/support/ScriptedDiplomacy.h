@@ -324,7 +324,7 @@ private:
     }
 
     // A wish no building of the home planet is left to make: the first of MAKERS whose first level has a recipe
-    // for it, on a slot the war's placement finds; one a day.
+    // for it, with its power, on a slot the war's placement finds; one a day.
     void buildAMaker()
     {
         GameInfo& game = run.game();
@@ -332,10 +332,19 @@ private:
             return;
         }
         Planet& home = *game.colonizedPlanets.front();
+        // A maker standing idle for want of power gets a power plant first.
+        for (const auto& place : home.slots) {
+            const Structure* structure = place->structure.get();
+            if (structure && structure->IsConstruct() && !structure->IsActive() &&
+                std::ranges::find(MAKERS, structure->getName()) != std::end(MAKERS) &&
+                !powered(home, structure->getName())) {
+                return;
+            }
+        }
         const auto* hub = ScriptableObjectManager::Instance;
         for (const RES wish : makers().unmade) {
             for (const NAMES maker : MAKERS) {
-                if (makerOf(hub->recipeSo->getListOfRecipesForStructure(maker), 1, wish) &&
+                if (makerOf(hub->recipeSo->getListOfRecipesForStructure(maker), 1, wish) && powered(home, maker) &&
                     placeOnEmptySlot(home, {maker})) {
                     return;
                 }
