@@ -33,7 +33,8 @@ bool wonOnSeedOne(SCENARIO pScenario)
                                 SCENARIO::CLASSIC,          SCENARIO::BUILDER,
                                 SCENARIO::MISSION_FREE,     SCENARIO::MISSION_RESEARCH,
                                 SCENARIO::MISSION_GOD,      SCENARIO::MISSION_POPULATION,
-                                SCENARIO::MISSION_SURVIVOR, SCENARIO::MISSION_PLANET_SCIENCE,
+                                SCENARIO::MISSION_SURVIVOR, SCENARIO::MISSION_TOTAL_WAR,
+                                SCENARIO::MISSION_HUNT,     SCENARIO::MISSION_PLANET_SCIENCE,
                                 SCENARIO::MISSION_WONDER,   SCENARIO::MISSION_DEATH_STAR};
     return std::ranges::find(won, pScenario) != std::end(won);
 }
