@@ -336,6 +336,7 @@ public:
         for (Planet* planet : run.game().colonizedPlanets) {
             buyCivs(*planet);
             buildOn(*planet);
+            runGlassWorks(*planet);
             putToWork(*planet);
         }
         for (Planet* planet : run.game().colonizedPlanets) {
@@ -360,7 +361,8 @@ public:
         lastFood = food;
     }
 
-    // The info panel's recipe choice: a foundry makes glass (its fallback makes the coal for it from wood).
+    // The info panel's recipe choice: a foundry left on its first recipe (coal) makes glass, its fallback making
+    // the coal for it from wood; one set to another recipe is another plan's.
     static void chooseRecipes(Planet& pPlanet)
     {
         for (const auto& place : pPlanet.slots) {
@@ -368,14 +370,95 @@ public:
             if (!building || building->getName() != NAMES::FOUNDRY || !building->IsConstruct()) {
                 continue;
             }
+            const Recipe* current = building->getRecipe(building->CurrentRecipeIndex());
+            if (current && !current->IsDefault()) {
+                continue;
+            }
             const std::vector<Recipe>& recipes = building->ListOfRecipe();
             for (std::size_t index = 0; index < recipes.size(); ++index) {
-                const auto& out = recipes[index].getOutResources();
-                if (!out.empty() && out.front().PrimaryType() == RES::GLASS &&
-                    building->CurrentRecipeIndex() != static_cast<int>(index)) {
+                if (makes(recipes[index], RES::GLASS)) {
                     building->selectRecipe(static_cast<int>(index));
                 }
             }
+        }
+    }
+
+    static bool makes(const Recipe& pRecipe, RES pType)
+    {
+        const auto& out = pRecipe.getOutResources();
+        return !out.empty() && out.front().PrimaryType() == pType;
+    }
+
+    static bool makesGlass(const ArtificialStructure& pBuilding)
+    {
+        const Recipe* current = pBuilding.getRecipe(pBuilding.CurrentRecipeIndex());
+        return pBuilding.getName() == NAMES::FOUNDRY && current && makes(*current, RES::GLASS);
+    }
+
+    // Glass is wanted while the stock is under what the next house levels and ships draw on, once the foundry
+    // is open.
+    bool glassWanted() const
+    {
+        const StructureSO::ArtificialStructureStruct row =
+            GoogleSheetDatabase::Instance->getStructure(NAMES::FOUNDRY, 1);
+        return row.structureName == NAMES::FOUNDRY && run.game().CanHaveAccessToThisStructure(row) &&
+               run.game().allResources.getResourceQuantity(RES::GLASS) < GLASS_RESERVE;
+    }
+
+    // The planet that runs the glass works: the most populous colony, once it has the hands for it.
+    Planet* glassPlanet() const
+    {
+        Planet* best = nullptr;
+        for (Planet* planet : run.game().colonizedPlanets) {
+            if (!best || planet->nbHuman > best->nbHuman) {
+                best = planet;
+            }
+        }
+        return best && best->nbHuman >= GLASS_MIN_CIVS ? best : nullptr;
+    }
+
+    // The info panel's switch: the foundry (and a power plant that feeds nothing else) runs only while glass is
+    // wanted, since their smoke stops the forests regrowing.
+    void runGlassWorks(Planet& pPlanet)
+    {
+        const bool wanted = glassWanted();
+        int otherConsumers = 0;
+        std::vector<ArtificialStructure*> foundries;
+        std::vector<ArtificialStructure*> plants;
+        for (const auto& place : pPlanet.slots) {
+            auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            if (!building || !building->IsConstruct()) {
+                continue;
+            }
+            if (makesGlass(*building)) {
+                foundries.push_back(building);
+            } else if (building->getName() == NAMES::BASIC_ENERGY) {
+                plants.push_back(building);
+            } else {
+                otherConsumers += building->getEnergieCost();
+            }
+        }
+        if (foundries.empty()) {
+            return;
+        }
+        bool changed = false;
+        const auto turn = [&](ArtificialStructure& pBuilding, bool pOn) {
+            if (pBuilding.IsActive() != pOn && (!pOn || pPlanet.HasEnoughEnergieForStructure(pBuilding))) {
+                pBuilding.Activate(pOn);
+                changed = true;
+            }
+        };
+        if (wanted || otherConsumers == 0) {
+            for (ArtificialStructure* plant : plants) {
+                turn(*plant, wanted || otherConsumers > 0);
+            }
+            pPlanet.UpdateMainResources();
+        }
+        for (ArtificialStructure* foundry : foundries) {
+            turn(*foundry, wanted);
+        }
+        if (changed) {
+            pPlanet.UpdateMainResources();
         }
     }
 
@@ -443,7 +526,14 @@ private:
         const bool roomWanted = pPlanet.nbHuman >= pPlanet.getNbHumanCapacityWithBonus() &&
                                 game.allResources.getResourceQuantity(RES::ASCENSION) >= game.getCivCostInAscention();
         const bool scienceWanted = count(pPlanet, NAMES::RESEARCH_CENTER) * civsAResearchCentre() < pPlanet.nbHuman;
-        if (hungry || scienceWanted || roomWanted) {
+        // The glass works first where glass is wanted: power for the foundry, then the foundry.
+        if (!hungry && glassWanted() && glassPlanet() == &pPlanet && count(pPlanet, NAMES::FOUNDRY) == 0) {
+            const StructureSO::ArtificialStructureStruct foundry =
+                GoogleSheetDatabase::Instance->getStructure(NAMES::FOUNDRY, 1);
+            rotation.insert(rotation.begin(),
+                            pPlanet.HasEnoughEnergieForStructure(foundry) ? NAMES::FOUNDRY : NAMES::BASIC_ENERGY);
+            nextBuilding = 0;
+        } else if (hungry || scienceWanted || roomWanted) {
             const NAMES first = hungry ? NAMES::BASIC_FARM : scienceWanted ? NAMES::RESEARCH_CENTER : NAMES::HOUSE;
             rotation.insert(rotation.begin(), first);
             nextBuilding = 0;
@@ -816,8 +906,14 @@ private:
         }
         each([](const Slot& pSlot) { return !pSlot.structure->IsConstruct(); }, 1);
         // A woodcutter before the farms while wood runs short: without wood not even a farm gets built.
+        // A forest cut down to nothing is gone for good: it is left to regrow once thin.
+        const auto living = [](const Slot& pSlot) {
+            const auto* deposit = dynamic_cast<const NaturalStructure*>(pSlot.structure.get());
+            return pSlot.structure->getName() == NAMES::NAT_FOREST && deposit &&
+                   FOREST_KEEP * deposit->getExternalResourceQty() >= deposit->getExternalResourceMax();
+        };
         if (stock.getResourceQuantity(RES::WOOD) < LOW_STOCK && civs >= 3) {
-            each([](const Slot& pSlot) { return pSlot.structure->getName() == NAMES::NAT_FOREST; }, 1, 1);
+            each(living, 1, 1);
         }
         const int farmers = (civs * farmerShare + 99) / 100;
         const auto farm = [&](const Slot& pSlot) {
@@ -826,11 +922,14 @@ private:
         };
         each(farm, 3, farmers);
         // A forest regrows only while some is left: its spare hands leave it once it is under half full.
-        const auto forest = [&](const Slot& pSlot) { return named(pSlot, {NAMES::NAT_FOREST}); };
+        const auto forest = [&](const Slot& pSlot) { return living(pSlot); };
         const auto thickForest = [&](const Slot& pSlot) {
             const auto* deposit = dynamic_cast<const NaturalStructure*>(pSlot.structure.get());
             return forest(pSlot) && deposit &&
                    2 * deposit->getExternalResourceQty() >= deposit->getExternalResourceMax();
+        };
+        const auto thinForest = [&](const Slot& pSlot) {
+            return pSlot.structure->getName() == NAMES::NAT_FOREST && !living(pSlot);
         };
         const auto quarry = [&](const Slot& pSlot) {
             return named(pSlot, {NAMES::NAT_MOUNTAIN}) || (finished(pSlot) && named(pSlot, {NAMES::BASIC_MINE}));
@@ -848,7 +947,7 @@ private:
         each(thickForest, 3);
         each(quarry, 3);
         each(works, 3);
-        each([](const Slot& pSlot) { return pSlot.structure->isNatural(); }, 3);
+        each([&](const Slot& pSlot) { return pSlot.structure->isNatural() && !thinForest(pSlot); }, 3);
         each(farm, 3);
         // Moves: the civs beyond their slot's share (and the free ones) to the jobs still short.
         std::vector<Civ*> spare(pPlanet.listOfFreeCiv.begin(), pPlanet.listOfFreeCiv.end());
@@ -863,6 +962,14 @@ private:
             while (!spare.empty() && static_cast<int>(place->listOfAffectedCiv.size()) < share) {
                 pPlanet.addACiv(*place, *spare.back());
                 spare.pop_back();
+            }
+        }
+        for (const auto& place : pPlanet.slots) {
+            if (place->hasStructure() && thinForest(*place)) {
+                const std::vector<Civ*> hands = place->listOfAffectedCiv;
+                for (Civ* civ : hands) {
+                    civ->desaffect();
+                }
             }
         }
     }
@@ -941,6 +1048,12 @@ private:
     // Tunable: civs a research centre is built for (half as many where researches win).
     static constexpr int CIVS_A_RESEARCH_CENTRE = 12;
     static constexpr int SPARE_FOOD_PER_CIV = 20;
+    // Tunable: the glass stock the foundry works up to (a house level takes 10, a ship 10), and the civs a
+    // planet has before it runs the glass works.
+    static constexpr int GLASS_RESERVE = 40;
+    static constexpr int GLASS_MIN_CIVS = 8;
+    // Tunable: a forest is cut while it holds more than this part of its most (1 / FOREST_KEEP).
+    static constexpr int FOREST_KEEP = 3;
 
     GameDriver& run;
     ScriptedDiplomacy diplomacy{run};
