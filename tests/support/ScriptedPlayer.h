@@ -705,7 +705,8 @@ private:
     }
 
     // A building whose removal costs nothing and loses little, its hands sent back to the free civs: a sign
-    // board (once the fog is gone it only decorates), an idle mine, a farm the food stock can spare.
+    // board (once the fog is gone it only decorates), an idle mine, a power plant with nothing to power, a farm
+    // the food stock can spare.
     Slot* spareBuilding(Planet& pPlanet) const
     {
         if (!run.houseBuilt()) {
@@ -713,8 +714,10 @@ private:
         }
         const int food = run.game().allResources.getResourceQuantity(RES::FOOD);
         int farms = 0;
+        int powered = 0;
         for (const auto& place : pPlanet.slots) {
             farms += place->hasStructure() && place->structure->getName() == NAMES::BASIC_FARM ? 1 : 0;
+            powered += place->hasStructure() ? place->structure->getEnergieCost() : 0;
         }
         const auto spare = [&](const Slot& pSlot, int pRank) {
             const auto* building = dynamic_cast<const ArtificialStructure*>(pSlot.structure.get());
@@ -726,7 +729,8 @@ private:
             case 0:
                 return building->getName() == NAMES::SIGN_BOARD;
             case 1:
-                return building->getName() == NAMES::BASIC_MINE && pSlot.listOfAffectedCiv.empty();
+                return (building->getName() == NAMES::BASIC_MINE && pSlot.listOfAffectedCiv.empty()) ||
+                       (building->getEnergieProduce() > 0 && powered == 0);
             default:
                 return !hungry && building->getName() == NAMES::BASIC_FARM &&
                        farms > std::max(MIN_FARMS, pPlanet.nbHuman / CIVS_A_FARM) &&
