@@ -462,10 +462,16 @@ public:
         if (next == NAMES::NONE) {
             return next;
         }
+        // A plant switched off with the works powers them again once they run.
+        const bool plantResting = std::ranges::any_of(pPlanet.slots, [](const auto& pSlot) {
+            return pSlot->hasStructure() && pSlot->structure->getName() == NAMES::BASIC_ENERGY &&
+                   pSlot->structure->IsConstruct() && !pSlot->structure->IsActive();
+        });
         const StructureSO::ArtificialStructureStruct row = GoogleSheetDatabase::Instance->getStructure(next, 1);
-        return row.structureName != next || !run.game().CanHaveAccessToThisStructure(row) ? NAMES::NONE
-               : pPlanet.HasEnoughEnergieForStructure(row)                                ? next
-                                                                                          : NAMES::BASIC_ENERGY;
+        if (row.structureName != next || !run.game().CanHaveAccessToThisStructure(row)) {
+            return NAMES::NONE;
+        }
+        return plantResting || pPlanet.HasEnoughEnergieForStructure(row) ? next : NAMES::BASIC_ENERGY;
     }
 
     // The info panel's switch: the glass foundry, the sand press and a power plant that feeds nothing else run
