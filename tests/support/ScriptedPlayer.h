@@ -349,6 +349,7 @@ public:
         }
         for (Planet* planet : run.game().colonizedPlanets) {
             chooseRecipes(*planet);
+            chooseCrops(*planet);
         }
         launchShips();
         buyAscension();
@@ -391,6 +392,36 @@ public:
                 if (makes(recipes[index], wanted)) {
                     building->selectRecipe(static_cast<int>(index));
                 }
+            }
+        }
+    }
+
+    // The info panel's recipe choice for the farms: while food runs short, the open recipe that grows the most
+    // (watered or fertilised; without its input a farm falls back on its plain crop), else the plain crop, which
+    // spares the water and fertiliser.
+    void chooseCrops(Planet& pPlanet) const
+    {
+        for (const auto& place : pPlanet.slots) {
+            auto* farm = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            if (!farm || farm->getName() != NAMES::BASIC_FARM || !farm->IsConstruct()) {
+                continue;
+            }
+            const std::vector<Recipe>& recipes = farm->ListOfRecipe();
+            int chosen = -1;
+            int most = 0;
+            for (std::size_t index = 0; index < recipes.size(); ++index) {
+                const Recipe& recipe = recipes[index];
+                if (!recipe.isUnlocked(farm->getLevel()) || !makes(recipe, RES::FOOD)) {
+                    continue;
+                }
+                const int grown = recipe.getOutResources().front().Quantity();
+                if (hungry ? grown > most : recipe.IsDefault()) {
+                    chosen = static_cast<int>(index);
+                    most = grown;
+                }
+            }
+            if (chosen >= 0 && farm->CurrentRecipeIndex() != chosen) {
+                farm->selectRecipe(chosen);
             }
         }
     }
