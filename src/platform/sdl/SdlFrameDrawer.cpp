@@ -106,17 +106,23 @@ void SdlFrameDrawer::drawFrame()
         drawList(pass.list);
     }
 
-    const std::size_t still = isSoftware(renderer) ? drawStillLayers(screen) : 0;
+    SdlUi::paint(screen);
+    SdlUiDrawer* ui = SdlUi::drawer();
+    // Under an opaque screen of the UI (the loading view) the world would be drawn for nobody.
+    const bool hidden = ui && ui->hidesScreen(screen);
+    const std::size_t still = !hidden && isSoftware(renderer) ? drawStillLayers(screen) : 0;
     mStillCopied = still;
     if (still == 0) {
         mWindow->beginFrame();
         clearTo(renderer, mFrame.background(), true);
     }
-    drawList(mFrame.screen(), still);
-    if (SdlUiDrawer* ui = SdlUi::drawer()) {
+    if (!hidden) {
+        drawList(mFrame.screen(), still);
+    }
+    if (ui) {
         ui->setWorldListDrawer([this](const DrawList& pList) { drawList(pList); });
     }
-    SdlUi::draw(screen);  // the canvases, over the world
+    SdlUi::drawPainted();  // the canvases, over the world
     drawList(mFrame.overlay());
     dropUnusedTargets();
     if (mCapture) {

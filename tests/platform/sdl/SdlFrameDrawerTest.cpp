@@ -14,6 +14,8 @@
 #include "platform/sdl/SdlUi.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SvgTextureCache.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 
 #include <functional>
@@ -371,4 +373,47 @@ TEST_F(SdlFrameDrawerTest, AFadeCoversTheInterfaceToo)
     EXPECT_NE(open.pixel(40, 60), BLACK);
     EXPECT_EQ(faded.distinctColours(), 1u);
     EXPECT_EQ(faded.pixel(40, 60), BLACK);
+}
+
+TEST_F(SdlFrameDrawerTest, TheWorldUnderAnOpaqueScreenOfTheInterfaceIsNotDrawn)
+{
+    // A red square in the world under a panel of the UI: only a panel of one opaque colour over the whole frame
+    // and under no clip hides the world, which is then not drawn at all and the frame is that colour.
+    struct Case {
+        const char* name;
+        engine::Vec2 size;
+        engine::Vec2 at;
+        Color color;
+        const char* sprite;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque over the frame", {80, 120}, {}, Color::hex(0x0A0E2C), "", true},
+        {"larger than the frame", {100, 140}, {}, Color::hex(0x0A0E2C), "", true},
+        {"nearly opaque", {80, 120}, {}, Color{0.04f, 0.05f, 0.17f, 254.f / 255}, "", false},
+        {"a pixel short", {80, 119}, {0, 0.5f}, Color::hex(0x0A0E2C), "", false},
+        {"off by half a pixel", {80, 120}, {0.5f, 0}, Color::hex(0x0A0E2C), "", false},
+        {"a picture", {80, 120}, {}, Color::white(), "white", false},
+    };
+    addCamera();
+    add("red", {0, 0, 0});
+    engine::SdlUi::start(mWindow.renderer(), mTextures);
+    auto& canvas = engine::UiFactory::canvas("Canvas");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        engine::Image& panel = engine::UiFactory::image("Panel", canvas.transform(), each.size, {each.sprite});
+        panel.rectTransform().setAnchoredPosition(each.at);
+        panel.setColor(each.color);
+        const auto image = drawn();
+        if (each.hides) {
+            EXPECT_EQ(mDrawer.lastDrawCalls(), 0u);
+            EXPECT_EQ(image.distinctColours(), 1u);
+            EXPECT_EQ(image.pixel(40, 60), 0x0A0E2CFFu);
+        } else {
+            EXPECT_GT(mDrawer.lastDrawCalls(), 0u);
+        }
+        engine::destroy(panel.gameObject());
+        engine::Engine::frame(0);
+    }
+    engine::SdlUi::stop();
 }
