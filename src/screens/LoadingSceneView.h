@@ -30,6 +30,7 @@ public:
 
 protected:
     void onEnable() override;
+    void onDisable() override;
 
 private:
     static inline int sShown = 0;
