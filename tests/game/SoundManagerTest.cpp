@@ -66,6 +66,21 @@ protected:
         made.useBank(bank);
         return made;
     }
+    // In place of the fixture's manager, one with the shipped bank still to render, as the game starts it.
+    SoundManager& makePreparing()
+    {
+        if (SoundManager::Instance) {
+            engine::destroy(SoundManager::Instance->gameObject());
+            frame();
+        }
+        std::vector<std::string> reports;
+        const SoundBank later =
+            SoundBank::load(engine::Assets::path(SoundBank::SHIPPED_FILE), reports, SoundBank::Rendering::LATER);
+        EXPECT_TRUE(reports.empty());
+        SoundManager& sound = make("Preparing");
+        sound.useBank(later);
+        return sound;
+    }
     // One frame; the device's clock moves with it.
     void frame(int pCount = 1)
     {
@@ -436,16 +451,7 @@ TEST_F(SoundManagerTest, EverySoundPlaysWhenFirstAskedForWhileTheBankIsStillBein
 {
     // What became ready at each frame, to show that two runs under the fixed step prepare alike.
     const auto run = [this](std::vector<std::string>& pReadiness) {
-        if (SoundManager::Instance) {
-            engine::destroy(SoundManager::Instance->gameObject());
-            frame();
-        }
-        std::vector<std::string> reports;
-        const SoundBank later =
-            SoundBank::load(engine::Assets::path(SoundBank::SHIPPED_FILE), reports, SoundBank::Rendering::LATER);
-        ASSERT_TRUE(reports.empty());
-        SoundManager& sound = make("Preparing");
-        sound.useBank(later);
+        SoundManager& sound = makePreparing();
         fakes::SoundLog heard;
         // As the SDL device: the music is made at its rate, twice the effects'.
         heard.rate = 44100;
@@ -511,14 +517,7 @@ TEST_F(SoundManagerTest, EverySoundPlaysWhenFirstAskedForWhileTheBankIsStillBein
 
 TEST_F(SoundManagerTest, WhileAGameIsAwaitedTheBankMakesOnlyTheArrivalMusic)
 {
-    engine::destroy(SoundManager::Instance->gameObject());
-    frame();
-    std::vector<std::string> reports;
-    const SoundBank later =
-        SoundBank::load(engine::Assets::path(SoundBank::SHIPPED_FILE), reports, SoundBank::Rendering::LATER);
-    ASSERT_TRUE(reports.empty());
-    SoundManager& sound = make("Preparing");
-    sound.useBank(later);
+    SoundManager& sound = makePreparing();
     fakes::SoundLog heard;
     heard.rate = 44100;
     const auto ready = [&sound] {
