@@ -12,16 +12,21 @@
 #include "model/Structure.h"
 #include "planet/ControleManager.h"
 #include "planet/MainCamera.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/io/TempFolder.h"
 #include "platform/io/UserDir.h"
+#include "platform/render/PicturesAhead.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/FakeGameServices.h"
 #include "support/SceneDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +80,28 @@ TEST_F(NewGameStartTest, TheDriversGameIsLaunchedByTheStartedTitleAndLandsByItse
     EXPECT_FALSE(MainCamera::Instance->isMoving) << "the camera has arrived";
     EXPECT_FLOAT_EQ(MainCamera::Instance->transform().position().y, 0);
     EXPECT_EQ(PlayerInfo::Instance().getScenarioScore(SCENARIO::CLASSIC), 4321);
+}
+
+TEST_F(NewGameStartTest, TheLaunchAsksAheadForTheLargestPicturesTheGameSceneDraws)
+{
+    run.emplace(5);
+    engine::PicturesAhead::clear();
+    run->newGame(SCENARIO::BUILDER);
+    // The headless backend rasterises nothing: what was asked for still waits.
+    std::vector<std::string> wanted;
+    for (std::string sprite; engine::PicturesAhead::next(sprite);) {
+        wanted.push_back(sprite);
+    }
+    EXPECT_EQ(wanted.size(), 6u);
+    std::set<std::string> drawn;
+    for (const engine::SpriteRenderer* renderer : engine::findObjectsOfType<engine::SpriteRenderer>()) {
+        if (renderer->gameObject().activeInHierarchy()) {
+            drawn.insert(renderer->sprite().name);
+        }
+    }
+    for (const std::string& sprite : wanted) {
+        EXPECT_TRUE(drawn.contains(sprite)) << sprite << " is not drawn by the game scene";
+    }
 }
 
 // These seeds draw the first planet again, destroying the structures of the first draw: the score and victory

@@ -2,7 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/render/PicturesAhead.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
 #include "platform/sdl/SdlUi.h"
 #include "platform/sdl/SdlUiDrawer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -129,6 +131,10 @@ void SdlFrameDrawer::drawFrame()
         mWindow->capture();
     }
     mWindow->present();
+    // One picture asked for ahead a frame, once the frame is shown.
+    if (std::string wanted; PicturesAhead::next(wanted)) {
+        mTextures->texture(Sprite{wanted}.assetPath(), 1);
+    }
 }
 
 std::size_t SdlFrameDrawer::drawStillLayers(Vec2 pScreen)

@@ -9,6 +9,7 @@
 #include "platform/render/FadeOverlay.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PicturesAhead.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/SdlImageFile.h"
 #include "platform/sdl/SdlUi.h"
@@ -416,4 +417,26 @@ TEST_F(SdlFrameDrawerTest, TheWorldUnderAnOpaqueScreenOfTheInterfaceIsNotDrawn)
         engine::Engine::frame(0);
     }
     engine::SdlUi::stop();
+}
+
+TEST_F(SdlFrameDrawerTest, PicturesAskedForAheadAreRasterisedOneAFrameAndNotAgainWhenDrawn)
+{
+    addCamera();
+    engine::PicturesAhead::clear();
+    engine::PicturesAhead::want("red");
+    engine::PicturesAhead::want("blue");
+    engine::PicturesAhead::want("red");
+    EXPECT_EQ(engine::PicturesAhead::waiting(), 2u) << "once a picture";
+    const std::size_t before = mTextures.rasterisedCount();
+    mDrawer.drawFrame();
+    EXPECT_EQ(mTextures.rasterisedCount(), before + 1);
+    mDrawer.drawFrame();
+    EXPECT_EQ(mTextures.rasterisedCount(), before + 2);
+    EXPECT_EQ(engine::PicturesAhead::waiting(), 0u);
+    add("red", {-0.2f, 0, 0});
+    add("blue", {0.2f, 0, 0});
+    const auto image = drawn();
+    EXPECT_EQ(mTextures.rasterisedCount(), before + 2) << "drawn from what was made ahead";
+    EXPECT_EQ(image.pixel(20, 60), RED);
+    EXPECT_EQ(image.pixel(60, 60), BLUE);
 }
