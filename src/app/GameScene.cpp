@@ -155,6 +155,8 @@ void GameScene::wantFirstPictures(const Planet* pPlanet)
     engine::PicturesAhead::want(
         art->atmosphereOf(pPlanet ? pPlanet->graphicalPreset : Constants::PLANET_GRAPHICAL_PRESET::TEMPERATE));
     engine::PicturesAhead::want(PrefabSO::currentPicture(&PrefabSO::planetCore));
+    // The arrival's borders run across the screen.
+    engine::PicturesAhead::want(PrefabSO::currentPicture(&PrefabSO::cinematicBorder), engine::Screen::size().x);
 }
 
 }  // namespace app

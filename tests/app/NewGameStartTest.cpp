@@ -4,6 +4,7 @@
 #include "app/NewGameStart.h"
 #include "game/GameManager.h"
 #include "game/SoundManager.h"
+#include "hud/UIManager.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
 #include "model/PlayerInfo.h"
@@ -18,6 +19,7 @@
 #include "platform/io/UserDir.h"
 #include "platform/render/PicturesAhead.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 #include "support/FakeGameServices.h"
 #include "support/SceneDriver.h"
 
@@ -82,25 +84,29 @@ TEST_F(NewGameStartTest, TheDriversGameIsLaunchedByTheStartedTitleAndLandsByItse
     EXPECT_EQ(PlayerInfo::Instance().getScenarioScore(SCENARIO::CLASSIC), 4321);
 }
 
-TEST_F(NewGameStartTest, TheLaunchAsksAheadForTheLargestPicturesTheGameSceneDraws)
+TEST_F(NewGameStartTest, TheLaunchAsksAheadForTheLargestPicturesTheGameSceneDrawsFirst)
 {
     run.emplace(5);
     engine::PicturesAhead::clear();
     run->newGame(SCENARIO::BUILDER);
     // The headless backend rasterises nothing: what was asked for still waits.
     std::vector<std::string> wanted;
-    for (std::string sprite; engine::PicturesAhead::next(sprite);) {
-        wanted.push_back(sprite);
+    for (engine::PicturesAhead::Wanted each; engine::PicturesAhead::next(each);) {
+        wanted.push_back(each.sprite);
     }
-    EXPECT_EQ(wanted.size(), 6u);
-    std::set<std::string> drawn;
+    EXPECT_EQ(wanted.size(), 7u);
+    // The arrival's borders are hidden once the ship has landed: what the scene holds, shown or not.
+    std::set<std::string> held;
     for (const engine::SpriteRenderer* renderer : engine::findObjectsOfType<engine::SpriteRenderer>()) {
-        if (renderer->gameObject().activeInHierarchy()) {
-            drawn.insert(renderer->sprite().name);
-        }
+        held.insert(renderer->sprite().name);
+    }
+    ASSERT_NE(UIManager::Instance, nullptr);
+    ASSERT_NE(UIManager::Instance->cinematicBorder, nullptr);
+    if (const auto* border = UIManager::Instance->cinematicBorder->getComponentInChildren<engine::Image>()) {
+        held.insert(border->sprite().name);
     }
     for (const std::string& sprite : wanted) {
-        EXPECT_TRUE(drawn.contains(sprite)) << sprite << " is not drawn by the game scene";
+        EXPECT_TRUE(held.contains(sprite)) << sprite << " is not a picture of the game scene";
     }
 }
 

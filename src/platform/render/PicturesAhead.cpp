@@ -4,25 +4,25 @@
 
 namespace engine {
 
-std::vector<std::string>& PicturesAhead::queue()
+std::vector<PicturesAhead::Wanted>& PicturesAhead::queue()
 {
-    static std::vector<std::string> waiting;
+    static std::vector<Wanted> waiting;
     return waiting;
 }
 
-void PicturesAhead::want(std::string pSprite)
+void PicturesAhead::want(std::string pSprite, float pWidth)
 {
-    if (!pSprite.empty() && std::ranges::find(queue(), pSprite) == queue().end()) {
-        queue().push_back(std::move(pSprite));
+    if (!pSprite.empty() && std::ranges::find(queue(), pSprite, &Wanted::sprite) == queue().end()) {
+        queue().push_back({std::move(pSprite), pWidth});
     }
 }
 
-bool PicturesAhead::next(std::string& pSprite)
+bool PicturesAhead::next(Wanted& pWanted)
 {
     if (queue().empty()) {
         return false;
     }
-    pSprite = std::move(queue().front());
+    pWanted = std::move(queue().front());
     queue().erase(queue().begin());
     return true;
 }

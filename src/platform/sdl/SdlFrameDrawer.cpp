@@ -132,8 +132,10 @@ void SdlFrameDrawer::drawFrame()
     }
     mWindow->present();
     // One picture asked for ahead a frame, once the frame is shown.
-    if (std::string wanted; PicturesAhead::next(wanted)) {
-        mTextures->texture(Sprite{wanted}.assetPath(), 1);
+    if (PicturesAhead::Wanted wanted; PicturesAhead::next(wanted)) {
+        const std::string asset = Sprite{wanted.sprite}.assetPath();
+        const int natural = mTextures->naturalSize(asset).first;
+        mTextures->texture(asset, wanted.width > 0 && natural > 0 ? wanted.width / static_cast<float>(natural) : 1);
     }
 }
 

@@ -424,7 +424,8 @@ TEST_F(SdlFrameDrawerTest, PicturesAskedForAheadAreRasterisedOneAFrameAndNotAgai
     addCamera();
     engine::PicturesAhead::clear();
     engine::PicturesAhead::want("red");
-    engine::PicturesAhead::want("blue");
+    // The bar is 40 pixels wide: 80 is the step above its natural size.
+    engine::PicturesAhead::want("bar", 80);
     engine::PicturesAhead::want("red");
     EXPECT_EQ(engine::PicturesAhead::waiting(), 2u) << "once a picture";
     const std::size_t before = mTextures.rasterisedCount();
@@ -433,10 +434,10 @@ TEST_F(SdlFrameDrawerTest, PicturesAskedForAheadAreRasterisedOneAFrameAndNotAgai
     mDrawer.drawFrame();
     EXPECT_EQ(mTextures.rasterisedCount(), before + 2);
     EXPECT_EQ(engine::PicturesAhead::waiting(), 0u);
-    add("red", {-0.2f, 0, 0});
-    add("blue", {0.2f, 0, 0});
+    add("red", {0, 0.3f, 0});
+    add("bar", {0, -0.2f, 0}).transform().setLocalScale({2, 2, 1});
     const auto image = drawn();
     EXPECT_EQ(mTextures.rasterisedCount(), before + 2) << "drawn from what was made ahead";
-    EXPECT_EQ(image.pixel(20, 60), RED);
-    EXPECT_EQ(image.pixel(60, 60), BLUE);
+    EXPECT_EQ(image.pixel(40, 30), RED);
+    EXPECT_EQ(image.pixel(5, 80), WHITE) << "the bar twice its size";
 }
