@@ -135,9 +135,9 @@ void SdlUiDrawer::paint(Vec2 pScreenSize)
     UiPainter::paint(mList, pScreenSize);
 }
 
-bool SdlUiDrawer::hidesScreen(Vec2 pScreenSize) const
+bool SdlUiDrawer::hidesScreen(Vec2 pScreenSize)
 {
-    std::vector<SDL_Vertex> quad;
+    std::vector<SDL_Vertex>& quad = mCovering;
     for (const UiDrawCommand& command : mList.commands()) {
         if (command.kind != UiDrawCommand::Kind::TRIANGLES || !command.sprite.empty() || command.clip >= 0 ||
             command.vertexCount != 6) {
