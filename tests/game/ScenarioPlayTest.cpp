@@ -29,11 +29,12 @@ class ScenarioPlayTest : public testing::TestWithParam<SCENARIO> {};
 // rest): a change to the content or the script that loses one of them shows here.
 bool wonOnSeedOne(SCENARIO pScenario)
 {
-    constexpr SCENARIO won[] = {SCENARIO::TUTORIAL,        SCENARIO::RAPID,
-                                SCENARIO::CLASSIC,         SCENARIO::BUILDER,
-                                SCENARIO::MISSION_FREE,    SCENARIO::MISSION_RESEARCH,
-                                SCENARIO::MISSION_GOD,     SCENARIO::MISSION_POPULATION,
-                                SCENARIO::MISSION_SURVIVOR};
+    constexpr SCENARIO won[] = {SCENARIO::TUTORIAL,         SCENARIO::RAPID,
+                                SCENARIO::CLASSIC,          SCENARIO::BUILDER,
+                                SCENARIO::MISSION_FREE,     SCENARIO::MISSION_RESEARCH,
+                                SCENARIO::MISSION_GOD,      SCENARIO::MISSION_POPULATION,
+                                SCENARIO::MISSION_SURVIVOR, SCENARIO::MISSION_TOTAL_WAR,
+                                SCENARIO::MISSION_HUNT};
     return std::ranges::find(won, pScenario) != std::end(won);
 }
 

@@ -14,6 +14,7 @@
 #include "support/FakePlanetScene.h"
 #include "support/GameDriver.h"
 #include "support/ScriptedDiplomacy.h"
+#include "support/ScriptedHunt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,6 +146,7 @@ public:
                         "w" + std::to_string(place->listOfAffectedCiv.size());
             }
         }
+        text += diplomacy.trace();
         std::fprintf(stderr, "%s\n", text.c_str());
     }
 
@@ -338,9 +340,11 @@ public:
             buildOn(*planet);
             putToWork(*planet);
         }
+        hunt.playDay();
         for (Planet* planet : run.game().colonizedPlanets) {
             chooseRecipes(*planet);
         }
+        diplomacy.chooseRecipes();
         launchShips();
         buyAscension();
     }
@@ -571,7 +575,8 @@ private:
         return scenario && (scenario->hasVictoryOption(Constants::VICTORY_OPTION::COLONIZER) ||
                             scenario->hasVictoryOption(Constants::VICTORY_OPTION::POPULATION) ||
                             scenario->hasVictoryOption(Constants::VICTORY_OPTION::SCORE) ||
-                            scenario->hasVictoryOption(Constants::VICTORY_OPTION::TAG));
+                            scenario->hasVictoryOption(Constants::VICTORY_OPTION::TAG) ||
+                            scenario->hasVictoryOption(Constants::VICTORY_OPTION::PINATOSAURUS));
     }
 
     bool shipStanding() const
@@ -652,7 +657,7 @@ private:
         Planet* nearest = nullptr;
         for (const auto& planet : run.game().CurrentSolarSystem()->planets) {
             if (run.game().isColonized(*planet) || planet->faction || !planet->isVisibleByPlayer ||
-                planet->slots.empty()) {
+                planet->slots.empty() || !hunt.welcomes(*planet)) {
                 continue;
             }
             const float distance = std::abs(planet->sunDistance - pFrom.sunDistance);
@@ -944,6 +949,7 @@ private:
 
     GameDriver& run;
     ScriptedDiplomacy diplomacy{run};
+    ScriptedHunt hunt{run};
     bool stopAtVictory = true;
     std::size_t nextBuilding = 0;
     int farmerShare = 40;
