@@ -47,6 +47,12 @@ public:
         }
         std::vector<Step> steps;
         for (const Target& target : wanted) {
+            // Only a running structure counts for the goal or a tag.
+            for (ArtificialStructure* standing : buildings(home, target.name)) {
+                if (standing->IsConstruct()) {
+                    switchOn(*standing);
+                }
+            }
             if (std::optional<Step> step = stepFor(home, target)) {
                 steps.push_back(*step);
             }
@@ -503,6 +509,7 @@ private:
                 taken.push_back(building);
                 if (building->IsConstruct()) {
                     choose(*building, pJob.recipe);
+                    switchOn(*building);
                 }
                 return std::nullopt;
             }
@@ -559,8 +566,10 @@ private:
                 lack(steps[index].price);
             }
         }
-        // A colony whose deposits of energy ran out is shut down: a plant first.
+        // A colony whose deposits of energy ran out is shut down: a plant first, one switched off from its panel
+        // before a new one.
         for (Planet* colony : run.game().colonizedPlanets) {
+            switchPlantsOn(*colony);
             if (!pActed && colony->getNbEnergieCapacityWithBonus() < colony->nbEnergie) {
                 pActed = powerUp(*colony);
             }
@@ -870,6 +879,42 @@ private:
         return !demand.contains(product) && stock.getResourceQuantity(product) >= PLENTY;
     }
 
+    // The structure panel's switch: a workshop a job holds runs, where its planet has the energy for it.
+    // The structure panel's switch on the planet's plants switched off, while its energy falls short.
+    void switchPlantsOn(Planet& pPlanet) const
+    {
+        for (const auto& place : pPlanet.slots) {
+            auto* plant = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            if (!pPlanet.HasEnoughEnergy() && plant && plant->IsConstruct() && !plant->IsActive() &&
+                row(plant->getName(), plant->getLevel()).energieProduct > 0) {
+                plant->Activate(true);
+                pPlanet.UpdateMainResources();
+            }
+        }
+    }
+
+    // A plant of its planet switched off is switched on first where the energy falls short.
+    static void switchOn(ArtificialStructure& pBuilding)
+    {
+        Planet* planet = pBuilding.getPlanet();
+        if (pBuilding.IsActive() || !planet) {
+            return;
+        }
+        for (const auto& place : planet->slots) {
+            auto* plant = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            if (!planet->HasEnoughEnergy() && plant && plant->IsConstruct() && !plant->IsActive() &&
+                row(plant->getName(), plant->getLevel()).energieProduct > 0) {
+                plant->Activate(true);
+                planet->UpdateMainResources();
+            }
+        }
+        // The planet's energy use counts every built structure, this one too.
+        if (planet->HasEnoughEnergy()) {
+            pBuilding.Activate(true);
+            planet->UpdateMainResources();
+        }
+    }
+
     // The structure panel's recipe choice, where the building's level runs it.
     static void choose(ArtificialStructure& pBuilding, Constants::RECIPE_NAMES pName)
     {
@@ -896,6 +941,14 @@ private:
         text += " | jobs";
         for (const Job& job : jobs) {
             text += " " + std::string(Constants::toName(job.recipe));
+        }
+        text += " | taken";
+        for (const ArtificialStructure* building : taken) {
+            const Planet* on = building->getPlanet();
+            text += " e" + std::to_string(on->getNbEnergieCapacityWithBonus()) + "/" + std::to_string(on->nbEnergie) +
+                    (on->isShutDown ? "!" : "");
+            text += " " + std::string(Constants::toName(building->getName())) + (building->IsActive() ? "+" : "-") +
+                    std::to_string(building->CurrentRecipeIndex()) + "w" + std::to_string(building->getNbWorker());
         }
         text += " | ores";
         for (const RES ore : ores) {
