@@ -6,6 +6,7 @@
 #include "platform/sdl/SdlUi.h"
 #include "platform/sdl/SdlUiDrawer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SoftwareStretch.h"
 #include "platform/sdl/SoftwareTriangles.h"
 #include "platform/sdl/SvgTextureCache.h"
 
@@ -97,13 +98,24 @@ void SdlFrameDrawer::drawFrame()
         target.used = false;
     }
 
+    // A camera's texture that nothing shows is not drawn: the map's mask camera sees the whole map. One that only
+    // the interface shows is drawn when it is first asked for.
+    mUnshown.clear();
     for (const RenderFrame::TargetPass& pass : mFrame.targets()) {
-        Target* target = targetFor(*pass.texture);
-        if (!target || SDL_SetRenderTarget(renderer, target->texture) != 0) {
-            continue;
+        const auto shows = [&](const DrawList& pList) {
+            return std::ranges::any_of(pList.batches(), [&](const DrawBatch& pBatch) {
+                return pBatch.texture.renderTexture == pass.texture->id();
+            });
+        };
+        if (!shows(mFrame.screen()) && !shows(mFrame.overlay()) &&
+            std::ranges::none_of(mFrame.targets(), [&](const auto& pOther) { return shows(pOther.list); })) {
+            mUnshown.push_back(&pass);
         }
-        clearTo(renderer, pass.background, false);
-        drawList(pass.list);
+    }
+    for (const RenderFrame::TargetPass& pass : mFrame.targets()) {
+        if (std::ranges::find(mUnshown, &pass) == mUnshown.end()) {
+            drawPass(pass);
+        }
     }
 
     const std::size_t still = isSoftware(renderer) ? drawStillLayers(screen) : 0;
@@ -178,6 +190,37 @@ std::size_t SdlFrameDrawer::drawStillLayers(Vec2 pScreen)
     return same;
 }
 
+void SdlFrameDrawer::drawPassInBetween(const RenderFrame::TargetPass& pPass)
+{
+    // Drawing into a target resets the view and clip of what was being drawn.
+    SDL_Renderer* renderer = mWindow->renderer();
+    SDL_Texture* drawing = SDL_GetRenderTarget(renderer);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    SDL_RenderGetClipRect(renderer, &clip);
+    float scaleX = 1;
+    float scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    drawPass(pPass);
+    SDL_SetRenderTarget(renderer, drawing);
+    SDL_RenderSetScale(renderer, scaleX, scaleY);
+    SDL_RenderSetViewport(renderer, &viewport);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+}
+
+void SdlFrameDrawer::drawPass(const RenderFrame::TargetPass& pPass)
+{
+    SDL_Renderer* renderer = mWindow->renderer();
+    Target* target = targetFor(*pPass.texture);
+    if (!target || SDL_SetRenderTarget(renderer, target->texture) != 0) {
+        return;
+    }
+    clearTo(renderer, pPass.background, false);
+    drawList(pPass.list);
+}
+
 SdlFrameDrawer::Target* SdlFrameDrawer::targetFor(const RenderTexture& pTexture)
 {
     Target& target = mTargets[pTexture.id()];
@@ -217,6 +260,14 @@ SDL_Texture* SdlFrameDrawer::textureFor(const DrawBatch& pBatch)
 {
     const DrawTexture& texture = pBatch.texture;
     if (texture.renderTexture != 0) {
+        const auto unshown = std::ranges::find_if(mUnshown, [&](const RenderFrame::TargetPass* pPass) {
+            return pPass->texture->id() == texture.renderTexture;
+        });
+        if (unshown != mUnshown.end()) {
+            const RenderFrame::TargetPass& pass = **unshown;
+            mUnshown.erase(unshown);
+            drawPassInBetween(pass);
+        }
         const auto found = mTargets.find(texture.renderTexture);
         if (found == mTargets.end()) {
             return nullptr;
@@ -259,7 +310,8 @@ void SdlFrameDrawer::drawList(const DrawList& pList, std::size_t pFirst, std::si
                     mHalved.push_back(mVertices[static_cast<std::size_t>(index)]);
                 }
             }
-            if (blendIntoWindow(renderer, texture, mHalved)) {
+            if (blendIntoWindow(renderer, texture, mHalved) ||
+                stretchIntoWindow(renderer, texture, mHalved, mStretched)) {
                 ++mDrawCalls;
                 continue;
             }

@@ -326,6 +326,14 @@ TEST_F(SdlFrameDrawerTest, ShowsASecondCamerasTextureThroughAMaterial)
     shade.setMaterial({.texture = target});
     shade.transform().setLocalScale({0.4f, 0.6f, 1});
 
+    // While nothing shows it, the camera's texture is neither drawn nor kept.
+    shade.setEnabled(false);
+    const auto unshown = drawn();
+    EXPECT_EQ(mDrawer.targetCount(), 0u);
+    EXPECT_EQ(mDrawer.lastDrawCalls(), 0u) << "the mask's white square is not drawn";
+    EXPECT_EQ(unshown.pixel(40, 60), BACKGROUND);
+    shade.setEnabled(true);
+
     const auto image = drawn();
     EXPECT_EQ(image.pixel(70, 15), BACKGROUND) << "the main camera does not see the mask layer";
     EXPECT_EQ(image.pixel(55, 38), WHITE) << "the mask's white square, halved";
