@@ -72,6 +72,24 @@ bool sameBatch(const DrawBatch& pA, const DrawBatch& pB)
            pA.indices == pB.indices && std::ranges::equal(pA.vertices, pB.vertices, sameVertex);
 }
 
+// SDL truncates corners to whole pixels, towards zero: a margin keeps what might touch an edge pixel.
+constexpr float EDGE_MARGIN = 2;
+
+bool outside(const DrawBatch& pBatch, const SDL_Rect& pView)
+{
+    if (pBatch.vertices.empty()) {
+        return true;
+    }
+    Vec2 low = pBatch.vertices.front().position;
+    Vec2 high = low;
+    for (const DrawVertex& vertex : pBatch.vertices) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    return high.x < -EDGE_MARGIN || high.y < -EDGE_MARGIN || low.x > static_cast<float>(pView.w) + EDGE_MARGIN ||
+           low.y > static_cast<float>(pView.h) + EDGE_MARGIN;
+}
+
 }  // namespace
 
 SdlFrameDrawer::~SdlFrameDrawer()
@@ -282,9 +300,15 @@ void SdlFrameDrawer::drawList(const DrawList& pList, std::size_t pFirst, std::si
 {
     SDL_Renderer* renderer = mWindow->renderer();
     const bool software = isSoftware(renderer);
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer, &view);
     const auto batches = pList.batches();
     for (std::size_t i = pFirst; i < std::min(pEnd, batches.size()); ++i) {
         const DrawBatch& batch = batches[i];
+        // What lies wholly outside the target draws nothing, and its picture need not be made.
+        if (outside(batch, view)) {
+            continue;
+        }
         SDL_Texture* texture = nullptr;
         if (batch.texture.textured()) {
             texture = textureFor(batch);

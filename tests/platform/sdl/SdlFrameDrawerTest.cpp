@@ -119,6 +119,20 @@ TEST_F(SdlFrameDrawerTest, TintsAndSkipsDisabledSprites)
     EXPECT_EQ(image.pixel(65, 60), BACKGROUND);
 }
 
+// A picture wholly out of the frame is not made at all; one reaching into it by a pixel is drawn there.
+TEST_F(SdlFrameDrawerTest, PicturesOutOfTheFrameAreNotMade)
+{
+    addCamera();
+    // 20 x 20 pixels; the frame is 0.8 x 1.2 units around the origin.
+    add("red", {0.55f, 0, 0});
+    add("blue", {-0.4f, 0.8f, 0}).transform().setRotationZ(45);
+    add("white", {0, -0.69f, 0});
+    const auto image = drawn();
+    EXPECT_EQ(mTextures.rasterisedCount(), 1u) << "the red one right of the frame and the turned blue one above it";
+    EXPECT_EQ(image.pixel(40, 119), WHITE) << "the white one's top row";
+    EXPECT_EQ(image.pixel(40, 117), BACKGROUND);
+}
+
 TEST_F(SdlFrameDrawerTest, PlacesTurnedAndScaledSpritesAtTheirPose)
 {
     addCamera();
