@@ -335,7 +335,7 @@ void SdlFrameDrawer::drawList(const DrawList& pList, std::size_t pFirst, std::si
                 }
             }
             if (blendIntoWindow(renderer, texture, mHalved) ||
-                stretchIntoWindow(renderer, texture, mHalved, mStretched)) {
+                stretchIntoTarget(renderer, texture, mHalved, mStretched)) {
                 ++mDrawCalls;
                 continue;
             }

@@ -63,7 +63,7 @@ private:
     std::vector<SDL_Vertex> mVertices;
     // A batch's triangles with the large turned ones halved, for the software renderer.
     std::vector<SDL_Vertex> mHalved;
-    // What the window shows of a scaled picture, stretched, for the software renderer.
+    // What the target shows of a scaled picture, stretched, for the software renderer.
     std::vector<Uint32> mStretched;
     std::map<std::uint64_t, Target> mTargets;
     // This frame's cameras with a texture that no list drawn so far has shown.

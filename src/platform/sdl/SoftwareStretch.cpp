@@ -156,19 +156,28 @@ constexpr int LARGEST_STRETCH = 0xFFFF;
 
 }  // namespace
 
-bool stretchIntoWindow(SDL_Renderer* pRenderer, SDL_Texture* pTexture, const std::vector<SDL_Vertex>& pTriangles,
+bool stretchIntoTarget(SDL_Renderer* pRenderer, SDL_Texture* pTexture, const std::vector<SDL_Vertex>& pTriangles,
                        std::vector<Uint32>& pScratch)
 {
-    SDL_Surface* window = windowDrawnStraight(pRenderer, pTexture);
+    SDL_Texture* target = SDL_GetRenderTarget(pRenderer);
+    SDL_Surface* window = target ? nullptr : windowDrawnStraight(pRenderer, pTexture);
     SDL_Rect viewport{};
     SDL_RenderGetViewport(pRenderer, &viewport);
+    int targetWidth = 0;
+    int targetHeight = 0;
+    if (target) {
+        SDL_QueryTexture(target, nullptr, nullptr, &targetWidth, &targetHeight);
+    } else if (window) {
+        targetWidth = window->w;
+        targetHeight = window->h;
+    }
     Uint32 format = 0;
     int width = 0;
     int height = 0;
-    if (!window || pTriangles.empty() || pTriangles.size() % 6 != 0 || SDL_RenderIsClipEnabled(pRenderer) ||
-        viewport.w != window->w || viewport.h != window->h ||
-        SDL_QueryTexture(pTexture, &format, nullptr, &width, &height) != 0 || width < 2 || height < 2 ||
-        SDL_BYTESPERPIXEL(format) != 4) {
+    if ((!window && !(target && drawnStraight(pRenderer, pTexture))) || pTriangles.empty() ||
+        pTriangles.size() % 6 != 0 || SDL_RenderIsClipEnabled(pRenderer) || viewport.w != targetWidth ||
+        viewport.h != targetHeight || SDL_QueryTexture(pTexture, &format, nullptr, &width, &height) != 0 || width < 2 ||
+        height < 2 || SDL_BYTESPERPIXEL(format) != 4) {
         return false;
     }
     std::vector<SDL_Rect> rectangles(pTriangles.size() / 6);
@@ -189,32 +198,60 @@ bool stretchIntoWindow(SDL_Renderer* pRenderer, SDL_Texture* pTexture, const std
         return false;
     }
     SDL_RenderFlush(pRenderer);  // what SDL was asked to draw before lies under these
-    SDL_SetClipRect(window, &viewport);
-    const SDL_Rect shown{0, 0, window->w, window->h};
+    if (window) {
+        SDL_SetClipRect(window, &viewport);
+    }
+    const SDL_Rect shown{0, 0, targetWidth, targetHeight};
     for (std::size_t i = 0; i < rectangles.size(); ++i) {
         SDL_Rect at = rectangles[i];
         SDL_Rect part{};
         if (!SDL_IntersectRect(&at, &shown, &part)) {
             continue;
         }
-        SDL_Surface* drawn = picture;
-        if (at.w != width || at.h != height) {
-            pScratch.resize(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h));
-            const SDL_Rect inside{part.x - at.x, part.y - at.y, part.w, part.h};
-            stretchPart(*picture, at.w, at.h, inside, pScratch.data(), part.w * 4);
-            drawn = SDL_CreateRGBSurfaceWithFormatFrom(pScratch.data(), part.w, part.h, 32, part.w * 4, format);
-            at = part;
-        }
-        if (!drawn) {
+        const SDL_Color& colour = pTriangles[i * 6].color;
+        const bool scaled = at.w != width || at.h != height;
+        if (window && !scaled) {
+            // SDL blits a picture at its own size straight from it.
+            SDL_SetSurfaceColorMod(picture, colour.r, colour.g, colour.b);
+            SDL_SetSurfaceAlphaMod(picture, colour.a);
+            SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(picture, nullptr, window, &at);
             continue;
         }
-        const SDL_Color& colour = pTriangles[i * 6].color;
-        SDL_SetSurfaceColorMod(drawn, colour.r, colour.g, colour.b);
-        SDL_SetSurfaceAlphaMod(drawn, colour.a);
-        SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(drawn, nullptr, window, &at);
-        if (drawn != picture) {
-            SDL_FreeSurface(drawn);
+        const SDL_Rect inside{part.x - at.x, part.y - at.y, part.w, part.h};
+        pScratch.resize(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h));
+        if (scaled) {
+            stretchPart(*picture, at.w, at.h, inside, pScratch.data(), part.w * 4);
+        } else {
+            SDL_Surface* copy =
+                SDL_CreateRGBSurfaceWithFormatFrom(pScratch.data(), part.w, part.h, 32, part.w * 4, format);
+            if (copy) {
+                SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+                SDL_Rect from = inside;
+                SDL_BlitSurface(picture, &from, copy, nullptr);
+                SDL_FreeSurface(copy);
+            }
+        }
+        if (window) {
+            SDL_Surface* drawn =
+                SDL_CreateRGBSurfaceWithFormatFrom(pScratch.data(), part.w, part.h, 32, part.w * 4, format);
+            if (drawn) {
+                SDL_SetSurfaceColorMod(drawn, colour.r, colour.g, colour.b);
+                SDL_SetSurfaceAlphaMod(drawn, colour.a);
+                SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(drawn, nullptr, window, &part);
+                SDL_FreeSurface(drawn);
+            }
+        } else if (SDL_Texture* stretched =
+                       SDL_CreateTexture(pRenderer, format, SDL_TEXTUREACCESS_STREAMING, part.w, part.h)) {
+            // Into a render target through a texture at the drawn size, which SDL copies pixel for pixel.
+            SDL_UpdateTexture(stretched, nullptr, pScratch.data(), part.w * 4);
+            SDL_SetTextureBlendMode(stretched, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(stretched, colour.r, colour.g, colour.b);
+            SDL_SetTextureAlphaMod(stretched, colour.a);
+            SDL_RenderCopy(pRenderer, stretched, nullptr, &part);
+            SDL_RenderFlush(pRenderer);
+            SDL_DestroyTexture(stretched);
         }
     }
     SDL_FreeSurface(picture);

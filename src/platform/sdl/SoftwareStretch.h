@@ -16,10 +16,10 @@ void stretchPart(const SDL_Surface& pSource, int pWidth, int pHeight, const SDL_
                  int pOutPitch);
 
 // Copies a plain list of triangles, every pair of them an upright rectangle of one colour showing the whole picture
-// upright (which SDL copies as a rectangle), from a streaming picture into the window as SDL's software renderer
-// would; pScratch keeps the stretched part between calls. False, drawing nothing, for any other list or where SDL
-// must draw (see windowDrawnStraight; a clip rectangle).
-bool stretchIntoWindow(SDL_Renderer* pRenderer, SDL_Texture* pTexture, const std::vector<SDL_Vertex>& pTriangles,
+// upright (which SDL copies as a rectangle), from a streaming picture into the window or the render target as SDL's
+// software renderer would, stretching only what the target shows. False, drawing nothing, for any other list or
+// where SDL must draw (see drawnStraight; a clip rectangle). pScratch keeps the stretched part between calls.
+bool stretchIntoTarget(SDL_Renderer* pRenderer, SDL_Texture* pTexture, const std::vector<SDL_Vertex>& pTriangles,
                        std::vector<Uint32>& pScratch);
 
 }  // namespace engine

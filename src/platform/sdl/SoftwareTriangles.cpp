@@ -647,13 +647,9 @@ bool drawnAsTriangles(const std::vector<SDL_Vertex>& pTriangles)
 
 }  // namespace
 
-SDL_Surface* windowDrawnStraight(SDL_Renderer* pRenderer, SDL_Texture* pTexture)
+bool drawnStraight(SDL_Renderer* pRenderer, SDL_Texture* pTexture)
 {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(pRenderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
-        return nullptr;
-    }
-    SDL_Window* window = SDL_RenderGetWindow(pRenderer);
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     float scaleX = 0;
     float scaleY = 0;
@@ -661,9 +657,16 @@ SDL_Surface* windowDrawnStraight(SDL_Renderer* pRenderer, SDL_Texture* pTexture)
     SDL_Rect viewport{};
     SDL_RenderGetViewport(pRenderer, &viewport);
     int access = 0;
-    if (!window || SDL_GetTextureBlendMode(pTexture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
-        SDL_GetRenderTarget(pRenderer) || scaleX != 1 || scaleY != 1 || viewport.x != 0 || viewport.y != 0 ||
-        SDL_QueryTexture(pTexture, nullptr, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING) {
+    return SDL_GetRendererInfo(pRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+           SDL_GetTextureBlendMode(pTexture, &blend) == 0 && blend == SDL_BLENDMODE_BLEND && scaleX == 1 &&
+           scaleY == 1 && viewport.x == 0 && viewport.y == 0 &&
+           SDL_QueryTexture(pTexture, nullptr, &access, nullptr, nullptr) == 0 && access == SDL_TEXTUREACCESS_STREAMING;
+}
+
+SDL_Surface* windowDrawnStraight(SDL_Renderer* pRenderer, SDL_Texture* pTexture)
+{
+    SDL_Window* window = SDL_RenderGetWindow(pRenderer);
+    if (!window || SDL_GetRenderTarget(pRenderer) || !drawnStraight(pRenderer, pTexture)) {
         return nullptr;
     }
     return SDL_GetWindowSurface(window);

@@ -26,8 +26,10 @@ bool blendTriangles(const SDL_Surface& pPicture, SDL_Surface& pTarget, const SDL
 // rectangle and copies the pair as one (colours and picture corners left out).
 bool sdlCopiesAsRectangle(const SDL_Vertex* pPrevious, const SDL_Vertex* pCurrent);
 
-// The window's surface where the renderer draws straight into it with the texture: the software renderer, no
-// render target, scale or viewport offset, and a streaming picture that blends; null elsewhere.
+// Whether the software renderer draws the texture pixel for pixel where it is told: no scale or viewport offset,
+// and a streaming picture that blends.
+bool drawnStraight(SDL_Renderer* pRenderer, SDL_Texture* pTexture);
+// The window's surface where the renderer draws straight into it (drawnStraight, no render target); null elsewhere.
 SDL_Surface* windowDrawnStraight(SDL_Renderer* pRenderer, SDL_Texture* pTexture);
 
 // Blends a plain list of triangles from a streaming picture that blends (SDL_BLENDMODE_BLEND) straight into the

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -79,7 +80,7 @@ TEST(SoftwareStretchTest, APartIsThatPartOfSdlsStretch)
 
 // A picture copied scaled, reaching past the window or inside it, tinted or not, is drawn into the window as SDL's
 // software renderer draws it; lists SDL would draw otherwise are left to it.
-class StretchIntoWindowTest : public sdltest::SdlVideoTest {
+class StretchIntoTargetTest : public sdltest::SdlVideoTest {
 protected:
     static constexpr int WIDTH = 320;
     static constexpr int HEIGHT = 240;
@@ -156,7 +157,7 @@ void addQuad(std::vector<SDL_Vertex>& pList, SDL_FRect pAt, SDL_Color pColour, S
     pList.insert(pList.end(), {a, b, c, a, c, d});
 }
 
-TEST_F(StretchIntoWindowTest, DrawsScaledCopiesAsSdlDoes)
+TEST_F(StretchIntoTargetTest, DrawsScaledCopiesAsSdlDoes)
 {
     constexpr SDL_Color WHITE{255, 255, 255, 255};
     struct Case {
@@ -174,21 +175,43 @@ TEST_F(StretchIntoWindowTest, DrawsScaledCopiesAsSdlDoes)
         {"out of sight", {{400, 300, 200, 200}}, WHITE},
         {"several", {{-351.8f, -410.3f, 1023.6f, 1001.2f}, {40, 40, 300, 300}, {-5, 200, 90, 90}}, WHITE},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<SDL_Vertex> list;
-        for (const SDL_FRect& at : c.quads) {
-            addQuad(list, at, c.colour);
+    // Into the window, and into a render target (where a map's still layers are drawn).
+    SDL_Texture* mineTarget =
+        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, WIDTH, HEIGHT);
+    SDL_Texture* theirTarget =
+        SDL_CreateTexture(mSdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, WIDTH, HEIGHT);
+    ASSERT_TRUE(mineTarget && theirTarget) << SDL_GetError();
+    const auto pixels = [](SDL_Renderer* pRenderer) {
+        std::vector<Uint32> read(static_cast<std::size_t>(WIDTH) * HEIGHT);
+        EXPECT_EQ(SDL_RenderReadPixels(pRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(), WIDTH * 4), 0);
+        return read;
+    };
+    for (const bool intoTarget : {false, true}) {
+        SDL_SetRenderTarget(mRenderer, intoTarget ? mineTarget : nullptr);
+        SDL_SetRenderTarget(mSdl, intoTarget ? theirTarget : nullptr);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (intoTarget ? ", into a render target" : ""));
+            std::vector<SDL_Vertex> list;
+            for (const SDL_FRect& at : c.quads) {
+                addQuad(list, at, c.colour);
+            }
+            clear();
+            ASSERT_TRUE(engine::stretchIntoTarget(mRenderer, mMine, list, mScratch));
+            ASSERT_EQ(SDL_RenderGeometry(mSdl, mTheirs, list.data(), static_cast<int>(list.size()), nullptr, 0), 0);
+            SDL_RenderFlush(mSdl);
+            const std::vector<Uint32> mine = pixels(mRenderer);
+            const std::vector<Uint32> theirs = pixels(mSdl);
+            EXPECT_EQ(std::ranges::mismatch(mine, theirs).in1 - mine.begin(), static_cast<std::ptrdiff_t>(mine.size()))
+                << "the first pixel differing";
         }
-        clear();
-        ASSERT_TRUE(engine::stretchIntoWindow(mRenderer, mMine, list, mScratch));
-        ASSERT_EQ(SDL_RenderGeometry(mSdl, mTheirs, list.data(), static_cast<int>(list.size()), nullptr, 0), 0);
-        SDL_RenderFlush(mSdl);
-        EXPECT_EQ(differing(*SDL_GetWindowSurface(mWindow), *mBySdl, {0, 0, WIDTH, HEIGHT}), 0);
     }
+    SDL_SetRenderTarget(mRenderer, nullptr);
+    SDL_SetRenderTarget(mSdl, nullptr);
+    SDL_DestroyTexture(mineTarget);
+    SDL_DestroyTexture(theirTarget);
 }
 
-TEST_F(StretchIntoWindowTest, LeavesToSdlWhatItDrawsOtherwise)
+TEST_F(StretchIntoTargetTest, LeavesToSdlWhatItDrawsOtherwise)
 {
     constexpr SDL_Color WHITE{255, 255, 255, 255};
     std::vector<SDL_Vertex> part;
@@ -214,15 +237,15 @@ TEST_F(StretchIntoWindowTest, LeavesToSdlWhatItDrawsOtherwise)
                    {"a lone triangle", triangle}};
     for (const auto& r : refused) {
         SCOPED_TRACE(r.name);
-        EXPECT_FALSE(engine::stretchIntoWindow(mRenderer, mMine, r.list, mScratch));
+        EXPECT_FALSE(engine::stretchIntoTarget(mRenderer, mMine, r.list, mScratch));
     }
     const std::vector<SDL_Vertex>& whole = fromTopLeft;
     const SDL_Rect clip{0, 0, 50, 50};
     SDL_RenderSetClipRect(mRenderer, &clip);
-    EXPECT_FALSE(engine::stretchIntoWindow(mRenderer, mMine, whole, mScratch)) << "a clip rectangle";
+    EXPECT_FALSE(engine::stretchIntoTarget(mRenderer, mMine, whole, mScratch)) << "a clip rectangle";
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetTextureBlendMode(mMine, SDL_BLENDMODE_ADD);
-    EXPECT_FALSE(engine::stretchIntoWindow(mRenderer, mMine, whole, mScratch)) << "another blend";
+    EXPECT_FALSE(engine::stretchIntoTarget(mRenderer, mMine, whole, mScratch)) << "another blend";
 }
 
 }  // namespace
