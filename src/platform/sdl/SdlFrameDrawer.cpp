@@ -149,6 +149,7 @@ void SdlFrameDrawer::drawFrame()
     SdlUi::draw(screen);  // the canvases, over the world
     drawList(mFrame.overlay());
     dropUnusedTargets();
+    mTextures->endFrame();
     if (mCapture) {
         mWindow->capture();
     }
@@ -201,6 +202,13 @@ std::size_t SdlFrameDrawer::drawStillLayers(Vec2 pScreen)
         clearTo(renderer, background, true);
         drawList(mFrame.screen(), 0, same);
         mStill.drawn = same;
+    }
+    // What the copy shows is still drawn: its pictures stay in the cache.
+    const SDL_Rect view{0, 0, width, height};
+    for (std::size_t i = 0; i < same; ++i) {
+        if (batches[i].texture.textured() && !outside(batches[i], view)) {
+            mTextures->texture(batches[i].texture.asset, batches[i].scale, batches[i].texture.variant);
+        }
     }
     mWindow->beginFrame();
     SDL_RenderCopy(renderer, mStill.texture, nullptr, nullptr);

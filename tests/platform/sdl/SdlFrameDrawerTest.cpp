@@ -242,6 +242,36 @@ TEST_F(SdlFrameDrawerTest, DrawsWhatStandsStillOnceAndEveryChangeAnew)
     EXPECT_EQ(last.pixel(50, 70), GREEN) << "where the ship was";
 }
 
+// Past the cache's budget, a picture no frame drew for a while gives its texture back; the scene it belonged to
+// draws the same frame when it comes back. A picture seen only through the copy of what stands still is kept.
+TEST_F(SdlFrameDrawerTest, PicturesLeftForAWhileAreReleasedAndComeBackTheSame)
+{
+    mTextures.setBudget(1);
+    addCamera();
+    SpriteRenderer& sky = add("white", {-0.15f, 0, 0}, SortingLayer::Background);
+    sky.transform().setLocalScale({3, 3, 1});
+    SpriteRenderer& left = add("red", {-0.2f, 0.3f, 0});
+    const auto before = drawn();
+    const std::size_t leftScene = mTextures.bytes();
+    left.setEnabled(false);
+    SpriteRenderer& right = add("blue", {0.2f, -0.3f, 0});
+    for (std::uint64_t frame = 0; frame <= engine::SvgTextureCache::KEEP_FRAMES; ++frame) {
+        drawn();
+    }
+    EXPECT_GT(mDrawer.lastStillBatches(), 0u) << "the sky is copied, not drawn";
+    EXPECT_EQ(mTextures.bytes(), leftScene) << "the red picture went, the blue one came, the white sky stayed";
+    const std::size_t made = mTextures.rasterisedCount();
+    right.setEnabled(false);
+    left.setEnabled(true);
+    const auto after = drawn();
+    EXPECT_EQ(mTextures.rasterisedCount(), made + 1) << "the red picture alone is made again";
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(SdlFrameDrawerTest, GoesOnWithoutCameraOrArt)
 {
     add("red", {0, 0, 0});
