@@ -72,7 +72,8 @@ public:
     void endFrame();
     std::size_t bytes() const { return mBytes; }
     void setBudget(std::size_t pBytes) { mBudget = pBytes; }
-    static constexpr std::size_t DEFAULT_BUDGET = 32u << 20;
+    // Above what a planet, the map and the pictures made ahead for a loading game hold together.
+    static constexpr std::size_t DEFAULT_BUDGET = 64u << 20;
     static constexpr std::uint64_t KEEP_FRAMES = 60;
 
 private:
