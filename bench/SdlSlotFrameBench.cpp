@@ -29,6 +29,7 @@
 #include "platform/pool/Templates.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/tween/Tweens.h"
+#include "support/XvfbServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,15 +44,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -160,63 +152,6 @@ bool probeDriver(const char* pDriver)
     return found;
 }
 
-// An X server of the benchmark's own on a display it picks (Xvfb's -displayfd), stopped at the end of the run.
-class XServer {
-public:
-    XServer()
-    {
-        int channel[2];
-        if (::pipe(channel) != 0) {
-            return;
-        }
-        std::vector<std::string> words = {"Xvfb",        "-displayfd", "3",   "-screen", "0",
-                                          "720x1280x24", "-nolisten",  "tcp", "-noreset"};
-        std::vector<char*> argv;
-        for (std::string& word : words) {
-            argv.push_back(word.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, channel[1], 3);
-        const bool spawned = posix_spawnp(&mPid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(channel[1]);
-        if (!spawned) {
-            mPid = 0;
-            ::close(channel[0]);
-            return;
-        }
-        std::string number;
-        pollfd wanted{channel[0], POLLIN, 0};
-        char byte = 0;
-        while (::poll(&wanted, 1, 15000) > 0 && ::read(channel[0], &byte, 1) == 1 && byte != '\n') {
-            number += byte;
-        }
-        ::close(channel[0]);
-        if (!number.empty()) {
-            mDisplay = ":" + number;
-        }
-    }
-    ~XServer()
-    {
-        if (mPid > 0) {
-            ::kill(mPid, SIGTERM);
-            ::waitpid(mPid, nullptr, 0);
-        }
-    }
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-
-    const std::string& display() const { return mDisplay; }
-
-private:
-    pid_t mPid = 0;
-    std::string mDisplay;
-};
-
 // Sets the video driver that renderer draws under: software the one SDL_VIDEODRIVER named at the start, else the
 // offscreen one; opengl X11's, on DISPLAY, else on an Xvfb server started for it. Found once a renderer (probing
 // each repetition under Xvfb sometimes failed); false where that renderer cannot draw.
@@ -226,7 +161,7 @@ bool useDriver(const char* pDriver)
         const char* video = std::getenv("SDL_VIDEODRIVER");
         return video ? std::optional<std::string>(video) : std::nullopt;
     }();
-    static std::unique_ptr<XServer> server;
+    static std::unique_ptr<xvfb::Server> server;
     static std::map<std::string, std::string, std::less<>> drivers;
     auto known = drivers.find(pDriver);
     if (known == drivers.end()) {
@@ -234,7 +169,7 @@ bool useDriver(const char* pDriver)
         std::string video = software ? named.value_or("offscreen") : "x11";
         ::setenv("SDL_VIDEODRIVER", video.c_str(), 1);
         if (!software && !std::getenv("DISPLAY")) {
-            server = std::make_unique<XServer>();
+            server = std::make_unique<xvfb::Server>(720, 1280, "/dev/null");
             if (!server->display().empty()) {
                 ::setenv("DISPLAY", server->display().c_str(), 1);
             }

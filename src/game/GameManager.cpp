@@ -594,8 +594,6 @@ void GameManager::UpdateSimulation()
         }
         if (game->nbCiv == 0) {
             GameIsOver(Constants::GAMEOVER_STATE::NO_MORE_CIV);
-        } else if (game->gameMode == GameInfo::GameModeType::TIME_ATTACK && game->nbDaysElapsed == game->initDays) {
-            dayLimitReached();
         }
         if (SolarSystem* system = game->CurrentSolarSystem()) {
             // A faction leaves the system only once the player has answered its notice, never during a day.
@@ -616,24 +614,6 @@ void GameManager::UpdateSimulation()
             sound->playRandomGameMusic();
         }
     }
-}
-
-void GameManager::dayLimitReached()
-{
-    GameInfo* game = GameInfo::Instance();
-    const Scenario* scenario = game ? game->CurrentVictoryScenario() : nullptr;
-    if (!scenario || game->gameover || game->hasReachedVictory()) {
-        return;
-    }
-    if (scenario->victoryOption != static_cast<Constants::VICTORY_OPTION>(0)) {
-        GameIsOver(Constants::GAMEOVER_STATE::NO_MORE_TIME);
-        return;
-    }
-    // A game of score alone is complete when its days are: the notice's button shows the end screen, which
-    // records the score as giving up would. Left to the civs' dying off past the limit, it would last weeks
-    // more and end as a loss that records nothing.
-    const Planet* first = game->colonizedPlanets.empty() ? nullptr : game->colonizedPlanets.front();
-    EventManager::AddEvent(EventManager::EVENT_TYPE::EVENT_VICTORY, first, nullptr, game->playerFaction, true, {""});
 }
 
 void GameManager::displayTutorialHint(int pDay)

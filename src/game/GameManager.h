@@ -232,8 +232,6 @@ private:
     bool processBucket(std::uint32_t pTick, std::uint32_t pNow);
     // The tutorial's hint of the day, at most one.
     void displayTutorialHint(int pDay);
-    // The last day of a timed game: a score game is over with its score, a goal not met is lost.
-    void dayLimitReached();
     // The day length from the tunable constants, in ticks.
     static int periodTimeFromConstants();
     engine::Routine killFactionLater(Faction* pFaction);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/XvfbServer.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -21,7 +23,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -57,20 +58,6 @@ std::string readAll(const fs::path& pFile)
     return text.str();
 }
 
-std::optional<fs::path> onPath(const std::string& pProgram)
-{
-    const char* path = std::getenv("PATH");
-    std::stringstream folders(path ? path : "/usr/bin:/bin");
-    std::string folder;
-    while (std::getline(folders, folder, ':')) {
-        const fs::path candidate = fs::path(folder) / pProgram;
-        if (::access(candidate.c_str(), X_OK) == 0) {
-            return candidate;
-        }
-    }
-    return std::nullopt;
-}
-
 // This process's environment with pChanges ("NAME=value") in place of the variables of those names.
 std::vector<std::string> environmentWith(const std::vector<std::string>& pChanges)
 {
@@ -85,18 +72,14 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& pChange
     return result;
 }
 
-// A child process with its output in files; pDisplayFd, when given, becomes the child's descriptor 3.
+// A child process with its output in files.
 class Child {
 public:
-    Child(std::vector<std::string> pArguments, const std::vector<std::string>& pEnvironment, const fs::path& pLog,
-          int pDisplayFd = -1)
+    Child(std::vector<std::string> pArguments, const std::vector<std::string>& pEnvironment, const fs::path& pLog)
     {
-        // The game and the X server die with the test even when it is killed (a ctest timeout) before this object's
-        // destructor can stop them.
-        static const std::optional<fs::path> guard = onPath("setpriv");
-        if (guard) {
-            pArguments.insert(pArguments.begin(), {guard->string(), "--pdeathsig", "KILL", "--"});
-        }
+        // The game dies with the test even when it is killed (a ctest timeout) before this object's destructor can
+        // stop it.
+        pArguments = xvfb::diesWithParent(std::move(pArguments));
         std::vector<char*> argv;
         for (std::string& argument : pArguments) {
             argv.push_back(argument.data());
@@ -113,9 +96,6 @@ public:
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, pLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        if (pDisplayFd >= 0) {
-            posix_spawn_file_actions_adddup2(&actions, pDisplayFd, 3);
-        }
         if (posix_spawn(&mPid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
             mPid = -1;
         }
@@ -240,30 +220,11 @@ protected:
     // Starts an X server on a free display; the reason it could not, or "".
     std::string startServer()
     {
-        const auto server = onPath("Xvfb");
-        if (!server) {
-            return "Xvfb is not installed (scripts/install-deps.sh installs it)";
+        mServer.emplace(WIDTH, HEIGHT, mFolder / "xvfb.log");
+        if (mServer->display().empty()) {
+            return mServer->failure();
         }
-        int channel[2];
-        if (::pipe(channel) != 0) {
-            return "no pipe for Xvfb's display number";
-        }
-        const std::string screen = std::to_string(WIDTH) + "x" + std::to_string(HEIGHT) + "x24";
-        mServer.emplace(std::vector<std::string>{server->string(), "-displayfd", "3", "-screen", "0", screen,
-                                                 "-nolisten", "tcp", "-noreset"},
-                        std::vector<std::string>{}, mFolder / "xvfb.log", channel[1]);
-        ::close(channel[1]);
-        std::string number;
-        pollfd wanted{channel[0], POLLIN, 0};
-        char byte = 0;
-        while (::poll(&wanted, 1, 15000) > 0 && ::read(channel[0], &byte, 1) == 1 && byte != '\n') {
-            number += byte;
-        }
-        ::close(channel[0]);
-        if (number.empty()) {
-            return "Xvfb did not start: " + readAll(mFolder / "xvfb.log");
-        }
-        mDisplayName = ":" + number;
+        mDisplayName = mServer->display();
         mDisplay = XOpenDisplay(mDisplayName.c_str());
         return mDisplay ? "" : "cannot connect to Xvfb's display " + mDisplayName;
     }
@@ -361,7 +322,7 @@ protected:
     fs::path mExe;
     fs::path mFolder;
     fs::path mXdotool;
-    std::optional<Child> mServer;
+    std::optional<xvfb::Server> mServer;
     std::string mDisplayName;
     Display* mDisplay = nullptr;
 };
@@ -370,7 +331,7 @@ protected:
 
 TEST_F(RealWindowTest, ANewPlayerTouchesTheTitleOpensASlotAndClosesTheWindow)
 {
-    const auto xdotool = onPath("xdotool");
+    const auto xdotool = xvfb::onPath("xdotool");
     if (!xdotool) {
         GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it): the real window is not tried";
     }

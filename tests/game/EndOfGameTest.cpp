@@ -249,54 +249,6 @@ TEST_F(EndOfGameTest, PlayContinuedAfterTheEndScreenPostsNoMoreNotices)
     EXPECT_TRUE(hud.notices.empty());
 }
 
-TEST_F(EndOfGameTest, ATimedGameEndsOnItsLastDayAScoreGameWithItsScoreAGoalNotMetAsLost)
-{
-    using TYPE = EventManager::EVENT_TYPE;
-    constexpr int LIMIT = 5;
-    struct Case {
-        const char* name;
-        SCENARIO scenario;
-        bool wonBefore;
-        int victories;
-        int gameOvers;
-    };
-    const Case cases[] = {
-        {"a score game", SCENARIO::RAPID, false, 1, 0},
-        {"a goal not met in time", SCENARIO::MISSION_SURVIVOR, false, 0, 1},
-        {"a goal met before the limit", SCENARIO::MISSION_SURVIVOR, true, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PlayerInfo::Instance() = PlayerInfo();
-        run.newGame(c.scenario);
-        ASSERT_EQ(run.game().gameMode, GameInfo::GameModeType::TIME_ATTACK);
-        run.game().initDays = LIMIT;
-        // Fed: no civ starves before the limit, so only the limit ends the game.
-        run.game().allResources.addResource(Resource(Constants::RESOURCE_TYPES::FOOD, 100000));
-        if (c.wonBefore) {
-            controller().Victory(Constants::VICTORY_OPTION::RESOURCE);
-        }
-        run.days(LIMIT - 1);
-        hud.notices.clear();
-        run.days(1);
-        EXPECT_EQ(notices(hud, TYPE::EVENT_VICTORY), c.victories) << "on the last day";
-        EXPECT_EQ(notices(hud, TYPE::EVENT_GAME_OVER), c.gameOvers) << "on the last day";
-        run.days(3);
-        EXPECT_EQ(notices(hud, TYPE::EVENT_VICTORY), c.victories) << "told once";
-        EXPECT_EQ(notices(hud, TYPE::EVENT_GAME_OVER), c.gameOvers) << "told once";
-        if (c.victories == 1) {
-            // The notice's button: the end screen, with the score recorded.
-            run.game().bestScoreOfThisGame = SCORE;
-            hud.log.clear();
-            controller().DisplayVictory(false);
-            EXPECT_TRUE(run.game().gameover);
-            ASSERT_EQ(hud.log.count("displayVictory"), 1u);
-            EXPECT_EQ(PlayerInfo::Instance().getScenarioScore(c.scenario), SCORE);
-            EXPECT_EQ(PlayerInfo::Instance().getScenarioTurn(c.scenario), run.game().nbDaysElapsed);
-        }
-    }
-}
-
 TEST_F(EndOfGameTest, BackToTheTitleSavesAndSaysTheGameWasLeft)
 {
     play(SCENARIO::CLASSIC, 2);

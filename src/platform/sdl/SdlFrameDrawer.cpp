@@ -8,6 +8,7 @@
 #include "platform/sdl/SdlUi.h"
 #include "platform/sdl/SdlUiDrawer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SoftwareStretch.h"
 #include "platform/sdl/SoftwareTriangles.h"
 #include "platform/sdl/SvgTextureCache.h"
 
@@ -73,6 +74,24 @@ bool sameBatch(const DrawBatch& pA, const DrawBatch& pB)
            pA.indices == pB.indices && std::ranges::equal(pA.vertices, pB.vertices, sameVertex);
 }
 
+// SDL truncates corners to whole pixels, towards zero: a margin keeps what might touch an edge pixel.
+constexpr float EDGE_MARGIN = 2;
+
+bool outside(const DrawBatch& pBatch, const SDL_Rect& pView)
+{
+    if (pBatch.vertices.empty()) {
+        return true;
+    }
+    Vec2 low = pBatch.vertices.front().position;
+    Vec2 high = low;
+    for (const DrawVertex& vertex : pBatch.vertices) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    return high.x < -EDGE_MARGIN || high.y < -EDGE_MARGIN || low.x > static_cast<float>(pView.w) + EDGE_MARGIN ||
+           low.y > static_cast<float>(pView.h) + EDGE_MARGIN;
+}
+
 }  // namespace
 
 SdlFrameDrawer::~SdlFrameDrawer()
@@ -99,13 +118,24 @@ void SdlFrameDrawer::drawFrame()
         target.used = false;
     }
 
+    // A camera's texture that nothing shows is not drawn: the map's mask camera sees the whole map. One that only
+    // the interface shows is drawn when it is first asked for.
+    mUnshown.clear();
     for (const RenderFrame::TargetPass& pass : mFrame.targets()) {
-        Target* target = targetFor(*pass.texture);
-        if (!target || SDL_SetRenderTarget(renderer, target->texture) != 0) {
-            continue;
+        const auto shows = [&](const DrawList& pList) {
+            return std::ranges::any_of(pList.batches(), [&](const DrawBatch& pBatch) {
+                return pBatch.texture.renderTexture == pass.texture->id();
+            });
+        };
+        if (!shows(mFrame.screen()) && !shows(mFrame.overlay()) &&
+            std::ranges::none_of(mFrame.targets(), [&](const auto& pOther) { return shows(pOther.list); })) {
+            mUnshown.push_back(&pass);
         }
-        clearTo(renderer, pass.background, false);
-        drawList(pass.list);
+    }
+    for (const RenderFrame::TargetPass& pass : mFrame.targets()) {
+        if (std::ranges::find(mUnshown, &pass) == mUnshown.end()) {
+            drawPass(pass);
+        }
     }
 
     SdlUi::paint(screen);
@@ -127,6 +157,7 @@ void SdlFrameDrawer::drawFrame()
     SdlUi::drawPainted();  // the canvases, over the world
     drawList(mFrame.overlay());
     dropUnusedTargets();
+    mTextures->endFrame();
     if (mCapture) {
         mWindow->capture();
     }
@@ -186,10 +217,48 @@ std::size_t SdlFrameDrawer::drawStillLayers(Vec2 pScreen)
         drawList(mFrame.screen(), 0, same);
         mStill.drawn = same;
     }
+    // What the copy shows is still drawn: its pictures stay in the cache.
+    const SDL_Rect view{0, 0, width, height};
+    for (std::size_t i = 0; i < same; ++i) {
+        if (batches[i].texture.textured() && !outside(batches[i], view)) {
+            mTextures->texture(batches[i].texture.asset, batches[i].scale, batches[i].texture.variant);
+        }
+    }
     mWindow->beginFrame();
     SDL_RenderCopy(renderer, mStill.texture, nullptr, nullptr);
     ++mDrawCalls;
     return same;
+}
+
+void SdlFrameDrawer::drawPassInBetween(const RenderFrame::TargetPass& pPass)
+{
+    // Drawing into a target resets the view and clip of what was being drawn.
+    SDL_Renderer* renderer = mWindow->renderer();
+    SDL_Texture* drawing = SDL_GetRenderTarget(renderer);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    SDL_RenderGetClipRect(renderer, &clip);
+    float scaleX = 1;
+    float scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    drawPass(pPass);
+    SDL_SetRenderTarget(renderer, drawing);
+    SDL_RenderSetScale(renderer, scaleX, scaleY);
+    SDL_RenderSetViewport(renderer, &viewport);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+}
+
+void SdlFrameDrawer::drawPass(const RenderFrame::TargetPass& pPass)
+{
+    SDL_Renderer* renderer = mWindow->renderer();
+    Target* target = targetFor(*pPass.texture);
+    if (!target || SDL_SetRenderTarget(renderer, target->texture) != 0) {
+        return;
+    }
+    clearTo(renderer, pPass.background, false);
+    drawList(pPass.list);
 }
 
 SdlFrameDrawer::Target* SdlFrameDrawer::targetFor(const RenderTexture& pTexture)
@@ -231,6 +300,14 @@ SDL_Texture* SdlFrameDrawer::textureFor(const DrawBatch& pBatch)
 {
     const DrawTexture& texture = pBatch.texture;
     if (texture.renderTexture != 0) {
+        const auto unshown = std::ranges::find_if(mUnshown, [&](const RenderFrame::TargetPass* pPass) {
+            return pPass->texture->id() == texture.renderTexture;
+        });
+        if (unshown != mUnshown.end()) {
+            const RenderFrame::TargetPass& pass = **unshown;
+            mUnshown.erase(unshown);
+            drawPassInBetween(pass);
+        }
         const auto found = mTargets.find(texture.renderTexture);
         if (found == mTargets.end()) {
             return nullptr;
@@ -245,9 +322,15 @@ void SdlFrameDrawer::drawList(const DrawList& pList, std::size_t pFirst, std::si
 {
     SDL_Renderer* renderer = mWindow->renderer();
     const bool software = isSoftware(renderer);
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer, &view);
     const auto batches = pList.batches();
     for (std::size_t i = pFirst; i < std::min(pEnd, batches.size()); ++i) {
         const DrawBatch& batch = batches[i];
+        // What lies wholly outside the target draws nothing, and its picture need not be made.
+        if (outside(batch, view)) {
+            continue;
+        }
         SDL_Texture* texture = nullptr;
         if (batch.texture.textured()) {
             texture = textureFor(batch);
@@ -273,7 +356,8 @@ void SdlFrameDrawer::drawList(const DrawList& pList, std::size_t pFirst, std::si
                     mHalved.push_back(mVertices[static_cast<std::size_t>(index)]);
                 }
             }
-            if (blendIntoWindow(renderer, texture, mHalved)) {
+            if (blendIntoWindow(renderer, texture, mHalved) ||
+                stretchIntoTarget(renderer, texture, mHalved, mStretched)) {
                 ++mDrawCalls;
                 continue;
             }

@@ -50,6 +50,9 @@ private:
     // how many batches the copy stands for (0: the screen is cleared, nothing is copied).
     std::size_t drawStillLayers(Vec2 pScreen);
     SDL_Texture* textureFor(const DrawBatch& pBatch);
+    // Clears the camera's texture and draws what it sees into it; in between, puts back what was being drawn.
+    void drawPass(const RenderFrame::TargetPass& pPass);
+    void drawPassInBetween(const RenderFrame::TargetPass& pPass);
     Target* targetFor(const RenderTexture& pTexture);
     void dropUnusedTargets();
 
@@ -60,7 +63,11 @@ private:
     std::vector<SDL_Vertex> mVertices;
     // A batch's triangles with the large turned ones halved, for the software renderer.
     std::vector<SDL_Vertex> mHalved;
+    // What the target shows of a scaled picture, stretched, for the software renderer.
+    std::vector<Uint32> mStretched;
     std::map<std::uint64_t, Target> mTargets;
+    // This frame's cameras with a texture that no list drawn so far has shown.
+    std::vector<const RenderFrame::TargetPass*> mUnshown;
     struct StillLayers {
         SDL_Texture* texture = nullptr;
         int textureWidth = 0;

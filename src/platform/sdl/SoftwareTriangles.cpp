@@ -572,6 +572,8 @@ bool sameCorner(const SDL_Vertex& pA, const SDL_Vertex& pB)
            pA.color.b == pB.color.b && pA.color.a == pB.color.a;
 }
 
+}  // namespace
+
 // Whether SDL's software renderer takes the triangle pCurrent, after pPrevious, for the second half of an upright
 // rectangle and copies the pair as one: they share two corners, and the current triangle holds the rectangle's top
 // left and bottom right corners as SDL looks for them (so a b c, a c d laid from the bottom left is two triangles
@@ -620,6 +622,8 @@ bool sdlCopiesAsRectangle(const SDL_Vertex* pPrevious, const SDL_Vertex* pCurren
     return rightAngle(other(pCurrent)) && rightAngle(other(pPrevious));
 }
 
+namespace {
+
 // Every triangle drawn by SDL's triangle filler: none of a corner's equal within it (a triangle of nothing), the
 // picture read inside itself, and no pair SDL would copy as a rectangle, walking the list as SDL does (a copied
 // pair starts afresh).
@@ -643,33 +647,43 @@ bool drawnAsTriangles(const std::vector<SDL_Vertex>& pTriangles)
 
 }  // namespace
 
-bool blendIntoWindow(SDL_Renderer* pRenderer, SDL_Texture* pTexture, const std::vector<SDL_Vertex>& pTriangles)
+bool drawnStraight(SDL_Renderer* pRenderer, SDL_Texture* pTexture)
 {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(pRenderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
-        return false;
-    }
-    SDL_Window* window = SDL_RenderGetWindow(pRenderer);
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     float scaleX = 0;
     float scaleY = 0;
     SDL_RenderGetScale(pRenderer, &scaleX, &scaleY);
     SDL_Rect viewport{};
     SDL_RenderGetViewport(pRenderer, &viewport);
-    if (!window || SDL_GetTextureBlendMode(pTexture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
-        SDL_GetRenderTarget(pRenderer) || scaleX != 1 || scaleY != 1 || viewport.x != 0 || viewport.y != 0 ||
-        !drawnAsTriangles(pTriangles)) {
-        return false;
-    }
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    Uint32 format = 0;
     int access = 0;
+    return SDL_GetRendererInfo(pRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+           SDL_GetTextureBlendMode(pTexture, &blend) == 0 && blend == SDL_BLENDMODE_BLEND && scaleX == 1 &&
+           scaleY == 1 && viewport.x == 0 && viewport.y == 0 &&
+           SDL_QueryTexture(pTexture, nullptr, &access, nullptr, nullptr) == 0 && access == SDL_TEXTUREACCESS_STREAMING;
+}
+
+SDL_Surface* windowDrawnStraight(SDL_Renderer* pRenderer, SDL_Texture* pTexture)
+{
+    SDL_Window* window = SDL_RenderGetWindow(pRenderer);
+    if (!window || SDL_GetRenderTarget(pRenderer) || !drawnStraight(pRenderer, pTexture)) {
+        return nullptr;
+    }
+    return SDL_GetWindowSurface(window);
+}
+
+bool blendIntoWindow(SDL_Renderer* pRenderer, SDL_Texture* pTexture, const std::vector<SDL_Vertex>& pTriangles)
+{
+    SDL_Surface* surface = windowDrawnStraight(pRenderer, pTexture);
+    Uint32 format = 0;
     int width = 0;
     int height = 0;
-    if (!surface || SDL_QueryTexture(pTexture, &format, &access, &width, &height) != 0 ||
-        access != SDL_TEXTUREACCESS_STREAMING) {
+    if (!surface || !drawnAsTriangles(pTriangles) ||
+        SDL_QueryTexture(pTexture, &format, nullptr, &width, &height) != 0) {
         return false;
     }
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(pRenderer, &viewport);
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(pTexture, nullptr, &pixels, &pitch) != 0) {

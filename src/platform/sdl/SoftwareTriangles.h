@@ -22,6 +22,16 @@ bool halveLarge(const std::vector<SDL_Vertex>& pTriangles, std::vector<SDL_Verte
 // per-pixel divisions and format unpacking. False, drawing nothing, for formats it does not know.
 bool blendTriangles(const SDL_Surface& pPicture, SDL_Surface& pTarget, const SDL_Vertex* pCorners, int pCount);
 
+// Whether SDL's software renderer takes the triangle pCurrent, after pPrevious, for the second half of an upright
+// rectangle and copies the pair as one (colours and picture corners left out).
+bool sdlCopiesAsRectangle(const SDL_Vertex* pPrevious, const SDL_Vertex* pCurrent);
+
+// Whether the software renderer draws the texture pixel for pixel where it is told: no scale or viewport offset,
+// and a streaming picture that blends.
+bool drawnStraight(SDL_Renderer* pRenderer, SDL_Texture* pTexture);
+// The window's surface where the renderer draws straight into it (drawnStraight, no render target); null elsewhere.
+SDL_Surface* windowDrawnStraight(SDL_Renderer* pRenderer, SDL_Texture* pTexture);
+
 // Blends a plain list of triangles from a streaming picture that blends (SDL_BLENDMODE_BLEND) straight into the
 // window's pixels by blendTriangles, as SDL's software renderer would draw them, within the renderer's clip; false,
 // drawing nothing, where SDL must draw them: a render target, a scale or a viewport offset, a picture that is

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -140,6 +141,30 @@ void SvgTextureCache::clear()
     mEntries.clear();
     mDeclared.clear();
     mMaxTextureSize = 0;
+    mBytes = 0;
+}
+
+void SvgTextureCache::endFrame()
+{
+    ++mFrame;
+    if (mBytes <= mBudget) {
+        return;
+    }
+    std::vector<decltype(mEntries)::iterator> unused;
+    for (auto entry = mEntries.begin(); entry != mEntries.end(); ++entry) {
+        if (entry->second.texture && mFrame - entry->second.lastDrawn > KEEP_FRAMES) {
+            unused.push_back(entry);
+        }
+    }
+    std::ranges::sort(unused, {}, [](const auto& pEntry) { return pEntry->second.lastDrawn; });
+    for (const auto& entry : unused) {
+        if (mBytes <= mBudget) {
+            break;
+        }
+        SDL_DestroyTexture(entry->second.texture);
+        mBytes -= entry->second.bytes;
+        mEntries.erase(entry);
+    }
 }
 
 int SvgTextureCache::stepFor(float pScale)
@@ -212,9 +237,11 @@ const SvgTextureCache::Entry& SvgTextureCache::load(std::string_view pAsset, int
                                                     Declared& pSize)
 {
     if (const auto found = mEntries.find(KeyView{pAsset, pStep, pVariant}); found != mEntries.end()) {
+        found->second.lastDrawn = mFrame;
         return found->second;
     }
     Entry& entry = mEntries[Key{pAsset, pStep, pVariant}];
+    entry.lastDrawn = mFrame;
     entry.step = pStep;
     entry.naturalWidth = pSize.width;
     entry.naturalHeight = pSize.height;
@@ -326,6 +353,8 @@ const SvgTextureCache::Entry& SvgTextureCache::finish(Entry& pEntry, SDL_Surface
     if (!entry.texture) {
         entry.texture = SDL_CreateTextureFromSurface(mRenderer, surface);
     }
+    entry.bytes = entry.texture ? static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4 : 0;
+    mBytes += entry.bytes;
     SDL_FreeSurface(surface);
     if (!entry.texture) {
         Log::error("cannot make a texture of " + file + ": " + SDL_GetError());

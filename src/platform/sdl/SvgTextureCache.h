@@ -7,6 +7,8 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/PictureSizes.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,6 +29,8 @@ public:
         int naturalWidth = 0;
         int naturalHeight = 0;
         int step = 0;  // rasterised at naturalSize * 2^step
+        std::size_t bytes = 0;
+        std::uint64_t lastDrawn = 0;  // the frame it was last asked for in
     };
 
     explicit SvgTextureCache(SDL_Renderer* pRenderer = nullptr) : mRenderer(pRenderer) {}
@@ -61,6 +65,16 @@ public:
 
     std::size_t rasterisedCount() const { return mRasterised; }
     void clear();
+
+    // Ends a frame. Past the budget, the textures no frame asked for in the last KEEP_FRAMES are released, the
+    // longest unused first, until the rest fit: a late game's planets and map do not all stay in memory. A picture
+    // released is rasterised again, the same, when it is next drawn.
+    void endFrame();
+    std::size_t bytes() const { return mBytes; }
+    void setBudget(std::size_t pBytes) { mBudget = pBytes; }
+    // Above what a planet, the map and the pictures made ahead for a loading game hold together.
+    static constexpr std::size_t DEFAULT_BUDGET = 64u << 20;
+    static constexpr std::uint64_t KEEP_FRAMES = 60;
 
 private:
     using Key = std::tuple<std::string, int, TextureVariant>;
@@ -100,6 +114,9 @@ private:
     Entry mNone;
     std::size_t mRasterised = 0;
     int mMaxTextureSize = 0;
+    std::size_t mBytes = 0;
+    std::size_t mBudget = DEFAULT_BUDGET;
+    std::uint64_t mFrame = 0;
 };
 
 }  // namespace engine

@@ -122,6 +122,20 @@ TEST_F(SdlFrameDrawerTest, TintsAndSkipsDisabledSprites)
     EXPECT_EQ(image.pixel(65, 60), BACKGROUND);
 }
 
+// A picture wholly out of the frame is not made at all; one reaching into it by a pixel is drawn there.
+TEST_F(SdlFrameDrawerTest, PicturesOutOfTheFrameAreNotMade)
+{
+    addCamera();
+    // 20 x 20 pixels; the frame is 0.8 x 1.2 units around the origin.
+    add("red", {0.55f, 0, 0});
+    add("blue", {-0.4f, 0.8f, 0}).transform().setRotationZ(45);
+    add("white", {0, -0.69f, 0});
+    const auto image = drawn();
+    EXPECT_EQ(mTextures.rasterisedCount(), 1u) << "the red one right of the frame and the turned blue one above it";
+    EXPECT_EQ(image.pixel(40, 119), WHITE) << "the white one's top row";
+    EXPECT_EQ(image.pixel(40, 117), BACKGROUND);
+}
+
 TEST_F(SdlFrameDrawerTest, PlacesTurnedAndScaledSpritesAtTheirPose)
 {
     addCamera();
@@ -231,6 +245,36 @@ TEST_F(SdlFrameDrawerTest, DrawsWhatStandsStillOnceAndEveryChangeAnew)
     EXPECT_EQ(last.pixel(50, 70), GREEN) << "where the ship was";
 }
 
+// Past the cache's budget, a picture no frame drew for a while gives its texture back; the scene it belonged to
+// draws the same frame when it comes back. A picture seen only through the copy of what stands still is kept.
+TEST_F(SdlFrameDrawerTest, PicturesLeftForAWhileAreReleasedAndComeBackTheSame)
+{
+    mTextures.setBudget(1);
+    addCamera();
+    SpriteRenderer& sky = add("white", {-0.15f, 0, 0}, SortingLayer::Background);
+    sky.transform().setLocalScale({3, 3, 1});
+    SpriteRenderer& left = add("red", {-0.2f, 0.3f, 0});
+    const auto before = drawn();
+    const std::size_t leftScene = mTextures.bytes();
+    left.setEnabled(false);
+    SpriteRenderer& right = add("blue", {0.2f, -0.3f, 0});
+    for (std::uint64_t frame = 0; frame <= engine::SvgTextureCache::KEEP_FRAMES; ++frame) {
+        drawn();
+    }
+    EXPECT_GT(mDrawer.lastStillBatches(), 0u) << "the sky is copied, not drawn";
+    EXPECT_EQ(mTextures.bytes(), leftScene) << "the red picture went, the blue one came, the white sky stayed";
+    const std::size_t made = mTextures.rasterisedCount();
+    right.setEnabled(false);
+    left.setEnabled(true);
+    const auto after = drawn();
+    EXPECT_EQ(mTextures.rasterisedCount(), made + 1) << "the red picture alone is made again";
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(SdlFrameDrawerTest, GoesOnWithoutCameraOrArt)
 {
     add("red", {0, 0, 0});
@@ -328,6 +372,14 @@ TEST_F(SdlFrameDrawerTest, ShowsASecondCamerasTextureThroughAMaterial)
     auto& shade = GameObject::create("shade").addComponent<SpriteRenderer>();
     shade.setMaterial({.texture = target});
     shade.transform().setLocalScale({0.4f, 0.6f, 1});
+
+    // While nothing shows it, the camera's texture is neither drawn nor kept.
+    shade.setEnabled(false);
+    const auto unshown = drawn();
+    EXPECT_EQ(mDrawer.targetCount(), 0u);
+    EXPECT_EQ(mDrawer.lastDrawCalls(), 0u) << "the mask's white square is not drawn";
+    EXPECT_EQ(unshown.pixel(40, 60), BACKGROUND);
+    shade.setEnabled(true);
 
     const auto image = drawn();
     EXPECT_EQ(image.pixel(70, 15), BACKGROUND) << "the main camera does not see the mask layer";

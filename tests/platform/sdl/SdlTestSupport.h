@@ -11,11 +11,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
 
 namespace sdltest {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// A blank 32-bit surface of that format, freed with its pointer.
+inline SurfacePtr surface(int pWidth, int pHeight, Uint32 pFormat)
+{
+    return {SDL_CreateRGBSurfaceWithFormat(0, pWidth, pHeight, 32, pFormat), &SDL_FreeSurface};
+}
 
 // The window's last captured frame, written to pFile and read back as pixels (empty, with a failure, if either fails).
 inline engine::SdlImageFile readCapture(const engine::SdlWindow& pWindow, const std::filesystem::path& pFile)

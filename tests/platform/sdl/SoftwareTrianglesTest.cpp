@@ -1,5 +1,7 @@
 #include "platform/sdl/SoftwareTriangles.h"
 
+#include "SdlTestSupport.h"
+
 #include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
@@ -11,12 +13,8 @@
 
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-SurfacePtr surface(int pWidth, int pHeight, Uint32 pFormat)
-{
-    return {SDL_CreateRGBSurfaceWithFormat(0, pWidth, pHeight, 32, pFormat), &SDL_FreeSurface};
-}
+using sdltest::surface;
+using sdltest::SurfacePtr;
 
 // Opaque, clear and half-seen pixels in patches, as sprites have them.
 void fillRandom(SDL_Surface& pSurface, std::mt19937& pRandom)
