@@ -81,7 +81,8 @@ class FactionYearTest : public testing::TestWithParam<SCENARIO> {};
 
 // Over the five seeds: a faction meets the player in most games, trades are offered and paid, the factions take
 // free planets; where the scenario may be won by war they fire on the player, and in the war mission the
-// script's war destroys planets of theirs; where it asks for allies the script's courting wins a game.
+// script's war destroys planets of theirs and rivals leave; where it asks for allies the script's courting wins a
+// game.
 TEST_P(FactionYearTest, TheRivalsMeetTradeAndGrowInAYearOfPlay)
 {
     const SCENARIO scenario = GetParam();
@@ -104,6 +105,7 @@ TEST_P(FactionYearTest, TheRivalsMeetTradeAndGrowInAYearOfPlay)
         sum.attacks += rivals.attacks;
         sum.salvos += rivals.salvos;
         sum.planetsDestroyed += rivals.planetsDestroyed;
+        sum.factionsGone += rivals.factionsGone;
         wonByAllies += year.outcome.won && rivals.allies > 0 ? 1 : 0;
     }
     EXPECT_GE(gamesWithAMeeting, MOST_SEEDS);
@@ -113,10 +115,12 @@ TEST_P(FactionYearTest, TheRivalsMeetTradeAndGrowInAYearOfPlay)
     if (hasOption(scenario, Constants::VICTORY_OPTION::DESTRUCTOR)) {
         EXPECT_GT(sum.attacks, 0);
     }
-    // The war mission, won by no other option: the script's war reaches the factions' planets within the year.
+    // The war mission, won by no other option: the script's war reaches the factions' planets within the year,
+    // and factions hit or left without a planet leave once their notice is confirmed.
     if (scenario == SCENARIO::MISSION_TOTAL_WAR) {
         EXPECT_GT(sum.salvos, 0);
         EXPECT_GT(sum.planetsDestroyed, 0);
+        EXPECT_GT(sum.factionsGone, 0);
     }
     if (hasOption(scenario, Constants::VICTORY_OPTION::ALLY)) {
         EXPECT_GT(wonByAllies, 0);

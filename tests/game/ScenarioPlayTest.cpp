@@ -29,11 +29,13 @@ class ScenarioPlayTest : public testing::TestWithParam<SCENARIO> {};
 // rest): a change to the content or the script that loses one of them shows here.
 bool wonOnSeedOne(SCENARIO pScenario)
 {
-    constexpr SCENARIO won[] = {SCENARIO::TUTORIAL,        SCENARIO::RAPID,
-                                SCENARIO::CLASSIC,         SCENARIO::BUILDER,
-                                SCENARIO::MISSION_FREE,    SCENARIO::MISSION_RESEARCH,
-                                SCENARIO::MISSION_GOD,     SCENARIO::MISSION_POPULATION,
-                                SCENARIO::MISSION_SURVIVOR};
+    constexpr SCENARIO won[] = {SCENARIO::TUTORIAL,         SCENARIO::RAPID,
+                                SCENARIO::CLASSIC,          SCENARIO::BUILDER,
+                                SCENARIO::CUSTOM,           SCENARIO::MISSION_FREE,
+                                SCENARIO::MISSION_EXPLORER, SCENARIO::MISSION_RESEARCH,
+                                SCENARIO::MISSION_GOD,      SCENARIO::MISSION_POPULATION,
+                                SCENARIO::MISSION_SURVIVOR, SCENARIO::MISSION_TOTAL_WAR,
+                                SCENARIO::MISSION_HUNT};
     return std::ranges::find(won, pScenario) != std::end(won);
 }
 
@@ -102,6 +104,59 @@ TEST(ScriptedPlayerTest, ASeedPlaysTheSameGameAndReachesColonies)
     EXPECT_GT(first.researches, 0);
     EXPECT_GT(first.ships, 0);
     EXPECT_EQ(first.colonies, 1 + first.ships);
+}
+
+// The economy past its first ring: glass melted, houses raised to a level that takes it, and ships built beyond
+// the starting one and crewed for the free planets in sight.
+TEST(ScriptedPlayerTest, GlassRaisesHousesAndLaterShipsFoundColonies)
+{
+    GameDriver run(2);
+    ScriptedPlayer player(run);
+    const ScriptedPlayer::Outcome outcome = player.play(SCENARIO::CLASSIC, 500);
+    EXPECT_TRUE(outcome.broken.empty()) << joined(outcome.broken);
+    EXPECT_GT(outcome.glassMade, 0);
+    EXPECT_GT(outcome.upgrades, 0);
+    EXPECT_GE(outcome.ships, 3) << outcome.goals;
+    int raisedHouses = 0;
+    for (const Planet* planet : run.game().colonizedPlanets) {
+        for (const auto& place : planet->slots) {
+            raisedHouses += place->hasStructure() && place->structure->getName() == Constants::STRUCTURE_NAMES::HOUSE &&
+                                    place->structure->getLevel() >= 2
+                                ? 1
+                                : 0;
+        }
+    }
+    EXPECT_GT(raisedHouses, 0);
+}
+
+// A forest cut down to nothing is gone for good: the script's woodcutters leave one before its last wood, so a
+// forest leaves its slot only where the script cleared it on purpose.
+TEST(ScriptedPlayerTest, TheWoodcuttersNeverCutAForestOut)
+{
+    GameDriver run(1);
+    ScriptedPlayer player(run);
+    run.newGame(SCENARIO::MISSION_EXPLORER);
+    int lost = 0;
+    for (int day = 0; day < 120 && run.brokenInvariants().empty(); ++day) {
+        std::vector<const Slot*> forests;
+        for (const Planet* planet : run.game().colonizedPlanets) {
+            for (const auto& place : planet->slots) {
+                if (place->hasStructure() && place->structure->getName() == Constants::STRUCTURE_NAMES::NAT_FOREST) {
+                    forests.push_back(place.get());
+                }
+            }
+        }
+        const int cleared = player.clearedDeposits();
+        player.playDay();
+        run.days(1);
+        const auto standing = [](const Slot* pSlot) {
+            return pSlot->hasStructure() && pSlot->structure->getName() == Constants::STRUCTURE_NAMES::NAT_FOREST;
+        };
+        const int gone =
+            static_cast<int>(std::ranges::count_if(forests, [&](const Slot* pSlot) { return !standing(pSlot); }));
+        lost += std::max(gone - (player.clearedDeposits() - cleared), 0);
+    }
+    EXPECT_EQ(lost, 0);
 }
 
 }  // namespace

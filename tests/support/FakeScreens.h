@@ -29,6 +29,8 @@ public:
     bool encyclopediaShown = false;
     // Every offer list the popup was handed, whole.
     std::vector<std::vector<Task>> commerceOffers;
+    // The factions whose leaving notice the popup was handed, in order, until the reader clears them.
+    std::vector<Faction*> leaving;
 
     CallLog log;
 
@@ -44,8 +46,9 @@ public:
     {
         log.add("displayFactionAttack", pMessage);
     }
-    void displayFactionAbandon(const std::string& pMessage, Faction&) override
+    void displayFactionAbandon(const std::string& pMessage, Faction& pFaction) override
     {
+        leaving.push_back(&pFaction);
         log.add("displayFactionAbandon", pMessage);
     }
     void displayInfo(const std::string& pText) override { log.add("displayInfo", pText); }

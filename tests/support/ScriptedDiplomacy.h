@@ -1,11 +1,12 @@
 #pragma once
 // The scripted player's dealings with the rival factions, run once a day before its economy: it answers the
 // waiting offer, keeps a census of what the factions did (met the player, offered trades, took planets, fired on
-// the player), and plays the scenario's faction victories: towards ALLY it pays every offer it can and gives each
-// faction in sight what it wants, as the map's gift page does; towards DESTRUCTOR it builds cannons, missile silos
-// and lasers beside a foundry on explosives and fires a few salvos a day at the nearest faction planet, paid and dealt
-// as the map's attack mode pays and its shots deal. The map stands open for the factions' shots, which are counted; a
-// faction left without a planet leaves once its notice is confirmed, as the popup's OK does.
+// the player), and plays the scenario's faction victories: towards ALLY it pays the offers it can, gives each
+// faction in sight what it wants, as the map's gift page does, and sets buildings on making it; where DESTRUCTOR is
+// the only victory it builds a power plant and cannons, missile silos and lasers beside a foundry on explosives and
+// fires a few salvos a day at the faction planets in sight, paid and dealt as the map's attack mode pays and its
+// shots deal. The map stands open for the factions' shots, which are counted; a faction that gives up (its planet
+// hit) or is left without a planet leaves once its notice is confirmed, as the popup's OK does.
 
 #include "data/GoogleSheetDatabase.h"
 #include "data/PrefabSO.h"
@@ -13,6 +14,7 @@
 #include "model/ArtificialStructure.h"
 #include "model/Scenario.h"
 #include "support/FakeMap.h"
+#include "support/FakeScreens.h"
 #include "support/GameDriver.h"
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace driver {
@@ -50,6 +53,50 @@ public:
 
     const Census& census() const { return figures; }
 
+    // Destruction is the scenario's only victory: where another goal may be won, weapons and their power plant
+    // cost the economy more than they bring (no faction falls before the economy wins the other way).
+    bool warOnly() const
+    {
+        const Scenario* scenario = run.game().CurrentVictoryScenario();
+        return scenario && scenario->victoryOption == Constants::VICTORY_OPTION::DESTRUCTOR;
+    }
+
+    // The structure panel's recipes, after the economy has chosen its own: the war's foundry on explosives once its
+    // level opens them; towards ALLY, each wish of a courted faction on a building of its own whose recipe makes it.
+    void chooseRecipes()
+    {
+        GameInfo& game = run.game();
+        if (game.colonizedPlanets.empty()) {
+            return;
+        }
+        for (const auto& place : game.colonizedPlanets.front()->slots) {
+            auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            const Recipe* explosive = building ? recipeOf(*building, Constants::RECIPE_NAMES::REC_EXPLOSIVE) : nullptr;
+            if (warOnly() && building && building->IsConstruct() && explosive &&
+                explosive->isUnlocked(building->getLevel())) {
+                choose(*building, Constants::RECIPE_NAMES::REC_EXPLOSIVE);
+            }
+        }
+        for (const auto& [building, recipe] : makers().set) {
+            choose(*building, recipe);
+        }
+    }
+
+    // The trace's lines of the factions: satisfaction, wish, and each planet as life/shield, * when in sight.
+    std::string trace() const
+    {
+        std::string text;
+        for (const auto& faction : run.game().CurrentSolarSystem()->factions) {
+            text += "\n  faction " + std::to_string(faction->Id()) + " sat " + std::to_string(faction->Satisfaction()) +
+                    " wants " + std::string(Constants::toName(faction->getWantedResourceType())) + ":";
+            for (const Planet* planet : faction->listOfPlanets) {
+                text += " " + std::to_string(planet->Life()) + "/" + std::to_string(planet->ShieldValue()) +
+                        (planet->isVisibleByPlayer ? "*" : "");
+            }
+        }
+        return text;
+    }
+
     // The day's dealings, at the start of the day.
     void playDay()
     {
@@ -66,8 +113,9 @@ public:
         answerOffer();
         if (wants(Constants::VICTORY_OPTION::ALLY)) {
             court(system);
+            buildAMaker();
         }
-        if (wants(Constants::VICTORY_OPTION::DESTRUCTOR)) {
+        if (warOnly()) {
             arm();
             fire(system);
         }
@@ -109,23 +157,27 @@ private:
         shotsSeen = shots;
     }
 
-    // A faction whose last planet is gone leaves the system once its notice is confirmed.
+    // A faction whose last planet is gone, or whose leaving notice the popup shows, leaves once the notice is
+    // confirmed.
     void confirmDepartures(SolarSystem& pSystem)
     {
         std::vector<Faction*> gone;
         for (const auto& faction : pSystem.factions) {
-            if (faction->listOfPlanets.empty()) {
+            const bool noticed = std::ranges::find(screens.leaving, faction.get()) != screens.leaving.end();
+            if (faction->listOfPlanets.empty() || noticed) {
                 gone.push_back(faction.get());
             }
         }
+        screens.leaving.clear();
         for (Faction* faction : gone) {
             run.controller().AbandonFaction(*faction);
             ++figures.factionsGone;
         }
     }
 
-    // The offer popup: paid when the stock covers it; else refused, except by a player courting alliances, who
-    // accepts it and hands it in once it can. A faction's gift is paid like any offer.
+    // The offer popup: paid when the stock covers it (at war, not with the explosives); else refused, except by a
+    // player courting alliances, who closes it and hands in any offer accepted earlier once it can. A faction's gift
+    // is paid like any offer.
     void answerOffer()
     {
         TaskManager& manager = run.tasks();
@@ -138,10 +190,16 @@ private:
             return;
         }
         ++figures.offers;
-        if (manager.ReclaimTask(*offer)) {
+        const bool asksForAmmunition =
+            warOnly() && std::ranges::any_of(offer->resourcesThresholdValues, [](const Resource& pAsked) {
+                return pAsked.PrimaryType() == RES::EXPLOSIVE;
+            });
+        if (!asksForAmmunition && manager.ReclaimTask(*offer)) {
             ++figures.accepted;
         } else if (courting) {
-            manager.AcceptTask(*offer);
+            // The popup's close button: no answer, so no offence and no task left to expire (an expired one
+            // offends as a refusal does) while the faction offers again.
+            return;
         } else {
             // The popup's refusal: an enemy may answer it with an attack, whose notice turns to the map.
             ++figures.refused;
@@ -197,15 +255,114 @@ private:
         }
     }
 
+    // Each wish to make, matched to the first finished building of the home planet not yet given one whose
+    // recipe makes it; and the wishes no building is left for.
+    struct Makers {
+        std::vector<std::pair<ArtificialStructure*, Constants::RECIPE_NAMES>> set;
+        std::vector<RES> unmade;
+    };
+    Makers makers() const
+    {
+        Makers found;
+        const GameInfo& game = run.game();
+        if (game.colonizedPlanets.empty()) {
+            return found;
+        }
+        for (const RES wish : wishesToMake()) {
+            bool matched = false;
+            for (const auto& place : game.colonizedPlanets.front()->slots) {
+                auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
+                const bool taken =
+                    std::ranges::any_of(found.set, [building](const auto& pPair) { return pPair.first == building; });
+                const Recipe* maker = building && building->IsConstruct() && !taken
+                                          ? makerOf(building->ListOfRecipe(), building->getLevel(), wish)
+                                          : nullptr;
+                if (maker) {
+                    found.set.emplace_back(building, maker->getName());
+                    matched = true;
+                    break;
+                }
+            }
+            if (!matched) {
+                found.unmade.push_back(wish);
+            }
+        }
+        return found;
+    }
+
+    // What the factions in sight short of ALLY want, when courting: resources a building could make.
+    std::vector<RES> wishesToMake() const
+    {
+        std::vector<RES> wishes;
+        if (!wants(Constants::VICTORY_OPTION::ALLY)) {
+            return wishes;
+        }
+        for (const auto& faction : run.game().CurrentSolarSystem()->factions) {
+            const RES wanted = faction->getWantedResourceType();
+            if (wanted != RES::NONE && inSight(*faction) && faction->getRelationship() != Faction::RELATIONSHIP::ALLY &&
+                std::ranges::find(wishes, wanted) == wishes.end()) {
+                wishes.push_back(wanted);
+            }
+        }
+        return wishes;
+    }
+
+    // The first recipe of the list open at pLevel that makes pWanted from what the stock spares (each input at
+    // MAKER_INPUT_STOCK or more: a maker must not starve the economy of its wood); null when none does.
+    const Recipe* makerOf(const std::vector<Recipe>& pRecipes, int pLevel, RES pWanted) const
+    {
+        const AllResources& stock = run.game().allResources;
+        const auto found = std::ranges::find_if(pRecipes, [&](const Recipe& pRecipe) {
+            return pRecipe.isUnlocked(pLevel) &&
+                   std::ranges::any_of(pRecipe.getOutResources(),
+                                       [&](const Resource& pOut) { return pOut.PrimaryType() == pWanted; }) &&
+                   std::ranges::all_of(pRecipe.getInResources(), [&](const Resource& pIn) {
+                       return stock.getResourceQuantity(pIn.PrimaryType()) >= MAKER_INPUT_STOCK;
+                   });
+        });
+        return found == pRecipes.end() ? nullptr : &*found;
+    }
+
+    // A wish no building of the home planet is left to make: the first of MAKERS whose first level has a recipe
+    // for it, with its power, on a slot the war's placement finds; one a day.
+    void buildAMaker()
+    {
+        GameInfo& game = run.game();
+        if (game.colonizedPlanets.empty()) {
+            return;
+        }
+        Planet& home = *game.colonizedPlanets.front();
+        // A maker standing idle for want of power gets a power plant first.
+        for (const auto& place : home.slots) {
+            const Structure* structure = place->structure.get();
+            if (structure && structure->IsConstruct() && !structure->IsActive() &&
+                std::ranges::find(MAKERS, structure->getName()) != std::end(MAKERS) &&
+                !powered(home, structure->getName())) {
+                return;
+            }
+        }
+        const auto* hub = ScriptableObjectManager::Instance;
+        for (const RES wish : makers().unmade) {
+            for (const NAMES maker : MAKERS) {
+                if (makerOf(hub->recipeSo->getListOfRecipesForStructure(maker), 1, wish) && powered(home, maker) &&
+                    placeOnEmptySlot(home, {maker})) {
+                    return;
+                }
+            }
+        }
+    }
+
     static bool inSight(const Faction& pFaction)
     {
         return std::ranges::any_of(pFaction.listOfPlanets,
                                    [](const Planet* pPlanet) { return pPlanet->isVisibleByPlayer; });
     }
 
-    // The war's industry, before the economy takes the day's empty slot: a foundry raised to the level whose
-    // recipe makes explosives and set on it, then weapons up to WEAPONS_WANTED, the strongest the game opens, the
-    // stock pays and has ammunition for. The economy's builders raise them and its free civs work the foundry.
+    // The war's industry, before the economy takes the day's empty slot: weapons up to WEAPONS_WANTED, the
+    // strongest the game opens, the stock pays and has ammunition for (a cannon only while the explosives left
+    // after its price fire a day's salvos of every cannon, so the mission's starting explosives arm one at once);
+    // and a foundry raised to the level whose recipe makes explosives and set on it. The economy's builders raise
+    // them and its free civs work the foundry.
     void arm()
     {
         GameInfo& game = run.game();
@@ -225,34 +382,78 @@ private:
                 ++weapons;
             }
         }
+        if (!powered(home, NAMES::CANON)) {
+            return;
+        }
+        if (weapons < WEAPONS_WANTED && placeWeapon(home)) {
+            return;
+        }
+        // Explosives in stock for a first cannon: its stone and iron wait for it, not for a foundry.
+        if (!foundry && weapons == 0 && canArm(NAMES::CANON, 0)) {
+            return;
+        }
         if (!foundry) {
-            placeOnEmptySlot(home, {NAMES::FOUNDRY});
+            if (powered(home, NAMES::FOUNDRY)) {
+                placeOnEmptySlot(home, {NAMES::FOUNDRY});
+            }
             return;
         }
         if (foundry->IsConstruct()) {
             staff(home, *foundry);
             workOnExplosives(*foundry);
         }
-        if (weapons >= WEAPONS_WANTED) {
-            return;
-        }
-        // Lasers and missile silos only once their ammunition is in stock: cannons fire the foundry's explosives.
-        const auto stocked = [&game](NAMES pWeapon) {
-            using PT = Constants::PROJECTILE_TYPES;
-            for (const PT kind : {PT::MISSILE, PT::LASER}) {
-                if (Constants::GET_STRUCTURE_FROM_PROJECTILE(kind) == pWeapon) {
-                    return game.allResources.getResourceQuantity(Constants::GET_RESOURCE_FROM_PROJECTILE(kind)) > 0;
-                }
+    }
+
+    // The stock's ammunition for pWeapon, less its price, fires a day's salvos of pStanding + 1 of them.
+    bool canArm(NAMES pWeapon, int pStanding) const
+    {
+        const AllResources& stock = run.game().allResources;
+        using PT = Constants::PROJECTILE_TYPES;
+        for (const PT kind : {PT::CANONBALL, PT::MISSILE, PT::LASER}) {
+            if (Constants::GET_STRUCTURE_FROM_PROJECTILE(kind) != pWeapon) {
+                continue;
             }
-            return true;
-        };
-        if (stocked(NAMES::LASER)) {
-            placeOnEmptySlot(home, {NAMES::LASER, NAMES::MISSILE, NAMES::CANON});
-        } else if (stocked(NAMES::MISSILE)) {
-            placeOnEmptySlot(home, {NAMES::MISSILE, NAMES::CANON});
-        } else {
-            placeOnEmptySlot(home, {NAMES::CANON});
+            const RES ammunition = Constants::GET_RESOURCE_FROM_PROJECTILE(kind);
+            int price = 0;
+            for (const Resource& part : GoogleSheetDatabase::Instance->getStructure(pWeapon, 1).listOfResourcesPrices) {
+                price += part.PrimaryType() == ammunition ? part.Quantity() : 0;
+            }
+            return stock.getResourceQuantity(ammunition) - price >= SALVOS_PER_DAY * (pStanding + 1);
         }
+        return false;
+    }
+
+    bool placeWeapon(Planet& pHome) const
+    {
+        for (const NAMES weapon : {NAMES::LASER, NAMES::MISSILE, NAMES::CANON}) {
+            if (canArm(weapon, pHome.getNumberOfStructure(weapon)) && powered(pHome, weapon) &&
+                placeOnEmptySlot(pHome, {weapon})) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The power pName needs beside the sites still building: a shortage stops every powered building, so short
+    // of it a power plant goes up first (one at a time). False while the power falls short.
+    bool powered(Planet& pHome, NAMES pName) const
+    {
+        StructureSO::ArtificialStructureStruct row = GoogleSheetDatabase::Instance->getStructure(pName, 1);
+        bool plantBuilding = false;
+        for (const auto& place : pHome.slots) {
+            const Structure* structure = place->structure.get();
+            if (structure && !structure->IsConstruct()) {
+                row.energieNeeded += structure->getEnergieCost();
+                plantBuilding = plantBuilding || structure->getEnergieProduce() > 0;
+            }
+        }
+        if (pHome.HasEnoughEnergieForStructure(row)) {
+            return true;
+        }
+        if (!plantBuilding) {
+            placeOnEmptySlot(pHome, {NAMES::BASIC_ENERGY, NAMES::WIND_ENERGY});
+        }
+        return false;
     }
 
     // The foundry gets a hand: a free civ, else one from the slot with the most hands.
@@ -320,8 +521,9 @@ private:
     }
 
     // The first of pNames the game opens and the stock pays, on the planet's first revealed empty slot; on a full
-    // ring, in place of a sign board or of one of more than SPARE_MINES mines, removed from the structure panel.
-    void placeOnEmptySlot(Planet& pPlanet, std::initializer_list<NAMES> pNames) const
+    // ring, in place of a sign board, of one of more than SPARE_MINES mines, or else of a house whose beds the planet
+    // can spare, removed from the structure panel.
+    bool placeOnEmptySlot(Planet& pPlanet, std::initializer_list<NAMES> pNames) const
     {
         GameInfo& game = run.game();
         for (const NAMES name : pNames) {
@@ -332,7 +534,7 @@ private:
             }
             Slot* place = roomFor(pPlanet);
             if (!place) {
-                return;
+                return false;
             }
             if (place->hasStructure()) {
                 SlotActions::creditRemovedStructure(*place->structure);
@@ -340,19 +542,21 @@ private:
             }
             if (SlotActions::payForConstruction(*place, row, game.allResources) !=
                 SlotActions::ConstructOutcome::PAID) {
-                return;
+                return false;
             }
             auto made = std::make_unique<ArtificialStructure>(row, place);
             ArtificialStructure& building = *made;
             place->addStructure(std::move(made));
             building.Appear();
-            return;
+            return true;
         }
+        return false;
     }
 
     static Slot* roomFor(Planet& pPlanet)
     {
         Slot* spare = nullptr;
+        Slot* hut = nullptr;
         int mines = 0;
         for (const auto& place : pPlanet.slots) {
             if (!place->isVisibleByPlayer) {
@@ -369,9 +573,13 @@ private:
                 spare = place.get();
             } else if (name == NAMES::BASIC_MINE && ++mines > SPARE_MINES && !spare) {
                 spare = place.get();
+            } else if (name == NAMES::HOUSE && !hut &&
+                       pPlanet.getNbHumanCapacityWithBonus() - place->structure->getHumanCapacity() >=
+                           pPlanet.nbHuman + SPARE_BEDS) {
+                hut = place.get();
             }
         }
-        return spare;
+        return spare ? spare : hut;
     }
 
     // The weapon panel's salvo at the nearest faction planet in sight: one shot per standing weapon whose
@@ -392,8 +600,12 @@ private:
         if (game.colonizedPlanets.empty()) {
             return false;
         }
-        Planet* target = nearestFactionPlanet(pSystem, *game.colonizedPlanets.front());
-        if (!target) {
+        auto [target, hit] = nextTarget(pSystem, *game.colonizedPlanets.front());
+        // A few shots are kept for each faction not yet hit: one hit may make a faction give up, a siege takes
+        // dozens.
+        const auto unhit =
+            std::ranges::count_if(pSystem.factions, [](const auto& pFaction) { return !wasHit(*pFaction); });
+        if (!target || (hit && game.allResources.getResourceQuantity(RES::EXPLOSIVE) < SHOTS_KEPT_A_FACTION * unhit)) {
             return false;
         }
         Faction* faction = target->faction;
@@ -426,37 +638,58 @@ private:
         return true;
     }
 
-    static Planet* nearestFactionPlanet(const SolarSystem& pSystem, const Planet& pFrom)
+    static bool wasHit(const Faction& pFaction)
     {
-        Planet* nearest = nullptr;
-        float best = 0;
+        return std::ranges::any_of(pFaction.listOfPlanets, [](const Planet* pPlanet) {
+            return pPlanet->isVisibleByPlayer && pPlanet->Life() < Constants::INIT_PLANET_LIFE;
+        });
+    }
+
+    // The nearest faction planet in sight of a faction not yet hit (a hit planet may make its faction give up any
+    // day), else the weakest one in sight, to be destroyed; and whether its faction was hit.
+    static std::pair<Planet*, bool> nextTarget(const SolarSystem& pSystem, const Planet& pFrom)
+    {
+        Planet* chosen = nullptr;
+        std::pair<bool, float> best;
         for (const auto& faction : pSystem.factions) {
+            const bool hit = wasHit(*faction);
             for (Planet* planet : faction->listOfPlanets) {
                 if (!planet->isVisibleByPlayer) {
                     continue;
                 }
-                const float distance = SolarSystem::GetDistanceAstronomicDistanceBetweenTwoElement(
-                    pFrom.getPositionInSolarSystem(), planet->getPositionInSolarSystem());
-                if (!nearest || distance < best) {
-                    nearest = planet;
-                    best = distance;
+                const float measure = hit ? static_cast<float>(planet->Life() + planet->ShieldValue())
+                                          : SolarSystem::GetDistanceAstronomicDistanceBetweenTwoElement(
+                                                pFrom.getPositionInSolarSystem(), planet->getPositionInSolarSystem());
+                const std::pair<bool, float> rank{hit, measure};
+                if (!chosen || rank < best) {
+                    chosen = planet;
+                    best = rank;
                 }
             }
         }
-        return nearest;
+        return {chosen, best.first};
     }
 
     // Tunable: the weapons the war wants standing, and the salvos fired a day (a day lasts 20 s at normal speed,
     // a cannon fires again after 3 s: the player does not stand at the panel all day).
     static constexpr int WEAPONS_WANTED = 4;
     static constexpr int SALVOS_PER_DAY = 3;
-    // Mines kept when a weapon needs room.
+    // Tunable: the explosives kept for each faction not yet hit.
+    static constexpr int SHOTS_KEPT_A_FACTION = 3;
+    // The buildings whose recipes make what a faction wishes, in the order they are built for it.
+    static constexpr NAMES MAKERS[] = {NAMES::FOUNDRY, NAMES::PRESS, NAMES::ASSEMBLAGE, NAMES::RECYCLE_CENTER};
+    // Tunable: the stock of each input under which a recipe is not run for a faction's wish.
+    static constexpr int MAKER_INPUT_STOCK = 100;
+    // Tunable: the free beds a planet keeps when a house gives way to a building.
+    static constexpr int SPARE_BEDS = 2;
+    // Mines kept when a building needs room.
     static constexpr int SPARE_MINES = 2;
     // What a point of satisfaction costs in resource score, as the gift page counts.
     static constexpr double WORTH_PER_SATISFACTION = 100;
 
     GameDriver& run;
     fakes::FakeMap map;
+    fakes::FakeScreens screens;
     Census figures;
     bool started = false;
     std::set<std::uint32_t> met;

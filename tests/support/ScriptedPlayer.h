@@ -14,6 +14,7 @@
 #include "support/FakePlanetScene.h"
 #include "support/GameDriver.h"
 #include "support/ScriptedDiplomacy.h"
+#include "support/ScriptedHunt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,8 @@ public:
         int cleared = 0;
         int ships = 0;
         int upgrades = 0;
+        // The glass the days added to the stock (the foundries' melts, and any crate of it).
+        int glassMade = 0;
         // Each victory option of the scenario as reached / needed, for the numbered ones.
         std::string goals;
         std::vector<std::string> broken;
@@ -72,8 +75,8 @@ public:
                std::to_string(pOutcome.colonies) + " civs " + std::to_string(pOutcome.civs) + " asc " +
                std::to_string(pOutcome.ascension) + " res " + std::to_string(pOutcome.researches) + " bld " +
                std::to_string(pOutcome.buildings) + " up " + std::to_string(pOutcome.upgrades) + " ships " +
-               std::to_string(pOutcome.ships) + " broken " + std::to_string(pOutcome.broken.size()) + " | " +
-               pOutcome.goals;
+               std::to_string(pOutcome.ships) + " glass " + std::to_string(pOutcome.glassMade) + " broken " +
+               std::to_string(pOutcome.broken.size()) + " | " + pOutcome.goals;
     }
 
     // Plays a new game of the scenario until it is won or lost or pMaxDays have passed, checking the driver's
@@ -84,7 +87,9 @@ public:
         Outcome outcome;
         for (int day = 0; day < pMaxDays; ++day) {
             playDay();
+            const int glass = run.game().allResources.getResourceQuantity(RES::GLASS);
             run.days(1);
+            outcome.glassMade += std::max(run.game().allResources.getResourceQuantity(RES::GLASS) - glass, 0);
             if (std::getenv("SCRIPTED_PLAYER_TRACE") && day % TRACE_DAYS == 0) {
                 trace();
             }
@@ -145,6 +150,7 @@ public:
                         "w" + std::to_string(place->listOfAffectedCiv.size());
             }
         }
+        text += diplomacy.trace();
         std::fprintf(stderr, "%s\n", text.c_str());
     }
 
@@ -160,6 +166,9 @@ public:
 
     // What the rival factions did in the game, and what the script did to them.
     const ScriptedDiplomacy::Census& rivals() const { return diplomacy.census(); }
+
+    // The deposits the script has cleared from the info panel so far.
+    int clearedDeposits() const { return depositsCleared; }
 
     // The game over as the end screen would show it: headless, the last civ's death only posts its notice.
     bool lost() const { return run.controller().GameIsOver() || run.game().nbCiv == 0; }
@@ -336,11 +345,16 @@ public:
         for (Planet* planet : run.game().colonizedPlanets) {
             buyCivs(*planet);
             buildOn(*planet);
+            runGlassWorks(*planet);
+            saveWoodForLaunch(*planet);
             putToWork(*planet);
         }
+        hunt.playDay();
         for (Planet* planet : run.game().colonizedPlanets) {
             chooseRecipes(*planet);
+            chooseCrops(*planet);
         }
+        diplomacy.chooseRecipes();
         launchShips();
         buyAscension();
     }
@@ -360,22 +374,211 @@ public:
         lastFood = food;
     }
 
-    // The info panel's recipe choice: a foundry makes glass (its fallback makes the coal for it from wood).
+    // The info panel's recipe choice: a foundry left on its first recipe (coal) makes glass, its fallback making
+    // the coal for it from wood, and a press left on its first (paper) grinds stone into the sand for it; one set
+    // to another recipe is another plan's.
     static void chooseRecipes(Planet& pPlanet)
     {
         for (const auto& place : pPlanet.slots) {
             auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
-            if (!building || building->getName() != NAMES::FOUNDRY || !building->IsConstruct()) {
+            if (!building || !building->IsConstruct()) {
+                continue;
+            }
+            const RES wanted = building->getName() == NAMES::FOUNDRY ? RES::GLASS
+                               : building->getName() == NAMES::PRESS ? RES::SAND
+                                                                     : RES::NONE;
+            const Recipe* current = building->getRecipe(building->CurrentRecipeIndex());
+            if (wanted == RES::NONE || (current && !current->IsDefault())) {
                 continue;
             }
             const std::vector<Recipe>& recipes = building->ListOfRecipe();
             for (std::size_t index = 0; index < recipes.size(); ++index) {
-                const auto& out = recipes[index].getOutResources();
-                if (!out.empty() && out.front().PrimaryType() == RES::GLASS &&
-                    building->CurrentRecipeIndex() != static_cast<int>(index)) {
+                if (makes(recipes[index], wanted)) {
                     building->selectRecipe(static_cast<int>(index));
                 }
             }
+        }
+    }
+
+    // The info panel's recipe choice for the farms: while food runs short, the open recipe that grows the most
+    // (watered or fertilised; without its input a farm falls back on its plain crop), else the plain crop, which
+    // spares the water and fertiliser.
+    void chooseCrops(Planet& pPlanet) const
+    {
+        for (const auto& place : pPlanet.slots) {
+            auto* farm = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            if (!farm || farm->getName() != NAMES::BASIC_FARM || !farm->IsConstruct()) {
+                continue;
+            }
+            const std::vector<Recipe>& recipes = farm->ListOfRecipe();
+            int chosen = -1;
+            int most = 0;
+            for (std::size_t index = 0; index < recipes.size(); ++index) {
+                const Recipe& recipe = recipes[index];
+                if (!recipe.isUnlocked(farm->getLevel()) || !makes(recipe, RES::FOOD)) {
+                    continue;
+                }
+                const int grown = recipe.getOutResources().front().Quantity();
+                if (hungry ? grown > most : recipe.IsDefault()) {
+                    chosen = static_cast<int>(index);
+                    most = grown;
+                }
+            }
+            if (chosen >= 0 && farm->CurrentRecipeIndex() != chosen) {
+                farm->selectRecipe(chosen);
+            }
+        }
+    }
+
+    static bool makes(const Recipe& pRecipe, RES pType)
+    {
+        const auto& out = pRecipe.getOutResources();
+        return !out.empty() && out.front().PrimaryType() == pType;
+    }
+
+    // The building of that name is on the recipe that makes pType.
+    static bool works(const ArtificialStructure& pBuilding, NAMES pName, RES pType)
+    {
+        const Recipe* current = pBuilding.getRecipe(pBuilding.CurrentRecipeIndex());
+        return pBuilding.getName() == pName && current && makes(*current, pType);
+    }
+
+    // The foundry is open and the glass stock under what the next house levels and ships draw on.
+    bool glassOpen() const
+    {
+        const StructureSO::ArtificialStructureStruct row =
+            GoogleSheetDatabase::Instance->getStructure(NAMES::FOUNDRY, 1);
+        return row.structureName == NAMES::FOUNDRY && run.game().CanHaveAccessToThisStructure(row) &&
+               run.game().allResources.getResourceQuantity(RES::GLASS) < GLASS_RESERVE;
+    }
+
+    // Glass is wanted while it is open and there is sand to melt (without, the foundry only burns wood into
+    // coal).
+    bool glassWanted() const
+    {
+        return glassOpen() && run.game().allResources.getResourceQuantity(RES::SAND) >= SAND_A_MELT;
+    }
+
+    // Sand is ground while glass is open, the sand stock is low and the stone stock spares it (without stone the
+    // press falls back on burning wood into paper).
+    bool sandWanted() const
+    {
+        const AllResources& stock = run.game().allResources;
+        return glassOpen() && stock.getResourceQuantity(RES::SAND) < SAND_FOR_A_FOUNDRY &&
+               stock.getResourceQuantity(RES::STONE) >= STONE_FOR_SAND;
+    }
+
+    // The planet that runs the glass works: the most populous colony, once it has the hands for it.
+    Planet* glassPlanet() const
+    {
+        Planet* best = nullptr;
+        for (Planet* planet : run.game().colonizedPlanets) {
+            if (!best || planet->nbHuman > best->nbHuman) {
+                best = planet;
+            }
+        }
+        return best && best->nbHuman >= GLASS_MIN_CIVS ? best : nullptr;
+    }
+
+    // The next building of the glass works the planet lacks, or NONE: power, the foundry, and a press where sand
+    // is short but stone is not.
+    NAMES glassWorksWanted(const Planet& pPlanet) const
+    {
+        if (glassPlanet() != &pPlanet || !glassOpen()) {
+            return NAMES::NONE;
+        }
+        const bool sand = run.game().allResources.getResourceQuantity(RES::SAND) >= SAND_FOR_A_FOUNDRY;
+        NAMES next = NAMES::NONE;
+        if (count(pPlanet, NAMES::FOUNDRY) == 0 && (sand || sandWanted())) {
+            next = NAMES::FOUNDRY;
+        } else if (count(pPlanet, NAMES::FOUNDRY) > 0 && count(pPlanet, NAMES::PRESS) == 0 && sandWanted()) {
+            next = NAMES::PRESS;
+        }
+        if (next == NAMES::NONE) {
+            return next;
+        }
+        // A plant switched off with the works powers them again once they run.
+        const bool plantResting = std::ranges::any_of(pPlanet.slots, [](const auto& pSlot) {
+            return pSlot->hasStructure() && pSlot->structure->getName() == NAMES::BASIC_ENERGY &&
+                   pSlot->structure->IsConstruct() && !pSlot->structure->IsActive();
+        });
+        const StructureSO::ArtificialStructureStruct row = GoogleSheetDatabase::Instance->getStructure(next, 1);
+        if (row.structureName != next || !run.game().CanHaveAccessToThisStructure(row)) {
+            return NAMES::NONE;
+        }
+        return plantResting || pPlanet.HasEnoughEnergieForStructure(row) ? next : NAMES::BASIC_ENERGY;
+    }
+
+    // The info panel's switch: the glass foundry, the sand press and a power plant that feeds nothing else run
+    // only while they are wanted, since their smoke stops the forests regrowing.
+    void runGlassWorks(Planet& pPlanet)
+    {
+        std::vector<std::pair<ArtificialStructure*, bool>> running;
+        std::vector<ArtificialStructure*> plants;
+        int otherConsumers = 0;
+        for (const auto& place : pPlanet.slots) {
+            auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            if (!building || !building->IsConstruct()) {
+                continue;
+            }
+            if (works(*building, NAMES::FOUNDRY, RES::GLASS)) {
+                running.emplace_back(building, glassWanted());
+            } else if (works(*building, NAMES::PRESS, RES::SAND)) {
+                running.emplace_back(building, sandWanted());
+            } else if (building->getName() == NAMES::BASIC_ENERGY) {
+                plants.push_back(building);
+            } else {
+                otherConsumers += building->getEnergieCost();
+            }
+        }
+        if (running.empty()) {
+            return;
+        }
+        const bool anyOn = std::ranges::any_of(running, [](const auto& pWork) { return pWork.second; });
+        bool changed = false;
+        const auto turn = [&](ArtificialStructure& pBuilding, bool pOn) {
+            if (pBuilding.IsActive() != pOn && (!pOn || pPlanet.HasEnoughEnergieForStructure(pBuilding))) {
+                pBuilding.Activate(pOn);
+                changed = true;
+            }
+        };
+        if (anyOn || otherConsumers == 0) {
+            for (ArtificialStructure* plant : plants) {
+                turn(*plant, anyOn || otherConsumers > 0);
+            }
+            pPlanet.UpdateMainResources();
+        }
+        for (const auto& [building, on] : running) {
+            turn(*building, on);
+        }
+        if (changed) {
+            pPlanet.UpdateMainResources();
+        }
+    }
+
+    // The info panel's switch: while a crew waits for its colony's wood, the research centres that burn wood
+    // stand still.
+    void saveWoodForLaunch(Planet& pPlanet) const
+    {
+        const bool saving = launchWaitsForWood();
+        bool changed = false;
+        for (const auto& place : pPlanet.slots) {
+            auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            if (!building || building->getName() != NAMES::RESEARCH_CENTER || !building->IsConstruct() ||
+                building->IsActive() != saving) {
+                continue;
+            }
+            const Recipe* current = building->getRecipe(building->CurrentRecipeIndex());
+            const bool burnsWood = current && std::ranges::any_of(current->getInResources(), [](const Resource& pIn) {
+                                       return pIn.PrimaryType() == RES::WOOD;
+                                   });
+            if (burnsWood && (saving || pPlanet.HasEnoughEnergieForStructure(*building))) {
+                building->Activate(!saving);
+                changed = true;
+            }
+        }
+        if (changed) {
+            pPlanet.UpdateMainResources();
         }
     }
 
@@ -432,6 +635,10 @@ private:
                 return;
             }
         }
+        // A crew waiting for its colony's wood: nothing else is built until the stock holds it.
+        if (launchWaitsForWood()) {
+            return;
+        }
         std::vector<NAMES> rotation = plan();
         std::vector<Slot*> empty = emptySlotsEdgeFirst(pPlanet);
         if (empty.empty() || !fogBeside(pPlanet, *empty.front())) {
@@ -443,7 +650,17 @@ private:
         const bool roomWanted = pPlanet.nbHuman >= pPlanet.getNbHumanCapacityWithBonus() &&
                                 game.allResources.getResourceQuantity(RES::ASCENSION) >= game.getCivCostInAscention();
         const bool scienceWanted = count(pPlanet, NAMES::RESEARCH_CENTER) * civsAResearchCentre() < pPlanet.nbHuman;
-        if (hungry || scienceWanted || roomWanted) {
+        // The glass works first where glass is wanted: power, the foundry, a press for its sand.
+        if (const NAMES glassWorks = hungry ? NAMES::NONE : glassWorksWanted(pPlanet); glassWorks != NAMES::NONE) {
+            rotation.insert(rotation.begin(), glassWorks);
+            nextBuilding = 0;
+            if (empty.empty() && canPay(glassWorks)) {
+                if (Slot* freed = spareBuilding(pPlanet)) {
+                    freed->removeStructure();
+                    empty.push_back(freed);
+                }
+            }
+        } else if (hungry || scienceWanted || roomWanted) {
             const NAMES first = hungry ? NAMES::BASIC_FARM : scienceWanted ? NAMES::RESEARCH_CENTER : NAMES::HOUSE;
             rotation.insert(rotation.begin(), first);
             nextBuilding = 0;
@@ -456,6 +673,12 @@ private:
                     freed->removeStructure();
                     empty.push_back(freed);
                 }
+            }
+            // No slot for another farm: a farm's next level doubles its crop, where the stone spares it.
+            if (empty.empty() && first == NAMES::BASIC_FARM &&
+                game.allResources.getResourceQuantity(RES::STONE) >= STONE_KEPT &&
+                upgradeOne(pPlanet, NAMES::BASIC_FARM)) {
+                return;
             }
         }
         for (Slot* place : empty) {
@@ -523,7 +746,8 @@ private:
     }
 
     // A building whose removal costs nothing and loses little, its hands sent back to the free civs: a sign
-    // board (once the fog is gone it only decorates), an idle mine, a farm the food stock can spare.
+    // board (once the fog is gone it only decorates), an idle mine, a power plant with nothing to power, a farm
+    // the food stock can spare.
     Slot* spareBuilding(Planet& pPlanet) const
     {
         if (!run.houseBuilt()) {
@@ -531,8 +755,10 @@ private:
         }
         const int food = run.game().allResources.getResourceQuantity(RES::FOOD);
         int farms = 0;
+        int powered = 0;
         for (const auto& place : pPlanet.slots) {
             farms += place->hasStructure() && place->structure->getName() == NAMES::BASIC_FARM ? 1 : 0;
+            powered += place->hasStructure() ? place->structure->getEnergieCost() : 0;
         }
         const auto spare = [&](const Slot& pSlot, int pRank) {
             const auto* building = dynamic_cast<const ArtificialStructure*>(pSlot.structure.get());
@@ -544,7 +770,8 @@ private:
             case 0:
                 return building->getName() == NAMES::SIGN_BOARD;
             case 1:
-                return building->getName() == NAMES::BASIC_MINE && pSlot.listOfAffectedCiv.empty();
+                return (building->getName() == NAMES::BASIC_MINE && pSlot.listOfAffectedCiv.empty()) ||
+                       (building->getEnergieProduce() > 0 && powered == 0);
             default:
                 return !hungry && building->getName() == NAMES::BASIC_FARM &&
                        farms > std::max(MIN_FARMS, pPlanet.nbHuman / CIVS_A_FARM) &&
@@ -565,13 +792,20 @@ private:
         return nullptr;
     }
 
+    // Colonies count towards colonies, civs and score; a planet to tag asks for one beyond the first.
     bool wantsColonies() const
     {
+        using OPTION = Constants::VICTORY_OPTION;
         const Scenario* scenario = run.game().CurrentVictoryScenario();
-        return scenario && (scenario->hasVictoryOption(Constants::VICTORY_OPTION::COLONIZER) ||
-                            scenario->hasVictoryOption(Constants::VICTORY_OPTION::POPULATION) ||
-                            scenario->hasVictoryOption(Constants::VICTORY_OPTION::SCORE) ||
-                            scenario->hasVictoryOption(Constants::VICTORY_OPTION::TAG));
+        if (!scenario) {
+            return false;
+        }
+        if (scenario->hasVictoryOption(OPTION::COLONIZER) || scenario->hasVictoryOption(OPTION::POPULATION) ||
+            scenario->hasVictoryOption(OPTION::SCORE) || scenario->hasVictoryOption(OPTION::PINATOSAURUS)) {
+            return true;
+        }
+        return scenario->hasVictoryOption(OPTION::TAG) &&
+               static_cast<int>(run.game().colonizedPlanets.size()) < COLONIES_TO_TAG;
     }
 
     bool shipStanding() const
@@ -579,6 +813,24 @@ private:
         for (Planet* planet : run.game().colonizedPlanets) {
             for (const auto& place : planet->slots) {
                 if (dynamic_cast<const StarshipStructure*>(place->structure.get())) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // A finished ship stands where a free planet is in sight, and the stock lacks the new colony's wood.
+    bool launchWaitsForWood() const
+    {
+        if (!wantsColonies() || run.controller().shipInFlight() ||
+            run.game().allResources.getResourceQuantity(RES::WOOD) >= WOOD_FOR_A_COLONY) {
+            return false;
+        }
+        for (Planet* planet : run.game().colonizedPlanets) {
+            for (const auto& place : planet->slots) {
+                const auto* ship = dynamic_cast<const StarshipStructure*>(place->structure.get());
+                if (ship && ship->IsConstruct() && nearestFreePlanet(*planet)) {
                     return true;
                 }
             }
@@ -613,7 +865,8 @@ private:
                 // The crew leaves only a colony twice as large as itself behind, and wood enough in stock for the
                 // new colony's first buildings.
                 const auto crew = static_cast<std::size_t>(ship->getNbWorkerMax());
-                const bool woodForTheColony = run.game().allResources.getResourceQuantity(RES::WOOD) >= LOW_STOCK;
+                const bool woodForTheColony =
+                    run.game().allResources.getResourceQuantity(RES::WOOD) >= WOOD_FOR_A_COLONY;
                 while (ship->hasRoomForNewWorker() && woodForTheColony && planet->listOfCiv.size() >= 3 * crew) {
                     Civ* civ = planet->listOfFreeCiv.empty() ? busiestWorker(*planet, place.get())
                                                              : planet->listOfFreeCiv.front();
@@ -652,7 +905,7 @@ private:
         Planet* nearest = nullptr;
         for (const auto& planet : run.game().CurrentSolarSystem()->planets) {
             if (run.game().isColonized(*planet) || planet->faction || !planet->isVisibleByPlayer ||
-                planet->slots.empty()) {
+                planet->slots.empty() || !hunt.welcomes(*planet)) {
                 continue;
             }
             const float distance = std::abs(planet->sunDistance - pFrom.sunDistance);
@@ -784,7 +1037,9 @@ private:
             const auto found = std::ranges::find_if(wanted, [&](const auto& pJob) { return pJob.first == &pSlot; });
             int& share = found == wanted.end() ? wanted.emplace_back(&pSlot, 0).second : found->second;
             // A building site takes builders whatever the finished building's hands.
-            const int hands = pSlot.structure->IsConstruct() ? pSlot.structure->getNbWorkerMax() : BUILDERS_A_SITE;
+            const int hands = pSlot.structure->IsConstruct()
+                                  ? std::min(pSlot.structure->getNbWorkerMax(), forestCutters(pSlot))
+                                  : BUILDERS_A_SITE;
             const int room = hands - share;
             const int added = std::clamp(std::min(pCount, budget), 0, std::max(room, 0));
             share += added;
@@ -816,8 +1071,11 @@ private:
         }
         each([](const Slot& pSlot) { return !pSlot.structure->IsConstruct(); }, 1);
         // A woodcutter before the farms while wood runs short: without wood not even a farm gets built.
+        const auto living = [](const Slot& pSlot) {
+            return pSlot.structure->getName() == NAMES::NAT_FOREST && forestCutters(pSlot) > 0;
+        };
         if (stock.getResourceQuantity(RES::WOOD) < LOW_STOCK && civs >= 3) {
-            each([](const Slot& pSlot) { return pSlot.structure->getName() == NAMES::NAT_FOREST; }, 1, 1);
+            each(living, 1, 1);
         }
         const int farmers = (civs * farmerShare + 99) / 100;
         const auto farm = [&](const Slot& pSlot) {
@@ -826,11 +1084,14 @@ private:
         };
         each(farm, 3, farmers);
         // A forest regrows only while some is left: its spare hands leave it once it is under half full.
-        const auto forest = [&](const Slot& pSlot) { return named(pSlot, {NAMES::NAT_FOREST}); };
+        const auto forest = [&](const Slot& pSlot) { return living(pSlot); };
         const auto thickForest = [&](const Slot& pSlot) {
             const auto* deposit = dynamic_cast<const NaturalStructure*>(pSlot.structure.get());
             return forest(pSlot) && deposit &&
                    2 * deposit->getExternalResourceQty() >= deposit->getExternalResourceMax();
+        };
+        const auto thinForest = [&](const Slot& pSlot) {
+            return pSlot.structure->getName() == NAMES::NAT_FOREST && !living(pSlot);
         };
         const auto quarry = [&](const Slot& pSlot) {
             return named(pSlot, {NAMES::NAT_MOUNTAIN}) || (finished(pSlot) && named(pSlot, {NAMES::BASIC_MINE}));
@@ -848,7 +1109,7 @@ private:
         each(thickForest, 3);
         each(quarry, 3);
         each(works, 3);
-        each([](const Slot& pSlot) { return pSlot.structure->isNatural(); }, 3);
+        each([&](const Slot& pSlot) { return pSlot.structure->isNatural() && !thinForest(pSlot); }, 3);
         each(farm, 3);
         // Moves: the civs beyond their slot's share (and the free ones) to the jobs still short.
         std::vector<Civ*> spare(pPlanet.listOfFreeCiv.begin(), pPlanet.listOfFreeCiv.end());
@@ -865,6 +1126,26 @@ private:
                 spare.pop_back();
             }
         }
+        for (const auto& place : pPlanet.slots) {
+            if (!place->hasStructure()) {
+                continue;
+            }
+            const auto kept = static_cast<std::size_t>(forestCutters(*place));
+            while (place->listOfAffectedCiv.size() > kept) {
+                place->listOfAffectedCiv.back()->desaffect();
+            }
+        }
+    }
+
+    // The hands a forest takes without being cut out in the day (a forest cut to nothing is gone for good, and
+    // regrows only while some is left); any number elsewhere.
+    static int forestCutters(const Slot& pSlot)
+    {
+        const auto* forest = dynamic_cast<const NaturalStructure*>(pSlot.structure.get());
+        if (!forest || pSlot.structure->getName() != NAMES::NAT_FOREST) {
+            return 1 << 20;
+        }
+        return std::max(forest->getExternalResourceQty() - FOREST_FLOOR, 0) / WOOD_A_CUTTER_A_DAY;
     }
 
     // With no revealed slot left empty, the non-regrowing deposit nearest its end, one beside the fog first (the
@@ -941,9 +1222,28 @@ private:
     // Tunable: civs a research centre is built for (half as many where researches win).
     static constexpr int CIVS_A_RESEARCH_CENTRE = 12;
     static constexpr int SPARE_FOOD_PER_CIV = 20;
+    // Tunable: the glass stock the foundry works up to (a house level takes 10, a ship 10), and the civs a
+    // planet has before it runs the glass works.
+    static constexpr int GLASS_RESERVE = 40;
+    static constexpr int GLASS_MIN_CIVS = 8;
+    // The sand of one melt, and the sand in stock before a foundry is worth its stone (tunable).
+    static constexpr int SAND_A_MELT = 2;
+    static constexpr int SAND_FOR_A_FOUNDRY = 20;
+    // Tunable: the stone stock a press grinds into sand (mountains do not regrow: houses and farms keep the rest).
+    static constexpr int STONE_FOR_SAND = 60;
+    // Tunable: the stone stock under which no farm is raised (the foundry's and the weapons' levels need it).
+    static constexpr int STONE_KEPT = 80;
+    // The colonies a game whose goal is a tagged planet founds.
+    static constexpr int COLONIES_TO_TAG = 2;
+    // Tunable: the wood in stock a crew leaves with, for the new colony's first farm and house.
+    static constexpr int WOOD_FOR_A_COLONY = 35;
+    // Tunable: the wood a forest keeps at the end of a day, and what a woodcutter takes in a day (10 to 12).
+    static constexpr int FOREST_FLOOR = 12;
+    static constexpr int WOOD_A_CUTTER_A_DAY = 16;
 
     GameDriver& run;
     ScriptedDiplomacy diplomacy{run};
+    ScriptedHunt hunt{run};
     bool stopAtVictory = true;
     std::size_t nextBuilding = 0;
     int farmerShare = 40;
