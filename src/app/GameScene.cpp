@@ -9,6 +9,7 @@
 #include "hud/RingMenus.h"
 #include "hud/SlotMenu.h"
 #include "map/MapScene.h"
+#include "model/Planet.h"
 #include "planet/ControleManager.h"
 #include "planet/GravityObject.h"
 #include "planet/MainCamera.h"
@@ -23,6 +24,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FadeOverlay.h"
+#include "platform/render/PicturesAhead.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
@@ -138,6 +140,23 @@ void GameScene::build(engine::Scene& pScene)
     pScene.createObject("StartVideoService").addComponent<StartVideoService>();
     MapScene::build(pScene);
     HudScene::build(pScene, menu);
+}
+
+void GameScene::wantFirstPictures(const Planet* pPlanet)
+{
+    const PrefabSO* art = PrefabSO::current();
+    if (!art) {
+        return;
+    }
+    for (const std::string& layer : art->parallaxStars) {
+        engine::PicturesAhead::want(layer);
+    }
+    engine::PicturesAhead::want(PrefabSO::currentPicture(&PrefabSO::starEffect));
+    engine::PicturesAhead::want(
+        art->atmosphereOf(pPlanet ? pPlanet->graphicalPreset : Constants::PLANET_GRAPHICAL_PRESET::TEMPERATE));
+    engine::PicturesAhead::want(PrefabSO::currentPicture(&PrefabSO::planetCore));
+    // The arrival's borders run across the screen.
+    engine::PicturesAhead::want(PrefabSO::currentPicture(&PrefabSO::cinematicBorder), engine::Screen::size().x);
 }
 
 }  // namespace app

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+class Planet;
+
 namespace engine {
 class Scene;
 }
@@ -14,6 +16,9 @@ namespace app {
 struct GameScene {
     static constexpr std::string_view NAME = "GameScene";
     static void build(engine::Scene& pScene);
+    // The scene's largest pictures, asked for ahead while the title waits to load it: the parallax stars, the star
+    // effect, the planet's atmosphere and core and the cinematic borders, as the arrival on pPlanet first draws them.
+    static void wantFirstPictures(const Planet* pPlanet);
 };
 
 }  // namespace app

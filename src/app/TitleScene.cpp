@@ -1,5 +1,6 @@
 #include "app/TitleScene.h"
 
+#include "app/GameScene.h"
 #include "app/ProfileVersion.h"
 #include "app/TitleScreen.h"
 #include "data/DebugManager.h"
@@ -396,6 +397,9 @@ engine::Routine TitleScene::waitAndLoadGameScene(float pDelay)
 {
     show(GROUP::TITLE, false);
     showLoading();
+    const GameInfo* game = GameInfo::Instance();
+    const SolarSystem* system = game ? game->CurrentSolarSystem() : nullptr;
+    GameScene::wantFirstPictures(system && !system->planets.empty() ? system->planets.front().get() : nullptr);
     co_await engine::waitSeconds(pDelay);
     LoadLevel(GAME_SCENE);
 }

@@ -154,7 +154,7 @@ void SoundManager::onDestroy()
 void SoundManager::update()
 {
     fadeStep();
-    if (mBank && !mBank->allPrepared()) {
+    if (mBank && !mBank->allPrepared() && !(mAwaitingGame && !mBank->pending(SoundBank::ARRIVAL))) {
         for (const int key : mBank->prepareNext(PREPARE_SAMPLES_PER_FRAME)) {
             copyClip(key);
         }

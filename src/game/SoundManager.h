@@ -99,6 +99,10 @@ public:
     static constexpr std::size_t PREPARE_SAMPLES_PER_FRAME = 300000;
     // Sounds asked for before their turn came, rendered there and then (that frame runs long).
     int latePreparations() const { return mLatePreparations; }
+    // While a game scene is awaited (the loading view stands) the bank makes only the game's first music, the
+    // arrival's; the rest waits for the game's own frames, so that it does not hold up the game's first one.
+    void setAwaitingGame(bool pAwaiting) { mAwaitingGame = pAwaiting; }
+    bool awaitingGame() const { return mAwaitingGame; }
 
     void playSound(SOUND_ID pSound);
     void playSound(SOUND_ID pSound, float pPitch);
@@ -160,6 +164,7 @@ private:
     std::unique_ptr<SoundBank> mOwnBank;
     SoundBank* mBank = nullptr;
     int mLatePreparations = 0;
+    bool mAwaitingGame = false;
 
     std::unique_ptr<engine::MusicSource> audioSourceMusic;
     float musicVolume = defaultMusicVolume;

@@ -3,6 +3,7 @@
 #include "data/LocalisationDatabase.h"
 #include "data/LocalisationKeys.h"
 #include "data/PrefabSO.h"
+#include "game/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Color.h"
 #include "platform/ui/Image.h"
@@ -51,5 +52,15 @@ void LoadingSceneView::onEnable()
     mTip = sShown++ % LocalisationKeys::LOADING_TIPS;
     if (tipText) {
         tipText->setText(LocalisationDatabase::Instance().getString(LocalisationKeys::loadingTip(mTip)));
+    }
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->setAwaitingGame(true);
+    }
+}
+
+void LoadingSceneView::onDisable()
+{
+    if (SoundManager* sound = SoundManager::Instance) {
+        sound->setAwaitingGame(false);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The loading view that covers the title while the game scene loads: the player's species, the word "loading" and
-// the next of the tips each time the view is shown.
+// the next of the tips each time the view is shown. While it stands, the sound bank leaves the game's sounds to
+// the game's frames.
 
 #include "data/Constants.h"
 #include "platform/core/Component.h"
@@ -30,6 +31,7 @@ public:
 
 protected:
     void onEnable() override;
+    void onDisable() override;
 
 private:
     static inline int sShown = 0;

@@ -4,6 +4,7 @@
 #include "app/NewGameStart.h"
 #include "game/GameManager.h"
 #include "game/SoundManager.h"
+#include "hud/UIManager.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
 #include "model/PlayerInfo.h"
@@ -12,16 +13,22 @@
 #include "model/Structure.h"
 #include "planet/ControleManager.h"
 #include "planet/MainCamera.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/io/TempFolder.h"
 #include "platform/io/UserDir.h"
+#include "platform/render/PicturesAhead.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 #include "support/FakeGameServices.h"
 #include "support/SceneDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +82,32 @@ TEST_F(NewGameStartTest, TheDriversGameIsLaunchedByTheStartedTitleAndLandsByItse
     EXPECT_FALSE(MainCamera::Instance->isMoving) << "the camera has arrived";
     EXPECT_FLOAT_EQ(MainCamera::Instance->transform().position().y, 0);
     EXPECT_EQ(PlayerInfo::Instance().getScenarioScore(SCENARIO::CLASSIC), 4321);
+}
+
+TEST_F(NewGameStartTest, TheLaunchAsksAheadForTheLargestPicturesTheGameSceneDrawsFirst)
+{
+    run.emplace(5);
+    engine::PicturesAhead::clear();
+    run->newGame(SCENARIO::BUILDER);
+    // The headless backend rasterises nothing: what was asked for still waits.
+    std::vector<std::string> wanted;
+    for (engine::PicturesAhead::Wanted each; engine::PicturesAhead::next(each);) {
+        wanted.push_back(each.sprite);
+    }
+    EXPECT_EQ(wanted.size(), 7u);
+    // The arrival's borders are hidden once the ship has landed: what the scene holds, shown or not.
+    std::set<std::string> held;
+    for (const engine::SpriteRenderer* renderer : engine::findObjectsOfType<engine::SpriteRenderer>()) {
+        held.insert(renderer->sprite().name);
+    }
+    ASSERT_NE(UIManager::Instance, nullptr);
+    ASSERT_NE(UIManager::Instance->cinematicBorder, nullptr);
+    if (const auto* border = UIManager::Instance->cinematicBorder->getComponentInChildren<engine::Image>()) {
+        held.insert(border->sprite().name);
+    }
+    for (const std::string& sprite : wanted) {
+        EXPECT_TRUE(held.contains(sprite)) << sprite << " is not a picture of the game scene";
+    }
 }
 
 // These seeds draw the first planet again, destroying the structures of the first draw: the score and victory

@@ -10,6 +10,7 @@
 #include "data/ResearchSO.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/GameManager.h"
+#include "game/SoundManager.h"
 #include "hud/AllResourcesText.h"
 #include "model/GameInfo.h"
 #include "model/Planet.h"
@@ -338,7 +339,10 @@ TEST_F(StartTeamTest, TheLoadingViewShowsTheNextTipEachTimeItIsShown)
         EXPECT_EQ(tip, text(LocalisationKeys::loadingTip(loading.tip())));
         EXPECT_NE(tip, LocalisationKeys::loadingTip(loading.tip())) << "a tip of the text table";
         tips.insert(tip);
+        ASSERT_NE(SoundManager::Instance, nullptr);
+        EXPECT_TRUE(SoundManager::Instance->awaitingGame()) << "the sound bank waits for the game meanwhile";
         loading.gameObject().setActive(false);
+        EXPECT_FALSE(SoundManager::Instance->awaitingGame());
     }
     EXPECT_EQ(tips.size(), static_cast<std::size_t>(LocalisationKeys::LOADING_TIPS)) << "every tip in turn";
     // A run started again in the same process (a replay) shows the tips from the first again.

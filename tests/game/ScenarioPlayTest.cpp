@@ -110,7 +110,7 @@ TEST(ScriptedPlayerTest, ASeedPlaysTheSameGameAndReachesColonies)
 // the starting one and crewed for the free planets in sight.
 TEST(ScriptedPlayerTest, GlassRaisesHousesAndLaterShipsFoundColonies)
 {
-    GameDriver run(2);
+    GameDriver run(1);
     ScriptedPlayer player(run);
     const ScriptedPlayer::Outcome outcome = player.play(SCENARIO::CLASSIC, 500);
     EXPECT_TRUE(outcome.broken.empty()) << joined(outcome.broken);

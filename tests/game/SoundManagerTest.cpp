@@ -66,6 +66,21 @@ protected:
         made.useBank(bank);
         return made;
     }
+    // In place of the fixture's manager, one with the shipped bank still to render, as the game starts it.
+    SoundManager& makePreparing()
+    {
+        if (SoundManager::Instance) {
+            engine::destroy(SoundManager::Instance->gameObject());
+            frame();
+        }
+        std::vector<std::string> reports;
+        const SoundBank later =
+            SoundBank::load(engine::Assets::path(SoundBank::SHIPPED_FILE), reports, SoundBank::Rendering::LATER);
+        EXPECT_TRUE(reports.empty());
+        SoundManager& sound = make("Preparing");
+        sound.useBank(later);
+        return sound;
+    }
     // One frame; the device's clock moves with it.
     void frame(int pCount = 1)
     {
@@ -436,16 +451,7 @@ TEST_F(SoundManagerTest, EverySoundPlaysWhenFirstAskedForWhileTheBankIsStillBein
 {
     // What became ready at each frame, to show that two runs under the fixed step prepare alike.
     const auto run = [this](std::vector<std::string>& pReadiness) {
-        if (SoundManager::Instance) {
-            engine::destroy(SoundManager::Instance->gameObject());
-            frame();
-        }
-        std::vector<std::string> reports;
-        const SoundBank later =
-            SoundBank::load(engine::Assets::path(SoundBank::SHIPPED_FILE), reports, SoundBank::Rendering::LATER);
-        ASSERT_TRUE(reports.empty());
-        SoundManager& sound = make("Preparing");
-        sound.useBank(later);
+        SoundManager& sound = makePreparing();
         fakes::SoundLog heard;
         // As the SDL device: the music is made at its rate, twice the effects'.
         heard.rate = 44100;
@@ -507,4 +513,35 @@ TEST_F(SoundManagerTest, EverySoundPlaysWhenFirstAskedForWhileTheBankIsStillBein
     run(first);
     run(second);
     EXPECT_EQ(first, second);
+}
+
+TEST_F(SoundManagerTest, WhileAGameIsAwaitedTheBankMakesOnlyTheArrivalMusic)
+{
+    SoundManager& sound = makePreparing();
+    fakes::SoundLog heard;
+    heard.rate = 44100;
+    const auto ready = [&sound] {
+        int count = 0;
+        for (const auto& element : sound.soundElements) {
+            count += element.audioClip ? 1 : 0;
+        }
+        for (const auto& track : sound.musicInGameClip) {
+            count += track ? 1 : 0;
+        }
+        return count + (sound.musicMapClip ? 1 : 0) + (sound.musicWarClip ? 1 : 0);
+    };
+    frame();
+    sound.setAwaitingGame(true);
+    frame(30);
+    EXPECT_NE(sound.musicArrival, nullptr) << "the game's first music is made meanwhile";
+    const int made = ready();
+    frame(100);
+    EXPECT_EQ(ready(), made) << "and nothing more while the game is awaited";
+    ASSERT_TRUE(sound.musicInGameClip.empty() || !sound.musicInGameClip.front());
+
+    sound.setAwaitingGame(false);
+    frame(400);
+    EXPECT_EQ(ready(), SoundManager::SOUND_COUNT + static_cast<int>(sound.musicInGameClip.size()) + 2)
+        << "the rest follows in the game's frames";
+    EXPECT_EQ(sound.latePreparations(), 0);
 }

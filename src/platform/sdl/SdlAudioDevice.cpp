@@ -20,6 +20,15 @@ constexpr int OUTPUT_RATE = 44100;
 constexpr int OUTPUT_CHANNELS = 1;
 // About 23 ms of sound per buffer: short enough for a tap to sound at once.
 constexpr int BUFFER_SAMPLES = 1024;
+// A device nobody hears (SDL's dummy driver: tests and benchmarks) takes short buffers:
+// closing it waits for its thread to sleep through the buffer, which would hold up every quit.
+constexpr int UNHEARD_BUFFER_SAMPLES = 256;
+
+bool unheard()
+{
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver && std::strcmp(driver, "dummy") == 0;
+}
 
 int mixVolume(float pVolume)
 {
@@ -40,7 +49,8 @@ bool SdlAudioDevice::open()
         Log::warning(std::string("no sound, the game goes on silent: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_SAMPLES) != 0) {
+    if (Mix_OpenAudio(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS,
+                      unheard() ? UNHEARD_BUFFER_SAMPLES : BUFFER_SAMPLES) != 0) {
         Log::warning(std::string("no sound, the game goes on silent: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

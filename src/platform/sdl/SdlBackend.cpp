@@ -6,6 +6,7 @@
 #include "platform/headless/SilentAudioDevice.h"
 #include "platform/input/Input.h"
 #include "platform/io/UserDir.h"
+#include "platform/render/PicturesAhead.h"
 #include "platform/render/Screen.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBrowser.h"
@@ -120,6 +121,7 @@ void SdlBackend::stop()
     }
     Engine::setInputHook({});
     Engine::setDrawHook({});
+    PicturesAhead::clear();
     Screen::setOrientationHandler({});
     Audio::setDevice(nullptr);
     Browser::setOpener(nullptr);

@@ -2,7 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/render/PicturesAhead.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
 #include "platform/sdl/SdlUi.h"
 #include "platform/sdl/SdlUiDrawer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -106,23 +108,35 @@ void SdlFrameDrawer::drawFrame()
         drawList(pass.list);
     }
 
-    const std::size_t still = isSoftware(renderer) ? drawStillLayers(screen) : 0;
+    SdlUi::paint(screen);
+    SdlUiDrawer* ui = SdlUi::drawer();
+    // Under an opaque screen of the UI (the loading view) the world would be drawn for nobody.
+    const bool hidden = ui && ui->hidesScreen(screen);
+    const std::size_t still = !hidden && isSoftware(renderer) ? drawStillLayers(screen) : 0;
     mStillCopied = still;
     if (still == 0) {
         mWindow->beginFrame();
         clearTo(renderer, mFrame.background(), true);
     }
-    drawList(mFrame.screen(), still);
-    if (SdlUiDrawer* ui = SdlUi::drawer()) {
+    if (!hidden) {
+        drawList(mFrame.screen(), still);
+    }
+    if (ui) {
         ui->setWorldListDrawer([this](const DrawList& pList) { drawList(pList); });
     }
-    SdlUi::draw(screen);  // the canvases, over the world
+    SdlUi::drawPainted();  // the canvases, over the world
     drawList(mFrame.overlay());
     dropUnusedTargets();
     if (mCapture) {
         mWindow->capture();
     }
     mWindow->present();
+    // One picture asked for ahead a frame, once the frame is shown.
+    if (PicturesAhead::Wanted wanted; PicturesAhead::next(wanted)) {
+        const std::string asset = Sprite{wanted.sprite}.assetPath();
+        const int natural = mTextures->naturalSize(asset).first;
+        mTextures->texture(asset, wanted.width > 0 && natural > 0 ? wanted.width / static_cast<float>(natural) : 1);
+    }
 }
 
 std::size_t SdlFrameDrawer::drawStillLayers(Vec2 pScreen)

@@ -203,11 +203,24 @@ void SdlUi::deliverTyping()
 
 void SdlUi::draw(Vec2 pScreenSize)
 {
+    paint(pScreenSize);
+    drawPainted();
+}
+
+void SdlUi::paint(Vec2 pScreenSize)
+{
     if (!instance()) {
         return;
     }
     deliverTyping();
-    instance()->drawer.draw(pScreenSize);
+    instance()->drawer.paint(pScreenSize);
+}
+
+void SdlUi::drawPainted()
+{
+    if (instance()) {
+        instance()->drawer.drawPainted();
+    }
 }
 
 SdlFontLibrary* SdlUi::fonts()

@@ -24,6 +24,9 @@ public:
 
     // Hands typed text and editing keys to the focused field, lays the canvases out, and draws them.
     static void draw(Vec2 pScreenSize);
+    // draw() in two halves: the typing handed over and the canvases laid out and painted, then drawn.
+    static void paint(Vec2 pScreenSize);
+    static void drawPainted();
     // Typed text and editing keys that came in since the last call go to the focused field (the input step
     // may call this so that typing is handled with the other input; draw does it otherwise).
     static void deliverTyping();

@@ -107,7 +107,9 @@ bool SdlUiDrawer::copySolidRectangle()
         SDL_UnlockTexture(mSolid);
         mSolidColor = color;
     }
-    SDL_SetTextureBlendMode(mSolid, blend);
+    // An opaque colour blended gives the colour itself: copied as it is, without the blend's arithmetic.
+    SDL_SetTextureBlendMode(mSolid,
+                            color.a == SDL_ALPHA_OPAQUE && blend == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : blend);
     if (SDL_RenderCopy(mRenderer, mSolid, nullptr, &rect) != 0) {
         return false;
     }
@@ -122,10 +124,37 @@ SdlUiDrawer::SdlUiDrawer(SDL_Renderer* pRenderer, SvgTextureCache& pTextures, Sd
 
 void SdlUiDrawer::draw(Vec2 pScreenSize)
 {
+    paint(pScreenSize);
+    drawPainted();
+}
+
+void SdlUiDrawer::paint(Vec2 pScreenSize)
+{
     UiLayout::update();
     mList.clear();
     UiPainter::paint(mList, pScreenSize);
-    drawList(mList);
+}
+
+bool SdlUiDrawer::hidesScreen(Vec2 pScreenSize)
+{
+    std::vector<SDL_Vertex>& quad = mCovering;
+    for (const UiDrawCommand& command : mList.commands()) {
+        if (command.kind != UiDrawCommand::Kind::TRIANGLES || !command.sprite.empty() || command.clip >= 0 ||
+            command.vertexCount != 6) {
+            continue;
+        }
+        quad.clear();
+        for (std::uint32_t i = command.firstVertex; i < command.firstVertex + command.vertexCount; ++i) {
+            const UiVertex& vertex = mList.vertices()[i];
+            quad.push_back({{vertex.position.x, vertex.position.y}, sdlColor(vertex.color), {}});
+        }
+        SDL_Rect rect{};
+        if (solidRectangle(quad, rect) && quad.front().color.a == SDL_ALPHA_OPAQUE && rect.x <= 0 && rect.y <= 0 &&
+            rect.x + rect.w >= pScreenSize.x && rect.y + rect.h >= pScreenSize.y) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void SdlUiDrawer::drawList(const UiDrawList& pList)

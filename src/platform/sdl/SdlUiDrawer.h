@@ -27,6 +27,12 @@ public:
     // Lays the canvases out if they need it, paints them and draws them over what the frame holds so far.
     void draw(Vec2 pScreenSize);
     void drawList(const UiDrawList& pList);
+    // draw() in two halves, so that the frame can see what the UI will cover before drawing under it.
+    void paint(Vec2 pScreenSize);
+    void drawPainted() { drawList(mList); }
+    // The painted UI holds an opaque rectangle of one colour over the whole screen, under no clip: nothing drawn
+    // before the UI shows.
+    bool hidesScreen(Vec2 pScreenSize);
 
     // Draws what world renderers drew inside the UI (the frame drawer's own way, with its blends and targets);
     // without one they are left out.
@@ -56,6 +62,7 @@ private:
     // Kept from frame to frame, so that drawing allocates nothing once they have grown.
     std::vector<SDL_Vertex> mBatch;
     std::vector<SDL_Vertex> mHalved;
+    std::vector<SDL_Vertex> mCovering;
     std::string mAsset;
     SDL_Texture* mBatchTexture = nullptr;
     int mBatchClip = -2;  // none chosen yet

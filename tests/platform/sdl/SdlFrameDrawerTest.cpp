@@ -9,11 +9,14 @@
 #include "platform/render/FadeOverlay.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PicturesAhead.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/SdlImageFile.h"
 #include "platform/sdl/SdlUi.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SvgTextureCache.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 
 #include <functional>
@@ -371,4 +374,70 @@ TEST_F(SdlFrameDrawerTest, AFadeCoversTheInterfaceToo)
     EXPECT_NE(open.pixel(40, 60), BLACK);
     EXPECT_EQ(faded.distinctColours(), 1u);
     EXPECT_EQ(faded.pixel(40, 60), BLACK);
+}
+
+TEST_F(SdlFrameDrawerTest, TheWorldUnderAnOpaqueScreenOfTheInterfaceIsNotDrawn)
+{
+    // A red square in the world under a panel of the UI: only a panel of one opaque colour over the whole frame
+    // and under no clip hides the world, which is then not drawn at all and the frame is that colour.
+    struct Case {
+        const char* name;
+        engine::Vec2 size;
+        engine::Vec2 at;
+        Color color;
+        const char* sprite;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque over the frame", {80, 120}, {}, Color::hex(0x0A0E2C), "", true},
+        {"larger than the frame", {100, 140}, {}, Color::hex(0x0A0E2C), "", true},
+        {"nearly opaque", {80, 120}, {}, Color{0.04f, 0.05f, 0.17f, 254.f / 255}, "", false},
+        {"a pixel short", {80, 119}, {0, 0.5f}, Color::hex(0x0A0E2C), "", false},
+        {"off by half a pixel", {80, 120}, {0.5f, 0}, Color::hex(0x0A0E2C), "", false},
+        {"a picture", {80, 120}, {}, Color::white(), "white", false},
+    };
+    addCamera();
+    add("red", {0, 0, 0});
+    engine::SdlUi::start(mWindow.renderer(), mTextures);
+    auto& canvas = engine::UiFactory::canvas("Canvas");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        engine::Image& panel = engine::UiFactory::image("Panel", canvas.transform(), each.size, {each.sprite});
+        panel.rectTransform().setAnchoredPosition(each.at);
+        panel.setColor(each.color);
+        const auto image = drawn();
+        if (each.hides) {
+            EXPECT_EQ(mDrawer.lastDrawCalls(), 0u);
+            EXPECT_EQ(image.distinctColours(), 1u);
+            EXPECT_EQ(image.pixel(40, 60), 0x0A0E2CFFu);
+        } else {
+            EXPECT_GT(mDrawer.lastDrawCalls(), 0u);
+        }
+        engine::destroy(panel.gameObject());
+        engine::Engine::frame(0);
+    }
+    engine::SdlUi::stop();
+}
+
+TEST_F(SdlFrameDrawerTest, PicturesAskedForAheadAreRasterisedOneAFrameAndNotAgainWhenDrawn)
+{
+    addCamera();
+    engine::PicturesAhead::clear();
+    engine::PicturesAhead::want("red");
+    // The bar is 40 pixels wide: 80 is the step above its natural size.
+    engine::PicturesAhead::want("bar", 80);
+    engine::PicturesAhead::want("red");
+    EXPECT_EQ(engine::PicturesAhead::waiting(), 2u) << "once a picture";
+    const std::size_t before = mTextures.rasterisedCount();
+    mDrawer.drawFrame();
+    EXPECT_EQ(mTextures.rasterisedCount(), before + 1);
+    mDrawer.drawFrame();
+    EXPECT_EQ(mTextures.rasterisedCount(), before + 2);
+    EXPECT_EQ(engine::PicturesAhead::waiting(), 0u);
+    add("red", {0, 0.3f, 0});
+    add("bar", {0, -0.2f, 0}).transform().setLocalScale({2, 2, 1});
+    const auto image = drawn();
+    EXPECT_EQ(mTextures.rasterisedCount(), before + 2) << "drawn from what was made ahead";
+    EXPECT_EQ(image.pixel(40, 30), RED);
+    EXPECT_EQ(image.pixel(5, 80), WHITE) << "the bar twice its size";
 }
