@@ -19,6 +19,7 @@ namespace {
 constexpr float FONT_SIZE = 22;
 // Picture pixels of its rounded corners, kept whole when a backing is stretched.
 constexpr float ROUNDING = 12;
+constexpr float TEXT_INSET = 2;
 
 }  // namespace
 
@@ -28,7 +29,7 @@ ResourceCell& ResourceCell::create(engine::Transform& pParent, ResourceCellManag
         pName, pParent, {WIDTH, HEIGHT}, engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::resourceCell)});
     background.setColor(EMPTY);
     engine::Label& text = engine::UiFactory::label("Text", background.transform(), {WIDTH, HEIGHT}, "", FONT_SIZE);
-    text.rectTransform().stretch({2, 0}, {2, 0});
+    text.rectTransform().stretch({TEXT_INSET, 0}, {TEXT_INSET, 0});
     text.setAlignment(engine::HorizontalAlignment::CENTER, engine::VerticalAlignment::MIDDLE);
     text.setWrap(false);
     text.setRaycastTarget(false);
@@ -86,10 +87,23 @@ void ResourceCell::Display(const Resource& pResource)
         cellText->setText(TextUtilsPG::FormatNumber(pResource.Quantity()) +
                           "<sprite=\"icons_ressources\" index=" + std::to_string(number) + ">");
     }
+    // "100k" and its icon would spill onto the next cell: a quantity shrinks into its own. A name, shown for a
+    // moment after a tap, keeps its size.
+    const float room = WIDTH - 2 * TEXT_INSET;
+    const float needed = nameView ? room : cellText->preferredSize().x;
+    mFit = needed > room ? room / needed : 1;
+    scaleLabel(1);
     if (bgImage) {
         bgImage->setColor(LIT);
     }
     cellText->gameObject().setActive(true);
+}
+
+void ResourceCell::scaleLabel(float pEmphasis)
+{
+    if (cellText) {
+        cellText->transform().setLocalScale({mFit * pEmphasis, mFit * pEmphasis, 1});
+    }
 }
 
 void ResourceCell::toggleNameView()

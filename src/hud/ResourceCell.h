@@ -48,6 +48,8 @@ public:
     // What the background fades back to: the rest under a quantity, the faint place when empty.
     engine::Color restColor() const { return labelShown() ? defaultColor : EMPTY; }
     void forget() { hasResource = false; }
+    // The label at its fitted size times pEmphasis (1.2 while the cell is a drag's target).
+    void scaleLabel(float pEmphasis);
 
     std::uint16_t uiEventMask() const override;
     void onUiEvent(engine::UiEventType pType, engine::UiPointerEvent& pEvent) override;
@@ -60,4 +62,6 @@ protected:
 
 private:
     engine::Tween mNameTimer;
+    // Below 1 when the text would overflow the cell (a large quantity, a long name).
+    float mFit = 1;
 };

@@ -106,9 +106,7 @@ void ResourceCellManager::SetCurrentCell(ResourceCell& pCell)
 
 void ResourceCellManager::deselect(ResourceCell& pCell)
 {
-    if (pCell.cellText) {
-        pCell.cellText->transform().setLocalScale({1, 1, 1});
-    }
+    pCell.scaleLabel(1);
     if (pCell.bgImage) {
         pCell.bgImage->setColor({0, 0, 0, 0.1f});
     }
@@ -116,9 +114,7 @@ void ResourceCellManager::deselect(ResourceCell& pCell)
 
 void ResourceCellManager::select(ResourceCell& pCell)
 {
-    if (pCell.cellText) {
-        pCell.cellText->transform().setLocalScale({1.2f, 1.2f, 1});
-    }
+    pCell.scaleLabel(1.2f);
     if (pCell.bgImage) {
         pCell.bgImage->setColor({1, 1, 1, 0.1f});
     }

@@ -40,6 +40,8 @@ using engine::Vec2;
 constexpr float TEXT_SCALE = 0.01f;
 constexpr int CANVAS_ORDER = 10;
 constexpr float FIGURES_RADIUS = 1.3f;
+constexpr engine::Color PIE_CARD{0.055f, 0.086f, 0.157f, 0.8f};
+constexpr engine::Color PIE_TRACK{1, 1, 1, 0.2f};
 
 engine::Transform& textNode(const char* pName, engine::Transform& pParent, Vec2 pAt)
 {
@@ -124,13 +126,22 @@ void buildSlotParts(SlotMenu& pMenu, engine::Transform& pCanvas)
     pMenu.slotDescription->gameObject().addComponent<LinkText>();
     pMenu.slotInfo = &biome.transform();
 
-    // The ground's split of solid and liquid, inside the ring.
+    // The ground's split of solid and liquid, inside the ring: each part's gauge, over a faint whole ring, and its
+    // count sit on a dark card, read over whatever ground or sea the planet turns under them.
     engine::RectTransform& pie = UiFactory::node("GroundPie", pCanvas, {1, 1});
     pie.transform().setLocalPosition({0, 0.75f, 0});
     CamembertGauge& chart = pie.gameObject().addComponent<CamembertGauge>();
     const engine::Color parts[] = {engine::Color::hex(0xC8A165), engine::Color::hex(0x4FA3E0)};
     for (int part = 0; part < 2; ++part) {
         const float side = part == 0 ? -0.3f : 0.3f;
+        engine::Image& card = picture(part == 0 ? "SolidCard" : "LiquidCard", pie.transform(), {side, -0.13f},
+                                      {0.56f, 0.82f}, PrefabSO::currentPicture(&PrefabSO::resourceCell));
+        card.setColor(PIE_CARD);
+        card.setRaycastTarget(false);
+        engine::Image& track = picture(part == 0 ? "SolidTrack" : "LiquidTrack", pie.transform(), {side, 0},
+                                       {0.5f, 0.5f}, PrefabSO::currentPicture(&PrefabSO::ringHoldRing));
+        track.setColor(PIE_TRACK);
+        track.setRaycastTarget(false);
         engine::Image& slice = picture(part == 0 ? "Solid" : "Liquid", pie.transform(), {side, 0}, {0.5f, 0.5f},
                                        PrefabSO::currentPicture(&PrefabSO::ringHoldRing));
         slice.setType(engine::Image::Type::FILLED);
@@ -140,7 +151,7 @@ void buildSlotParts(SlotMenu& pMenu, engine::Transform& pCanvas)
         slice.setRaycastTarget(false);
         chart.pieParts.push_back(&slice);
         chart.quantitiesText.push_back(
-            &text(part == 0 ? "SolidCount" : "LiquidCount", pie.transform(), {side, -0.38f}, {80, 26}, 18));
+            &text(part == 0 ? "SolidCount" : "LiquidCount", pie.transform(), {side, -0.38f}, {52, 26}, 22));
     }
     pMenu.slotResourcePieChart = &chart;
 

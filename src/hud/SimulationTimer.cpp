@@ -144,7 +144,8 @@ void SimulationTimer::updateDay(int pDays, int pDaysInit)
 {
     nbDay = pDays;
     if (nbDaysText) {
-        nbDaysText->setText(std::to_string(pDays) + "/" + std::to_string(pDaysInit));
+        // Played on past its limit, a timed game has no days left, not fewer than none.
+        nbDaysText->setText(std::to_string(std::max(pDays, 0)) + "/" + std::to_string(pDaysInit));
     }
     if (pDays <= LAST_DAYS) {
         if (nbDaysText) {

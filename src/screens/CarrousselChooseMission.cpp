@@ -20,6 +20,7 @@
 #include "platform/ui/EndlessList.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "screens/CarousselButton.h"
@@ -486,6 +487,20 @@ void CarrousselChooseMission::fillLoadouts()
                            .sprite = {}});
     }
     dropDownLoadout->setOptions(std::move(options));
+    // A loadout is read whole in the box and in its list, in every language: the font shrinks to the widest.
+    if (engine::Label* caption = dropDownLoadout->caption()) {
+        caption->setFontSize(loadoutFontSize);
+        float widest = 0;
+        for (const engine::DropdownOption& option : dropDownLoadout->options()) {
+            caption->setText(option.text);
+            widest = std::max(widest, caption->preferredSize().x);
+        }
+        const float room = caption->rectTransform().size().x;
+        if (widest > room && room > 0) {
+            caption->setFontSize(loadoutFontSize * room / widest);
+        }
+        dropDownLoadout->refreshShownValue();
+    }
 }
 
 void CarrousselChooseMission::selectLoadout(int pIndex)

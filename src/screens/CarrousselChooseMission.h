@@ -83,6 +83,8 @@ public:
     engine::Label* ascensionText = nullptr;
     engine::Label* ascensionSolarSystemText = nullptr;
     engine::Dropdown* dropDownLoadout = nullptr;
+    // The font the loadout list is built with; its options shrink from it to fit the box.
+    float loadoutFontSize = 20;
     engine::Label* loadoutCaption = nullptr;
     engine::Toggle* loadoutToggleButton = nullptr;
     engine::Toggle* distanceToggleButton = nullptr;

@@ -43,6 +43,7 @@ constexpr float ROW = 64;
 constexpr float HALF_ROW = 48;
 constexpr Vec2 TOGGLE{124, 124};
 constexpr float OBJECTIVE_ROW = 40;
+constexpr float LOADOUT_WIDTH = 330;
 
 std::string text(std::string_view pKey)
 {
@@ -158,8 +159,10 @@ void buildCustom(CarrousselChooseMission& pPage, engine::Transform& pCard)
     pPage.ascensionText = &value("AscensionValue", y);
     y -= ROW;
     caption("LoadoutCaption", y, "TITLE_LOADOUT");
-    pPage.dropDownLoadout = &UiFactory::dropdown("Loadout", at, {250, 50}, SMALL_SIZE);
-    rectOf(*pPage.dropDownLoadout).setAnchoredPosition({20, y});
+    // Wider than the other controls, to the card's edge: a loadout is a name and up to five amounts.
+    pPage.dropDownLoadout = &UiFactory::dropdown("Loadout", at, {LOADOUT_WIDTH, 50}, SMALL_SIZE);
+    pPage.loadoutFontSize = SMALL_SIZE;
+    rectOf(*pPage.dropDownLoadout).setAnchoredPosition({20 + (LOADOUT_WIDTH - 250) / 2, y});
     pPage.dropDownLoadout->onValueChanged.add([&pPage](int pIndex) { pPage.selectLoadout(pIndex); });
     y -= HALF_ROW;
     pPage.loadoutToggleButton =

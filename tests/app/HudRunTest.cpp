@@ -30,35 +30,8 @@ namespace {
 constexpr float FRAME = 1.f / 60;
 constexpr std::uint64_t ACT_AT = 10;
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    int brightness() const { return r + g + b; }
-};
-
-// A written frame read back, to look at its pixels.
-class Shot {
-public:
-    explicit Shot(const fs::path& pFile)
-    {
-        if (SDL_Surface* read = IMG_Load(pFile.c_str())) {
-            mSurface.reset(SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0));
-            SDL_FreeSurface(read);
-        }
-    }
-    bool valid() const { return mSurface != nullptr; }
-    Rgb at(int pX, int pY) const
-    {
-        const auto* row = static_cast<const Uint8*>(mSurface->pixels) + pY * mSurface->pitch;
-        const Uint8* pixel = row + pX * 4;
-        return {pixel[0], pixel[1], pixel[2]};
-    }
-
-private:
-    struct Free {
-        void operator()(SDL_Surface* pSurface) const { SDL_FreeSurface(pSurface); }
-    };
-    std::unique_ptr<SDL_Surface, Free> mSurface;
-};
+using scenerun::Rgb;
+using scenerun::Shot;
 
 class HudRunTest : public scenerun::SdlSceneTest {
 protected:

@@ -31,11 +31,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -148,6 +150,29 @@ TEST_F(RingMenuRunTest, ATappedSlotShowsItsCategoriesBiomeGroundPieAndScanButton
         EXPECT_TRUE(menu.scanButton->gameObject().activeInHierarchy());
         EXPECT_FALSE(menu.slotName->text().empty());
         EXPECT_TRUE(menu.slotResourcePieChart->gameObject().activeInHierarchy());
+        // Each count of the ground's split is light on a dark card of its own, whatever the planet shows behind.
+        const scenerun::Shot frame(mFolder / "ring_categories.png");
+        ASSERT_TRUE(frame.valid());
+        for (engine::Label* count : menu.slotResourcePieChart->quantitiesText) {
+            SCOPED_TRACE(count->gameObject().name());
+            const auto corners = count->rectTransform().worldCorners();
+            const engine::Vec2 low = onScreen(corners[0]);
+            const engine::Vec2 high = onScreen(corners[2]);
+            const int left = static_cast<int>(std::min(low.x, high.x)) + 3;
+            const int right = static_cast<int>(std::max(low.x, high.x)) - 3;
+            const int top = static_cast<int>(std::min(low.y, high.y)) + 3;
+            const int bottom = static_cast<int>(std::max(low.y, high.y)) - 3;
+            int brightest = 0;
+            for (int y = top; y <= bottom; ++y) {
+                for (int x = left; x <= right; ++x) {
+                    brightest = std::max(brightest, frame.at(x, y).brightness());
+                }
+            }
+            EXPECT_GT(brightest, 600) << "the digits are drawn light";
+            for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}}) {
+                EXPECT_LT(frame.at(x, y).brightness(), 200) << "around the digits at " << x << ", " << y;
+            }
+        }
     });
     ASSERT_FALSE(shot.empty());
 }

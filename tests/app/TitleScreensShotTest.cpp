@@ -10,7 +10,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EndlessList.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "screens/CarrousselChooseMission.h"
 #include "screens/ChooseFaction.h"
@@ -69,6 +72,34 @@ TEST_F(TitleScreensShotTest, EveryTitleScreenIsDrawnAndReachedByClicks)
     clickOn(*card.listOfToggles[static_cast<std::size_t>(Constants::SCENARIO_NAME::CUSTOM)]);
     ASSERT_EQ(card.scenario->name, Constants::SCENARIO_NAME::CUSTOM);
     shot("custom_card");
+    {
+        SCOPED_TRACE("the custom card's controls");
+        const scenerun::Shot custom(mFolder / "title_custom_card.png");
+        ASSERT_TRUE(custom.valid());
+        // Off, each toggle is still seen as a box on the card.
+        for (engine::Toggle* toggle : {card.distanceToggleButton, card.loadoutToggleButton}) {
+            ASSERT_FALSE(toggle->isOn());
+            const auto box = toggle->transform()
+                                 .find("Background")
+                                 ->gameObject()
+                                 .getComponent<engine::RectTransform>()
+                                 ->worldCorners();
+            const int y = 1280 - static_cast<int>((box[0].y + box[2].y) / 2);
+            const int inside = static_cast<int>((box[0].x + box[2].x) / 2);
+            const int beside = static_cast<int>(box[0].x) - 8;
+            EXPECT_GT(custom.at(inside, y).brightness() - custom.at(beside, y).brightness(), 80);
+        }
+        // Every loadout is read whole in the list's box, its amounts clear of the arrow.
+        engine::Label& caption = *card.dropDownLoadout->caption();
+        const float room = caption.rectTransform().size().x;
+        const std::string shown = caption.text();
+        for (const engine::DropdownOption& option : card.dropDownLoadout->options()) {
+            caption.setText(option.text);
+            EXPECT_LE(caption.preferredSize().x, room + 0.5f) << option.text;
+        }
+        caption.setText(shown);
+        EXPECT_GE(caption.fontSize(), 14.f) << "still readable";
+    }
     clickOn(*views->backButton);
     clickOn(*views->challengesButton);
     ASSERT_EQ(card.scenario->name, Constants::SCENARIO_NAME::MISSION_FREE);

@@ -154,6 +154,28 @@ TEST_F(ResourceViewTest, ATapShowsTheNameForThreeSecondsOrUntilTheNextTap)
     EXPECT_EQ(cell(emptyCell).cellText->text(), before) << "a cell of nothing does not turn";
 }
 
+TEST_F(ResourceViewTest, EveryCellKeepsItsQuantityInsideItselfHoweverLarge)
+{
+    const float room = ResourceCell::WIDTH - 4;
+    for (const int quantity : {1, 999, 2300, 100000, 999999, 123456789}) {
+        for (int i = 0; i < cells().size; ++i) {
+            stock().getResource(cell(i).resource.PrimaryType())->setQuantity(quantity);
+        }
+        mBar->UpdateAllResources(stock());
+        for (int i = 0; i < cells().size; ++i) {
+            SCOPED_TRACE(std::to_string(quantity) + " in cell " + std::to_string(i));
+            engine::Label& text = *cell(i).cellText;
+            const float scale = text.transform().localScale().x;
+            EXPECT_LE(text.preferredSize().x * scale, room + 0.01f);
+            EXPECT_FLOAT_EQ(text.transform().localScale().y, scale);
+            EXPECT_GT(scale, 0.6f) << "still readable";
+            if (quantity == 1) {
+                EXPECT_EQ(scale, 1.f) << "a short quantity keeps its full size";
+            }
+        }
+    }
+}
+
 TEST_F(ResourceViewTest, TheNameStaysThreeSecondsOfThePlayersTimeAtAnySpeed)
 {
     ResourceCell& wood = cell(0);

@@ -104,8 +104,18 @@ TEST_F(SimulationTimerTest, ATimedGameCountsDownTurnsRedForTheLastTwentyDaysAndW
         bool red;
         bool warned;
     } cases[] = {
-        {0, "30/30", false, false}, {9, "21/30", false, false}, {10, "20/30", true, true}, {11, "19/30", true, false},
-        {20, "10/30", true, true},  {24, "6/30", true, false},  {25, "5/30", true, true},  {26, "4/30", true, false},
+        {0, "30/30", false, false},
+        {9, "21/30", false, false},
+        {10, "20/30", true, true},
+        {11, "19/30", true, false},
+        {20, "10/30", true, true},
+        {24, "6/30", true, false},
+        {25, "5/30", true, true},
+        // Played on past the limit: no days left, never a negative count.
+        {30, "0/30", true, false},
+        {31, "0/30", true, false},
+        {75, "0/30", true, false},
+        {26, "4/30", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

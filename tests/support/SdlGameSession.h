@@ -30,6 +30,7 @@
 #include "support/SceneDriver.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -73,6 +75,36 @@ inline void pushMouse(Uint32 pType, engine::Vec2 pAt)
     }
     SDL_PushEvent(&event);
 }
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    int brightness() const { return r + g + b; }
+};
+
+// A written frame read back, to look at its pixels.
+class Shot {
+public:
+    explicit Shot(const fs::path& pFile)
+    {
+        if (SDL_Surface* read = IMG_Load(pFile.c_str())) {
+            mSurface.reset(SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0));
+            SDL_FreeSurface(read);
+        }
+    }
+    bool valid() const { return mSurface != nullptr; }
+    Rgb at(int pX, int pY) const
+    {
+        const auto* row = static_cast<const Uint8*>(mSurface->pixels) + pY * mSurface->pitch;
+        const Uint8* pixel = row + pX * 4;
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+
+private:
+    struct Free {
+        void operator()(SDL_Surface* pSurface) const { SDL_FreeSurface(pSurface); }
+    };
+    std::unique_ptr<SDL_Surface, Free> mSurface;
+};
 
 // The whole file as bytes ("" when it cannot be read), for comparing frames.
 inline std::string readAll(const fs::path& pFile)

@@ -73,8 +73,9 @@ Toggle& UiFactory::toggle(std::string pName, Transform& pParent, Vec2 pSize, std
 {
     RectTransform& root = node(std::move(pName), pParent, pSize);
     const float side = pSize.y;
+    // A control's colour, not a track's: an empty box must still read as a box on a dark panel.
     Image& box = image("Background", root.transform(), {side, side});
-    box.setColor(Color::hex(TRACK));
+    box.setColor(Color::hex(CONTROL));
     box.rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
     box.rectTransform().setPivot({0, 0.5f});
     Image& mark = image("Checkmark", box.transform(), {side * 0.6f, side * 0.6f});
