@@ -8,7 +8,20 @@ namespace engine {
 
 GameObject::GameObject(std::string pName, Scene& pScene) : mName(std::move(pName)), mScene(&pScene) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject()
+{
+    if (mDestroyQueued) {
+        --sDestroyQueued;
+    }
+}
+
+void GameObject::markDestroyQueued()
+{
+    if (!mDestroyQueued) {
+        mDestroyQueued = true;
+        ++sDestroyQueued;
+    }
+}
 
 GameObject& GameObject::create(std::string pName, Transform* pParent)
 {
@@ -34,6 +47,9 @@ bool GameObject::activeInHierarchy() const
 
 bool GameObject::isDestroyed() const
 {
+    if (sDestroyQueued == 0) {
+        return false;
+    }
     for (const Transform* t = &mTransform; t; t = t->parent()) {
         if (t->gameObject().mDestroyQueued) {
             return true;
@@ -77,6 +93,11 @@ GameObject* findObject(std::string_view pName)
 void forEachActiveComponent(const std::function<void(Component&)>& pVisit)
 {
     World::get().forEachActiveComponent(pVisit);
+}
+
+void collectActiveComponents(std::vector<Component*>& pOut)
+{
+    World::get().collectActiveComponents(pOut);
 }
 
 }  // namespace engine

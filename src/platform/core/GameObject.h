@@ -5,6 +5,7 @@
 #include "platform/core/HandleTable.h"
 #include "platform/core/Transform.h"
 
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -61,6 +62,11 @@ private:
     friend class World;
     GameObject(std::string pName, Scene& pScene);
     void attach(std::unique_ptr<Component> pComponent);
+    void markDestroyQueued();
+
+    // Live objects whose destruction is queued or under way: while there is none, no object is destroyed and
+    // the updates' checks need not walk up the tree.
+    static inline std::size_t sDestroyQueued = 0;
 
     std::string mName;
     Transform mTransform{*this};
@@ -84,6 +90,7 @@ std::vector<T*> findObjectsOfType();
 // The first active object of that name, in the same order.
 GameObject* findObject(std::string_view pName);
 void forEachActiveComponent(const std::function<void(Component&)>& pVisit);
+void collectActiveComponents(std::vector<Component*>& pOut);
 
 template <class T, class... A>
 T& GameObject::addComponent(A&&... pArgs)
@@ -151,12 +158,14 @@ T* GameObject::getComponentInChildren(bool pIncludeInactive)
 template <class T>
 std::vector<T*> findObjectsOfType()
 {
+    std::vector<Component*> active;
+    collectActiveComponents(active);
     std::vector<T*> found;
-    forEachActiveComponent([&found](Component& pComponent) {
-        if (auto* match = dynamic_cast<T*>(&pComponent)) {
+    for (Component* component : active) {
+        if (auto* match = dynamic_cast<T*>(component)) {
             found.push_back(match);
         }
-    });
+    }
     return found;
 }
 

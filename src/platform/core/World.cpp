@@ -164,7 +164,7 @@ void World::queueDestroy(GameObject& pObject, float pDelaySeconds)
         return;
     }
     if (!pObject.mDestroyQueued) {
-        pObject.mDestroyQueued = true;
+        pObject.markDestroyQueued();
         mQueuedObjects.push_back({&pObject, pObject.mHandle, 0});
     }
 }
@@ -225,7 +225,7 @@ void World::destroyObjects(const std::vector<GameObject*>& pRoots)
     for (std::size_t next = 0; next < doomed.size();) {
         for (; next < doomed.size(); ++next) {
             GameObject& object = *doomed[next];
-            object.mDestroyQueued = true;
+            object.markDestroyQueued();
             for (std::size_t i = 0; i < object.mComponents.size(); ++i) {
                 teardown(*object.mComponents[i]);
             }
@@ -400,6 +400,36 @@ void World::forEachActiveComponent(const std::function<void(Component&)>& pVisit
                 pVisit(*component);
             }
         }
+    }
+}
+
+void World::collectActiveComponents(std::vector<Component*>& pOut) const
+{
+    for (const Scene* scene : {mActive.get(), mKept.get()}) {
+        if (!scene) {
+            continue;
+        }
+        for (const auto& object : scene->mObjects) {
+            if (!object->mTransform.parent()) {
+                collectActiveIn(*object, pOut);
+            }
+        }
+    }
+}
+
+void World::collectActiveIn(const GameObject& pObject, std::vector<Component*>& pOut)
+{
+    // Its ancestors are active and standing, or the walk would not have come down here.
+    if (pObject.mDestroyQueued || !pObject.mActiveSelf) {
+        return;
+    }
+    for (const auto& component : pObject.mComponents) {
+        if (component->mEnabled && !component->mDestroyQueued && !component->mDead) {
+            pOut.push_back(component.get());
+        }
+    }
+    for (const Transform* child : pObject.mTransform.mChildren) {
+        collectActiveIn(child->gameObject(), pOut);
     }
 }
 

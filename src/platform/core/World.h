@@ -44,6 +44,9 @@ public:
     Scene& replaceActiveScene(std::string pName);
     void keepOnLoad(GameObject& pObject);
     void forEachActiveComponent(const std::function<void(Component&)>& pVisit);
+    // The components forEachActiveComponent would visit, in its order, for a caller that changes nothing meanwhile:
+    // a subtree that is inactive or queued for destruction is skipped whole, each object looked at once.
+    void collectActiveComponents(std::vector<Component*>& pOut) const;
     void deliverApplicationQuit();
     void deliverApplicationPause(bool pPaused);
     GameObject* findObject(std::string_view pName);
@@ -78,6 +81,7 @@ private:
     void compactComponents();
     static void takeChildren(GameObject& pObject, std::vector<GameObject*>& pDoomed);
     static void collectSubtree(GameObject& pRoot, std::vector<GameObject*>& pOut);
+    static void collectActiveIn(const GameObject& pObject, std::vector<Component*>& pOut);
 
     std::unique_ptr<Scene> mActive;
     std::unique_ptr<Scene> mKept;

@@ -212,6 +212,35 @@ TEST_F(GameObjectTest, SearchesSeeOnlyActiveAndEnabled)
     EXPECT_EQ(findObject("nobody"), nullptr);
 }
 
+// The search prunes a subtree that is off or going: what it finds deep in a tree is what a visit of every
+// component finds, in the same order.
+TEST_F(GameObjectTest, SearchesDeepInATreeFindWhatEveryComponentsVisitFinds)
+{
+    Probe& top = addProbe("root");
+    Transform& root = top.transform();
+    Probe& off = addProbe("off", &root);
+    addProbe("under off", &off.transform());
+    Probe& going = addProbe("going", &root);
+    addProbe("under going", &going.transform());
+    Probe& kept = addProbe("kept", &root);
+    Probe& mid = addProbe("mid", &kept.transform());
+    Probe& deep = addProbe("deep", &mid.transform());
+    Probe& late = addProbe("late");
+    off.gameObject().setActive(false);
+    destroy(going.gameObject());
+    destroy(kept);
+    mid.setEnabled(false);
+
+    std::vector<Probe*> visited;
+    forEachActiveComponent([&visited](Component& pComponent) {
+        if (auto* probe = dynamic_cast<Probe*>(&pComponent)) {
+            visited.push_back(probe);
+        }
+    });
+    EXPECT_EQ(visited, (std::vector<Probe*>{&top, &deep, &late}));
+    EXPECT_EQ(findObjectsOfType<Probe>(), visited);
+}
+
 TEST_F(GameObjectTest, CancelInvokesStopsTheSubtreesCalls)
 {
     Probe& parent = addProbe("parent");

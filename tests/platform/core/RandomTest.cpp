@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -72,6 +74,21 @@ TEST(RandomTest, SameSeedSameDraws)
     // Fixed across platforms and library versions: the generator's output sequence is standard.
     Random::seed(5489u);
     EXPECT_EQ(Random::next(), 3499211612u);
+}
+
+// Saves, replays and recorded digests hold draws of the standard generator: the engine's own must give the same
+// words, over several refills of its state and after a seed given mid-sequence.
+TEST(RandomTest, RawDrawsAreTheStandardGenerators)
+{
+    for (const std::uint32_t seed : {0u, 1u, 5489u, 42u, 0xffffffffu}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 standard(seed);
+        Random::next();
+        Random::seed(seed);
+        for (int i = 0; i < 624 * 4 + 7; ++i) {
+            ASSERT_EQ(Random::next(), static_cast<std::uint32_t>(standard())) << "draw " << i;
+        }
+    }
 }
 
 }  // namespace
