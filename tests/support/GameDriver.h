@@ -132,6 +132,23 @@ public:
     }
 
     // Clock ticks as the repeating call gives them.
+    // A crewed ship flown as the starship panel's launch does, and landed as the camera's arrival lands it.
+    void flyShip(Slot& pPlace, StarshipStructure& pShip, Planet& pDestination)
+    {
+        pShip.setDestinationPlanet(&pDestination);
+        pShip.Launch();
+        controller().starshipStructure = &pShip;
+        std::unique_ptr<Structure> taken = pPlace.handOverStructure();
+        controller().holdShipInFlight(
+            std::unique_ptr<StarshipStructure>(static_cast<StarshipStructure*>(taken.release())));
+        if (!pDestination.isInitialised) {
+            pDestination.init();
+        }
+        Slot& landing = *pDestination.slots.front();
+        controller().landPendingShip(landing);
+        landing.DiscoverSlot();
+    }
+
     void tick(int pTicks = 1)
     {
         for (int count = 0; count < pTicks; ++count) {

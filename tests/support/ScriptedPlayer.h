@@ -884,18 +884,7 @@ private:
                 if (!destination) {
                     return;
                 }
-                ship->setDestinationPlanet(destination);
-                ship->Launch();
-                controller.starshipStructure = ship;
-                std::unique_ptr<Structure> taken = place->handOverStructure();
-                controller.holdShipInFlight(
-                    std::unique_ptr<StarshipStructure>(static_cast<StarshipStructure*>(taken.release())));
-                if (!destination->isInitialised) {
-                    destination->init();
-                }
-                Slot& landing = *destination->slots.front();
-                controller.landPendingShip(landing);
-                landing.DiscoverSlot();
+                run.flyShip(*place, *ship, *destination);
                 ++shipsLaunched;
                 return;
             }
