@@ -160,7 +160,11 @@ nlohmann::json SheetRanges::clamped(std::string_view pSource, const nlohmann::js
     eachFault(pRows, pColumnsOf, [&](std::size_t pRow, const SheetColumn& pColumn, const CellFaults& pFaults) {
         std::string what;
         for (const double value : pFaults.values) {
-            what += (what.empty() ? "" : "; ") + outside(pColumn, value);
+            // Appended apart, for the false -Wstringop-overflow of SaveFile::reportDamagedEntries.
+            if (!what.empty()) {
+                what += "; ";
+            }
+            what += outside(pColumn, value);
         }
         engine::Log::warning(std::string(pSource) + ": " + place(pRow, pColumn) + ": " + what + "; read as " +
                              SheetCell::text(nlohmann::json{{"v", *pFaults.clamped}}, "v").value_or(""));

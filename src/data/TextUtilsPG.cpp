@@ -172,7 +172,11 @@ engine::Color TextUtilsPG::HexToColor(std::string_view pHex)
 
 std::optional<TextUtilsPG::Table> TextUtilsPG::getDataFromTable(std::string_view pFileName)
 {
-    const auto text = engine::TextResources::load(std::string(engine::TextResources::PREFIX) + std::string(pFileName));
+    // Appended apart: g++ 12's link-time optimiser takes the sum of two strings here for an overflow of the short
+    // buffer (a false -Wstringop-overflow).
+    std::string path(engine::TextResources::PREFIX);
+    path += pFileName;
+    const auto text = engine::TextResources::load(path);
     if (!text) {
         engine::Log::error("Pas de fichier :( " + std::string(pFileName));
         return std::nullopt;

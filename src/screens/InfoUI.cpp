@@ -620,8 +620,15 @@ std::string InfoUI::secondsOf(float pTicks)
     const auto tenths = static_cast<std::int64_t>(std::nearbyint(pTicks));
     const std::int64_t whole = tenths / 10;
     const std::int64_t decimal = std::abs(tenths % 10);
-    return (tenths < 0 && whole == 0 ? "-" : "") + std::to_string(whole) +
-           (decimal != 0 ? "." + std::to_string(decimal) : std::string());
+    // Appended apart: g++ 12's link-time optimiser misreads a literal chosen by ?: and prefixed to a string as a
+    // copy of more than the largest object (a false -Wstringop-overflow).
+    std::string seconds = tenths < 0 && whole == 0 ? "-" : "";
+    seconds += std::to_string(whole);
+    if (decimal != 0) {
+        seconds += '.';
+        seconds += std::to_string(decimal);
+    }
+    return seconds;
 }
 
 void InfoUI::TaskOnEncyclopediaClick()

@@ -92,9 +92,10 @@ void CurlHttpClient::poll()
     // Callbacks may start or cancel requests: each is called once the client's own state is settled.
     std::vector<std::pair<Done, HttpResponse>> finished;
     for (auto& [id, done] : mRefused) {
-        HttpResponse response;
-        response.error = "not a web address, or no web client";
-        finished.emplace_back(std::move(done), std::move(response));
+        // Written in place: g++ 12's link-time optimiser takes the move of a local answer holding this long text
+        // for a read past its short-string buffer (a false -Wstringop-overread).
+        finished.emplace_back(std::move(done), HttpResponse{});
+        finished.back().second.error = "not a web address, or no web client";
     }
     mRefused.clear();
     if (mMulti && !mTransfers.empty()) {

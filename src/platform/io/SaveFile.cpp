@@ -101,7 +101,14 @@ void SaveFile::reportDamagedEntries(const std::vector<std::string>& pTags)
     mDamagedEntriesReported = true;
     std::string tags;
     for (const auto& tag : pTags) {
-        tags += (tags.empty() ? "" : ", ") + std::string("\"") + tag + "\"";
+        // Appended piece by piece: g++ 12's link-time optimiser misreads a literal chosen by ?: and prefixed to a
+        // string as a copy of more than the largest object (a false -Wstringop-overflow).
+        if (!tags.empty()) {
+            tags += ", ";
+        }
+        tags += '"';
+        tags += tag;
+        tags += '"';
     }
     Log::error("Save file " + mName + " has damaged entries (" + tags + "); its other entries are read");
 }
