@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -40,26 +39,6 @@ template <std::size_t N>
 bool flagSet(const std::array<bool, N>& pFlags, int pIndex)
 {
     return pIndex >= 0 && pIndex < static_cast<int>(N) && pFlags[static_cast<std::size_t>(pIndex)];
-}
-
-// The flags set, counted on every resource the stock receives: a flag is one byte holding 0 or 1, so eight are
-// added at once, no lane of the sum passing 255, and the lanes are then added by one multiplication.
-template <std::size_t N>
-int countSet(const std::array<bool, N>& pFlags)
-{
-    static_assert(N < 256 && sizeof(bool) == 1);
-    std::uint64_t lanes = 0;
-    std::size_t index = 0;
-    for (; index + sizeof lanes <= N; index += sizeof lanes) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, pFlags.data() + index, sizeof word);
-        lanes += word;
-    }
-    int count = static_cast<int>((lanes * 0x0101010101010101ull) >> 56);
-    for (; index < N; ++index) {
-        count += pFlags[index] ? 1 : 0;
-    }
-    return count;
 }
 
 }  // namespace
@@ -130,13 +109,13 @@ void PlayerInfo::setMusicOn(bool pOn)
 
 void PlayerInfo::UnlockResource(int pType)
 {
-    bool* flag = flagAt(resourceUnlocked, pType, "resource type");
-    if (!flag) {
+    if (pType < 0 || pType >= RESOURCE_UNLOCKED_LENGTH) {
+        logNoFlag(pType, "resource type");
         return;
     }
     AchievementManager::Instance().checkAndReplaceAchievement(Constants::ACHIEVEMENTS::ALL_RESOURCES,
                                                               getNbResourcesUnlocked());
-    *flag = true;
+    resourceUnlocked.set(static_cast<std::size_t>(pType), true);
 }
 
 void PlayerInfo::UnlockResource(Constants::RESOURCE_TYPES pType)
@@ -146,7 +125,7 @@ void PlayerInfo::UnlockResource(Constants::RESOURCE_TYPES pType)
 
 bool PlayerInfo::IsResourceUnlocked(int pType) const
 {
-    return flagSet(resourceUnlocked, pType);
+    return flagSet(resourceUnlocked.array(), pType);
 }
 
 bool PlayerInfo::IsResourceUnlocked(Constants::RESOURCE_TYPES pType) const
@@ -224,7 +203,7 @@ bool PlayerInfo::IsStructureUnlocked(Constants::STRUCTURE_NAMES pName) const
 
 int PlayerInfo::getNbResourcesUnlocked() const
 {
-    return countSet(resourceUnlocked);
+    return resourceUnlocked.count();
 }
 
 int PlayerInfo::getNbStructuresUnlocked() const

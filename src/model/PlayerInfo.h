@@ -4,6 +4,7 @@
 // order of the resource bar. It reports the ranked modes' best scores to the leaderboards.
 
 #include "data/Constants.h"
+#include "model/CountedFlags.h"
 #include "model/ScenarioVictoryStat.h"
 
 #include <array>
@@ -114,7 +115,7 @@ public:
     bool musicOn = true;
     bool soundOn = true;
 
-    std::array<bool, RESOURCE_UNLOCKED_LENGTH> resourceUnlocked{};
+    CountedFlags<RESOURCE_UNLOCKED_LENGTH> resourceUnlocked;
     std::array<bool, STRUCTURE_UNLOCKED_LENGTH> structureUnlocked{};
     std::array<bool, SLOT_TYPE_UNLOCKED_LENGTH> slotTypeUnlocked{};
     std::array<bool, PLANET_TYPE_UNLOCKED_LENGTH> planetTypeUnlocked{};

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -167,7 +170,7 @@ TEST_F(PlayerInfoTest, AVictoryKeepsTheBestScoreAndTheFewestDaysApart)
     EXPECT_EQ(profile.getAchievementValue(static_cast<int>(ACH::SCORE)), 4000);
 }
 
-// The resource count is taken eight flags at a time: flags at the edges of each group of eight, in the last
+// The resource count is kept as the flags are written: flags at the edges of each group of eight, in the last
 // partial group, and every flag at once.
 TEST_F(PlayerInfoTest, TheUnlockedResourceCountSeesEveryFlag)
 {
@@ -193,6 +196,71 @@ TEST_F(PlayerInfoTest, TheUnlockedResourceCountSeesEveryFlag)
             fresh.resourceUnlocked[static_cast<std::size_t>(index)] = true;
         }
         EXPECT_EQ(fresh.getNbResourcesUnlocked(), static_cast<int>(entry.set.size()));
+    }
+}
+
+// However a flag is written - set twice, cleared, copied from another flag, the whole row replaced, a profile
+// copied, unlocked - the count is that of the flags set.
+TEST_F(PlayerInfoTest, TheUnlockedResourceCountFollowsEveryWrite)
+{
+    const auto counted = [](const PlayerInfo& pProfile) {
+        int set = 0;
+        for (std::size_t index = 0; index < pProfile.resourceUnlocked.size(); ++index) {
+            set += std::as_const(pProfile.resourceUnlocked)[index] ? 1 : 0;
+        }
+        return set;
+    };
+    std::array<bool, PlayerInfo::RESOURCE_UNLOCKED_LENGTH> row{};
+    row[2] = row[40] = row[98] = true;
+    const struct {
+        const char* name;
+        std::function<void(PlayerInfo&)> write;
+        int expected;
+    } cases[] = {
+        {"one flag set twice",
+         [](PlayerInfo& pProfile) { pProfile.resourceUnlocked[4] = pProfile.resourceUnlocked[4] = true; }, 1},
+        {"set then cleared",
+         [](PlayerInfo& pProfile) {
+             pProfile.resourceUnlocked[4] = true;
+             pProfile.resourceUnlocked[5] = true;
+             pProfile.resourceUnlocked[4] = false;
+             pProfile.resourceUnlocked[6] = false;
+         },
+         1},
+        {"copied from another flag, not bound to it",
+         [](PlayerInfo& pProfile) {
+             pProfile.resourceUnlocked[0] = true;
+             pProfile.resourceUnlocked[1] = pProfile.resourceUnlocked[0];
+             pProfile.resourceUnlocked[0] = false;
+         },
+         1},
+        {"the whole row replaced",
+         [&row](PlayerInfo& pProfile) {
+             pProfile.resourceUnlocked[7] = true;
+             pProfile.resourceUnlocked = row;
+         },
+         3},
+        {"a profile copied",
+         [&row](PlayerInfo& pProfile) {
+             PlayerInfo other;
+             other.resourceUnlocked = row;
+             pProfile = other;
+         },
+         3},
+        {"unlocked through the profile, once and again",
+         [](PlayerInfo& pProfile) {
+             pProfile.UnlockResource(RES::WOOD);
+             pProfile.UnlockResource(RES::WOOD);
+             pProfile.UnlockResource(RES::STONE);
+         },
+         2},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        PlayerInfo profile;
+        entry.write(profile);
+        EXPECT_EQ(profile.getNbResourcesUnlocked(), entry.expected);
+        EXPECT_EQ(profile.getNbResourcesUnlocked(), counted(profile));
     }
 }
 

@@ -2,6 +2,7 @@
 // Helpers the game's codecs share on top of the serializer's field lists.
 
 #include "data/Constants.h"
+#include "model/CountedFlags.h"
 #include "platform/io/SaveFieldReader.h"
 #include "platform/io/SaveFieldWriter.h"
 #include "platform/io/SaveReadError.h"
@@ -28,6 +29,17 @@ void fixedArray(F& pFields, std::array<T, N>& pTable)
         std::copy_n(stored.begin(), std::min(stored.size(), N), pTable.begin());
     } else {
         pFields.value(std::vector<T>(pTable.begin(), pTable.end()));
+    }
+}
+
+// Counted flags as the plain array they are stored as.
+template <class F, std::size_t N>
+void fixedArray(F& pFields, CountedFlags<N>& pFlags)
+{
+    std::array<bool, N> plain = pFlags.array();
+    fixedArray(pFields, plain);
+    if constexpr (F::READING) {
+        pFlags = plain;
     }
 }
 

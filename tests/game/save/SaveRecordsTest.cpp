@@ -195,6 +195,16 @@ TEST_F(SaveRecordsTest, ValuesComeBackThroughTheirSetters)
     EXPECT_EQ(civ.CivType(), Constants::CIV_TYPES::OWL);
     EXPECT_FLOAT_EQ(civ.ProdTimeModifier(), 0.25f);
     EXPECT_EQ(civ.Task(), Constants::CIV_TASK::NONE);
+
+    // A profile read over one that had other flags counts the flags it read.
+    PlayerInfo stored;
+    stored.resourceUnlocked[0] = stored.resourceUnlocked[40] = stored.resourceUnlocked[98] = true;
+    PlayerInfo profile;
+    profile.resourceUnlocked[1] = profile.resourceUnlocked[2] = true;
+    ASSERT_TRUE(readInto(bytesOf(stored), profile));
+    EXPECT_TRUE(profile.IsResourceUnlocked(40));
+    EXPECT_FALSE(profile.IsResourceUnlocked(1));
+    EXPECT_EQ(profile.getNbResourcesUnlocked(), 3);
 }
 
 TEST_F(SaveRecordsTest, AFactionIsRestoredAsPlainValuesWithTheSecondSatisfaction)
