@@ -29,14 +29,23 @@ class ScenarioPlayTest : public testing::TestWithParam<SCENARIO> {};
 // rest): a change to the content or the script that loses one of them shows here.
 bool wonOnSeedOne(SCENARIO pScenario)
 {
-    constexpr SCENARIO won[] = {SCENARIO::TUTORIAL,         SCENARIO::RAPID,
-                                SCENARIO::CLASSIC,          SCENARIO::BUILDER,
-                                SCENARIO::CUSTOM,           SCENARIO::MISSION_FREE,
-                                SCENARIO::MISSION_EXPLORER, SCENARIO::MISSION_RESEARCH,
-                                SCENARIO::MISSION_GOD,      SCENARIO::MISSION_POPULATION,
-                                SCENARIO::MISSION_SURVIVOR, SCENARIO::MISSION_TOTAL_WAR,
-                                SCENARIO::MISSION_HUNT,     SCENARIO::MISSION_PLANET_SCIENCE,
-                                SCENARIO::MISSION_WONDER,   SCENARIO::MISSION_COLLECTION};
+    constexpr SCENARIO won[] = {SCENARIO::TUTORIAL,
+                                SCENARIO::RAPID,
+                                SCENARIO::CLASSIC,
+                                SCENARIO::BUILDER,
+                                SCENARIO::CUSTOM,
+                                SCENARIO::MISSION_FREE,
+                                SCENARIO::MISSION_EXPLORER,
+                                SCENARIO::MISSION_RESEARCH,
+                                SCENARIO::MISSION_GOD,
+                                SCENARIO::MISSION_POPULATION,
+                                SCENARIO::MISSION_SURVIVOR,
+                                SCENARIO::MISSION_TOTAL_WAR,
+                                SCENARIO::MISSION_HUNT,
+                                SCENARIO::MISSION_PLANET_SCIENCE,
+                                SCENARIO::MISSION_WONDER,
+                                SCENARIO::MISSION_COLLECTION,
+                                SCENARIO::MISSION_DEATH_STAR};
     return std::ranges::find(won, pScenario) != std::end(won);
 }
 

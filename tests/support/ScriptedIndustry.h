@@ -49,6 +49,7 @@ public:
         for (const Target& target : wanted) {
             // Only a running structure counts for the goal or a tag.
             for (ArtificialStructure* standing : buildings(home, target.name)) {
+                goalHeld.push_back(standing);
                 if (standing->IsConstruct()) {
                     switchOn(*standing);
                 }
@@ -79,6 +80,15 @@ public:
         if (std::getenv("SCRIPTED_PLAYER_TRACE") && game.nbDaysElapsed % TRACE_DAYS == 0) {
             trace(steps);
         }
+    }
+
+    // The buildings the day's plan runs (its jobs' workshops, the goal's structures): their switch and recipe are
+    // the industry's, and the economy leaves them alone.
+    std::vector<const ArtificialStructure*> held() const
+    {
+        std::vector<const ArtificialStructure*> all(taken.begin(), taken.end());
+        all.insert(all.end(), goalHeld.begin(), goalHeld.end());
+        return all;
     }
 
 private:
@@ -539,6 +549,14 @@ private:
     // where none is free), and a mine on a slot holding each ore short; one construction a day at most.
     void runChains(Planet& pPlanet, bool pActed)
     {
+        // A colony whose deposits of energy ran out is shut down: a plant first, one switched off from its panel
+        // before a new one; what the plant lacks is traced with the rest.
+        for (Planet* colony : run.game().colonizedPlanets) {
+            switchPlantsOn(*colony);
+            if (!pActed && colony->getNbEnergieCapacityWithBonus() < colony->nbEnergie) {
+                pActed = powerUp(*colony);
+            }
+        }
         std::vector<Step> steps;
         std::map<RES, int> expanded;
         std::size_t done = 0;
@@ -564,14 +582,6 @@ private:
             }
             for (std::size_t index = before; index < steps.size(); ++index) {
                 lack(steps[index].price);
-            }
-        }
-        // A colony whose deposits of energy ran out is shut down: a plant first, one switched off from its panel
-        // before a new one.
-        for (Planet* colony : run.game().colonizedPlanets) {
-            switchPlantsOn(*colony);
-            if (!pActed && colony->getNbEnergieCapacityWithBonus() < colony->nbEnergie) {
-                pActed = powerUp(*colony);
             }
         }
         for (const Step& step : steps) {
@@ -982,6 +992,8 @@ private:
     std::map<RES, int> oreNeeds;
     // The buildings the day's jobs hold.
     std::vector<ArtificialStructure*> taken;
+    // The goal's structures on its colony.
+    std::vector<ArtificialStructure*> goalHeld;
 };
 
 }  // namespace driver

@@ -118,7 +118,8 @@ public:
     }
 
     // SCRIPTED_PLAYER_TRACE set: every 25 days the stock and each colony slot by slot (name, level, * while
-    // building, w and its hands; ? in the fog, _ empty) on stderr, to follow a game the table shows stalled.
+    // building, - while switched off, w and its hands; ? in the fog, _ empty) on stderr, to follow a game the table
+    // shows stalled.
     void trace() const
     {
         GameInfo& game = run.game();
@@ -136,7 +137,9 @@ public:
         for (Planet* planet : game.colonizedPlanets) {
             text += "\n  planet civs " + std::to_string(planet->nbHuman) + "/" +
                     std::to_string(planet->getNbHumanCapacityWithBonus()) + " free " +
-                    std::to_string(planet->listOfFreeCiv.size()) + ":";
+                    std::to_string(planet->listOfFreeCiv.size()) + " energy " +
+                    std::to_string(planet->getNbEnergieCapacityWithBonus()) + "/" + std::to_string(planet->nbEnergie) +
+                    (planet->isShutDown ? " shut" : "") + ":";
             for (const auto& place : planet->slots) {
                 if (!place->isVisibleByPlayer) {
                     text += " ?";
@@ -148,7 +151,8 @@ public:
                 }
                 text += " " + std::string(Constants::toName(place->structure->getName())) +
                         std::to_string(place->structure->getLevel()) + (place->structure->IsConstruct() ? "" : "*") +
-                        "w" + std::to_string(place->listOfAffectedCiv.size());
+                        (place->structure->IsActive() ? "" : "-") + "w" +
+                        std::to_string(place->listOfAffectedCiv.size());
             }
         }
         text += diplomacy.trace();
@@ -358,7 +362,9 @@ public:
         diplomacy.chooseRecipes();
         launchShips();
         buyAscension();
-        ScriptedIndustry(run).playDay();
+        ScriptedIndustry industry(run);
+        industry.playDay();
+        industryHeld = industry.held();
     }
 
     // The share of the civs at the farms follows the food stock: more while it runs low and falls, fewer while
@@ -378,12 +384,12 @@ public:
 
     // The info panel's recipe choice: a foundry left on its first recipe (coal) makes glass, its fallback making
     // the coal for it from wood, and a press left on its first (paper) grinds stone into the sand for it; one set
-    // to another recipe is another plan's.
-    static void chooseRecipes(Planet& pPlanet)
+    // to another recipe is another plan's, and so is one the industry runs.
+    void chooseRecipes(Planet& pPlanet) const
     {
         for (const auto& place : pPlanet.slots) {
             auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
-            if (!building || !building->IsConstruct()) {
+            if (!building || !building->IsConstruct() || heldByIndustry(*building)) {
                 continue;
             }
             const RES wanted = building->getName() == NAMES::FOUNDRY ? RES::GLASS
@@ -523,7 +529,9 @@ public:
             if (!building || !building->IsConstruct()) {
                 continue;
             }
-            if (works(*building, NAMES::FOUNDRY, RES::GLASS)) {
+            if (heldByIndustry(*building)) {
+                otherConsumers += building->getEnergieCost();
+            } else if (works(*building, NAMES::FOUNDRY, RES::GLASS)) {
                 running.emplace_back(building, glassWanted());
             } else if (works(*building, NAMES::PRESS, RES::SAND)) {
                 running.emplace_back(building, sandWanted());
@@ -567,7 +575,7 @@ public:
         for (const auto& place : pPlanet.slots) {
             auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
             if (!building || building->getName() != NAMES::RESEARCH_CENTER || !building->IsConstruct() ||
-                building->IsActive() != saving) {
+                building->IsActive() != saving || heldByIndustry(*building)) {
                 continue;
             }
             const Recipe* current = building->getRecipe(building->CurrentRecipeIndex());
@@ -585,6 +593,12 @@ public:
     }
 
 private:
+    // Yesterday's industry runs the building: its switch and recipe are not the economy's.
+    bool heldByIndustry(const ArtificialStructure& pBuilding) const
+    {
+        return std::ranges::find(industryHeld, &pBuilding) != industryHeld.end();
+    }
+
     // The research screen's buy: the first offered row the ascension level opens that is not at its last level.
     void buyResearch()
     {
@@ -1246,6 +1260,8 @@ private:
     int depositsCleared = 0;
     int shipsLaunched = 0;
     int upgradesMade = 0;
+    // The buildings the industry ran yesterday (compared, never read: one may be gone since).
+    std::vector<const ArtificialStructure*> industryHeld;
 };
 
 }  // namespace driver
