@@ -31,7 +31,9 @@ namespace driver {
 
 class ScriptedIndustry {
 public:
-    explicit ScriptedIndustry(GameDriver& pRun) : run(pRun) {}
+    // pPlanSends: the economy's plan still sends its ships (its goal counts planets or civs, or a tag's colonies
+    // are not all founded yet); the industry crews the standing ship only once it does not.
+    explicit ScriptedIndustry(GameDriver& pRun, bool pPlanSends = true) : run(pRun), planSends(pPlanSends) {}
 
     void playDay()
     {
@@ -66,6 +68,9 @@ public:
         for (const Step& step : steps) {
             if (!step.waiting) {
                 lack(step.price);
+                for (const Resource& item : step.price) {
+                    goalPrice[item.PrimaryType()] += item.Quantity();
+                }
             }
         }
         if (scenario->hasVictoryOption(Constants::VICTORY_OPTION::RESOURCE)) {
@@ -90,6 +95,9 @@ public:
         all.insert(all.end(), goalHeld.begin(), goalHeld.end());
         return all;
     }
+
+    // What the goal's next levels cost: the economy leaves it in stock.
+    const std::map<Constants::RESOURCE_TYPES, int>& goalNeeds() const { return goalPrice; }
 
 private:
     using NAMES = Constants::STRUCTURE_NAMES;
@@ -345,8 +353,8 @@ private:
 
     // A revealed empty slot the row may stand on; else one freed from the structure panel, what loses least first:
     // a sign board or a mine with nothing left to dig; then,
-    // where the scenario wants no colony, a house (its civs stay, the planet only buys fewer; never the opening's),
-    // one of level 1 before one whose demolition costs explosives.
+    // where the scenario wants no colony or for a plant, a house (its civs stay, the planet only buys fewer; never the
+    // opening's), one of level 1 before one whose demolition costs explosives.
     Slot* freeSlot(Planet& pPlanet, const Row& pRow) const
     {
         for (const auto& place : pPlanet.slots) {
@@ -387,8 +395,9 @@ private:
                    (name == NAMES::SIGN_BOARD || (name == NAMES::BASIC_MINE && !digs(pSlot)));
         default:
             // Houses of the lowest level first; a higher one costs explosives to demolish.
+            // A plant for a shut-down colony is worth a house even where the goal wants colonies.
             return name == NAMES::HOUSE && (building->getLevel() == 1) == (pRank == 1) &&
-                   building != run.openingHouse() && !colonising();
+                   building != run.openingHouse() && (!colonising() || pRow.energieProduct > 0);
         }
     }
 
@@ -511,7 +520,12 @@ private:
             return std::nullopt;
         }
         ArtificialStructure* below = nullptr;
-        for (ArtificialStructure* building : everywhere(pJob.building)) {
+        // A workshop on a colony with the energy for it before one on a shut-down colony.
+        std::vector<ArtificialStructure*> kind = everywhere(pJob.building);
+        std::ranges::stable_partition(kind, [](const ArtificialStructure* pBuilding) {
+            return pBuilding->getPlanet() && !pBuilding->getPlanet()->isShutDown;
+        });
+        for (ArtificialStructure* building : kind) {
             if (std::ranges::find(taken, building) != taken.end()) {
                 continue;
             }
@@ -752,7 +766,7 @@ private:
     void colonise() const
     {
         GameManager& controller = run.controller();
-        if (colonising() || ores.empty() || controller.shipInFlight() || controller.starshipStructure) {
+        if ((colonising() && planSends) || ores.empty() || controller.shipInFlight() || controller.starshipStructure) {
             return;
         }
         for (Planet* colony : run.game().colonizedPlanets) {
@@ -985,6 +999,7 @@ private:
     static constexpr int MAX_DEPTH = 6;
 
     GameDriver& run;
+    bool planSends = true;
     std::map<RES, int> demand;
     std::vector<Job> jobs;
     std::vector<RES> ores;
@@ -994,6 +1009,7 @@ private:
     std::vector<ArtificialStructure*> taken;
     // The goal's structures on its colony.
     std::vector<ArtificialStructure*> goalHeld;
+    std::map<RES, int> goalPrice;
 };
 
 }  // namespace driver

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -362,9 +363,10 @@ public:
         diplomacy.chooseRecipes();
         launchShips();
         buyAscension();
-        ScriptedIndustry industry(run);
+        ScriptedIndustry industry(run, wantsColonies());
         industry.playDay();
         industryHeld = industry.held();
+        industryNeeds = industry.goalNeeds();
     }
 
     // The share of the civs at the farms follows the food stock: more while it runs low and falls, fewer while
@@ -593,6 +595,17 @@ public:
     }
 
 private:
+    // Paying pPrice leaves the stock what the goal's next levels cost.
+    bool sparesTheGoal(const std::vector<Resource>& pPrice) const
+    {
+        const AllResources& stock = run.game().allResources;
+        return std::ranges::all_of(pPrice, [&](const Resource& pItem) {
+            const auto kept = industryNeeds.find(pItem.PrimaryType());
+            return kept == industryNeeds.end() ||
+                   stock.getResourceQuantity(pItem.PrimaryType()) - pItem.Quantity() >= kept->second;
+        });
+    }
+
     // Yesterday's industry runs the building: its switch and recipe are not the economy's.
     bool heldByIndustry(const ArtificialStructure& pBuilding) const
     {
@@ -727,7 +740,8 @@ private:
                 GoogleSheetDatabase::Instance->getStructure(pName, building->getLevel() + 1);
             if (row.structureName != pName || row.level != building->getLevel() + 1 ||
                 !game.CanHaveAccessToThisStructure(row) ||
-                !game.allResources.HaveEnoughResourcesFor(row.listOfResourcesUpgradePrices)) {
+                !game.allResources.HaveEnoughResourcesFor(row.listOfResourcesUpgradePrices) ||
+                (!source(pName) && !sparesTheGoal(row.listOfResourcesUpgradePrices))) {
                 continue;
             }
             if (SlotActions::payForUpgrade(row, game.allResources)) {
@@ -738,6 +752,9 @@ private:
         }
         return false;
     }
+
+    // Farms and mines make what the goal's levels are paid with: never held back for them.
+    static bool source(NAMES pName) { return pName == NAMES::BASIC_FARM || pName == NAMES::BASIC_MINE; }
 
     static int count(const Planet& pPlanet, NAMES pName)
     {
@@ -1002,7 +1019,8 @@ private:
         GameInfo& game = run.game();
         const StructureSO::ArtificialStructureStruct row = GoogleSheetDatabase::Instance->getStructure(pName, 1);
         if (row.structureName != pName || !game.CanHaveAccessToThisStructure(row) ||
-            (pName == NAMES::BASIC_FARM && !farmsFull(pSlot))) {
+            (pName == NAMES::BASIC_FARM && !farmsFull(pSlot)) ||
+            (!source(pName) && !sparesTheGoal(row.listOfResourcesPrices))) {
             return false;
         }
         if (row.listOfforbiddenGroundType && std::ranges::find(*row.listOfforbiddenGroundType, pSlot.ground_type) !=
@@ -1262,6 +1280,8 @@ private:
     int upgradesMade = 0;
     // The buildings the industry ran yesterday (compared, never read: one may be gone since).
     std::vector<const ArtificialStructure*> industryHeld;
+    // What the goal's next levels cost, as the industry counted it yesterday.
+    std::map<RES, int> industryNeeds;
 };
 
 }  // namespace driver
