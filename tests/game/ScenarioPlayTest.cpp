@@ -139,6 +139,21 @@ TEST(ScriptedPlayerTest, GlassRaisesHousesAndLaterShipsFoundColonies)
     EXPECT_GT(raisedHouses, 0);
 }
 
+// A first ring drawn with no empty slot in sight (WONDER, seed 3): the opening's house does not wait for ever, a
+// hand empties a deposit for it.
+TEST(ScriptedPlayerTest, TheOpeningHouseFindsASlotOnAFullRing)
+{
+    GameDriver run(3);
+    ScriptedPlayer player(run);
+    run.newGame(SCENARIO::MISSION_WONDER);
+    for (int day = 0; day < 60 && !run.houseBuilt(); ++day) {
+        player.playDay();
+        run.days(1);
+    }
+    EXPECT_TRUE(run.brokenInvariants().empty()) << joined(run.brokenInvariants());
+    EXPECT_TRUE(run.houseBuilt()) << "day " << run.game().nbDaysElapsed;
+}
+
 // A forest cut down to nothing is gone for good: the script's woodcutters leave one before its last wood, so a
 // forest leaves its slot only where the script cleared it on purpose.
 TEST(ScriptedPlayerTest, TheWoodcuttersNeverCutAForestOut)

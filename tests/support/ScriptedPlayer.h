@@ -1119,6 +1119,12 @@ private:
         const auto quarry = [&](const Slot& pSlot) {
             return named(pSlot, {NAMES::NAT_MOUNTAIN}) || (finished(pSlot) && named(pSlot, {NAMES::BASIC_MINE}));
         };
+        // The opening's house waiting long for a slot: a hand empties the smallest deposit that does not regrow.
+        if (!run.houseBuilt() && &pPlanet == &run.firstPlanet() && run.game().nbDaysElapsed >= HOUSE_WAIT_DAYS) {
+            if (Slot* deposit = depositNearestItsEnd(pPlanet, true)) {
+                want(*deposit, 1);
+            }
+        }
         each(forest, 1, stock.getResourceQuantity(RES::WOOD) < LOW_STOCK ? 2 : 1);
         each(quarry, 1, stock.getResourceQuantity(RES::STONE) < LOW_STOCK ? 2 : 1);
         const auto works = [&](const Slot& pSlot) { return finished(pSlot) && !farm(pSlot) && !ship(pSlot); };
@@ -1172,14 +1178,17 @@ private:
     }
 
     // With no revealed slot left empty, the non-regrowing deposit nearest its end, one beside the fog first (the
-    // building on its slot lifts the fog), while the food stock spares the hands; null otherwise.
-    Slot* depositNearestItsEnd(Planet& pPlanet) const
+    // building on its slot lifts the fog; pSmallest: the smallest wherever it is), while the food stock spares the
+    // hands; null otherwise.
+    Slot* depositNearestItsEnd(Planet& pPlanet, bool pSmallest = false) const
     {
         NaturalStructure* target = nullptr;
         const auto before = [&](const NaturalStructure& pDeposit) {
             const bool edge = fogBeside(pPlanet, *pDeposit.parentSlot);
             const bool targetEdge = fogBeside(pPlanet, *target->parentSlot);
-            return edge != targetEdge ? edge : pDeposit.getExternalResourceQty() < target->getExternalResourceQty();
+            return edge != targetEdge && !pSmallest
+                       ? edge
+                       : pDeposit.getExternalResourceQty() < target->getExternalResourceQty();
         };
         for (const auto& place : pPlanet.slots) {
             if (!place->isVisibleByPlayer) {
@@ -1225,6 +1234,8 @@ private:
     static constexpr int HINTED_FOOD_PER_CIV = 5;
     // Days between two traces.
     static constexpr int TRACE_DAYS = 25;
+    // Tunable: the days the opening's house waits for a slot before a deposit is emptied for it.
+    static constexpr int HOUSE_WAIT_DAYS = 15;
     // Tunable: the stock of wood or stone under which a second hand gathers it.
     static constexpr int LOW_STOCK = 100;
     // Tunable: the wood stock over which spare hands go to the buildings before the forests.
