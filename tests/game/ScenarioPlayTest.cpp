@@ -190,25 +190,29 @@ namespace {
 
 // The tutorial as a new player meets it: the hints the game shows (on a planet on screen) in order, and each day
 // only what the hints shown so far say. Each hint's step is seen to succeed: the settlers at work, a farm and a
-// house standing, settlers bought, and the goal reached within the tutorial's yardstick.
+// house standing, settlers bought, and the goal reached within the tutorial's yardstick. Seed 2 draws a ring with
+// a single forest, which settlers piled onto it would cut out for good.
 TEST(TutorialHintsTest, DoingOnlyWhatEachHintSaysWinsTheTutorial)
 {
     using TUTO = Constants::TUTO_TYPES;
-    GameDriver run(1);
-    ScriptedPlayer player(run);
-    const int limit = ScriptedPlayer::yardstick(SCENARIO::TUTORIAL);
-    const ScriptedPlayer::HintedGame played = player.playByHints(limit);
-    EXPECT_TRUE(played.outcome.broken.empty()) << joined(played.outcome.broken);
-    EXPECT_EQ(played.shown, (std::vector<TUTO>{TUTO::AFFECT_CIV, TUTO::BUILD, TUTO::SURVIVE, TUTO::ACCELERATE}))
-        << "the hints in their order";
-    EXPECT_TRUE(played.everyoneWorked) << "AFFECT_CIV: every settler put to work";
-    EXPECT_GE(played.farms, 1) << "BUILD: a farm";
-    EXPECT_GE(played.houses, 1) << "BUILD: a house";
-    EXPECT_GT(played.outcome.civs, played.civsAtStart) << "SURVIVE: settlers bought";
-    EXPECT_TRUE(played.outcome.won) << played.outcome.goals << "on day " << played.outcome.days;
-    EXPECT_GE(played.outcome.days * 10, limit) << "won too easily";
-    std::cout << "tutorial by its hints: " << played.outcome.goals << "on day " << played.outcome.days << " of "
-              << limit << "\n";
+    for (const std::uint32_t seed : {1U, 2U}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        GameDriver run(seed);
+        ScriptedPlayer player(run);
+        const int limit = ScriptedPlayer::yardstick(SCENARIO::TUTORIAL);
+        const ScriptedPlayer::HintedGame played = player.playByHints(limit);
+        EXPECT_TRUE(played.outcome.broken.empty()) << joined(played.outcome.broken);
+        EXPECT_EQ(played.shown, (std::vector<TUTO>{TUTO::AFFECT_CIV, TUTO::BUILD, TUTO::SURVIVE, TUTO::ACCELERATE}))
+            << "the hints in their order";
+        EXPECT_TRUE(played.everyoneWorked) << "AFFECT_CIV: every settler put to work";
+        EXPECT_GE(played.farms, 1) << "BUILD: a farm";
+        EXPECT_GE(played.houses, 1) << "BUILD: a house";
+        EXPECT_GT(played.outcome.civs, played.civsAtStart) << "SURVIVE: settlers bought";
+        EXPECT_TRUE(played.outcome.won) << played.outcome.goals << "on day " << played.outcome.days;
+        EXPECT_GE(played.outcome.days * 10, limit) << "won too easily";
+        std::cout << "tutorial by its hints, seed " << seed << ": " << played.outcome.goals << "on day "
+                  << played.outcome.days << " of " << limit << "\n";
+    }
 }
 
 }  // namespace

@@ -325,7 +325,10 @@ public:
                     const bool wanted = rank == 0   ? !structure.IsConstruct()
                                         : rank == 1 ? structure.getName() == NAMES::NAT_FOREST
                                                     : structure.isNatural();
-                    const int hands = structure.IsConstruct() ? structure.getNbWorkerMax() : BUILDERS_A_SITE;
+                    // A forest cut to nothing is gone for good: no more hands than leave it some.
+                    const int hands = structure.IsConstruct()
+                                          ? std::min(structure.getNbWorkerMax(), forestCutters(*place))
+                                          : BUILDERS_A_SITE;
                     while (wanted && !pPlanet.listOfFreeCiv.empty() &&
                            static_cast<int>(place->listOfAffectedCiv.size()) < hands) {
                         pPlanet.addACiv(*place, *pPlanet.listOfFreeCiv.front());
