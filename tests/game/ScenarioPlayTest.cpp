@@ -154,6 +154,30 @@ TEST(ScriptedPlayerTest, TheOpeningHouseFindsASlotOnAFullRing)
     EXPECT_TRUE(run.houseBuilt()) << "day " << run.game().nbDaysElapsed;
 }
 
+// A built structure draws its energy switched off too: the glass works' switch never turns a plant off where that
+// shuts the colony down (MISSION_FREE, seed 2: a foundry and a press stood idle, and the plant went off).
+TEST(ScriptedPlayerTest, SwitchingThePlantOffNeverShutsAColonyDown)
+{
+    GameDriver run(2);
+    ScriptedPlayer player(run);
+    run.newGame(SCENARIO::MISSION_FREE);
+    int shutByTheSwitch = 0;
+    for (int day = 0; day < 200 && run.brokenInvariants().empty() && !run.game().hasReachedVictory(); ++day) {
+        player.playDay();
+        run.days(1);
+        for (const Planet* planet : run.game().colonizedPlanets) {
+            const bool plantOff = std::ranges::any_of(planet->slots, [](const auto& pSlot) {
+                return pSlot->hasStructure() &&
+                       pSlot->structure->getName() == Constants::STRUCTURE_NAMES::BASIC_ENERGY &&
+                       pSlot->structure->IsConstruct() && !pSlot->structure->IsActive();
+            });
+            shutByTheSwitch += planet->isShutDown && plantOff ? 1 : 0;
+        }
+    }
+    EXPECT_TRUE(run.brokenInvariants().empty()) << joined(run.brokenInvariants());
+    EXPECT_EQ(shutByTheSwitch, 0);
+}
+
 // A forest cut down to nothing is gone for good: the script's woodcutters leave one before its last wood, so a
 // forest leaves its slot only where the script cleared it on purpose.
 TEST(ScriptedPlayerTest, TheWoodcuttersNeverCutAForestOut)

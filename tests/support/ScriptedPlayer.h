@@ -551,8 +551,13 @@ public:
         }
         const bool anyOn = std::ranges::any_of(running, [](const auto& pWork) { return pWork.second; });
         bool changed = false;
+        // A built structure draws its energy switched off too: a plant goes off only where the others cover it.
+        const auto spared = [&](const ArtificialStructure& pBuilding) {
+            return pPlanet.getNbEnergieCapacityWithBonus() - pBuilding.getEnergieProduce() >= pPlanet.nbEnergie;
+        };
         const auto turn = [&](ArtificialStructure& pBuilding, bool pOn) {
-            if (pBuilding.IsActive() != pOn && (!pOn || pPlanet.HasEnoughEnergieForStructure(pBuilding))) {
+            if (pBuilding.IsActive() != pOn &&
+                (pOn ? pPlanet.HasEnoughEnergieForStructure(pBuilding) : spared(pBuilding))) {
                 pBuilding.Activate(pOn);
                 changed = true;
             }
