@@ -522,7 +522,7 @@ private:
         ArtificialStructure* below = nullptr;
         // A workshop on a colony with the energy for it before one on a shut-down colony.
         std::vector<ArtificialStructure*> kind = everywhere(pJob.building);
-        std::ranges::stable_partition(kind, [](const ArtificialStructure* pBuilding) {
+        std::stable_partition(kind.begin(), kind.end(), [](const ArtificialStructure* pBuilding) {
             return pBuilding->getPlanet() && !pBuilding->getPlanet()->isShutDown;
         });
         for (ArtificialStructure* building : kind) {
