@@ -503,20 +503,39 @@ private:
         return pFoundry.IsConstruct() && explosive && explosive->isUnlocked(pFoundry.getLevel());
     }
 
-    // The foundry's explosives take fertilizer, which only a deposit of poop gives: one gets a hand while the
-    // stock runs short.
+    // The foundry's explosives take fertilizer, which a deposit of poop gives, or a recycling centre from food:
+    // while the stock runs short, a deposit of poop gets a hand, else a recycling centre is built and worked
+    // while the food stock spares it.
     void gatherFertilizer(Planet& pHome) const
     {
-        if (run.game().allResources.getResourceQuantity(RES::FERTILIZER) >= FERTILIZER_KEPT) {
+        const AllResources& stock = run.game().allResources;
+        if (stock.getResourceQuantity(RES::FERTILIZER) >= FERTILIZER_KEPT) {
             return;
         }
+        Slot* recycler = nullptr;
         for (const auto& place : pHome.slots) {
-            if (place->isVisibleByPlayer && place->hasStructure() && place->structure->getName() == NAMES::NAT_POOP) {
+            if (!place->isVisibleByPlayer || !place->hasStructure()) {
+                continue;
+            }
+            if (place->structure->getName() == NAMES::NAT_POOP) {
                 if (place->listOfAffectedCiv.empty()) {
                     staff(pHome, *place);
                 }
                 return;
             }
+            if (place->structure->getName() == NAMES::RECYCLE_CENTER) {
+                recycler = place.get();
+            }
+        }
+        if (stock.getResourceQuantity(RES::FOOD) < FOOD_KEPT_A_CIV * pHome.nbHuman) {
+            return;
+        }
+        if (!recycler) {
+            if (powered(pHome, NAMES::RECYCLE_CENTER)) {
+                placeOnEmptySlot(pHome, {NAMES::RECYCLE_CENTER});
+            }
+        } else if (recycler->structure->IsConstruct()) {
+            staff(pHome, *recycler);
         }
     }
 
@@ -570,7 +589,7 @@ private:
             return true;
         }
         if (!plantBuilding) {
-            placeOnEmptySlot(pHome, {NAMES::BASIC_ENERGY, NAMES::WIND_ENERGY});
+            placeOnEmptySlot(pHome, {NAMES::BASIC_ENERGY, NAMES::WIND_ENERGY, NAMES::HEAT_ENERGY});
         }
         return false;
     }
@@ -676,7 +695,7 @@ private:
                 !game.allResources.HaveEnoughResourcesFor(row.listOfResourcesPrices)) {
                 continue;
             }
-            Slot* place = roomFor(pPlanet);
+            Slot* place = roomFor(pPlanet, row);
             if (!place) {
                 return false;
             }
@@ -706,7 +725,8 @@ private:
         return false;
     }
 
-    Slot* roomFor(Planet& pPlanet) const
+    // The slots whose ground pRow forbids are passed over, as the build menu leaves them out.
+    Slot* roomFor(Planet& pPlanet, const StructureSO::ArtificialStructureStruct& pRow) const
     {
         const bool atWar = warOnly();
         const int explosives = atWar ? run.game().allResources.getResourceQuantity(RES::EXPLOSIVE) : 0;
@@ -715,7 +735,9 @@ private:
         Slot* hut = nullptr;
         int mines = 0;
         for (const auto& place : pPlanet.slots) {
-            if (!place->isVisibleByPlayer) {
+            if (!place->isVisibleByPlayer || (pRow.listOfforbiddenGroundType &&
+                                              std::ranges::find(*pRow.listOfforbiddenGroundType, place->ground_type) !=
+                                                  pRow.listOfforbiddenGroundType->end())) {
                 continue;
             }
             if (!place->hasStructure()) {
@@ -836,8 +858,10 @@ private:
     // a cannon fires again after 3 s: the player does not stand at the panel all day).
     static constexpr int WEAPONS_WANTED = 4;
     static constexpr int SALVOS_PER_DAY = 3;
-    // Tunable: the fertilizer stock under which a deposit of poop is worked for the explosives.
+    // Tunable: the fertilizer stock under which more is gathered for the explosives.
     static constexpr int FERTILIZER_KEPT = 20;
+    // Tunable: the food a civ keeps in stock before a recycling centre turns food into fertilizer.
+    static constexpr int FOOD_KEPT_A_CIV = 10;
     // Tunable: a scouting crew leaves a planet of at least this many crews behind it.
     static constexpr int CREWS_LEFT_BEHIND = 3;
     // Tunable: the explosives kept for each faction not yet hit.
