@@ -3,10 +3,11 @@
 // waiting offer, keeps a census of what the factions did (met the player, offered trades, took planets, fired on
 // the player), and plays the scenario's faction victories: towards ALLY it pays the offers it can, gives each
 // faction in sight what it wants, as the map's gift page does, and sets buildings on making it; where DESTRUCTOR is
-// the only victory it builds a power plant and cannons, missile silos and lasers beside a foundry on explosives and
-// fires a few salvos a day at the faction planets in sight, paid and dealt as the map's attack mode pays and its
-// shots deal. The map stands open for the factions' shots, which are counted; a faction that gives up (its planet
-// hit) or is left without a planet leaves once its notice is confirmed, as the popup's OK does.
+// the only victory it builds a power plant and cannons, missile silos and lasers beside a foundry on explosives,
+// sends a ship towards the factions out of sight and fires a few salvos a day at the faction planets in sight,
+// paid and dealt as the map's attack mode pays and its shots deal. The map stands open for the factions' shots, which
+// are counted; a faction that gives up (its planet hit) or is left without a planet leaves once its notice is
+// confirmed, as the popup's OK does.
 
 #include "data/GoogleSheetDatabase.h"
 #include "data/PrefabSO.h"
@@ -47,8 +48,6 @@ public:
         int salvos = 0;
         int planetsDestroyed = 0;
         int factionsGone = 0;
-        // Ships sent towards factions out of sight.
-        int scouts = 0;
         int allies = 0;
     };
 
@@ -426,7 +425,6 @@ private:
                 }
                 if (!ship->hasRoomForNewWorker()) {
                     run.flyShip(*place, *ship, *destination);
-                    ++figures.scouts;
                     return;
                 }
             }
@@ -436,8 +434,7 @@ private:
     // The war's industry, before the economy takes the day's empty slot: a first weapon, a foundry raised to the
     // level whose recipe makes explosives and set on it, then weapons up to WEAPONS_WANTED, the strongest the game
     // opens, the stock pays and has ammunition for (a cannon only while the explosives left after its price fire a
-    // day's salvos of every cannon). The economy's builders raise
-    // them and its free civs work the foundry.
+    // day's salvos of every cannon). The economy's builders raise them and its free civs work the foundry.
     void arm()
     {
         GameInfo& game = run.game();
