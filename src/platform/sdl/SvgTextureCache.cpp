@@ -147,7 +147,12 @@ void SvgTextureCache::clear()
 void SvgTextureCache::endFrame()
 {
     ++mFrame;
-    if (mBytes <= mBudget) {
+    makeRoom(0);
+}
+
+void SvgTextureCache::makeRoom(std::size_t pBytes)
+{
+    if (mBytes + pBytes <= mBudget) {
         return;
     }
     std::vector<decltype(mEntries)::iterator> unused;
@@ -158,7 +163,7 @@ void SvgTextureCache::endFrame()
     }
     std::ranges::sort(unused, {}, [](const auto& pEntry) { return pEntry->second.lastDrawn; });
     for (const auto& entry : unused) {
-        if (mBytes <= mBudget) {
+        if (mBytes + pBytes <= mBudget) {
             break;
         }
         SDL_DestroyTexture(entry->second.texture);
@@ -267,6 +272,8 @@ const SvgTextureCache::Entry& SvgTextureCache::load(std::string_view pAsset, int
         return entry;
     }
     const auto [width, height] = rasterSize(entry.naturalWidth, entry.naturalHeight, pStep, mMaxTextureSize);
+    // Before the rasteriser's picture and its texture are both held.
+    makeRoom(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
     if (!source || !IMG_isSVG(source)) {
         if (source) {

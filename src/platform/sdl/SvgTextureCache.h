@@ -68,7 +68,8 @@ public:
 
     // Ends a frame. Past the budget, the textures no frame asked for in the last KEEP_FRAMES are released, the
     // longest unused first, until the rest fit: a late game's planets and map do not all stay in memory. A picture
-    // released is rasterised again, the same, when it is next drawn.
+    // released is rasterised again, the same, when it is next drawn. A picture about to be rasterised past the
+    // budget makes room so at once.
     void endFrame();
     std::size_t bytes() const { return mBytes; }
     void setBudget(std::size_t pBytes) { mBudget = pBytes; }
@@ -99,6 +100,8 @@ private:
         bool drawable = false;
     };
     Declared& declared(std::string_view pAsset);
+    // Releases unused textures until pBytes more fit within the budget, or none is left to release.
+    void makeRoom(std::size_t pBytes);
     void learnMaxTextureSize();
     const Entry& load(std::string_view pAsset, int pStep, TextureVariant pVariant, Declared& pSize);
     // A picture kept as bytes (DownloadedPictures), drawn at its own size whatever the step.
