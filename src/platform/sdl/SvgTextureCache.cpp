@@ -272,8 +272,8 @@ const SvgTextureCache::Entry& SvgTextureCache::load(std::string_view pAsset, int
         return entry;
     }
     const auto [width, height] = rasterSize(entry.naturalWidth, entry.naturalHeight, pStep, mMaxTextureSize);
-    // Before the rasteriser's picture and its texture are both held.
-    makeRoom(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    // The rasteriser's picture and its texture are held together for a while: room for both, before either.
+    makeRoom(2 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
     if (!source || !IMG_isSVG(source)) {
         if (source) {

@@ -69,7 +69,7 @@ public:
     // Ends a frame. Past the budget, the textures no frame asked for in the last KEEP_FRAMES are released, the
     // longest unused first, until the rest fit: a late game's planets and map do not all stay in memory. A picture
     // released is rasterised again, the same, when it is next drawn. A picture about to be rasterised past the
-    // budget makes room so at once.
+    // budget (with the rasteriser's picture of it) makes room so at once.
     void endFrame();
     std::size_t bytes() const { return mBytes; }
     void setBudget(std::size_t pBytes) { mBudget = pBytes; }

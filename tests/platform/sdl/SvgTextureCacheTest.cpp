@@ -90,14 +90,15 @@ TEST_F(SvgTextureCacheTest, RasterisesEachStepOnceAtItsSize)
 }
 
 // Past the budget, a picture about to be rasterised first releases those no frame drew for a while, so that they
-// and it are not held together until the frame ends; the ones drawn lately stay.
+// and it (and the rasteriser's copy of it) are not held together until the frame ends; the ones drawn lately stay.
 TEST_F(SvgTextureCacheTest, APictureMadePastTheBudgetFirstReleasesThoseLeftForAWhile)
 {
     writeFile("sprites/big.svg", sdltest::boxSvg(100, 100, "#FFFFFF"));
     constexpr std::size_t NATURAL = 40 * 20 * 4;
     constexpr std::size_t DOUBLED = 80 * 40 * 4;
     constexpr std::size_t BIG = 100 * 100 * 4;
-    mCache.setBudget(NATURAL + DOUBLED + BIG - 1);
+    // Room for the big picture's texture, but not for the rasteriser's picture of it as well.
+    mCache.setBudget(NATURAL + DOUBLED + BIG);
     SDL_Texture* const kept = mCache.texture("sprites/box.svg", 1.0f).texture;
     ASSERT_NE(mCache.texture("sprites/box.svg", 2.0f).texture, nullptr);
     for (std::uint64_t frame = 0; frame <= engine::SvgTextureCache::KEEP_FRAMES; ++frame) {
