@@ -155,9 +155,19 @@ void SvgTextureCache::makeRoom(std::size_t pBytes)
     if (mBytes + pBytes <= mBudget) {
         return;
     }
+    // The frame each picture was last drawn in at any step.
+    std::map<std::pair<std::string_view, TextureVariant>, std::uint64_t> latest;
+    for (const auto& [key, entry] : mEntries) {
+        auto& frame = latest[{std::get<0>(key), std::get<2>(key)}];
+        frame = std::max(frame, entry.lastDrawn);
+    }
     std::vector<decltype(mEntries)::iterator> unused;
     for (auto entry = mEntries.begin(); entry != mEntries.end(); ++entry) {
-        if (entry->second.texture && mFrame - entry->second.lastDrawn > KEEP_FRAMES) {
+        const std::uint64_t age = mFrame - entry->second.lastDrawn;
+        // A step the picture has been drawn past for a few frames (a zoom that went on) is as good as unused.
+        const bool passed = age > PASSED_FRAMES &&
+                            latest[{std::get<0>(entry->first), std::get<2>(entry->first)}] > entry->second.lastDrawn;
+        if (entry->second.texture && (age > KEEP_FRAMES || passed)) {
             unused.push_back(entry);
         }
     }

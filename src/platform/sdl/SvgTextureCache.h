@@ -73,9 +73,12 @@ public:
     void endFrame();
     std::size_t bytes() const { return mBytes; }
     void setBudget(std::size_t pBytes) { mBudget = pBytes; }
-    // Above what a planet, the map and the pictures made ahead for a loading game hold together.
-    static constexpr std::size_t DEFAULT_BUDGET = 64u << 20;
+    // Above what a planet at one zoom, or the map, holds with the pictures made ahead for a loading game; the
+    // steps a zoom went past and what is left from an earlier screen go first.
+    static constexpr std::size_t DEFAULT_BUDGET = 48u << 20;
     static constexpr std::uint64_t KEEP_FRAMES = 60;
+    // A step of a picture drawn at another since is released as one unused past this many frames.
+    static constexpr std::uint64_t PASSED_FRAMES = 2;
 
 private:
     using Key = std::tuple<std::string, int, TextureVariant>;
