@@ -12,7 +12,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/UiFactory.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +23,9 @@ constexpr float FONT_SIZE = 22;
 // Picture pixels of its rounded corners, kept whole when a backing is stretched.
 constexpr float ROUNDING = 12;
 constexpr float TEXT_INSET = 2;
+// A name's text size, and the least it takes on two lines before it shrinks whole.
+constexpr int NAME_SIZE = 20;
+constexpr int NAME_SIZE_LEAST = 13;
 
 }  // namespace
 
@@ -79,19 +85,31 @@ void ResourceCell::Display(const Resource& pResource)
         }
         return;
     }
+    const float room = WIDTH - 2 * TEXT_INSET;
+    float needed = room;
+    float tall = HEIGHT;
     if (nameView) {
-        cellText->setText("<size=20>" +
-                          LocalisationDatabase::Instance().getString(LocalisationKeys::resourceName(type)) +
-                          " </size>");
+        // A long name ("Ascension points") would run over its neighbours' quantities for 3 s: it takes two lines
+        // and a smaller size first, and shrinks whole only where that is still too big for the cell.
+        const std::string name = LocalisationDatabase::Instance().getString(LocalisationKeys::resourceName(type));
+        cellText->setWrap(true);
+        for (int size = NAME_SIZE; size >= NAME_SIZE_LEAST; --size) {
+            cellText->setText("<size=" + std::to_string(size) + ">" + name + " </size>");
+            const engine::TextLayoutResult& laid = cellText->textLayout();
+            needed = laid.width;
+            tall = laid.height;
+            if (laid.width <= room && laid.height <= HEIGHT) {
+                break;
+            }
+        }
     } else {
+        cellText->setWrap(false);
         cellText->setText(TextUtilsPG::FormatNumber(pResource.Quantity()) +
                           "<sprite=\"icons_ressources\" index=" + std::to_string(number) + ">");
+        // "100k" and its icon would spill onto the next cell: a quantity shrinks into its own.
+        needed = cellText->preferredSize().x;
     }
-    // "100k" and its icon would spill onto the next cell: a quantity shrinks into its own. A name, shown for a
-    // moment after a tap, keeps its size.
-    const float room = WIDTH - 2 * TEXT_INSET;
-    const float needed = nameView ? room : cellText->preferredSize().x;
-    mFit = needed > room ? room / needed : 1;
+    mFit = std::min({1.f, room / std::max(needed, 1.f), HEIGHT / std::max(tall, 1.f)});
     scaleLabel(1);
     if (bgImage) {
         bgImage->setColor(LIT);
