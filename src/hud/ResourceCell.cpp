@@ -12,10 +12,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/TextLayout.h"
 #include "platform/ui/UiFactory.h"
 
 #include <algorithm>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -90,20 +91,17 @@ void ResourceCell::Display(const Resource& pResource)
     float tall = HEIGHT;
     if (nameView) {
         // A long name ("Ascension points") would run over its neighbours' quantities for 3 s: it takes two lines
-        // and a smaller size first, and shrinks whole only where that is still too big for the cell.
+        // and a smaller size first, broken between words only, and shrinks whole where that is still too big.
         const std::string name = LocalisationDatabase::Instance().getString(LocalisationKeys::resourceName(type));
-        cellText->setWrap(true);
         for (int size = NAME_SIZE; size >= NAME_SIZE_LEAST; --size) {
-            cellText->setText("<size=" + std::to_string(size) + ">" + name + " </size>");
-            const engine::TextLayoutResult& laid = cellText->textLayout();
-            needed = laid.width;
-            tall = laid.height;
-            if (laid.width <= room && laid.height <= HEIGHT) {
+            const engine::Vec2 laid = layOutName(name, size, room);
+            needed = laid.x;
+            tall = laid.y;
+            if (needed <= room && tall <= HEIGHT) {
                 break;
             }
         }
     } else {
-        cellText->setWrap(false);
         cellText->setText(TextUtilsPG::FormatNumber(pResource.Quantity()) +
                           "<sprite=\"icons_ressources\" index=" + std::to_string(number) + ">");
         // "100k" and its icon would spill onto the next cell: a quantity shrinks into its own.
@@ -115,6 +113,27 @@ void ResourceCell::Display(const Resource& pResource)
         bgImage->setColor(LIT);
     }
     cellText->gameObject().setActive(true);
+}
+
+engine::Vec2 ResourceCell::layOutName(const std::string& pName, int pSize, float pRoom)
+{
+    const std::string open = "<size=" + std::to_string(pSize) + ">";
+    const auto width = [&](const std::string& pText) {
+        cellText->setText(open + pText + "</size>");
+        return cellText->preferredSize().x;
+    };
+    std::string lines;
+    std::string line;
+    std::istringstream words(pName);
+    for (std::string word; words >> word;) {
+        if (!line.empty() && width(line + " " + word) > pRoom) {
+            lines += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    cellText->setText(open + lines + line + " </size>");
+    return cellText->preferredSize();
 }
 
 void ResourceCell::scaleLabel(float pEmphasis)

@@ -2,6 +2,7 @@
 
 #include "HudSceneTest.h"
 #include "data/LocalisationDatabase.h"
+#include "data/LocalisationKeys.h"
 #include "data/ScriptableObjectManager.h"
 #include "game/save/SaveType_PlayerInfo.h"
 #include "hud/AllResourcesText.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/TextLayout.h"
 #include "support/FakeHud.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -201,6 +203,12 @@ TEST_F(ResourceViewTest, EveryNameShownAfterATapStaysInsideItsCellInEveryLanguag
             EXPECT_LE(laid.width * scale, room + 0.01f) << text.text();
             EXPECT_LE(laid.height * scale, ResourceCell::HEIGHT + 0.01f) << text.text();
             EXPECT_GT(scale, 0.6f) << "still readable: " << text.text();
+            // Broken between words only.
+            std::string joined = text.text();
+            std::ranges::replace(joined, '\n', ' ');
+            const std::string name = LocalisationDatabase::Instance().getString(
+                LocalisationKeys::resourceName(shown.resource.PrimaryType()));
+            EXPECT_TRUE(joined.ends_with(">" + name + " </size>")) << text.text();
             shown.toggleNameView();
         }
     }
