@@ -285,6 +285,25 @@ struct SteppedQuotient {
         pair.stepQuotient += carry;
         return pair;
     }
+    // Whether the quotient is not below zero for pCount steps from here.
+    bool stays(int pCount) const
+    {
+        if (quotient < 0) {
+            return false;
+        }
+        if (stepQuotient >= 0 || pCount <= 1) {
+            return true;
+        }
+        const std::int64_t last =
+            quotient * divisor + remainder + (pCount - 1) * (stepQuotient * divisor + stepRemainder);
+        return floorDivide(last, divisor).first >= 0;
+    }
+    // The quotient a step of pSingle's on.
+    int quotientAfter(const SteppedQuotient& pSingle) const
+    {
+        return static_cast<int>(quotient + pSingle.stepQuotient +
+                                (remainder + pSingle.stepRemainder >= divisor ? 1 : 0));
+    }
     // truncated() a step of pSingle's on.
     int truncatedAfter(const SteppedQuotient& pSingle) const
     {
@@ -447,6 +466,17 @@ void blendRunInLanes(const Run& pShared, const SteppedQuotient& pU, const Steppe
     };
     Uint32* pixel = pRun.pixel;
     int x = 0;
+    if (pU.stays(pRun.count) && pV.stays(pRun.count)) {
+        // Where the point stays at or past the picture's first pixel, truncating is taking the quotient.
+        for (; x + 2 <= pRun.count; x += 2, pixel += 2) {
+            const Uint32 first = at(static_cast<int>(u.quotient), static_cast<int>(v.quotient));
+            const Uint32 second = at(u.quotientAfter(pU), v.quotientAfter(pV));
+            u.step();
+            v.step();
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(pixel),
+                             blend(first, second, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel))));
+        }
+    }
     for (; x + 2 <= pRun.count; x += 2, pixel += 2) {
         const Uint32 first = at(u.truncated(), v.truncated());
         const Uint32 second = at(u.truncatedAfter(pU), v.truncatedAfter(pV));
