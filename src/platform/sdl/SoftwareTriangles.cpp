@@ -265,6 +265,8 @@ struct SteppedQuotient {
         std::tie(quotient, remainder) = floorDivide(pValue, pDivisor);
         std::tie(stepQuotient, stepRemainder) = floorDivide(pStep, pDivisor);
     }
+    // The same step from another sum.
+    void restart(std::int64_t pValue) { std::tie(quotient, remainder) = floorDivide(pValue, divisor); }
     // Without a branch: whether the remainder carries is as good as random along a turned row.
     void step()
     {
@@ -317,6 +319,10 @@ struct SteppedQuotient {
 // Narrows [pFrom, pTo) to the steps k where pAt + k * pStep >= 0.
 void clipToEdge(std::int64_t pAt, std::int64_t pStep, int& pFrom, int& pTo)
 {
+    // Most rows lie wholly inside one of the edges: no division finds that.
+    if (pFrom >= pTo || (pAt + pFrom * pStep >= 0 && pAt + (pTo - 1) * pStep >= 0)) {
+        return;
+    }
     if (pStep == 0) {
         if (pAt < 0) {
             pTo = pFrom;
@@ -647,6 +653,17 @@ void blendTriangle(const SDL_Surface& pPicture, SDL_Surface& pTarget, Corner pC0
     const auto channelOf = [](SDL_Color pColor, int pIndex) -> std::int64_t {
         return pIndex == 0 ? pColor.r : pIndex == 1 ? pColor.g : pIndex == 2 ? pColor.b : pColor.a;
     };
+    // The steps along a row are the triangle's: divided once.
+    u.start(0, std::int64_t{w0StepX} * u20 + std::int64_t{w1StepX} * u21, area);
+    v.start(0, std::int64_t{w0StepX} * v20 + std::int64_t{w1StepX} * v21, area);
+    if (!uniform) {
+        for (int i = 0; i < 4; ++i) {
+            channels[i].start(0,
+                              std::int64_t{w0StepX} * channelOf(c0, i) + std::int64_t{w1StepX} * channelOf(c1, i) +
+                                  std::int64_t{w2StepX} * channelOf(c2, i),
+                              area);
+        }
+    }
     const int width = right - left;
     for (int y = top; y < bottom; ++y, row += pTarget.pitch, w0Row += w0StepY, w1Row += w1StepY, w2Row += w2StepY) {
         // The row's run inside all three edges, found once rather than tested a pixel at a time.
@@ -661,17 +678,12 @@ void blendTriangle(const SDL_Surface& pPicture, SDL_Surface& pTarget, Corner pC0
         const int w0 = w0Row + from * w0StepX;
         const int w1 = w1Row + from * w1StepX;
         const int w2 = w2Row + from * w2StepX;
-        u.start(std::int64_t{w0} * u20 + std::int64_t{w1} * u21 + u2Area,
-                std::int64_t{w0StepX} * u20 + std::int64_t{w1StepX} * u21, area);
-        v.start(std::int64_t{w0} * v20 + std::int64_t{w1} * v21 + v2Area,
-                std::int64_t{w0StepX} * v20 + std::int64_t{w1StepX} * v21, area);
+        u.restart(std::int64_t{w0} * u20 + std::int64_t{w1} * u21 + u2Area);
+        v.restart(std::int64_t{w0} * v20 + std::int64_t{w1} * v21 + v2Area);
         if (!uniform) {
             for (int i = 0; i < 4; ++i) {
-                channels[i].start(std::int64_t{w0} * channelOf(c0, i) + std::int64_t{w1} * channelOf(c1, i) +
-                                      std::int64_t{w2} * channelOf(c2, i),
-                                  std::int64_t{w0StepX} * channelOf(c0, i) + std::int64_t{w1StepX} * channelOf(c1, i) +
-                                      std::int64_t{w2StepX} * channelOf(c2, i),
-                                  area);
+                channels[i].restart(std::int64_t{w0} * channelOf(c0, i) + std::int64_t{w1} * channelOf(c1, i) +
+                                    std::int64_t{w2} * channelOf(c2, i));
             }
         }
         run.pixel = reinterpret_cast<Uint32*>(row) + left + from;
