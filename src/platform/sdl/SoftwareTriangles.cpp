@@ -450,12 +450,13 @@ void blendRunInLanes(const Run& pShared, const SteppedQuotient& pU, const Steppe
     const __m128i modulate = _mm_set_epi16(tint[3], tint[2], tint[1], tint[0], tint[3], tint[2], tint[1], tint[0]);
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi16(255);
-    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i wholeAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
     const __m128i kept = _mm_set1_epi32(static_cast<int>(TargetAlpha ? 0xFFFFFFFFu : pRun.rgbMask));
     // Over the target's pixels: a share of the picture's by its alpha (the alpha itself whole), and the rest kept.
     const auto blend = [&](Uint32 pFirst, Uint32 pSecond, __m128i pUnder) {
-        __m128i source = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pFirst)), zero);
-        source = _mm_unpacklo_epi64(source, _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pSecond)), zero));
+        __m128i source = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(pFirst)),
+                                                              _mm_cvtsi32_si128(static_cast<int>(pSecond))),
+                                           zero);
         if constexpr (Swap) {
             constexpr int REDS_AND_BLUES_SWAPPED = _MM_SHUFFLE(3, 0, 1, 2);
             source = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, REDS_AND_BLUES_SWAPPED), REDS_AND_BLUES_SWAPPED);
@@ -464,7 +465,7 @@ void blendRunInLanes(const Run& pShared, const SteppedQuotient& pU, const Steppe
             source = divide255(_mm_mullo_epi16(source, modulate));
         }
         const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xFF), 0xFF);
-        const __m128i share = _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, full));
+        const __m128i share = _mm_max_epi16(alpha, wholeAlpha);
         const __m128i under = _mm_unpacklo_epi8(pUnder, zero);
         const __m128i sum = _mm_add_epi16(divide255(_mm_mullo_epi16(source, share)),
                                           divide255(_mm_mullo_epi16(_mm_sub_epi16(full, alpha), under)));
