@@ -322,6 +322,11 @@ void Planet::setShieldValue(int pValue)
     shieldValue = std::clamp(pValue, 0, std::max(maxShieldValue, 0));
 }
 
+void Planet::restoreShieldValue(int pValue)
+{
+    shieldValue = std::max(pValue, 0);
+}
+
 void Planet::setMaxShieldValue(int pValue)
 {
     maxShieldValue = pValue;

@@ -95,6 +95,9 @@ public:
     int ShieldValue() const { return shieldValue; }
     // Kept within 0 .. MaxShieldValue.
     void setShieldValue(int pValue);
+    // A saved shield as it stood: above the maximum where the maximum fell since the last recharge (a shield
+    // building lost, a faction gone), since the game holds it there until the planet's next day.
+    void restoreShieldValue(int pValue);
     int MaxShieldValue() const { return maxShieldValue; }
     // Lowers the shield to the new maximum when it stood above.
     void setMaxShieldValue(int pValue);

@@ -29,14 +29,23 @@ class ScenarioPlayTest : public testing::TestWithParam<SCENARIO> {};
 // rest): a change to the content or the script that loses one of them shows here.
 bool wonOnSeedOne(SCENARIO pScenario)
 {
-    constexpr SCENARIO won[] = {SCENARIO::TUTORIAL,         SCENARIO::RAPID,
-                                SCENARIO::CLASSIC,          SCENARIO::BUILDER,
-                                SCENARIO::CUSTOM,           SCENARIO::MISSION_FREE,
-                                SCENARIO::MISSION_EXPLORER, SCENARIO::MISSION_RESEARCH,
-                                SCENARIO::MISSION_GOD,      SCENARIO::MISSION_POPULATION,
-                                SCENARIO::MISSION_SURVIVOR, SCENARIO::MISSION_TOTAL_WAR,
-                                SCENARIO::MISSION_HUNT,     SCENARIO::MISSION_PLANET_SCIENCE,
-                                SCENARIO::MISSION_WONDER,   SCENARIO::MISSION_COLLECTION};
+    constexpr SCENARIO won[] = {SCENARIO::TUTORIAL,
+                                SCENARIO::RAPID,
+                                SCENARIO::CLASSIC,
+                                SCENARIO::BUILDER,
+                                SCENARIO::CUSTOM,
+                                SCENARIO::MISSION_FREE,
+                                SCENARIO::MISSION_EXPLORER,
+                                SCENARIO::MISSION_RESEARCH,
+                                SCENARIO::MISSION_GOD,
+                                SCENARIO::MISSION_POPULATION,
+                                SCENARIO::MISSION_SURVIVOR,
+                                SCENARIO::MISSION_TOTAL_WAR,
+                                SCENARIO::MISSION_HUNT,
+                                SCENARIO::MISSION_PLANET_SCIENCE,
+                                SCENARIO::MISSION_WONDER,
+                                SCENARIO::MISSION_COLLECTION,
+                                SCENARIO::MISSION_DEATH_STAR};
     return std::ranges::find(won, pScenario) != std::end(won);
 }
 
@@ -130,6 +139,45 @@ TEST(ScriptedPlayerTest, GlassRaisesHousesAndLaterShipsFoundColonies)
     EXPECT_GT(raisedHouses, 0);
 }
 
+// A first ring drawn with no empty slot in sight (WONDER, seed 3): the opening's house does not wait for ever, a
+// hand empties a deposit for it.
+TEST(ScriptedPlayerTest, TheOpeningHouseFindsASlotOnAFullRing)
+{
+    GameDriver run(3);
+    ScriptedPlayer player(run);
+    run.newGame(SCENARIO::MISSION_WONDER);
+    for (int day = 0; day < 60 && !run.houseBuilt(); ++day) {
+        player.playDay();
+        run.days(1);
+    }
+    EXPECT_TRUE(run.brokenInvariants().empty()) << joined(run.brokenInvariants());
+    EXPECT_TRUE(run.houseBuilt()) << "day " << run.game().nbDaysElapsed;
+}
+
+// A built structure draws its energy switched off too: the glass works' switch never turns a plant off where that
+// shuts the colony down (MISSION_FREE, seed 2: a foundry and a press stood idle, and the plant went off).
+TEST(ScriptedPlayerTest, SwitchingThePlantOffNeverShutsAColonyDown)
+{
+    GameDriver run(2);
+    ScriptedPlayer player(run);
+    run.newGame(SCENARIO::MISSION_FREE);
+    int shutByTheSwitch = 0;
+    for (int day = 0; day < 200 && run.brokenInvariants().empty() && !run.game().hasReachedVictory(); ++day) {
+        player.playDay();
+        run.days(1);
+        for (const Planet* planet : run.game().colonizedPlanets) {
+            const bool plantOff = std::ranges::any_of(planet->slots, [](const auto& pSlot) {
+                return pSlot->hasStructure() &&
+                       pSlot->structure->getName() == Constants::STRUCTURE_NAMES::BASIC_ENERGY &&
+                       pSlot->structure->IsConstruct() && !pSlot->structure->IsActive();
+            });
+            shutByTheSwitch += planet->isShutDown && plantOff ? 1 : 0;
+        }
+    }
+    EXPECT_TRUE(run.brokenInvariants().empty()) << joined(run.brokenInvariants());
+    EXPECT_EQ(shutByTheSwitch, 0);
+}
+
 // A forest cut down to nothing is gone for good: the script's woodcutters leave one before its last wood, so a
 // forest leaves its slot only where the script cleared it on purpose.
 TEST(ScriptedPlayerTest, TheWoodcuttersNeverCutAForestOut)
@@ -166,25 +214,29 @@ namespace {
 
 // The tutorial as a new player meets it: the hints the game shows (on a planet on screen) in order, and each day
 // only what the hints shown so far say. Each hint's step is seen to succeed: the settlers at work, a farm and a
-// house standing, settlers bought, and the goal reached within the tutorial's yardstick.
+// house standing, settlers bought, and the goal reached within the tutorial's yardstick. Seed 2 draws a ring with
+// a single forest, which settlers piled onto it would cut out for good.
 TEST(TutorialHintsTest, DoingOnlyWhatEachHintSaysWinsTheTutorial)
 {
     using TUTO = Constants::TUTO_TYPES;
-    GameDriver run(1);
-    ScriptedPlayer player(run);
-    const int limit = ScriptedPlayer::yardstick(SCENARIO::TUTORIAL);
-    const ScriptedPlayer::HintedGame played = player.playByHints(limit);
-    EXPECT_TRUE(played.outcome.broken.empty()) << joined(played.outcome.broken);
-    EXPECT_EQ(played.shown, (std::vector<TUTO>{TUTO::AFFECT_CIV, TUTO::BUILD, TUTO::SURVIVE, TUTO::ACCELERATE}))
-        << "the hints in their order";
-    EXPECT_TRUE(played.everyoneWorked) << "AFFECT_CIV: every settler put to work";
-    EXPECT_GE(played.farms, 1) << "BUILD: a farm";
-    EXPECT_GE(played.houses, 1) << "BUILD: a house";
-    EXPECT_GT(played.outcome.civs, played.civsAtStart) << "SURVIVE: settlers bought";
-    EXPECT_TRUE(played.outcome.won) << played.outcome.goals << "on day " << played.outcome.days;
-    EXPECT_GE(played.outcome.days * 10, limit) << "won too easily";
-    std::cout << "tutorial by its hints: " << played.outcome.goals << "on day " << played.outcome.days << " of "
-              << limit << "\n";
+    for (const std::uint32_t seed : {1U, 2U}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        GameDriver run(seed);
+        ScriptedPlayer player(run);
+        const int limit = ScriptedPlayer::yardstick(SCENARIO::TUTORIAL);
+        const ScriptedPlayer::HintedGame played = player.playByHints(limit);
+        EXPECT_TRUE(played.outcome.broken.empty()) << joined(played.outcome.broken);
+        EXPECT_EQ(played.shown, (std::vector<TUTO>{TUTO::AFFECT_CIV, TUTO::BUILD, TUTO::SURVIVE, TUTO::ACCELERATE}))
+            << "the hints in their order";
+        EXPECT_TRUE(played.everyoneWorked) << "AFFECT_CIV: every settler put to work";
+        EXPECT_GE(played.farms, 1) << "BUILD: a farm";
+        EXPECT_GE(played.houses, 1) << "BUILD: a house";
+        EXPECT_GT(played.outcome.civs, played.civsAtStart) << "SURVIVE: settlers bought";
+        EXPECT_TRUE(played.outcome.won) << played.outcome.goals << "on day " << played.outcome.days;
+        EXPECT_GE(played.outcome.days * 10, limit) << "won too easily";
+        std::cout << "tutorial by its hints, seed " << seed << ": " << played.outcome.goals << "on day "
+                  << played.outcome.days << " of " << limit << "\n";
+    }
 }
 
 }  // namespace

@@ -3,16 +3,18 @@
 // waiting offer, keeps a census of what the factions did (met the player, offered trades, took planets, fired on
 // the player), and plays the scenario's faction victories: towards ALLY it pays the offers it can, gives each
 // faction in sight what it wants, as the map's gift page does, and sets buildings on making it; where DESTRUCTOR is
-// the only victory it builds a power plant and cannons, missile silos and lasers beside a foundry on explosives and
-// fires a few salvos a day at the faction planets in sight, paid and dealt as the map's attack mode pays and its
-// shots deal. The map stands open for the factions' shots, which are counted; a faction that gives up (its planet
-// hit) or is left without a planet leaves once its notice is confirmed, as the popup's OK does.
+// the only victory it builds a power plant and cannons, missile silos and lasers beside a foundry on explosives,
+// sends a ship towards the factions out of sight and fires a few salvos a day at the faction planets in sight,
+// paid and dealt as the map's attack mode pays and its shots deal. The map stands open for the factions' shots, which
+// are counted; a faction that gives up (its planet hit) or is left without a planet leaves once its notice is
+// confirmed, as the popup's OK does.
 
 #include "data/GoogleSheetDatabase.h"
 #include "data/PrefabSO.h"
 #include "data/ScriptableObjectManager.h"
 #include "model/ArtificialStructure.h"
 #include "model/Scenario.h"
+#include "model/StarshipStructure.h"
 #include "support/FakeMap.h"
 #include "support/FakeScreens.h"
 #include "support/GameDriver.h"
@@ -116,6 +118,7 @@ public:
             buildAMaker();
         }
         if (warOnly()) {
+            scout(system);
             arm();
             fire(system);
         }
@@ -358,11 +361,80 @@ private:
                                    [](const Planet* pPlanet) { return pPlanet->isVisibleByPlayer; });
     }
 
-    // The war's industry, before the economy takes the day's empty slot: weapons up to WEAPONS_WANTED, the
-    // strongest the game opens, the stock pays and has ammunition for (a cannon only while the explosives left
-    // after its price fire a day's salvos of every cannon, so the mission's starting explosives arm one at once);
-    // and a foundry raised to the level whose recipe makes explosives and set on it. The economy's builders raise
-    // them and its free civs work the foundry.
+    // The map's launch of a standing ship, crewed from the planet that holds it, to the free planet in sight
+    // nearest a faction planet out of sight (their shots show where they lie), when it lies nearer than every
+    // colony: a colony's sight reaches those the home planet's does not.
+    void scout(const SolarSystem& pSystem)
+    {
+        GameManager& controller = run.controller();
+        if (controller.shipInFlight() || controller.starshipStructure) {
+            return;
+        }
+        const GameInfo& game = run.game();
+        const auto distance = [](const Planet& pFrom, const Planet& pTo) {
+            return SolarSystem::GetDistanceAstronomicDistanceBetweenTwoElement(pFrom.getPositionInSolarSystem(),
+                                                                               pTo.getPositionInSolarSystem());
+        };
+        // Each planet's distance to the nearest faction planet out of sight.
+        const auto gap = [&](const Planet& pFrom) {
+            float nearest = -1;
+            for (const auto& faction : pSystem.factions) {
+                for (const Planet* hidden : faction->listOfPlanets) {
+                    if (!hidden->isVisibleByPlayer && (nearest < 0 || distance(pFrom, *hidden) < nearest)) {
+                        nearest = distance(pFrom, *hidden);
+                    }
+                }
+            }
+            return nearest;
+        };
+        float reached = -1;
+        for (const Planet* colony : game.colonizedPlanets) {
+            const float own = gap(*colony);
+            if (own < 0) {
+                return;
+            }
+            reached = reached < 0 ? own : std::min(reached, own);
+        }
+        Planet* destination = nullptr;
+        for (const auto& planet : pSystem.planets) {
+            if (game.isColonized(*planet) || planet->faction || !planet->isVisibleByPlayer || planet->slots.empty()) {
+                continue;
+            }
+            if (const float toward = gap(*planet); toward >= 0 && toward < reached) {
+                reached = toward;
+                destination = planet.get();
+            }
+        }
+        scoutWanted = destination != nullptr;
+        if (!destination) {
+            return;
+        }
+        for (Planet* colony : game.colonizedPlanets) {
+            for (const auto& place : colony->slots) {
+                auto* ship = dynamic_cast<StarshipStructure*>(place->structure.get());
+                if (!ship || !ship->IsConstruct() ||
+                    colony->listOfCiv.size() < static_cast<std::size_t>(CREWS_LEFT_BEHIND * ship->getNbWorkerMax())) {
+                    continue;
+                }
+                while (ship->hasRoomForNewWorker()) {
+                    Civ* civ = !colony->listOfFreeCiv.empty() ? colony->listOfFreeCiv.front() : busiest(*colony);
+                    if (!civ) {
+                        break;
+                    }
+                    colony->addACiv(*place, *civ);
+                }
+                if (!ship->hasRoomForNewWorker()) {
+                    run.flyShip(*place, *ship, *destination);
+                    return;
+                }
+            }
+        }
+    }
+
+    // The war's industry, before the economy takes the day's empty slot: a first weapon, a foundry raised to the
+    // level whose recipe makes explosives and set on it, then weapons up to WEAPONS_WANTED, the strongest the game
+    // opens, the stock pays and has ammunition for (a cannon only while the explosives left after its price fire a
+    // day's salvos of every cannon). The economy's builders raise them and its free civs work the foundry.
     void arm()
     {
         GameInfo& game = run.game();
@@ -385,7 +457,9 @@ private:
         if (!powered(home, NAMES::CANON)) {
             return;
         }
-        if (weapons < WEAPONS_WANTED && placeWeapon(home)) {
+        // Past the first weapon, the stone and iron go to the foundry's explosives first: the starting stock
+        // alone ruins a planet or two.
+        if (weapons < WEAPONS_WANTED && (weapons == 0 || (foundry && makesExplosives(*foundry))) && placeWeapon(home)) {
             return;
         }
         // Explosives in stock for a first cannon: its stone and iron wait for it, not for a foundry.
@@ -399,8 +473,66 @@ private:
             return;
         }
         if (foundry->IsConstruct()) {
-            staff(home, *foundry);
+            staff(home, *foundry->parentSlot);
             workOnExplosives(*foundry);
+            if (makesExplosives(*foundry)) {
+                gatherFertilizer(home);
+                // With the explosives coming, a ship for the scouting once none is left.
+                if (scoutWanted && !shipStanding()) {
+                    placeOnEmptySlot(home, {NAMES::SHIP});
+                }
+            }
+        }
+    }
+
+    bool shipStanding() const
+    {
+        return std::ranges::any_of(run.game().colonizedPlanets, [](const Planet* pColony) {
+            return std::ranges::any_of(pColony->slots, [](const auto& pPlace) {
+                return dynamic_cast<const StarshipStructure*>(pPlace->structure.get()) != nullptr;
+            });
+        });
+    }
+
+    static bool makesExplosives(const ArtificialStructure& pFoundry)
+    {
+        const Recipe* explosive = recipeOf(pFoundry, Constants::RECIPE_NAMES::REC_EXPLOSIVE);
+        return pFoundry.IsConstruct() && explosive && explosive->isUnlocked(pFoundry.getLevel());
+    }
+
+    // The foundry's explosives take fertilizer, which a deposit of poop gives, or a recycling centre from food:
+    // while the stock runs short, a deposit of poop gets a hand, else a recycling centre is built and worked
+    // while the food stock spares it.
+    void gatherFertilizer(Planet& pHome) const
+    {
+        const AllResources& stock = run.game().allResources;
+        if (stock.getResourceQuantity(RES::FERTILIZER) >= FERTILIZER_KEPT) {
+            return;
+        }
+        Slot* recycler = nullptr;
+        for (const auto& place : pHome.slots) {
+            if (!place->isVisibleByPlayer || !place->hasStructure()) {
+                continue;
+            }
+            if (place->structure->getName() == NAMES::NAT_POOP) {
+                if (place->listOfAffectedCiv.empty()) {
+                    staff(pHome, *place);
+                }
+                return;
+            }
+            if (place->structure->getName() == NAMES::RECYCLE_CENTER) {
+                recycler = place.get();
+            }
+        }
+        if (stock.getResourceQuantity(RES::FOOD) < FOOD_KEPT_A_CIV * pHome.nbHuman) {
+            return;
+        }
+        if (!recycler) {
+            if (powered(pHome, NAMES::RECYCLE_CENTER)) {
+                placeOnEmptySlot(pHome, {NAMES::RECYCLE_CENTER});
+            }
+        } else if (recycler->structure->IsConstruct()) {
+            staff(pHome, *recycler);
         }
     }
 
@@ -438,6 +570,9 @@ private:
     // of it a power plant goes up first (one at a time). False while the power falls short.
     bool powered(Planet& pHome, NAMES pName) const
     {
+        if (warOnly()) {
+            switchOnPlants(pHome);
+        }
         StructureSO::ArtificialStructureStruct row = GoogleSheetDatabase::Instance->getStructure(pName, 1);
         bool plantBuilding = false;
         for (const auto& place : pHome.slots) {
@@ -451,30 +586,53 @@ private:
             return true;
         }
         if (!plantBuilding) {
-            placeOnEmptySlot(pHome, {NAMES::BASIC_ENERGY, NAMES::WIND_ENERGY});
+            placeOnEmptySlot(pHome, {NAMES::BASIC_ENERGY, NAMES::WIND_ENERGY, NAMES::HEAT_ENERGY});
         }
         return false;
     }
 
-    // The foundry gets a hand: a free civ, else one from the slot with the most hands.
-    static void staff(Planet& pPlanet, ArtificialStructure& pBuilding)
+    // The info panel's switch on the plants the economy rests with its glass works: at war they power the
+    // weapons, and a plant standing idle is no reason to build another.
+    static void switchOnPlants(Planet& pHome)
     {
-        if (!pBuilding.hasRoomForNewWorker()) {
-            return;
-        }
-        Slot* busiest = nullptr;
-        for (const auto& place : pPlanet.slots) {
-            if (place.get() != pBuilding.parentSlot && place->listOfAffectedCiv.size() >= 2 &&
-                (!busiest || place->listOfAffectedCiv.size() > busiest->listOfAffectedCiv.size())) {
-                busiest = place.get();
+        bool changed = false;
+        for (const auto& place : pHome.slots) {
+            auto* plant = dynamic_cast<ArtificialStructure*>(place->structure.get());
+            if (plant && plant->IsConstruct() && !plant->IsActive() &&
+                GoogleSheetDatabase::Instance->getStructure(plant->getName(), plant->getLevel()).energieProduct > 0) {
+                plant->Activate(true);
+                changed = true;
             }
         }
-        Civ* civ = !pPlanet.listOfFreeCiv.empty() ? pPlanet.listOfFreeCiv.front()
-                   : busiest                      ? busiest->listOfAffectedCiv.back()
-                                                  : nullptr;
-        if (civ) {
-            pPlanet.addACiv(*pBuilding.parentSlot, *civ);
+        if (changed) {
+            pHome.UpdateMainResources();
         }
+    }
+
+    // The slot's structure gets a hand: a free civ, else one from the slot with the most hands.
+    static void staff(Planet& pPlanet, Slot& pPlace)
+    {
+        if (!pPlace.structure || !pPlace.structure->hasRoomForNewWorker()) {
+            return;
+        }
+        Civ* civ = !pPlanet.listOfFreeCiv.empty() ? pPlanet.listOfFreeCiv.front() : busiest(pPlanet, &pPlace);
+        if (civ) {
+            pPlanet.addACiv(pPlace, *civ);
+        }
+    }
+
+    // A hand from the slot with the most (two or more), pBesides aside; null when none has two.
+    static Civ* busiest(const Planet& pPlanet, const Slot* pBesides = nullptr)
+    {
+        Slot* most = nullptr;
+        for (const auto& place : pPlanet.slots) {
+            if (place.get() != pBesides && !dynamic_cast<const StarshipStructure*>(place->structure.get()) &&
+                place->listOfAffectedCiv.size() >= 2 &&
+                (!most || place->listOfAffectedCiv.size() > most->listOfAffectedCiv.size())) {
+                most = place.get();
+            }
+        }
+        return most ? most->listOfAffectedCiv.back() : nullptr;
     }
 
     // The structure panel's upgrade up to the explosive recipe's level (the foundry makes the glass it asks for
@@ -521,8 +679,10 @@ private:
     }
 
     // The first of pNames the game opens and the stock pays, on the planet's first revealed empty slot; on a full
-    // ring, in place of a sign board, of one of more than SPARE_MINES mines, or else of a house whose beds the planet
-    // can spare, removed from the structure panel.
+    // ring, in place of a sign board, of one of more than SPARE_MINES mines, at war of an unworked deposit the
+    // economy can do without (its price paid in explosives, as the info panel asks), or else of a house whose beds
+    // the planet can spare (at war, of any hut: beds only limit the settlers bought), removed from the structure
+    // panel.
     bool placeOnEmptySlot(Planet& pPlanet, std::initializer_list<NAMES> pNames) const
     {
         GameInfo& game = run.game();
@@ -532,11 +692,17 @@ private:
                 !game.allResources.HaveEnoughResourcesFor(row.listOfResourcesPrices)) {
                 continue;
             }
-            Slot* place = roomFor(pPlanet);
+            Slot* place = roomFor(pPlanet, row);
             if (!place) {
                 return false;
             }
-            if (place->hasStructure()) {
+            if (place->hasStructure() && place->structure->isNatural()) {
+                const Resource price(RES::EXPLOSIVE, place->structure->getDestructionPrice());
+                if (price.Quantity() > 0 && !game.allResources.buyWithPrimaryResource(price)) {
+                    return false;
+                }
+                place->removeStructure();
+            } else if (place->hasStructure()) {
                 SlotActions::creditRemovedStructure(*place->structure);
                 place->removeStructure();
             }
@@ -544,7 +710,10 @@ private:
                 SlotActions::ConstructOutcome::PAID) {
                 return false;
             }
-            auto made = std::make_unique<ArtificialStructure>(row, place);
+            // The slot view's construct makes a ship of its own kind.
+            std::unique_ptr<ArtificialStructure> made = name == NAMES::SHIP
+                                                            ? std::make_unique<StarshipStructure>(row, place)
+                                                            : std::make_unique<ArtificialStructure>(row, place);
             ArtificialStructure& building = *made;
             place->addStructure(std::move(made));
             building.Appear();
@@ -553,19 +722,30 @@ private:
         return false;
     }
 
-    static Slot* roomFor(Planet& pPlanet)
+    // The slots whose ground pRow forbids are passed over, as the build menu leaves them out.
+    Slot* roomFor(Planet& pPlanet, const StructureSO::ArtificialStructureStruct& pRow) const
     {
+        const bool atWar = warOnly();
+        const int explosives = atWar ? run.game().allResources.getResourceQuantity(RES::EXPLOSIVE) : 0;
         Slot* spare = nullptr;
+        Slot* deposit = nullptr;
         Slot* hut = nullptr;
         int mines = 0;
         for (const auto& place : pPlanet.slots) {
-            if (!place->isVisibleByPlayer) {
+            if (!place->isVisibleByPlayer || (pRow.listOfforbiddenGroundType &&
+                                              std::ranges::find(*pRow.listOfforbiddenGroundType, place->ground_type) !=
+                                                  pRow.listOfforbiddenGroundType->end())) {
                 continue;
             }
             if (!place->hasStructure()) {
                 return place.get();
             }
             const NAMES name = place->structure->getName();
+            if (place->structure->isNatural() && !deposit && place->listOfAffectedCiv.empty() &&
+                std::ranges::find(DEPOSITS_KEPT, name) == std::end(DEPOSITS_KEPT) &&
+                place->structure->getDestructionPrice() < explosives) {
+                deposit = place.get();
+            }
             if (!place->structure->IsConstruct()) {
                 continue;
             }
@@ -574,12 +754,13 @@ private:
             } else if (name == NAMES::BASIC_MINE && ++mines > SPARE_MINES && !spare) {
                 spare = place.get();
             } else if (name == NAMES::HOUSE && !hut &&
-                       pPlanet.getNbHumanCapacityWithBonus() - place->structure->getHumanCapacity() >=
-                           pPlanet.nbHuman + SPARE_BEDS) {
+                       ((atWar && place->structure->getLevel() == 1) ||
+                        pPlanet.getNbHumanCapacityWithBonus() - place->structure->getHumanCapacity() >=
+                            pPlanet.nbHuman + SPARE_BEDS)) {
                 hut = place.get();
             }
         }
-        return spare ? spare : hut;
+        return spare ? spare : deposit ? deposit : hut;
     }
 
     // The weapon panel's salvo at the nearest faction planet in sight: one shot per standing weapon whose
@@ -674,6 +855,12 @@ private:
     // a cannon fires again after 3 s: the player does not stand at the panel all day).
     static constexpr int WEAPONS_WANTED = 4;
     static constexpr int SALVOS_PER_DAY = 3;
+    // Tunable: the fertilizer stock under which more is gathered for the explosives.
+    static constexpr int FERTILIZER_KEPT = 20;
+    // Tunable: the food a civ keeps in stock before a recycling centre turns food into fertilizer.
+    static constexpr int FOOD_KEPT_A_CIV = 10;
+    // Tunable: a scouting crew leaves a planet of at least this many crews behind it.
+    static constexpr int CREWS_LEFT_BEHIND = 3;
     // Tunable: the explosives kept for each faction not yet hit.
     static constexpr int SHOTS_KEPT_A_FACTION = 3;
     // The buildings whose recipes make what a faction wishes, in the order they are built for it.
@@ -684,6 +871,9 @@ private:
     static constexpr int SPARE_BEDS = 2;
     // Mines kept when a building needs room.
     static constexpr int SPARE_MINES = 2;
+    // The deposits never cleared for a building: wood, food, the stone a cannon is built of and the fertilizer
+    // explosives are made of.
+    static constexpr NAMES DEPOSITS_KEPT[] = {NAMES::NAT_FOREST, NAMES::NAT_FOOD, NAMES::NAT_MOUNTAIN, NAMES::NAT_POOP};
     // What a point of satisfaction costs in resource score, as the gift page counts.
     static constexpr double WORTH_PER_SATISFACTION = 100;
 
@@ -692,6 +882,8 @@ private:
     fakes::FakeScreens screens;
     Census figures;
     bool started = false;
+    // A free planet in sight lies nearer the factions out of sight than every colony.
+    bool scoutWanted = false;
     std::set<std::uint32_t> met;
     std::map<std::uint32_t, std::size_t> held;
     std::size_t shotsSeen = 0;

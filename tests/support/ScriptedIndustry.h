@@ -31,7 +31,9 @@ namespace driver {
 
 class ScriptedIndustry {
 public:
-    explicit ScriptedIndustry(GameDriver& pRun) : run(pRun) {}
+    // pPlanSends: the economy's plan still sends its ships (its goal counts planets or civs, or a tag's colonies
+    // are not all founded yet); the industry crews the standing ship only once it does not.
+    explicit ScriptedIndustry(GameDriver& pRun, bool pPlanSends = true) : run(pRun), planSends(pPlanSends) {}
 
     void playDay()
     {
@@ -49,6 +51,7 @@ public:
         for (const Target& target : wanted) {
             // Only a running structure counts for the goal or a tag.
             for (ArtificialStructure* standing : buildings(home, target.name)) {
+                goalHeld.push_back(standing);
                 if (standing->IsConstruct()) {
                     switchOn(*standing);
                 }
@@ -65,6 +68,9 @@ public:
         for (const Step& step : steps) {
             if (!step.waiting) {
                 lack(step.price);
+                for (const Resource& item : step.price) {
+                    goalPrice[item.PrimaryType()] += item.Quantity();
+                }
             }
         }
         if (scenario->hasVictoryOption(Constants::VICTORY_OPTION::RESOURCE)) {
@@ -80,6 +86,18 @@ public:
             trace(steps);
         }
     }
+
+    // The buildings the day's plan runs (its jobs' workshops, the goal's structures): their switch and recipe are
+    // the industry's, and the economy leaves them alone.
+    std::vector<const ArtificialStructure*> held() const
+    {
+        std::vector<const ArtificialStructure*> all(taken.begin(), taken.end());
+        all.insert(all.end(), goalHeld.begin(), goalHeld.end());
+        return all;
+    }
+
+    // What the goal's next levels cost: the economy leaves it in stock.
+    const std::map<Constants::RESOURCE_TYPES, int>& goalNeeds() const { return goalPrice; }
 
 private:
     using NAMES = Constants::STRUCTURE_NAMES;
@@ -335,8 +353,8 @@ private:
 
     // A revealed empty slot the row may stand on; else one freed from the structure panel, what loses least first:
     // a sign board or a mine with nothing left to dig; then,
-    // where the scenario wants no colony, a house (its civs stay, the planet only buys fewer; never the opening's),
-    // one of level 1 before one whose demolition costs explosives.
+    // where the scenario wants no colony or for a plant, a house (its civs stay, the planet only buys fewer; never the
+    // opening's), one of level 1 before one whose demolition costs explosives.
     Slot* freeSlot(Planet& pPlanet, const Row& pRow) const
     {
         for (const auto& place : pPlanet.slots) {
@@ -377,8 +395,9 @@ private:
                    (name == NAMES::SIGN_BOARD || (name == NAMES::BASIC_MINE && !digs(pSlot)));
         default:
             // Houses of the lowest level first; a higher one costs explosives to demolish.
+            // A plant for a shut-down colony is worth a house even where the goal wants colonies.
             return name == NAMES::HOUSE && (building->getLevel() == 1) == (pRank == 1) &&
-                   building != run.openingHouse() && !colonising();
+                   building != run.openingHouse() && (!colonising() || pRow.energieProduct > 0);
         }
     }
 
@@ -501,7 +520,12 @@ private:
             return std::nullopt;
         }
         ArtificialStructure* below = nullptr;
-        for (ArtificialStructure* building : everywhere(pJob.building)) {
+        // A workshop on a colony with the energy for it before one on a shut-down colony.
+        std::vector<ArtificialStructure*> kind = everywhere(pJob.building);
+        std::stable_partition(kind.begin(), kind.end(), [](const ArtificialStructure* pBuilding) {
+            return pBuilding->getPlanet() && !pBuilding->getPlanet()->isShutDown;
+        });
+        for (ArtificialStructure* building : kind) {
             if (std::ranges::find(taken, building) != taken.end()) {
                 continue;
             }
@@ -539,6 +563,14 @@ private:
     // where none is free), and a mine on a slot holding each ore short; one construction a day at most.
     void runChains(Planet& pPlanet, bool pActed)
     {
+        // A colony whose deposits of energy ran out is shut down: a plant first, one switched off from its panel
+        // before a new one; what the plant lacks is traced with the rest.
+        for (Planet* colony : run.game().colonizedPlanets) {
+            switchPlantsOn(*colony);
+            if (!pActed && colony->getNbEnergieCapacityWithBonus() < colony->nbEnergie) {
+                pActed = powerUp(*colony);
+            }
+        }
         std::vector<Step> steps;
         std::map<RES, int> expanded;
         std::size_t done = 0;
@@ -564,14 +596,6 @@ private:
             }
             for (std::size_t index = before; index < steps.size(); ++index) {
                 lack(steps[index].price);
-            }
-        }
-        // A colony whose deposits of energy ran out is shut down: a plant first, one switched off from its panel
-        // before a new one.
-        for (Planet* colony : run.game().colonizedPlanets) {
-            switchPlantsOn(*colony);
-            if (!pActed && colony->getNbEnergieCapacityWithBonus() < colony->nbEnergie) {
-                pActed = powerUp(*colony);
             }
         }
         for (const Step& step : steps) {
@@ -742,7 +766,7 @@ private:
     void colonise() const
     {
         GameManager& controller = run.controller();
-        if (colonising() || ores.empty() || controller.shipInFlight() || controller.starshipStructure) {
+        if ((colonising() && planSends) || ores.empty() || controller.shipInFlight() || controller.starshipStructure) {
             return;
         }
         for (Planet* colony : run.game().colonizedPlanets) {
@@ -975,6 +999,7 @@ private:
     static constexpr int MAX_DEPTH = 6;
 
     GameDriver& run;
+    bool planSends = true;
     std::map<RES, int> demand;
     std::vector<Job> jobs;
     std::vector<RES> ores;
@@ -982,6 +1007,9 @@ private:
     std::map<RES, int> oreNeeds;
     // The buildings the day's jobs hold.
     std::vector<ArtificialStructure*> taken;
+    // The goal's structures on its colony.
+    std::vector<ArtificialStructure*> goalHeld;
+    std::map<RES, int> goalPrice;
 };
 
 }  // namespace driver

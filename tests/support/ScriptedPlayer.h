@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,8 @@ public:
     }
 
     // SCRIPTED_PLAYER_TRACE set: every 25 days the stock and each colony slot by slot (name, level, * while
-    // building, w and its hands; ? in the fog, _ empty) on stderr, to follow a game the table shows stalled.
+    // building, - while switched off, w and its hands; ? in the fog, _ empty) on stderr, to follow a game the table
+    // shows stalled.
     void trace() const
     {
         GameInfo& game = run.game();
@@ -136,7 +138,9 @@ public:
         for (Planet* planet : game.colonizedPlanets) {
             text += "\n  planet civs " + std::to_string(planet->nbHuman) + "/" +
                     std::to_string(planet->getNbHumanCapacityWithBonus()) + " free " +
-                    std::to_string(planet->listOfFreeCiv.size()) + ":";
+                    std::to_string(planet->listOfFreeCiv.size()) + " energy " +
+                    std::to_string(planet->getNbEnergieCapacityWithBonus()) + "/" + std::to_string(planet->nbEnergie) +
+                    (planet->isShutDown ? " shut" : "") + ":";
             for (const auto& place : planet->slots) {
                 if (!place->isVisibleByPlayer) {
                     text += " ?";
@@ -148,7 +152,8 @@ public:
                 }
                 text += " " + std::string(Constants::toName(place->structure->getName())) +
                         std::to_string(place->structure->getLevel()) + (place->structure->IsConstruct() ? "" : "*") +
-                        "w" + std::to_string(place->listOfAffectedCiv.size());
+                        (place->structure->IsActive() ? "" : "-") + "w" +
+                        std::to_string(place->listOfAffectedCiv.size());
             }
         }
         text += diplomacy.trace();
@@ -320,7 +325,10 @@ public:
                     const bool wanted = rank == 0   ? !structure.IsConstruct()
                                         : rank == 1 ? structure.getName() == NAMES::NAT_FOREST
                                                     : structure.isNatural();
-                    const int hands = structure.IsConstruct() ? structure.getNbWorkerMax() : BUILDERS_A_SITE;
+                    // A forest cut to nothing is gone for good: no more hands than leave it some.
+                    const int hands = structure.IsConstruct()
+                                          ? std::min(structure.getNbWorkerMax(), forestCutters(*place))
+                                          : BUILDERS_A_SITE;
                     while (wanted && !pPlanet.listOfFreeCiv.empty() &&
                            static_cast<int>(place->listOfAffectedCiv.size()) < hands) {
                         pPlanet.addACiv(*place, *pPlanet.listOfFreeCiv.front());
@@ -358,7 +366,10 @@ public:
         diplomacy.chooseRecipes();
         launchShips();
         buyAscension();
-        ScriptedIndustry(run).playDay();
+        ScriptedIndustry industry(run, wantsColonies());
+        industry.playDay();
+        industryHeld = industry.held();
+        industryNeeds = industry.goalNeeds();
     }
 
     // The share of the civs at the farms follows the food stock: more while it runs low and falls, fewer while
@@ -378,12 +389,12 @@ public:
 
     // The info panel's recipe choice: a foundry left on its first recipe (coal) makes glass, its fallback making
     // the coal for it from wood, and a press left on its first (paper) grinds stone into the sand for it; one set
-    // to another recipe is another plan's.
-    static void chooseRecipes(Planet& pPlanet)
+    // to another recipe is another plan's, and so is one the industry runs.
+    void chooseRecipes(Planet& pPlanet) const
     {
         for (const auto& place : pPlanet.slots) {
             auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
-            if (!building || !building->IsConstruct()) {
+            if (!building || !building->IsConstruct() || heldByIndustry(*building)) {
                 continue;
             }
             const RES wanted = building->getName() == NAMES::FOUNDRY ? RES::GLASS
@@ -523,7 +534,9 @@ public:
             if (!building || !building->IsConstruct()) {
                 continue;
             }
-            if (works(*building, NAMES::FOUNDRY, RES::GLASS)) {
+            if (heldByIndustry(*building)) {
+                otherConsumers += building->getEnergieCost();
+            } else if (works(*building, NAMES::FOUNDRY, RES::GLASS)) {
                 running.emplace_back(building, glassWanted());
             } else if (works(*building, NAMES::PRESS, RES::SAND)) {
                 running.emplace_back(building, sandWanted());
@@ -538,8 +551,13 @@ public:
         }
         const bool anyOn = std::ranges::any_of(running, [](const auto& pWork) { return pWork.second; });
         bool changed = false;
+        // A built structure draws its energy switched off too: a plant goes off only where the others cover it.
+        const auto spared = [&](const ArtificialStructure& pBuilding) {
+            return pPlanet.getNbEnergieCapacityWithBonus() - pBuilding.getEnergieProduce() >= pPlanet.nbEnergie;
+        };
         const auto turn = [&](ArtificialStructure& pBuilding, bool pOn) {
-            if (pBuilding.IsActive() != pOn && (!pOn || pPlanet.HasEnoughEnergieForStructure(pBuilding))) {
+            if (pBuilding.IsActive() != pOn &&
+                (pOn ? pPlanet.HasEnoughEnergieForStructure(pBuilding) : spared(pBuilding))) {
                 pBuilding.Activate(pOn);
                 changed = true;
             }
@@ -567,7 +585,7 @@ public:
         for (const auto& place : pPlanet.slots) {
             auto* building = dynamic_cast<ArtificialStructure*>(place->structure.get());
             if (!building || building->getName() != NAMES::RESEARCH_CENTER || !building->IsConstruct() ||
-                building->IsActive() != saving) {
+                building->IsActive() != saving || heldByIndustry(*building)) {
                 continue;
             }
             const Recipe* current = building->getRecipe(building->CurrentRecipeIndex());
@@ -585,6 +603,23 @@ public:
     }
 
 private:
+    // Paying pPrice leaves the stock what the goal's next levels cost.
+    bool sparesTheGoal(const std::vector<Resource>& pPrice) const
+    {
+        const AllResources& stock = run.game().allResources;
+        return std::ranges::all_of(pPrice, [&](const Resource& pItem) {
+            const auto kept = industryNeeds.find(pItem.PrimaryType());
+            return kept == industryNeeds.end() ||
+                   stock.getResourceQuantity(pItem.PrimaryType()) - pItem.Quantity() >= kept->second;
+        });
+    }
+
+    // Yesterday's industry runs the building: its switch and recipe are not the economy's.
+    bool heldByIndustry(const ArtificialStructure& pBuilding) const
+    {
+        return std::ranges::find(industryHeld, &pBuilding) != industryHeld.end();
+    }
+
     // The research screen's buy: the first offered row the ascension level opens that is not at its last level.
     void buyResearch()
     {
@@ -713,7 +748,8 @@ private:
                 GoogleSheetDatabase::Instance->getStructure(pName, building->getLevel() + 1);
             if (row.structureName != pName || row.level != building->getLevel() + 1 ||
                 !game.CanHaveAccessToThisStructure(row) ||
-                !game.allResources.HaveEnoughResourcesFor(row.listOfResourcesUpgradePrices)) {
+                !game.allResources.HaveEnoughResourcesFor(row.listOfResourcesUpgradePrices) ||
+                (!source(pName) && !sparesTheGoal(row.listOfResourcesUpgradePrices))) {
                 continue;
             }
             if (SlotActions::payForUpgrade(row, game.allResources)) {
@@ -724,6 +760,9 @@ private:
         }
         return false;
     }
+
+    // Farms and mines make what the goal's levels are paid with: never held back for them.
+    static bool source(NAMES pName) { return pName == NAMES::BASIC_FARM || pName == NAMES::BASIC_MINE; }
 
     static int count(const Planet& pPlanet, NAMES pName)
     {
@@ -988,7 +1027,8 @@ private:
         GameInfo& game = run.game();
         const StructureSO::ArtificialStructureStruct row = GoogleSheetDatabase::Instance->getStructure(pName, 1);
         if (row.structureName != pName || !game.CanHaveAccessToThisStructure(row) ||
-            (pName == NAMES::BASIC_FARM && !farmsFull(pSlot))) {
+            (pName == NAMES::BASIC_FARM && !farmsFull(pSlot)) ||
+            (!source(pName) && !sparesTheGoal(row.listOfResourcesPrices))) {
             return false;
         }
         if (row.listOfforbiddenGroundType && std::ranges::find(*row.listOfforbiddenGroundType, pSlot.ground_type) !=
@@ -1087,6 +1127,12 @@ private:
         const auto quarry = [&](const Slot& pSlot) {
             return named(pSlot, {NAMES::NAT_MOUNTAIN}) || (finished(pSlot) && named(pSlot, {NAMES::BASIC_MINE}));
         };
+        // The opening's house waiting long for a slot: a hand empties the smallest deposit that does not regrow.
+        if (!run.houseBuilt() && &pPlanet == &run.firstPlanet() && run.game().nbDaysElapsed >= HOUSE_WAIT_DAYS) {
+            if (Slot* deposit = depositNearestItsEnd(pPlanet, true)) {
+                want(*deposit, 1);
+            }
+        }
         each(forest, 1, stock.getResourceQuantity(RES::WOOD) < LOW_STOCK ? 2 : 1);
         each(quarry, 1, stock.getResourceQuantity(RES::STONE) < LOW_STOCK ? 2 : 1);
         const auto works = [&](const Slot& pSlot) { return finished(pSlot) && !farm(pSlot) && !ship(pSlot); };
@@ -1140,14 +1186,17 @@ private:
     }
 
     // With no revealed slot left empty, the non-regrowing deposit nearest its end, one beside the fog first (the
-    // building on its slot lifts the fog), while the food stock spares the hands; null otherwise.
-    Slot* depositNearestItsEnd(Planet& pPlanet) const
+    // building on its slot lifts the fog; pSmallest: the smallest wherever it is), while the food stock spares the
+    // hands; null otherwise.
+    Slot* depositNearestItsEnd(Planet& pPlanet, bool pSmallest = false) const
     {
         NaturalStructure* target = nullptr;
         const auto before = [&](const NaturalStructure& pDeposit) {
             const bool edge = fogBeside(pPlanet, *pDeposit.parentSlot);
             const bool targetEdge = fogBeside(pPlanet, *target->parentSlot);
-            return edge != targetEdge ? edge : pDeposit.getExternalResourceQty() < target->getExternalResourceQty();
+            return edge != targetEdge && !pSmallest
+                       ? edge
+                       : pDeposit.getExternalResourceQty() < target->getExternalResourceQty();
         };
         for (const auto& place : pPlanet.slots) {
             if (!place->isVisibleByPlayer) {
@@ -1193,6 +1242,8 @@ private:
     static constexpr int HINTED_FOOD_PER_CIV = 5;
     // Days between two traces.
     static constexpr int TRACE_DAYS = 25;
+    // Tunable: the days the opening's house waits for a slot before a deposit is emptied for it.
+    static constexpr int HOUSE_WAIT_DAYS = 15;
     // Tunable: the stock of wood or stone under which a second hand gathers it.
     static constexpr int LOW_STOCK = 100;
     // Tunable: the wood stock over which spare hands go to the buildings before the forests.
@@ -1246,6 +1297,10 @@ private:
     int depositsCleared = 0;
     int shipsLaunched = 0;
     int upgradesMade = 0;
+    // The buildings the industry ran yesterday (compared, never read: one may be gone since).
+    std::vector<const ArtificialStructure*> industryHeld;
+    // What the goal's next levels cost, as the industry counted it yesterday.
+    std::map<RES, int> industryNeeds;
 };
 
 }  // namespace driver

@@ -130,6 +130,26 @@ private:
         return game.nbDaysElapsed >= target || ended();
     }
 
+    // A record's bytes either side of where two writes part, printable, so a fault names the field.
+    static std::string around(const std::string& pRecord, std::ptrdiff_t pAt)
+    {
+        constexpr std::ptrdiff_t SPAN = 48;
+        const std::ptrdiff_t from = std::max<std::ptrdiff_t>(0, pAt - SPAN);
+        const std::ptrdiff_t to = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(pRecord.size()), pAt + SPAN);
+        std::string text;
+        for (std::ptrdiff_t index = from; index < to; ++index) {
+            const auto byte = static_cast<unsigned char>(pRecord[static_cast<std::size_t>(index)]);
+            text += byte >= 32 && byte < 127 ? std::string(1, static_cast<char>(byte)) : "\\x" + hex(byte);
+        }
+        return text;
+    }
+
+    static std::string hex(unsigned char pByte)
+    {
+        constexpr const char* DIGITS = "0123456789abcdef";
+        return {DIGITS[pByte >> 4], DIGITS[pByte & 15]};
+    }
+
     static std::string joined(const std::vector<std::string>& pLines)
     {
         std::string text;
@@ -266,7 +286,8 @@ private:
                     const auto parted = std::ranges::mismatch(now[index], saved[index]).in1 - now[index].begin();
                     differing += std::string(TAGS[index]) + " (" + std::to_string(saved[index].size()) +
                                  " bytes read, " + std::to_string(now[index].size()) + " written, parting at " +
-                                 std::to_string(parted) + ") ";
+                                 std::to_string(parted) + ": read \"" + around(saved[index], parted) +
+                                 "\", written \"" + around(now[index], parted) + "\") ";
                 }
             }
             fault("the loaded game writes other records: " + differing);

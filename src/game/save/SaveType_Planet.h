@@ -54,7 +54,7 @@ struct SaveType_Planet : engine::SaveCodec<Planet, SaveType_Planet> {
         pFields.value(pPlanet.wasDiscoverByPlayer);
         pFields.value(pPlanet.score);
         pFields.property(pPlanet, &Planet::MaxShieldValue, &Planet::setMaxShieldValue);
-        pFields.property(pPlanet, &Planet::ShieldValue, &Planet::setShieldValue);
+        pFields.property(pPlanet, &Planet::ShieldValue, &Planet::restoreShieldValue);
         pFields.value(pPlanet.isInitialised);
         pFields.guarded([&] { pFields.value(pPlanet.planetTag); });
         // A planet shut down for lack of energy stays so: read as running, the relink's energy check would shut it

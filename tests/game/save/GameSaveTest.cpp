@@ -64,9 +64,8 @@ void putFile(const std::string& pBytes)
     out << pBytes;
 }
 
-std::vector<std::string> entries()
+std::vector<std::string> entries(engine::SaveFile& file)
 {
-    engine::SaveFile file(Constants::SAVE_FILENAME);
     std::vector<std::string> all;
     for (const char* tag : TAGS) {
         std::string bytes;
@@ -74,6 +73,12 @@ std::vector<std::string> entries()
         all.push_back(bytes);
     }
     return all;
+}
+
+std::vector<std::string> entries()
+{
+    engine::SaveFile file(Constants::SAVE_FILENAME);
+    return entries(file);
 }
 
 std::string savetestBytes(const PlayerInfo& pProfile)
@@ -469,6 +474,45 @@ TEST_F(GameSaveTest, AFactionPlanetKeepsItsBoughtShieldThroughASave)
     play.controller().gameState = GameManager::GAME_STATE::PLAY;
     play.days(1);
     EXPECT_EQ(loaded->ShieldValue(), BOUGHT) << "the day's recharge holds it at its maximum";
+}
+
+// A shield stays up until its planet's next day when what held it is gone (its building lost, its faction gone):
+// saved in between, it comes back up, the reloaded game writes the records it was read from, and the next day's
+// recharge lowers it as it would have.
+TEST_F(GameSaveTest, AShieldAboveItsFallenMaximumComesBackUpUntilTheNextDay)
+{
+    constexpr int HELD = 50;
+    GameDriver play(WORLD_SEED);
+    play.midGame(1, 1);
+    const auto shieldOf = [&](const std::string& pName) {
+        for (const auto& planet : play.game().CurrentSolarSystem()->planets) {
+            if (planet->name == pName) {
+                return std::pair{planet->ShieldValue(), planet->MaxShieldValue()};
+            }
+        }
+        return std::pair{-1, -1};
+    };
+    Planet& home = play.firstPlanet();
+    const std::string name = home.name;
+    home.setMaxShieldValue(HELD);
+    home.setShieldValue(HELD);
+    home.UpdateMainResources();
+    ASSERT_EQ(shieldOf(name), std::pair(HELD, 0)) << "the building's shield outlives its maximum until the day ends";
+    test::SimulatedDisk disk;
+    engine::SaveFile file(Constants::SAVE_FILENAME, disk);
+    ASSERT_TRUE(GameManager::writeSave(file, play.game()));
+    const std::vector<std::string> saved = entries(file);
+
+    ASSERT_EQ(SavedGame::loadGame(file), Status::LOADED);
+    EXPECT_EQ(shieldOf(name), std::pair(HELD, 0));
+    test::SimulatedDisk again;
+    engine::SaveFile rewritten(Constants::SAVE_FILENAME, again);
+    ASSERT_TRUE(GameManager::writeSave(rewritten, play.game()));
+    EXPECT_TRUE(entries(rewritten) == saved) << "saved again, the loaded world writes the same records";
+    play.controller().StartNewGame();
+    play.controller().gameState = GameManager::GAME_STATE::PLAY;
+    play.days(1);
+    EXPECT_EQ(shieldOf(name), std::pair(0, 0)) << "the next recharge holds it to its maximum";
 }
 
 // A planet shut down for lack of energy keeps running what was finished since (a finished building starts switched
