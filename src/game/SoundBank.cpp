@@ -130,6 +130,12 @@ engine::SoundDescription description(const std::string& pName, const json& pVoic
     return sound;
 }
 
+// A sample of the mix as it is played.
+std::int16_t heard(float pMixed)
+{
+    return static_cast<std::int16_t>(std::clamp(pMixed, -32767.f, 32767.f));
+}
+
 std::string reportPrefix(const std::string& pName)
 {
     return "sound \"" + pName + "\": ";
@@ -184,15 +190,17 @@ std::vector<float> SoundBank::emptyMix(const std::vector<Voice>& pVoices)
     return std::vector<float>(length, 0.f);
 }
 
-engine::AudioClipRef SoundBank::mixed(const std::string& pName, int pRate, const std::vector<float>& pMix)
+engine::AudioClipRef SoundBank::mixed(const std::string& pName, int pRate, const std::vector<float>& pMix, bool pPacked)
 {
     std::vector<std::int16_t> samples(pMix.size());
-    std::transform(pMix.begin(), pMix.end(), samples.begin(),
-                   [](float pValue) { return static_cast<std::int16_t>(std::clamp(pValue, -32767.f, 32767.f)); });
+    std::transform(pMix.begin(), pMix.end(), samples.begin(), heard);
+    if (pPacked) {
+        return std::make_shared<engine::AudioClip>(pName, pRate, engine::PackedSamples(samples));
+    }
     return std::make_shared<engine::AudioClip>(pName, pRate, std::move(samples));
 }
 
-engine::AudioClipRef SoundBank::render(const Recipe& pRecipe)
+engine::AudioClipRef SoundBank::render(const Recipe& pRecipe, bool pPacked)
 {
     std::vector<float> mix = emptyMix(pRecipe.voices);
     for (const Voice& voice : pRecipe.voices) {
@@ -202,12 +210,12 @@ engine::AudioClipRef SoundBank::render(const Recipe& pRecipe)
             mix[voice.offset + i] += static_cast<float>(samples[i]);
         }
     }
-    return mixed(pRecipe.name, pRecipe.voices.front().sound.sampleRate, mix);
+    return mixed(pRecipe.name, pRecipe.voices.front().sound.sampleRate, mix, pPacked);
 }
 
 engine::AudioClipRef SoundBank::render(const std::string& pName, const json& pVoices)
 {
-    return render(Recipe{pName, voices(pName, pVoices)});
+    return render(Recipe{pName, voices(pName, pVoices)}, false);
 }
 
 engine::AudioClipRef* SoundBank::clip(int pKey)
@@ -234,7 +242,7 @@ engine::AudioClipRef* SoundBank::clip(int pKey)
 void SoundBank::put(int pKey, Recipe pRecipe, Rendering pRendering)
 {
     if (pRendering == Rendering::AT_ONCE) {
-        *clip(pKey) = render(pRecipe);
+        *clip(pKey) = render(pRecipe, isMusic(pKey));
     } else {
         mPending.emplace_back(pKey, std::move(pRecipe));
     }
@@ -259,7 +267,7 @@ const engine::AudioClipRef& SoundBank::prepare(int pKey)
     }
     const auto found = std::ranges::find_if(mPending, [pKey](const auto& pEntry) { return pEntry.first == pKey; });
     if (found != mPending.end()) {
-        *slot = render(found->second);
+        *slot = render(found->second, isMusic(pKey));
         mPending.erase(found);
     }
     return *slot;
@@ -289,7 +297,28 @@ bool SoundBank::advance(std::size_t& pSamples)
     if (mProgress.voice < recipe.voices.size()) {
         return false;
     }
-    *clip(mProgress.key) = mixed(recipe.name, recipe.voices.front().sound.sampleRate, mProgress.mix);
+    const int rate = recipe.voices.front().sound.sampleRate;
+    if (isMusic(mProgress.key)) {
+        // Packed a slice at a time as well: a whole track at once would hold up its frame. Packing a sample
+        // takes about half the time of synthesising one.
+        constexpr std::size_t PACKED_PER_SAMPLE = 2;
+        const std::vector<float>& mix = mProgress.mix;
+        while (pSamples > 0 && mProgress.packed < mix.size()) {
+            const std::size_t count =
+                std::min({pSamples * PACKED_PER_SAMPLE, slice.size(), mix.size() - mProgress.packed});
+            const auto from = mix.begin() + static_cast<std::ptrdiff_t>(mProgress.packed);
+            std::transform(from, from + static_cast<std::ptrdiff_t>(count), slice.begin(), heard);
+            mProgress.packer.append(std::span(slice.data(), count));
+            mProgress.packed += count;
+            pSamples -= std::min(pSamples, (count + PACKED_PER_SAMPLE - 1) / PACKED_PER_SAMPLE);
+        }
+        if (mProgress.packed < mix.size()) {
+            return false;
+        }
+        *clip(mProgress.key) = std::make_shared<engine::AudioClip>(recipe.name, rate, mProgress.packer.finish());
+    } else {
+        *clip(mProgress.key) = mixed(recipe.name, rate, mProgress.mix, false);
+    }
     std::erase_if(mPending, [this](const auto& pEntry) { return pEntry.first == mProgress.key; });
     mProgress = {};
     return true;

@@ -97,11 +97,17 @@ private:
         std::size_t voice = 0;
         std::optional<engine::Synthesizer> synthesizer;
         std::vector<float> mix;
+        // Music, once mixed, is packed in slices too: how much so far.
+        engine::PackedSamples::Writer packer;
+        std::size_t packed = 0;
     };
 
     static std::vector<float> emptyMix(const std::vector<Voice>& pVoices);
-    static engine::AudioClipRef mixed(const std::string& pName, int pRate, const std::vector<float>& pMix);
-    static engine::AudioClipRef render(const Recipe& pRecipe);
+    // Music is kept packed: the whole of it is long, and only one track plays at a time.
+    static bool isMusic(int pKey) { return pKey >= MENU; }
+    static engine::AudioClipRef mixed(const std::string& pName, int pRate, const std::vector<float>& pMix,
+                                      bool pPacked);
+    static engine::AudioClipRef render(const Recipe& pRecipe, bool pPacked);
     // The clip of pKey, or its recipe kept for later.
     void put(int pKey, Recipe pRecipe, Rendering pRendering);
     // Renders the clip in progress for up to pSamples samples, taking them off pSamples; true once it is whole.

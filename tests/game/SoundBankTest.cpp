@@ -360,3 +360,31 @@ TEST_F(SoundBankTest, ABankRenderedInSlicesLaterIsTheBankRenderedAtOnce)
         EXPECT_EQ((*later.clip(key))->samples(), (*shipped->clip(key))->samples()) << (*later.clip(key))->name();
     }
 }
+
+TEST_F(SoundBankTest, TheMusicIsKeptPackedAndTheEffectsAsTheyAre)
+{
+    // At once, and in slices at the device's rate as the game makes it.
+    std::vector<std::string> found;
+    SoundBank later = SoundBank::parse(shippedDocument(), found, SoundBank::Rendering::LATER);
+    later.setMusicRate(44100);
+    while (!later.allPrepared()) {
+        later.prepareNext(SoundManager::PREPARE_SAMPLES_PER_FRAME);
+    }
+    const std::pair<const char*, SoundBank*> banks[] = {{"at once", shipped}, {"in slices", &later}};
+    for (const auto& [what, bank] : banks) {
+        SCOPED_TRACE(what);
+        std::size_t raw = 0;
+        std::size_t held = 0;
+        for (const auto& [key, entry] : entriesByKey(shippedDocument())) {
+            const engine::AudioClip& clip = **bank->clip(key);
+            SCOPED_TRACE(clip.name());
+            const engine::PackedSamples* packed = clip.packed();
+            ASSERT_EQ(packed != nullptr, key >= SoundBank::MENU);
+            if (packed) {
+                raw += clip.length() * sizeof(std::int16_t);
+                held += packed->bytes();
+            }
+        }
+        EXPECT_LT(static_cast<double>(held), 0.5 * static_cast<double>(raw));
+    }
+}

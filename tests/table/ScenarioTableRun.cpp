@@ -20,6 +20,13 @@ using SCENARIO = Constants::SCENARIO_NAME;
 
 constexpr int SEEDS = 5;
 
+// SCENARIO_TABLE_SEEDS=N plays seeds 1 to N (to weigh a content change on more games than the table shows).
+int seedCount()
+{
+    const char* count = std::getenv("SCENARIO_TABLE_SEEDS");
+    return count && std::atoi(count) > 0 ? std::atoi(count) : SEEDS;
+}
+
 std::string dayFigures(std::vector<int> pDays)
 {
     if (pDays.empty()) {
@@ -53,7 +60,7 @@ TEST(ScenarioTable, EveryScenarioIsWonOnFiveSeeds)
         int limit = 0;
         std::vector<int> wins;
         std::string misses;
-        for (int seed = 1; seed <= SEEDS; ++seed) {
+        for (int seed = 1; seed <= seedCount(); ++seed) {
             // SCENARIO_TABLE_SEED=N plays that seed alone.
             const char* oneSeed = std::getenv("SCENARIO_TABLE_SEED");
             if (oneSeed && std::atoi(oneSeed) != seed) {
@@ -76,8 +83,8 @@ TEST(ScenarioTable, EveryScenarioIsWonOnFiveSeeds)
                           std::to_string(outcome.days) + ": " + outcome.goals + "; ";
             }
         }
-        std::cout << "| `" << Constants::toName(scenario) << "` | " << limit << " | " << wins.size() << "/" << SEEDS
-                  << " | " << dayFigures(wins) << " | " << misses << " |\n";
+        std::cout << "| `" << Constants::toName(scenario) << "` | " << limit << " | " << wins.size() << "/"
+                  << seedCount() << " | " << dayFigures(wins) << " | " << misses << " |\n";
         if (scenario != SCENARIO::TUTORIAL) {
             continue;
         }

@@ -6,8 +6,10 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -28,6 +30,16 @@ bool unheard()
 {
     const char* driver = SDL_GetCurrentAudioDriver();
     return driver && std::strcmp(driver, "dummy") == 0;
+}
+
+// A packed clip's samples, unpacked into pRoom for the time they are needed, so that the clip does not keep them.
+const std::vector<std::int16_t>& samplesOf(const AudioClip& pClip, std::vector<std::int16_t>& pRoom)
+{
+    if (const PackedSamples* packed = pClip.packed()) {
+        pRoom = packed->unpacked();
+        return pRoom;
+    }
+    return pClip.samples();
 }
 
 int mixVolume(float pVolume)
@@ -57,6 +69,10 @@ bool SdlAudioDevice::open()
     }
     Mix_AllocateChannels(EFFECT_CHANNELS + 1);
     Mix_QuerySpec(&mFrequency, &mFormat, &mChannels);
+    mSilence.assign(static_cast<std::size_t>(BUFFER_SAMPLES) * static_cast<std::size_t>(std::max(1, mChannels)) *
+                        static_cast<std::size_t>(SDL_AUDIO_BITSIZE(mFormat) / 8),
+                    0);
+    mSilentChunk = Mix_QuickLoad_RAW(mSilence.data(), static_cast<Uint32>(mSilence.size()));
     mOpen = true;
     return true;
 }
@@ -67,10 +83,16 @@ void SdlAudioDevice::close()
         return;
     }
     Mix_HaltChannel(-1);
+    Mix_UnregisterAllEffects(MUSIC_CHANNEL);
+    mStream.reset();
     for (auto& [key, converted] : mConverted) {
         Mix_FreeChunk(converted.chunk);
     }
     mConverted.clear();
+    if (mSilentChunk) {
+        Mix_FreeChunk(mSilentChunk);
+        mSilentChunk = nullptr;
+    }
     mGiven.fill(nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -93,12 +115,13 @@ Mix_Chunk* SdlAudioDevice::chunkFor(const AudioClipRef& pClip, float pPitch)
     converted.clip = pClip;
     const std::uint8_t* playing = nullptr;
     std::size_t playingBytes = 0;
-    if (copiesAsItIs(*pClip, sourceRate) && mChannels == 1) {
+    if (copiesAsItIs(*pClip, sourceRate) && mChannels == 1 && !pClip->packed()) {
         // Already in the device's format: the mixer reads the clip's own samples, which the entry keeps alive.
         playing = reinterpret_cast<const std::uint8_t*>(pClip->samples().data());
         playingBytes = pClip->samples().size() * sizeof(std::int16_t);
     } else if (copiesAsItIs(*pClip, sourceRate)) {
-        const auto& samples = pClip->samples();
+        std::vector<std::int16_t> unpacked;
+        const auto& samples = samplesOf(*pClip, unpacked);
         const auto channels = static_cast<std::size_t>(mChannels);
         converted.bytes.resize(samples.size() * channels * sizeof(std::int16_t));
         std::uint8_t* out = converted.bytes.data();
@@ -138,7 +161,8 @@ bool SdlAudioDevice::convert(const AudioClip& pClip, int pSourceRate, std::vecto
     if (!stream) {
         return false;
     }
-    const auto& samples = pClip.samples();
+    std::vector<std::int16_t> unpacked;
+    const auto& samples = samplesOf(pClip, unpacked);
     const auto frameBytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(mFormat) / 8 * mChannels);
     pBytes.reserve(static_cast<std::size_t>(static_cast<double>(samples.size()) * mFrequency / pSourceRate + 1) *
                    frameBytes);
@@ -195,8 +219,21 @@ void SdlAudioDevice::playMusic(const AudioClipRef& pClip, bool pLoop)
     if (!mOpen || !pClip) {
         return;
     }
-    Mix_HaltChannel(MUSIC_CHANNEL);
-    Mix_Chunk* chunk = chunkFor(pClip, 1);
+    haltMusic();
+    Mix_Chunk* chunk = nullptr;
+    if (pClip->packed() && copiesAsItIs(*pClip, pClip->sampleRate()) && mSilentChunk) {
+        // Unpacked as it plays: the music channel loops silence that the stream writes its samples over.
+        mStream = std::make_unique<Stream>(pClip, pLoop, mChannels);
+        if (Mix_RegisterEffect(MUSIC_CHANNEL, &SdlAudioDevice::fillMusic, nullptr, mStream.get()) != 0) {
+            chunk = mSilentChunk;
+            pLoop = true;
+        } else {
+            mStream.reset();
+        }
+    }
+    if (!chunk) {
+        chunk = chunkFor(pClip, 1);
+    }
     mGiven[MUSIC_CHANNEL] = chunk;
     if (chunk && Mix_PlayChannel(MUSIC_CHANNEL, chunk, pLoop ? -1 : 0) < 0) {
         Log::warning("cannot play the music " + pClip->name() + ": " + Mix_GetError());
@@ -221,8 +258,46 @@ void SdlAudioDevice::resumeMusic()
 void SdlAudioDevice::stopMusic()
 {
     if (mOpen) {
-        Mix_HaltChannel(MUSIC_CHANNEL);
+        haltMusic();
         mGiven[MUSIC_CHANNEL] = nullptr;
+    }
+}
+
+void SdlAudioDevice::haltMusic()
+{
+    Mix_HaltChannel(MUSIC_CHANNEL);
+    // Halted, the channel no longer calls the stream: it can go.
+    Mix_UnregisterAllEffects(MUSIC_CHANNEL);
+    mStream.reset();
+}
+
+SdlAudioDevice::Stream::Stream(AudioClipRef pClip, bool pLoop, int pChannels)
+    : clip(std::move(pClip)), reader(*clip->packed()), loop(pLoop), channels(std::max(1, pChannels))
+{
+}
+
+void SdlAudioDevice::fillMusic(int /*pChannel*/, void* pStream, int pBytes, void* pData)
+{
+    Stream& stream = *static_cast<Stream*>(pData);
+    auto* out = static_cast<std::int16_t*>(pStream);
+    const auto channels = static_cast<std::size_t>(stream.channels);
+    const std::size_t frames = static_cast<std::size_t>(std::max(0, pBytes)) / sizeof(std::int16_t) / channels;
+    std::array<std::int16_t, BUFFER_SAMPLES> run{};
+    std::size_t done = 0;
+    while (done < frames) {
+        const std::size_t got = stream.reader.read(std::span(run.data(), std::min(run.size(), frames - done)));
+        for (std::size_t i = 0; i < got; ++i) {
+            std::fill_n(out + (done + i) * channels, channels, run[i]);
+        }
+        done += got;
+        if (stream.reader.finished()) {
+            if (!stream.loop || stream.clip->length() == 0) {
+                std::fill(out + done * channels, out + frames * channels, std::int16_t{0});
+                stream.ended = true;
+                return;
+            }
+            stream.reader.restart();
+        }
     }
 }
 
@@ -235,12 +310,12 @@ void SdlAudioDevice::setMusicVolume(float pVolume)
 
 bool SdlAudioDevice::musicPlaying() const
 {
-    return plays(MUSIC_CHANNEL) && !Mix_Paused(MUSIC_CHANNEL);
+    return plays(MUSIC_CHANNEL) && !Mix_Paused(MUSIC_CHANNEL) && !(mStream && mStream->ended);
 }
 
 bool SdlAudioDevice::musicPaused() const
 {
-    return plays(MUSIC_CHANNEL) && Mix_Paused(MUSIC_CHANNEL);
+    return plays(MUSIC_CHANNEL) && Mix_Paused(MUSIC_CHANNEL) && !(mStream && mStream->ended);
 }
 
 void SdlAudioDevice::playEffect(int pChannel, const AudioClipRef& pClip, float pVolume, float pPitch)

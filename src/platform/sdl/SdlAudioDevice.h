@@ -1,13 +1,15 @@
 #pragma once
 // Sound through SDL2_mixer: the music on a channel of its own and the effects on the sixteen others. Clips are
 // converted to the device's format once per pitch and kept; a clip made at the device's rate, played at its own
-// pitch, is played from its own samples.
+// pitch, is played from its own samples, and packed music at that rate is unpacked as it plays.
 
 #include "platform/audio/AudioDevice.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -62,6 +64,18 @@ private:
     };
     using Key = std::pair<std::uint64_t, int>;
 
+    // Packed music being played, read by the mixer's thread (only while the music channel plays it).
+    struct Stream {
+        Stream(AudioClipRef pClip, bool pLoop, int pChannels);
+        AudioClipRef clip;
+        PackedSamples::Reader reader;
+        bool loop = false;
+        int channels = 1;
+        std::atomic<bool> ended = false;
+    };
+    static void fillMusic(int pChannel, void* pStream, int pBytes, void* pData);
+    void haltMusic();
+
     Mix_Chunk* chunkFor(const AudioClipRef& pClip, float pPitch);
     // A clip at the device's rate, played at its own pitch, needs only its samples copied to each channel.
     bool copiesAsItIs(const AudioClip& pClip, int pSourceRate) const;
@@ -77,6 +91,10 @@ private:
     std::map<Key, Converted> mConverted;
     // What each channel was last given, to tell our sound from an ended one.
     std::array<Mix_Chunk*, EFFECT_CHANNELS + 1> mGiven{};
+    std::unique_ptr<Stream> mStream;
+    // What the music channel loops while a stream writes over it.
+    std::vector<std::uint8_t> mSilence;
+    Mix_Chunk* mSilentChunk = nullptr;
 };
 
 }  // namespace engine

@@ -147,18 +147,33 @@ void SvgTextureCache::clear()
 void SvgTextureCache::endFrame()
 {
     ++mFrame;
-    if (mBytes <= mBudget) {
+    makeRoom(0);
+}
+
+void SvgTextureCache::makeRoom(std::size_t pBytes)
+{
+    if (mBytes + pBytes <= mBudget) {
         return;
+    }
+    // The frame each picture was last drawn in at any step.
+    std::map<std::pair<std::string_view, TextureVariant>, std::uint64_t> latest;
+    for (const auto& [key, entry] : mEntries) {
+        auto& frame = latest[{std::get<0>(key), std::get<2>(key)}];
+        frame = std::max(frame, entry.lastDrawn);
     }
     std::vector<decltype(mEntries)::iterator> unused;
     for (auto entry = mEntries.begin(); entry != mEntries.end(); ++entry) {
-        if (entry->second.texture && mFrame - entry->second.lastDrawn > KEEP_FRAMES) {
+        const std::uint64_t age = mFrame - entry->second.lastDrawn;
+        // A step the picture has been drawn past for a few frames (a zoom that went on) is as good as unused.
+        const bool passed = age > PASSED_FRAMES &&
+                            latest[{std::get<0>(entry->first), std::get<2>(entry->first)}] > entry->second.lastDrawn;
+        if (entry->second.texture && (age > KEEP_FRAMES || passed)) {
             unused.push_back(entry);
         }
     }
     std::ranges::sort(unused, {}, [](const auto& pEntry) { return pEntry->second.lastDrawn; });
     for (const auto& entry : unused) {
-        if (mBytes <= mBudget) {
+        if (mBytes + pBytes <= mBudget) {
             break;
         }
         SDL_DestroyTexture(entry->second.texture);
@@ -267,6 +282,8 @@ const SvgTextureCache::Entry& SvgTextureCache::load(std::string_view pAsset, int
         return entry;
     }
     const auto [width, height] = rasterSize(entry.naturalWidth, entry.naturalHeight, pStep, mMaxTextureSize);
+    // The rasteriser's picture and its texture are held together for a while: room for both, before either.
+    makeRoom(2 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
     if (!source || !IMG_isSVG(source)) {
         if (source) {

@@ -68,13 +68,17 @@ public:
 
     // Ends a frame. Past the budget, the textures no frame asked for in the last KEEP_FRAMES are released, the
     // longest unused first, until the rest fit: a late game's planets and map do not all stay in memory. A picture
-    // released is rasterised again, the same, when it is next drawn.
+    // released is rasterised again, the same, when it is next drawn. A picture about to be rasterised past the
+    // budget (with the rasteriser's picture of it) makes room so at once.
     void endFrame();
     std::size_t bytes() const { return mBytes; }
     void setBudget(std::size_t pBytes) { mBudget = pBytes; }
-    // Above what a planet, the map and the pictures made ahead for a loading game hold together.
-    static constexpr std::size_t DEFAULT_BUDGET = 64u << 20;
+    // Above what a planet at one zoom, or the map, holds with the pictures made ahead for a loading game; the
+    // steps a zoom went past and what is left from an earlier screen go first.
+    static constexpr std::size_t DEFAULT_BUDGET = 48u << 20;
     static constexpr std::uint64_t KEEP_FRAMES = 60;
+    // A step of a picture drawn at another since is released as one unused past this many frames.
+    static constexpr std::uint64_t PASSED_FRAMES = 2;
 
 private:
     using Key = std::tuple<std::string, int, TextureVariant>;
@@ -99,6 +103,8 @@ private:
         bool drawable = false;
     };
     Declared& declared(std::string_view pAsset);
+    // Releases unused textures until pBytes more fit within the budget, or none is left to release.
+    void makeRoom(std::size_t pBytes);
     void learnMaxTextureSize();
     const Entry& load(std::string_view pAsset, int pStep, TextureVariant pVariant, Declared& pSize);
     // A picture kept as bytes (DownloadedPictures), drawn at its own size whatever the step.

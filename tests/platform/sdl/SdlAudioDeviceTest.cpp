@@ -4,12 +4,18 @@
 #include "platform/core/Log.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 using engine::SdlAudioDevice;
 
@@ -125,4 +131,94 @@ TEST(SdlAudioDeviceTest, NoSoundCardIsNotAnError)
     device.playMusic(longTone(220), true);
     EXPECT_FALSE(device.musicPlaying());
     EXPECT_EQ(device.sampleRate(), 0) << "closed, any rate will do";
+}
+
+namespace {
+
+// What the mixer sends to the speakers, from the first sound on.
+struct Heard {
+    std::mutex lock;
+    std::vector<std::int16_t> samples;
+    static void listen(void* pHeard, Uint8* pStream, int pBytes)
+    {
+        auto& heard = *static_cast<Heard*>(pHeard);
+        const std::scoped_lock guard(heard.lock);
+        const auto* samples = reinterpret_cast<const std::int16_t*>(pStream);
+        const std::size_t count = static_cast<std::size_t>(pBytes) / sizeof(std::int16_t);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!heard.samples.empty() || samples[i] != 0) {
+                heard.samples.push_back(samples[i]);
+            }
+        }
+    }
+    std::size_t count()
+    {
+        const std::scoped_lock guard(lock);
+        return samples.size();
+    }
+};
+
+// The first pCount samples heard of the music, on a freshly opened device.
+std::vector<std::int16_t> heardOf(SdlAudioDevice& pDevice, const engine::AudioClipRef& pClip, bool pLoop,
+                                  std::size_t pCount)
+{
+    Heard heard;
+    Mix_SetPostMix(&Heard::listen, &heard);
+    pDevice.setMusicVolume(0.5f);
+    pDevice.playMusic(pClip, pLoop);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (heard.count() < pCount && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    pDevice.stopMusic();
+    Mix_SetPostMix(nullptr, nullptr);
+    heard.samples.resize(std::min(heard.samples.size(), pCount));
+    return heard.samples;
+}
+
+}  // namespace
+
+TEST(SdlAudioDeviceTest, PackedMusicSoundsAsItsSamplesWithoutACopy)
+{
+    SdlAudioDevice device;
+    if (!device.open()) {
+        GTEST_SKIP() << "no audio driver here";
+    }
+    const int rate = device.sampleRate();
+    engine::SoundDescription sound;
+    sound.name = "tune";
+    sound.waveform = engine::Waveform::Square;
+    sound.notes = {{220, 0.05f}, {0, 0.02f}, {330, 0.08f}};
+    sound.sampleRate = rate;
+    const auto plain = engine::Synthesizer::render(sound);
+    const auto packed =
+        std::make_shared<const engine::AudioClip>("tune", rate, engine::PackedSamples(plain->samples()));
+    const std::size_t length = plain->length();
+    const std::size_t frame = static_cast<std::size_t>(device.channels());
+    for (const bool loop : {true, false}) {
+        SCOPED_TRACE(loop ? "looped" : "once");
+        // Twice through and a bit: where a loop joins itself, and what follows the end of one played once.
+        const std::size_t wanted = (2 * length + 500) * frame;
+        const auto expected = heardOf(device, plain, loop, loop ? wanted : length * frame);
+        const std::size_t before = device.convertedBytes();
+        const auto streamed = heardOf(device, packed, loop, loop ? wanted : length * frame);
+        EXPECT_EQ(device.convertedBytes(), before) << "nothing unpacked whole";
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(streamed, expected);
+    }
+    // Played once, it ends as its samples do.
+    device.playMusic(packed, false);
+    EXPECT_TRUE(device.musicPlaying());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (device.musicPlaying() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(device.musicPlaying() || device.musicPaused()) << "ended";
+    // Paused and resumed, it goes on where it was.
+    device.playMusic(packed, true);
+    device.pauseMusic();
+    EXPECT_TRUE(device.musicPaused());
+    device.resumeMusic();
+    EXPECT_TRUE(device.musicPlaying());
+    device.close();
 }

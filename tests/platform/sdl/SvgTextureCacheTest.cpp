@@ -89,6 +89,54 @@ TEST_F(SvgTextureCacheTest, RasterisesEachStepOnceAtItsSize)
     EXPECT_EQ(mCache.rasterisedCount(), 3u);
 }
 
+// Past the budget, a picture about to be rasterised first releases those no frame drew for a while, so that they
+// and it (and the rasteriser's copy of it) are not held together until the frame ends; the ones drawn lately stay.
+TEST_F(SvgTextureCacheTest, APictureMadePastTheBudgetFirstReleasesThoseLeftForAWhile)
+{
+    writeFile("sprites/big.svg", sdltest::boxSvg(100, 100, "#FFFFFF"));
+    constexpr std::size_t NATURAL = 40 * 20 * 4;
+    constexpr std::size_t DOUBLED = 80 * 40 * 4;
+    constexpr std::size_t BIG = 100 * 100 * 4;
+    // Room for the big picture's texture, but not for the rasteriser's picture of it as well.
+    mCache.setBudget(NATURAL + DOUBLED + BIG);
+    SDL_Texture* const kept = mCache.texture("sprites/box.svg", 1.0f).texture;
+    ASSERT_NE(mCache.texture("sprites/box.svg", 2.0f).texture, nullptr);
+    for (std::uint64_t frame = 0; frame <= engine::SvgTextureCache::KEEP_FRAMES; ++frame) {
+        EXPECT_EQ(mCache.texture("sprites/box.svg", 1.0f).texture, kept);
+        mCache.endFrame();
+    }
+    EXPECT_EQ(mCache.bytes(), NATURAL + DOUBLED) << "within the budget, nothing went";
+    ASSERT_NE(mCache.texture("sprites/big.svg", 1.0f).texture, nullptr);
+    EXPECT_EQ(mCache.bytes(), NATURAL + BIG) << "the step left for a while went first";
+    EXPECT_EQ(mCache.texture("sprites/box.svg", 1.0f).texture, kept);
+    EXPECT_EQ(mCache.rasterisedCount(), 3u);
+}
+
+// A step that a zoom went past for a few frames goes when room is needed, long before it counts as unused; the
+// step drawn now and another picture drawn alongside stay.
+TEST_F(SvgTextureCacheTest, AStepAZoomWentPastGoesFirst)
+{
+    writeFile("sprites/big.svg", sdltest::boxSvg(100, 100, "#FFFFFF"));
+    writeFile("sprites/other.svg", sdltest::boxSvg(10, 10, "#FF0000"));
+    constexpr std::size_t NATURAL = 40 * 20 * 4;
+    constexpr std::size_t DOUBLED = 80 * 40 * 4;
+    constexpr std::size_t OTHER = 10 * 10 * 4;
+    constexpr std::size_t BIG = 100 * 100 * 4;
+    mCache.setBudget(NATURAL + DOUBLED + OTHER + BIG);
+    ASSERT_NE(mCache.texture("sprites/box.svg", 2.0f).texture, nullptr);
+    for (std::uint64_t frame = 0; frame <= engine::SvgTextureCache::PASSED_FRAMES + 1; ++frame) {
+        mCache.endFrame();
+        ASSERT_NE(mCache.texture("sprites/box.svg", 1.0f).texture, nullptr);
+        ASSERT_NE(mCache.texture("sprites/other.svg", 1.0f).texture, nullptr);
+    }
+    ASSERT_NE(mCache.texture("sprites/big.svg", 1.0f).texture, nullptr);
+    EXPECT_EQ(mCache.bytes(), NATURAL + OTHER + BIG) << "the doubled step, passed, went";
+    const std::size_t made = mCache.rasterisedCount();
+    mCache.texture("sprites/box.svg", 1.0f);
+    mCache.texture("sprites/other.svg", 1.0f);
+    EXPECT_EQ(mCache.rasterisedCount(), made);
+}
+
 TEST_F(SvgTextureCacheTest, NeverExceedsTheRendererTextureLimit)
 {
     SDL_RendererInfo info;
