@@ -5,6 +5,7 @@
 #include "game/Task.h"
 #include "game/TaskManager.h"
 #include "hud/AllResourcesText.h"
+#include "hud/LogUI.h"
 #include "hud/ScreenManager.h"
 #include "hud/TaskUI.h"
 #include "planet/ControleManager.h"
@@ -22,7 +23,10 @@ namespace {
 
 using engine::UiFactory;
 
-constexpr engine::Vec2 PANEL{660, 1000};
+// Under the event log's panel, so that a notice shown over the task screen hides none of the list: neither its
+// title nor its close button, which a tap on the notice's buttons would otherwise reach while it folds.
+constexpr float PANEL_TOP = LogUI::PANEL_MARGIN + LogUI::PANEL_HEIGHT + 8;
+constexpr engine::Vec2 PANEL{660, 980};
 constexpr float ROW_WIDTH = 620;
 constexpr float COLUMN_TOP = 110;
 constexpr engine::Vec2 CLOSE{64, 64};
@@ -56,6 +60,9 @@ ListOfTasksUI& ListOfTasksUI::build(engine::Transform& pParent)
     back.border = {24, 24, 24, 24};
     engine::Image& panel = UiFactory::image("ListOfTasksUI", pParent, PANEL, back);
     panel.setType(engine::Image::Type::SLICED);
+    panel.rectTransform().setAnchors({0.5f, 1}, {0.5f, 1});
+    panel.rectTransform().setPivot({0.5f, 1});
+    panel.rectTransform().setAnchoredPosition({0, -PANEL_TOP});
     ListOfTasksUI& list = panel.gameObject().addComponent<ListOfTasksUI>();
     engine::Label& title =
         UiFactory::label("Title", panel.transform(), {PANEL.x - 2 * CLOSE.x - 40, 60}, text("TASKS_TITLE"), 36);

@@ -28,7 +28,7 @@ namespace {
 using TYPE = EventManager::EVENT_TYPE;
 using OPTION = Constants::VICTORY_OPTION;
 
-constexpr engine::Vec2 PANEL_SIZE{780, 300};
+constexpr engine::Vec2 PANEL_SIZE{780, LogUI::PANEL_HEIGHT};
 constexpr engine::Vec2 PORTRAIT_SIZE{170, 170};
 constexpr engine::Vec2 BUTTON_SIZE{220, 64};
 constexpr float TEXT_SIZE = 27;
@@ -67,7 +67,7 @@ LogUI& LogUI::build(engine::Transform& pParent)
     // Where the resource bar stands, which it hides while it shows.
     engine::Image& body = panel("Panel", root.transform(), PANEL_SIZE);
     body.rectTransform().setAnchors({0.5f, 1}, {0.5f, 1});
-    body.rectTransform().setAnchoredPosition({0, -PANEL_SIZE.y * 0.5f - 8});
+    body.rectTransform().setAnchoredPosition({0, -PANEL_SIZE.y * 0.5f - PANEL_MARGIN});
     log.transformUI = &body.gameObject();
 
     log.factionIcon = &engine::UiFactory::image("FactionIcon", body.transform(), PORTRAIT_SIZE);

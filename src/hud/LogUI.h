@@ -29,6 +29,10 @@ public:
     static constexpr float FOLD_SECONDS = 0.2f;
     static constexpr float SHOWN_SECONDS = 10;
     static constexpr std::string_view PLANET_COLOR = "#04869d";
+    // The open panel hangs this far below the top of the screen and is this tall, in canvas units: what shows
+    // at the same time (the task list) starts under it.
+    static constexpr float PANEL_MARGIN = 8;
+    static constexpr float PANEL_HEIGHT = 300;
 
     // The panel, closed, under pParent.
     static LogUI& build(engine::Transform& pParent);

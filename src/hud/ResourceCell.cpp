@@ -14,12 +14,19 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 
+#include <algorithm>
+#include <sstream>
+#include <string>
+
 namespace {
 
 constexpr float FONT_SIZE = 22;
 // Picture pixels of its rounded corners, kept whole when a backing is stretched.
 constexpr float ROUNDING = 12;
 constexpr float TEXT_INSET = 2;
+// A name's text size, and the least it takes on two lines before it shrinks whole.
+constexpr int NAME_SIZE = 20;
+constexpr int NAME_SIZE_LEAST = 13;
 
 }  // namespace
 
@@ -79,24 +86,54 @@ void ResourceCell::Display(const Resource& pResource)
         }
         return;
     }
+    const float room = WIDTH - 2 * TEXT_INSET;
+    float needed = room;
+    float tall = HEIGHT;
     if (nameView) {
-        cellText->setText("<size=20>" +
-                          LocalisationDatabase::Instance().getString(LocalisationKeys::resourceName(type)) +
-                          " </size>");
+        // A long name ("Ascension points") would run over its neighbours' quantities for 3 s: it takes two lines
+        // and a smaller size first, broken between words only, and shrinks whole where that is still too big.
+        const std::string name = LocalisationDatabase::Instance().getString(LocalisationKeys::resourceName(type));
+        for (int size = NAME_SIZE; size >= NAME_SIZE_LEAST; --size) {
+            const engine::Vec2 laid = layOutName(name, size, room);
+            needed = laid.x;
+            tall = laid.y;
+            if (needed <= room && tall <= HEIGHT) {
+                break;
+            }
+        }
     } else {
         cellText->setText(TextUtilsPG::FormatNumber(pResource.Quantity()) +
                           "<sprite=\"icons_ressources\" index=" + std::to_string(number) + ">");
+        // "100k" and its icon would spill onto the next cell: a quantity shrinks into its own.
+        needed = cellText->preferredSize().x;
     }
-    // "100k" and its icon would spill onto the next cell: a quantity shrinks into its own. A name, shown for a
-    // moment after a tap, keeps its size.
-    const float room = WIDTH - 2 * TEXT_INSET;
-    const float needed = nameView ? room : cellText->preferredSize().x;
-    mFit = needed > room ? room / needed : 1;
+    mFit = std::min({1.f, room / std::max(needed, 1.f), HEIGHT / std::max(tall, 1.f)});
     scaleLabel(1);
     if (bgImage) {
         bgImage->setColor(LIT);
     }
     cellText->gameObject().setActive(true);
+}
+
+engine::Vec2 ResourceCell::layOutName(const std::string& pName, int pSize, float pRoom)
+{
+    const std::string open = "<size=" + std::to_string(pSize) + ">";
+    const auto width = [&](const std::string& pText) {
+        cellText->setText(open + pText + "</size>");
+        return cellText->preferredSize().x;
+    };
+    std::string lines;
+    std::string line;
+    std::istringstream words(pName);
+    for (std::string word; words >> word;) {
+        if (!line.empty() && width(line + " " + word) > pRoom) {
+            lines += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    cellText->setText(open + lines + line + " </size>");
+    return cellText->preferredSize();
 }
 
 void ResourceCell::scaleLabel(float pEmphasis)

@@ -8,6 +8,8 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiEventHandler.h"
 
+#include <string>
+
 namespace engine {
 class Image;
 class Label;
@@ -61,6 +63,9 @@ protected:
     void update() override;
 
 private:
+    // The name at pSize in the label, broken between words into lines of at most pRoom where it can; its size.
+    engine::Vec2 layOutName(const std::string& pName, int pSize, float pRoom);
+
     engine::Tween mNameTimer;
     // Below 1 when the text would overflow the cell (a large quantity, a long name).
     float mFit = 1;

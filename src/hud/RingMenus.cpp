@@ -66,6 +66,20 @@ engine::Image& picture(const char* pName, engine::Transform& pParent, Vec2 pAt, 
     return image;
 }
 
+// A dark rounded card under a block of the ring's text, laid out in the text's units, so that white text reads
+// over the white clouds that pass there.
+engine::Image& textCard(const char* pName, engine::Transform& pParent, Vec2 pAt, Vec2 pSize)
+{
+    constexpr float ROUNDING = 18;
+    engine::Image& card = UiFactory::image(pName, textNode(pName, pParent, pAt), pSize,
+                                           engine::Sprite{.name = PrefabSO::currentPicture(&PrefabSO::resourceCell),
+                                                          .border = {ROUNDING, ROUNDING, ROUNDING, ROUNDING}});
+    card.setType(engine::Image::Type::SLICED);
+    card.setColor(PIE_CARD);
+    card.setRaycastTarget(false);
+    return card;
+}
+
 AllResourcesText& priceLine(const char* pName, engine::Transform& pParent, Vec2 pAt, Vec2 pSize, float pFont)
 {
     engine::Label& label = text(pName, pParent, pAt, pSize, pFont);
@@ -95,6 +109,7 @@ void buildSlotParts(SlotMenu& pMenu, engine::Transform& pCanvas)
     engine::RectTransform& description = UiFactory::node("Description", pCanvas, {4, 1});
     description.transform().setLocalPosition({0, 3.75f, 0});
     StructureInfo& info = description.gameObject().addComponent<StructureInfo>();
+    textCard("Card", description.transform(), {0, -0.36f}, {480, 172});
     info.nameText = &text("Name", description.transform(), {0, 0.22f}, {400, 40}, 30);
     info.priceText = &priceLine("Price", description.transform(), {0, -0.18f}, {420, 36}, 22);
     // Its resources link to their pages: the line takes taps.
@@ -119,6 +134,7 @@ void buildSlotParts(SlotMenu& pMenu, engine::Transform& pCanvas)
     // The biome under the ring.
     engine::RectTransform& biome = UiFactory::node("SlotInfo", pCanvas, {4, 1});
     biome.transform().setLocalPosition({0, -3.55f, 0});
+    textCard("Card", biome.transform(), {0, -0.06f}, {560, 112});
     pMenu.slotName = &text("Biome", biome.transform(), {0, 0.2f}, {400, 40}, 28);
     pMenu.slotDescription = &text("BiomeDescription", biome.transform(), {0, -0.25f}, {520, 60}, 18);
     pMenu.slotDescription->setWrap(true);

@@ -166,12 +166,13 @@ TitleUI& TitleUI::build()
     engine::Transform& root = stretched("Menus", canvas.transform()).transform();
     ui.groups[static_cast<std::size_t>(GROUP::CANVAS)] = &root.gameObject();
 
-    // The planet of the game to be played, behind the menus.
+    // The planet of the game to be played, behind the menus: under the services' row and clear of the solar
+    // system's outer orbit below it.
     engine::GameObject& planetView = group(ui, GROUP::PLANET_VIEW, stretched("PlanetView", root).gameObject());
-    ui.planetImage = &UiFactory::image("Planet", planetView.transform(), {240, 240});
+    ui.planetImage = &UiFactory::image("Planet", planetView.transform(), {220, 220});
     ui.planetImage->setPreserveAspect(true);
     ui.planetImage->setRaycastTarget(false);
-    ui.planetImage->rectTransform().setAnchoredPosition({0, 330});
+    ui.planetImage->rectTransform().setAnchoredPosition({0, 404});
 
     // Home: the whole screen is the first touch.
     engine::GameObject& home = group(ui, GROUP::TITLE_GROUP, stretched("Home", root).gameObject());

@@ -13,6 +13,7 @@
 #include "model/NaturalStructure.h"
 #include "model/Planet.h"
 #include "model/Slot.h"
+#include "planet/CloudView.h"
 #include "planet/ControleManager.h"
 #include "planet/MainCamera.h"
 #include "planet/PlanetView.h"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -51,6 +53,16 @@ engine::Vec2 onScreen(engine::Vec3 pWorld)
 {
     const engine::Camera* camera = engine::Camera::main();
     return camera ? camera->worldToScreenPoint(pWorld, {720, 1280}) : engine::Vec2{};
+}
+
+// A label's box on the screen, 3 pixels inside its edges: left, right, top, bottom.
+std::array<int, 4> insideOnScreen(engine::Label& pLabel)
+{
+    const auto corners = pLabel.rectTransform().worldCorners();
+    const engine::Vec2 low = onScreen(corners[0]);
+    const engine::Vec2 high = onScreen(corners[2]);
+    return {static_cast<int>(std::min(low.x, high.x)) + 3, static_cast<int>(std::max(low.x, high.x)) - 3,
+            static_cast<int>(std::min(low.y, high.y)) + 3, static_cast<int>(std::max(low.y, high.y)) - 3};
 }
 
 // The visible empty slot highest on the screen.
@@ -155,13 +167,7 @@ TEST_F(RingMenuRunTest, ATappedSlotShowsItsCategoriesBiomeGroundPieAndScanButton
         ASSERT_TRUE(frame.valid());
         for (engine::Label* count : menu.slotResourcePieChart->quantitiesText) {
             SCOPED_TRACE(count->gameObject().name());
-            const auto corners = count->rectTransform().worldCorners();
-            const engine::Vec2 low = onScreen(corners[0]);
-            const engine::Vec2 high = onScreen(corners[2]);
-            const int left = static_cast<int>(std::min(low.x, high.x)) + 3;
-            const int right = static_cast<int>(std::max(low.x, high.x)) - 3;
-            const int top = static_cast<int>(std::min(low.y, high.y)) + 3;
-            const int bottom = static_cast<int>(std::max(low.y, high.y)) - 3;
+            const auto [left, right, top, bottom] = insideOnScreen(*count);
             int brightest = 0;
             for (int y = top; y <= bottom; ++y) {
                 for (int x = left; x <= right; ++x) {
@@ -172,6 +178,25 @@ TEST_F(RingMenuRunTest, ATappedSlotShowsItsCategoriesBiomeGroundPieAndScanButton
             for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}}) {
                 EXPECT_LT(frame.at(x, y).brightness(), 200) << "around the digits at " << x << ", " << y;
             }
+        }
+        // The biome's text stays on a dark card with the planet's clouds passing right under its corners.
+        const auto box = menu.slotDescription->rectTransform().worldCorners();
+        const engine::Vec3 corners[] = {box[0], box[1], box[2], box[3]};
+        const auto& clouds = PlanetView::Instance->clouds();
+        ASSERT_FALSE(clouds.empty());
+        for (std::size_t i = 0; i < clouds.size(); ++i) {
+            engine::Transform* puff = clouds[i]->transform().find("Puff");
+            ASSERT_NE(puff, nullptr);
+            puff->setPosition(corners[i % 4]);
+        }
+        engine::Engine::frame(FRAME);
+        const fs::path clouded = mFolder / "ring_biome_clouded.png";
+        ASSERT_TRUE(scenerun::SdlGameSession::screenshot(clouded));
+        const scenerun::Shot under(clouded);
+        ASSERT_TRUE(under.valid());
+        const auto [left, right, top, bottom] = insideOnScreen(*menu.slotDescription);
+        for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}}) {
+            EXPECT_LT(under.at(x, y).brightness(), 300) << "under the biome's text at " << x << ", " << y;
         }
     });
     ASSERT_FALSE(shot.empty());

@@ -6,6 +6,7 @@
 #include "game/Task.h"
 #include "game/TaskManager.h"
 #include "hud/ListOfTasksUI.h"
+#include "hud/LogUI.h"
 #include "hud/ScreenManager.h"
 #include "hud/TagsUI.h"
 #include "hud/UIManager.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/PlainLook.h"
 #include "support/SdlGameSession.h"
 
 #include <SDL2/SDL.h>
@@ -36,6 +38,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -161,6 +164,59 @@ TEST_F(TasksAndWarRunTest, AnArmedColonysWeaponGaugesFillAgainAfterASalvo)
     EXPECT_GT(lasers.gauge->fillAmount(), 0.f);
     EXPECT_LT(lasers.gauge->fillAmount(), 1.f);
     EXPECT_TRUE(shot("war-buttons-filling"));
+}
+
+TEST_F(TasksAndWarRunTest, ANoticeOverTheTaskListTakesItsOwnTapsAndHidesNoneOfTheList)
+{
+    scenerun::SdlGameSession run(mFolder, 5);
+    ASSERT_TRUE(run.started());
+    accept({Resource(RES::WOOD, 40)}, {Resource(RES::GOLD, 6)}, 12, 49.99f);
+    LogUI& log = *LogUI::Instance;
+    log.hide();
+    clickOn(*engine::findObject("TasksButton")->getComponent<engine::Button>());
+    stepFrames(60);
+    ListOfTasksUI& list = *ScreenManager::Instance->listOfTasksUI;
+    ASSERT_TRUE(list.gameObject().activeInHierarchy());
+    const auto screenRect = [](engine::Component& pPart) {
+        const auto corners = pPart.gameObject().getComponent<engine::RectTransform>()->worldCorners();
+        return std::pair{1280 - corners[1].y, 1280 - corners[0].y};  // top, bottom; y down
+    };
+    EventManager::STRUCT_EVENT offer;
+    offer.eventType = EventManager::EVENT_TYPE::EVENT_FACTION_WANT_TO_COMMUNICATE;
+    offer.planetName = "Pigsty";
+    offer.civType = Constants::CIV_TYPES::PIG;
+    log.displayEvent(offer, {"Pigs"});
+    stepFrames(30);
+    ASSERT_TRUE(log.isDisplayed());
+    EXPECT_TRUE(shot("task-list-notice"));
+    const auto [noticeTop, noticeBottom] = screenRect(*log.transformUI->getComponent<engine::RectTransform>());
+    EXPECT_LT(noticeTop, noticeBottom);
+    const auto [listTop, listBottom] = screenRect(list);
+    EXPECT_GE(listTop, noticeBottom) << "the whole list, its title and close button, shows under the notice";
+    const auto [okTop, okBottom] = screenRect(*log.communicateButton);
+    const auto okCorners = rectOf(*log.communicateButton).worldCorners();
+    const engine::Vec2 ok{(okCorners[0].x + okCorners[2].x) / 2, (okTop + okBottom) / 2};
+    // The OK tapped where it stands once open, on each frame of the notice's unfolding and of its folding ten
+    // seconds later: a tap reaches the notice or nothing, never the list under it.
+    for (const bool folding : {false, true}) {
+        // The fold starts 10.2 s after the notice came and takes 0.2 s.
+        for (int frame = folding ? 10 : 0; frame <= (folding ? 26 : 16); ++frame) {
+            SCOPED_TRACE(std::string(folding ? "folding" : "unfolding") + ", OK tapped on frame " +
+                         std::to_string(frame));
+            log.hide();
+            log.displayEvent(offer, {"Pigs"});
+            if (folding) {
+                for (int half = 0; half < 20; ++half) {
+                    engine::Engine::frame(0.5f);
+                }
+            }
+            stepFrames(frame);
+            tapAt(ok);
+            EXPECT_TRUE(list.gameObject().activeInHierarchy());
+            EXPECT_EQ(ScreenManager::Instance->CurrentScreen, Constants::SCREEN_TYPES::TASK_SCREEN);
+        }
+    }
+    log.hide();
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include "hud/ScreenUI.h"
 #include "model/Scenario.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EndlessList.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
@@ -19,7 +22,9 @@
 #include "screens/ChooseFaction.h"
 #include "screens/ChooseMissionUI.h"
 #include "screens/MissionUI.h"
+#include "screens/PlainLook.h"
 #include "screens/Popup.h"
+#include "screens/TitleUI.h"
 #include "support/SdlGameSession.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +129,33 @@ TEST_F(TitleScreensShotTest, EveryTitleScreenIsDrawnAndReachedByClicks)
     clickOn(*views->faction->startButton);
     EXPECT_TRUE(views->groups[static_cast<std::size_t>(TitlePort::GROUP::LOADING)]->activeInHierarchy());
     shot("loading");
+}
+
+TEST_F(TitleScreensShotTest, ASavedGamesPlanetStandsBetweenTheServicesRowAndTheSolarSystem)
+{
+    ASSERT_TRUE(scenerun::writeMidGameSave(mFolder, 3));
+    scenerun::SdlGameSession session(mFolder, 3, scenerun::Input::Live, {}, scenerun::Start::Title);
+    ASSERT_TRUE(session.started());
+    TitleUI* views = driver::SceneDriver::titleViews();
+    ASSERT_NE(views, nullptr);
+    clickOn(*views->firstTouchButton);
+    stepFrames(40);
+    ASSERT_TRUE(views->continueButton->gameObject().activeInHierarchy());
+    ASSERT_TRUE(views->planetImage->gameObject().activeInHierarchy());
+    shot("choose_game_saved");
+    // Screen rows, y down: the services' buttons, the planet, the solar system's picture (720 pixels square at 100
+    // a unit, its outer orbit touching its edge).
+    const auto screenY = [](engine::Vec3 pWorld) {
+        return engine::Camera::main()->worldToScreenPoint(pWorld, {720, 1280}).y;
+    };
+    const auto planet = views->planetImage->rectTransform().worldCorners();
+    const auto service = rectOf(*views->achievementsButton).worldCorners();
+    const engine::Transform& decor = views->solarSystem->transform();
+    const float decorTop = screenY(decor.position() + engine::Vec3{0, 3.6f * decor.localScale().y, 0});
+    const float planetTop = 1280 - planet[1].y;
+    const float planetBottom = 1280 - planet[0].y;
+    EXPECT_GE(planetTop, 1280 - service[0].y) << "under the services' row";
+    EXPECT_LE(planetBottom, decorTop) << "over the solar system's top orbit";
 }
 
 TEST_F(TitleScreensShotTest, ThePausePopupAndItsOptionsAreDrawnOverThePlanet)

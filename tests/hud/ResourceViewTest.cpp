@@ -2,6 +2,8 @@
 
 #include "HudSceneTest.h"
 #include "data/LocalisationDatabase.h"
+#include "data/LocalisationKeys.h"
+#include "data/ScriptableObjectManager.h"
 #include "game/save/SaveType_PlayerInfo.h"
 #include "hud/AllResourcesText.h"
 #include "hud/ResourceCell.h"
@@ -12,8 +14,10 @@
 #include "platform/io/SaveWriter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextLayout.h"
 #include "support/FakeHud.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -174,6 +178,41 @@ TEST_F(ResourceViewTest, EveryCellKeepsItsQuantityInsideItselfHoweverLarge)
             }
         }
     }
+}
+
+TEST_F(ResourceViewTest, EveryNameShownAfterATapStaysInsideItsCellInEveryLanguage)
+{
+    using LOCAL = LocalisationDatabase::LOCAL;
+    const float room = ResourceCell::WIDTH - 4;
+    const TextDataSO& texts = *ScriptableObjectManager::Instance->textDataSo;
+    const LOCAL before = LocalisationDatabase::Instance().local;
+    for (int i = 0; i < cells().size; ++i) {
+        stock().getResource(cell(i).resource.PrimaryType())->setQuantity(5);
+    }
+    mBar->UpdateAllResources(stock());
+    for (const LOCAL language : {LOCAL::FR, LOCAL::EN, LOCAL::RU, LOCAL::ES}) {
+        LocalisationDatabase::Instance().updateDictionnary(language, texts);
+        for (int i = 0; i < cells().size; ++i) {
+            SCOPED_TRACE("language " + std::to_string(static_cast<int>(language)) + ", cell " + std::to_string(i));
+            ResourceCell& shown = cell(i);
+            shown.toggleNameView();
+            ASSERT_TRUE(shown.nameView);
+            engine::Label& text = *shown.cellText;
+            const engine::TextLayoutResult& laid = text.textLayout();
+            const float scale = text.transform().localScale().x;
+            EXPECT_LE(laid.width * scale, room + 0.01f) << text.text();
+            EXPECT_LE(laid.height * scale, ResourceCell::HEIGHT + 0.01f) << text.text();
+            EXPECT_GT(scale, 0.6f) << "still readable: " << text.text();
+            // Broken between words only.
+            std::string joined = text.text();
+            std::ranges::replace(joined, '\n', ' ');
+            const std::string name = LocalisationDatabase::Instance().getString(
+                LocalisationKeys::resourceName(shown.resource.PrimaryType()));
+            EXPECT_TRUE(joined.ends_with(">" + name + " </size>")) << text.text();
+            shown.toggleNameView();
+        }
+    }
+    LocalisationDatabase::Instance().updateDictionnary(before, texts);
 }
 
 TEST_F(ResourceViewTest, TheNameStaysThreeSecondsOfThePlayersTimeAtAnySpeed)

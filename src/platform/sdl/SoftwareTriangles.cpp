@@ -1,11 +1,16 @@
 #include "platform/sdl/SoftwareTriangles.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <tuple>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -260,21 +265,64 @@ struct SteppedQuotient {
         std::tie(quotient, remainder) = floorDivide(pValue, pDivisor);
         std::tie(stepQuotient, stepRemainder) = floorDivide(pStep, pDivisor);
     }
+    // The same step from another sum.
+    void restart(std::int64_t pValue) { std::tie(quotient, remainder) = floorDivide(pValue, divisor); }
+    // Without a branch: whether the remainder carries is as good as random along a turned row.
     void step()
     {
-        quotient += stepQuotient;
         remainder += stepRemainder;
-        if (remainder >= divisor) {
-            remainder -= divisor;
-            ++quotient;
-        }
+        const std::int64_t carry = remainder >= divisor ? 1 : 0;
+        remainder -= divisor & -carry;
+        quotient += stepQuotient + carry;
     }
     int truncated() const { return static_cast<int>(quotient + (quotient < 0 && remainder != 0 ? 1 : 0)); }
+    // The same sum stepping two steps at a time: a pair of pixels waits on one carry rather than two.
+    SteppedQuotient twice() const
+    {
+        SteppedQuotient pair = *this;
+        pair.stepQuotient = 2 * stepQuotient;
+        pair.stepRemainder = 2 * stepRemainder;
+        const std::int64_t carry = pair.stepRemainder >= divisor ? 1 : 0;
+        pair.stepRemainder -= divisor & -carry;
+        pair.stepQuotient += carry;
+        return pair;
+    }
+    // Whether the quotient is not below zero for pCount steps from here.
+    bool stays(int pCount) const
+    {
+        if (quotient < 0) {
+            return false;
+        }
+        if (stepQuotient >= 0 || pCount <= 1) {
+            return true;
+        }
+        const std::int64_t last =
+            quotient * divisor + remainder + (pCount - 1) * (stepQuotient * divisor + stepRemainder);
+        return floorDivide(last, divisor).first >= 0;
+    }
+    // The quotient a step of pSingle's on.
+    int quotientAfter(const SteppedQuotient& pSingle) const
+    {
+        return static_cast<int>(quotient + pSingle.stepQuotient +
+                                (remainder + pSingle.stepRemainder >= divisor ? 1 : 0));
+    }
+    // truncated() a step of pSingle's on.
+    int truncatedAfter(const SteppedQuotient& pSingle) const
+    {
+        const std::int64_t sum = remainder + pSingle.stepRemainder;
+        const std::int64_t carry = sum >= divisor ? 1 : 0;
+        const std::int64_t next = quotient + pSingle.stepQuotient + carry;
+        return static_cast<int>(next + (next < 0 && sum != (divisor & -carry) ? 1 : 0));
+    }
 };
 
 // Narrows [pFrom, pTo) to the steps k where pAt + k * pStep >= 0.
 void clipToEdge(std::int64_t pAt, std::int64_t pStep, int& pFrom, int& pTo)
 {
+    // Most rows lie wholly inside one of the edges: no division finds that.
+    if (pFrom >= pTo || (pAt + pFrom * pStep >= 0 && pAt + (pTo - 1) * pStep >= 0)) {
+        return;
+    }
     if (pStep == 0) {
         if (pAt < 0) {
             pTo = pFrom;
@@ -310,14 +358,18 @@ struct Run {
 // Blends a run of pixels as SDL's triangle filler does, its picture point and colours stepped a pixel at a time;
 // what does not vary over the triangle is fixed at compile time, so the loop carries no test of it.
 template <bool Uniform, bool ModulateColor, bool ModulateAlpha, bool TargetAlpha>
-void blendRun(const Run& pRun, SteppedQuotient& pU, SteppedQuotient& pV, SteppedQuotient* pChannels)
+void blendRun(const Run& pShared, const SteppedQuotient& pU, const SteppedQuotient& pV, SteppedQuotient* pChannels)
 {
+    // Copies the pixel writes cannot alias, so the loop keeps them in registers.
+    const Run pRun = pShared;
+    SteppedQuotient u = pU;
+    SteppedQuotient v = pV;
     Uint32* pixel = pRun.pixel;
     for (int x = 0; x < pRun.count; ++x, ++pixel) {
         const Uint32 source = *reinterpret_cast<const Uint32*>(
-            pRun.picture + static_cast<std::ptrdiff_t>(pV.truncated()) * pRun.picturePitch + pU.truncated() * 4);
-        pU.step();
-        pV.step();
+            pRun.picture + static_cast<std::ptrdiff_t>(v.truncated()) * pRun.picturePitch + u.truncated() * 4);
+        u.step();
+        v.step();
         Uint32 sr = (source >> pRun.fromR) & 0xFF;
         Uint32 sg = (source >> pRun.fromG) & 0xFF;
         Uint32 sb = (source >> pRun.fromB) & 0xFF;
@@ -369,7 +421,101 @@ void blendRun(const Run& pRun, SteppedQuotient& pU, SteppedQuotient& pV, Stepped
     }
 }
 
-using RunBlender = void (*)(const Run&, SteppedQuotient&, SteppedQuotient&, SteppedQuotient*);
+#if defined(__SSE2__)
+// x / 255 for x up to 255 * 255, in each 16-bit lane.
+__m128i divide255(__m128i pValue)
+{
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(pValue, _mm_set1_epi16(1)), _mm_srli_epi16(pValue, 8)), 8);
+}
+
+// blendRun for one colour over the triangle where the picture's alpha and the target's spare byte are the top one
+// and its red and blue lie where the target's do or swapped: two pixels at a time, a channel a 16-bit lane. A clear
+// pixel (keep 255) and an opaque one (keep 0) come out of the same sums as SDL's cases for them, so no pixel is tested.
+template <bool Modulate, bool TargetAlpha, bool Swap>
+void blendRunInLanes(const Run& pShared, const SteppedQuotient& pU, const SteppedQuotient& pV,
+                     SteppedQuotient* /*pChannels*/)
+{
+    const Run pRun = pShared;
+    SteppedQuotient u = pU.twice();
+    SteppedQuotient v = pV.twice();
+    const auto at = [&](int pU, int pV) {
+        return *reinterpret_cast<const Uint32*>(pRun.picture + static_cast<std::ptrdiff_t>(pV) * pRun.picturePitch +
+                                                pU * 4);
+    };
+    std::array<std::int16_t, 4> tint{};
+    tint[pRun.rShift / 8] = pRun.color.r;
+    tint[pRun.gShift / 8] = pRun.color.g;
+    tint[pRun.bShift / 8] = pRun.color.b;
+    tint[3] = pRun.color.a;
+    const __m128i modulate = _mm_set_epi16(tint[3], tint[2], tint[1], tint[0], tint[3], tint[2], tint[1], tint[0]);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i wholeAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i kept = _mm_set1_epi32(static_cast<int>(TargetAlpha ? 0xFFFFFFFFu : pRun.rgbMask));
+    // Over the target's pixels: a share of the picture's by its alpha (the alpha itself whole), and the rest kept.
+    const auto blend = [&](Uint32 pFirst, Uint32 pSecond, __m128i pUnder) {
+        __m128i source = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(pFirst)),
+                                                              _mm_cvtsi32_si128(static_cast<int>(pSecond))),
+                                           zero);
+        if constexpr (Swap) {
+            constexpr int REDS_AND_BLUES_SWAPPED = _MM_SHUFFLE(3, 0, 1, 2);
+            source = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, REDS_AND_BLUES_SWAPPED), REDS_AND_BLUES_SWAPPED);
+        }
+        if constexpr (Modulate) {
+            source = divide255(_mm_mullo_epi16(source, modulate));
+        }
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xFF), 0xFF);
+        const __m128i share = _mm_max_epi16(alpha, wholeAlpha);
+        const __m128i under = _mm_unpacklo_epi8(pUnder, zero);
+        const __m128i sum = _mm_add_epi16(divide255(_mm_mullo_epi16(source, share)),
+                                          divide255(_mm_mullo_epi16(_mm_sub_epi16(full, alpha), under)));
+        return _mm_and_si128(_mm_packus_epi16(sum, sum), kept);
+    };
+    Uint32* pixel = pRun.pixel;
+    int x = 0;
+    if (pU.stays(pRun.count) && pV.stays(pRun.count)) {
+        // Where the point stays at or past the picture's first pixel, truncating is taking the quotient.
+        for (; x + 2 <= pRun.count; x += 2, pixel += 2) {
+            const Uint32 first = at(static_cast<int>(u.quotient), static_cast<int>(v.quotient));
+            const Uint32 second = at(u.quotientAfter(pU), v.quotientAfter(pV));
+            u.step();
+            v.step();
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(pixel),
+                             blend(first, second, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel))));
+        }
+    }
+    for (; x + 2 <= pRun.count; x += 2, pixel += 2) {
+        const Uint32 first = at(u.truncated(), v.truncated());
+        const Uint32 second = at(u.truncatedAfter(pU), v.truncatedAfter(pV));
+        u.step();
+        v.step();
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(pixel),
+                         blend(first, second, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel))));
+    }
+    if (x < pRun.count) {
+        const Uint32 last = at(u.truncated(), v.truncated());
+        *pixel = static_cast<Uint32>(_mm_cvtsi128_si32(blend(last, 0, _mm_cvtsi32_si128(static_cast<int>(*pixel)))));
+    }
+}
+#endif
+
+using RunBlender = void (*)(const Run&, const SteppedQuotient&, const SteppedQuotient&, SteppedQuotient*);
+
+#if defined(__SSE2__)
+template <bool Modulate, bool TargetAlpha>
+RunBlender lanesFor(bool pSwap)
+{
+    return pSwap ? &blendRunInLanes<Modulate, TargetAlpha, true> : &blendRunInLanes<Modulate, TargetAlpha, false>;
+}
+
+RunBlender lanesFor(bool pModulate, bool pTargetAlpha, bool pSwap)
+{
+    if (pModulate) {
+        return pTargetAlpha ? lanesFor<true, true>(pSwap) : lanesFor<true, false>(pSwap);
+    }
+    return pTargetAlpha ? lanesFor<false, true>(pSwap) : lanesFor<false, false>(pSwap);
+}
+#endif
 
 template <bool Uniform, bool ModulateColor, bool ModulateAlpha>
 RunBlender blenderFor(bool pTargetAlpha)
@@ -490,8 +636,16 @@ void blendTriangle(const SDL_Surface& pPicture, SDL_Surface& pTarget, Corner pC0
     run.rgbMask = format.Rmask | format.Gmask | format.Bmask;
     run.color = c0;
     const bool targetAlpha = format.Amask != 0;
-    const RunBlender blend = uniform ? blenderFor<true>(modulateColor, modulateAlpha, targetAlpha)
-                                     : blenderFor<false>(modulateColor, modulateAlpha, targetAlpha);
+    RunBlender blend = uniform ? blenderFor<true>(modulateColor, modulateAlpha, targetAlpha)
+                               : blenderFor<false>(modulateColor, modulateAlpha, targetAlpha);
+#if defined(__SSE2__)
+    const bool topAlpha = from.Ashift == 24 && format.Rshift < 24 && format.Gshift < 24 && format.Bshift < 24;
+    const bool same = from.Rshift == format.Rshift && from.Gshift == format.Gshift && from.Bshift == format.Bshift;
+    const bool swapped = from.Rshift == format.Bshift && from.Gshift == format.Gshift && from.Bshift == format.Rshift;
+    if (uniform && topAlpha && (same || swapped)) {
+        blend = lanesFor(modulateColor || modulateAlpha, targetAlpha, swapped && !same);
+    }
+#endif
     auto* row = static_cast<Uint8*>(pTarget.pixels) + static_cast<std::ptrdiff_t>(top) * pTarget.pitch;
 
     SteppedQuotient u;
@@ -500,6 +654,17 @@ void blendTriangle(const SDL_Surface& pPicture, SDL_Surface& pTarget, Corner pC0
     const auto channelOf = [](SDL_Color pColor, int pIndex) -> std::int64_t {
         return pIndex == 0 ? pColor.r : pIndex == 1 ? pColor.g : pIndex == 2 ? pColor.b : pColor.a;
     };
+    // The steps along a row are the triangle's: divided once.
+    u.start(0, std::int64_t{w0StepX} * u20 + std::int64_t{w1StepX} * u21, area);
+    v.start(0, std::int64_t{w0StepX} * v20 + std::int64_t{w1StepX} * v21, area);
+    if (!uniform) {
+        for (int i = 0; i < 4; ++i) {
+            channels[i].start(0,
+                              std::int64_t{w0StepX} * channelOf(c0, i) + std::int64_t{w1StepX} * channelOf(c1, i) +
+                                  std::int64_t{w2StepX} * channelOf(c2, i),
+                              area);
+        }
+    }
     const int width = right - left;
     for (int y = top; y < bottom; ++y, row += pTarget.pitch, w0Row += w0StepY, w1Row += w1StepY, w2Row += w2StepY) {
         // The row's run inside all three edges, found once rather than tested a pixel at a time.
@@ -514,17 +679,12 @@ void blendTriangle(const SDL_Surface& pPicture, SDL_Surface& pTarget, Corner pC0
         const int w0 = w0Row + from * w0StepX;
         const int w1 = w1Row + from * w1StepX;
         const int w2 = w2Row + from * w2StepX;
-        u.start(std::int64_t{w0} * u20 + std::int64_t{w1} * u21 + u2Area,
-                std::int64_t{w0StepX} * u20 + std::int64_t{w1StepX} * u21, area);
-        v.start(std::int64_t{w0} * v20 + std::int64_t{w1} * v21 + v2Area,
-                std::int64_t{w0StepX} * v20 + std::int64_t{w1StepX} * v21, area);
+        u.restart(std::int64_t{w0} * u20 + std::int64_t{w1} * u21 + u2Area);
+        v.restart(std::int64_t{w0} * v20 + std::int64_t{w1} * v21 + v2Area);
         if (!uniform) {
             for (int i = 0; i < 4; ++i) {
-                channels[i].start(std::int64_t{w0} * channelOf(c0, i) + std::int64_t{w1} * channelOf(c1, i) +
-                                      std::int64_t{w2} * channelOf(c2, i),
-                                  std::int64_t{w0StepX} * channelOf(c0, i) + std::int64_t{w1StepX} * channelOf(c1, i) +
-                                      std::int64_t{w2StepX} * channelOf(c2, i),
-                                  area);
+                channels[i].restart(std::int64_t{w0} * channelOf(c0, i) + std::int64_t{w1} * channelOf(c1, i) +
+                                    std::int64_t{w2} * channelOf(c2, i));
             }
         }
         run.pixel = reinterpret_cast<Uint32*>(row) + left + from;

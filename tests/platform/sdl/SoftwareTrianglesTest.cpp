@@ -119,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"OpaqueTarget", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, 120, 1, false},
                       Case{"OpaqueTargetWhite", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, 120, 0, false},
                       Case{"WhiteOtherLayout", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, 120, 0, false},
+                      Case{"TintedOtherLayout", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, 120, 1, false},
+                      Case{"OpaqueTargetOtherLayout", SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ABGR8888, 120, 1, false},
+                      Case{"TargetOfOtherLayout", SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888, 120, 1, false},
+                      Case{"AlphaInTheLowByte", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA8888, 120, 1, false},
                       Case{"Clipped", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888, 150, 2, true}),
     [](const auto& pInfo) { return std::string(pInfo.param.name); });
 
