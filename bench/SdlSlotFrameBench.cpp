@@ -238,6 +238,7 @@ void frame(benchmark::State& pState, Scene pScene, const char* pDriver)
     pState.counters["civs"] = static_cast<double>(view.civViewCount());
     int frames = 0;
     int leastShots = fight.fullVolley();
+    const std::size_t rasterisedBefore = engine::SdlBackend::rasterisedCount();
     for (auto _ : pState) {
         if (everything && ++frames % BURST_EVERY == 0) {
             pState.PauseTiming();
@@ -254,6 +255,9 @@ void frame(benchmark::State& pState, Scene pScene, const char* pDriver)
         }
         engine::Engine::frame(STEP);
     }
+    pState.counters["rasterised"] =
+        benchmark::Counter(static_cast<double>(engine::SdlBackend::rasterisedCount() - rasterisedBefore),
+                           benchmark::Counter::kAvgIterations);
     if (everything) {
         pState.counters["ring_open"] = SlotMenu::Instance->isOpen() ? 1 : 0;
         pState.counters["tracked"] = static_cast<double>(view.trackedObjectCount());

@@ -5,63 +5,64 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
 namespace {
 
-// x' = a x + c y + tx, y' = b x + d y + ty, z' = sz z + tz.
-struct Affine {
-    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
+using WorldPose = Transform::WorldPose;
 
-    static Affine local(Vec3 pPosition, float pDegrees, Vec3 pScale)
-    {
-        const float cs = std::cos(pDegrees * DEG_TO_RAD);
-        const float sn = std::sin(pDegrees * DEG_TO_RAD);
-        return {cs * pScale.x, sn * pScale.x, -sn * pScale.y, cs * pScale.y,
-                pPosition.x,   pPosition.y,   pScale.z,       pPosition.z};
-    }
-
-    Affine then(const Affine& pInner) const
-    {
-        return {a * pInner.a + c * pInner.b,
-                b * pInner.a + d * pInner.b,
-                a * pInner.c + c * pInner.d,
-                b * pInner.c + d * pInner.d,
-                a * pInner.tx + c * pInner.ty + tx,
-                b * pInner.tx + d * pInner.ty + ty,
-                sz * pInner.sz,
-                sz * pInner.tz + tz};
-    }
-
-    Vec3 apply(Vec3 pPoint) const
-    {
-        return {a * pPoint.x + c * pPoint.y + tx, b * pPoint.x + d * pPoint.y + ty, sz * pPoint.z + tz};
-    }
-
-    // A zero scale has no inverse; such a transform maps every point to its origin.
-    Vec3 applyInverse(Vec3 pPoint) const
-    {
-        const float det = a * d - b * c;
-        const float x = pPoint.x - tx;
-        const float y = pPoint.y - ty;
-        Vec3 out;
-        if (det != 0) {
-            out.x = (d * x - c * y) / det;
-            out.y = (-b * x + a * y) / det;
-        }
-        if (sz != 0) {
-            out.z = (pPoint.z - tz) / sz;
-        }
-        return out;
-    }
-};
-
-Affine worldOf(const Transform& pTransform)
+WorldPose localPose(Vec3 pPosition, float pDegrees, Vec3 pScale)
 {
-    const Affine local =
-        Affine::local(pTransform.localPosition(), pTransform.localRotationZ(), pTransform.localScale());
-    return pTransform.parent() ? worldOf(*pTransform.parent()).then(local) : local;
+    const float cs = std::cos(pDegrees * DEG_TO_RAD);
+    const float sn = std::sin(pDegrees * DEG_TO_RAD);
+    return {cs * pScale.x, sn * pScale.x, -sn * pScale.y, cs * pScale.y, pPosition.x,
+            pPosition.y,   pScale.z,      pPosition.z,    pDegrees,      pScale};
+}
+
+WorldPose compose(const WorldPose& pOuter, const WorldPose& pInner)
+{
+    return {pOuter.a * pInner.a + pOuter.c * pInner.b,
+            pOuter.b * pInner.a + pOuter.d * pInner.b,
+            pOuter.a * pInner.c + pOuter.c * pInner.d,
+            pOuter.b * pInner.c + pOuter.d * pInner.d,
+            pOuter.a * pInner.tx + pOuter.c * pInner.ty + pOuter.tx,
+            pOuter.b * pInner.tx + pOuter.d * pInner.ty + pOuter.ty,
+            pOuter.sz * pInner.sz,
+            pOuter.sz * pInner.tz + pOuter.tz,
+            pOuter.rotation + pInner.rotation,
+            {pOuter.scale.x * pInner.scale.x, pOuter.scale.y * pInner.scale.y, pOuter.scale.z * pInner.scale.z}};
+}
+
+Vec3 apply(const WorldPose& pPose, Vec3 pPoint)
+{
+    return {pPose.a * pPoint.x + pPose.c * pPoint.y + pPose.tx, pPose.b * pPoint.x + pPose.d * pPoint.y + pPose.ty,
+            pPose.sz * pPoint.z + pPose.tz};
+}
+
+// A zero scale has no inverse; such a transform maps every point to its origin.
+Vec3 applyInverse(const WorldPose& pPose, Vec3 pPoint)
+{
+    const float det = pPose.a * pPose.d - pPose.b * pPose.c;
+    const float x = pPoint.x - pPose.tx;
+    const float y = pPoint.y - pPose.ty;
+    Vec3 out;
+    if (det != 0) {
+        out.x = (pPose.d * x - pPose.c * y) / det;
+        out.y = (-pPose.b * x + pPose.a * y) / det;
+    }
+    if (pPose.sz != 0) {
+        out.z = (pPoint.z - pPose.tz) / pPose.sz;
+    }
+    return out;
+}
+
+// Bit for bit: a move to -0 or between NaNs is a change too.
+template <class T>
+bool sameBits(const T& pA, const T& pB)
+{
+    return std::memcmp(&pA, &pB, sizeof(T)) == 0;
 }
 
 float divideOrKeep(float pValue, float pBy)
@@ -71,6 +72,51 @@ float divideOrKeep(float pValue, float pBy)
 
 }  // namespace
 
+const WorldPose& Transform::worldPose() const
+{
+    if (mPoseStale) {
+        const WorldPose local = localPose(mLocalPosition, mLocalRotationZ, mLocalScale);
+        mWorldPose = mParent ? compose(mParent->worldPose(), local) : local;
+        mPoseStale = false;
+    }
+    return mWorldPose;
+}
+
+void Transform::markPoseChanged()
+{
+    if (mPoseStale) {
+        return;
+    }
+    mPoseStale = true;
+    for (Transform* childTransform : mChildren) {
+        childTransform->markPoseChanged();
+    }
+}
+
+void Transform::setLocalPosition(Vec3 pPosition)
+{
+    if (!sameBits(pPosition, mLocalPosition)) {
+        mLocalPosition = pPosition;
+        markPoseChanged();
+    }
+}
+
+void Transform::setLocalRotationZ(float pDegrees)
+{
+    if (!sameBits(pDegrees, mLocalRotationZ)) {
+        mLocalRotationZ = pDegrees;
+        markPoseChanged();
+    }
+}
+
+void Transform::setLocalScale(Vec3 pScale)
+{
+    if (!sameBits(pScale, mLocalScale)) {
+        mLocalScale = pScale;
+        markPoseChanged();
+    }
+}
+
 Vec3 Transform::position() const
 {
     return mParent ? mParent->transformPoint(mLocalPosition) : mLocalPosition;
@@ -78,26 +124,22 @@ Vec3 Transform::position() const
 
 void Transform::setPosition(Vec3 pPosition)
 {
-    mLocalPosition = mParent ? mParent->inverseTransformPoint(pPosition) : pPosition;
+    setLocalPosition(mParent ? mParent->inverseTransformPoint(pPosition) : pPosition);
 }
 
 float Transform::rotationZ() const
 {
-    return mParent ? mParent->rotationZ() + mLocalRotationZ : mLocalRotationZ;
+    return worldPose().rotation;
 }
 
 void Transform::setRotationZ(float pDegrees)
 {
-    mLocalRotationZ = mParent ? pDegrees - mParent->rotationZ() : pDegrees;
+    setLocalRotationZ(mParent ? pDegrees - mParent->rotationZ() : pDegrees);
 }
 
 Vec3 Transform::lossyScale() const
 {
-    if (!mParent) {
-        return mLocalScale;
-    }
-    const Vec3 parentScale = mParent->lossyScale();
-    return {parentScale.x * mLocalScale.x, parentScale.y * mLocalScale.y, parentScale.z * mLocalScale.z};
+    return worldPose().scale;
 }
 
 Vec2 Transform::right() const
@@ -112,12 +154,12 @@ Vec2 Transform::up() const
 
 Vec3 Transform::transformPoint(Vec3 pLocal) const
 {
-    return worldOf(*this).apply(pLocal);
+    return apply(worldPose(), pLocal);
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 pWorld) const
 {
-    return worldOf(*this).applyInverse(pWorld);
+    return applyInverse(worldPose(), pWorld);
 }
 
 void Transform::setParent(Transform* pParent, bool pKeepWorldPose)
@@ -144,12 +186,13 @@ void Transform::setParent(Transform* pParent, bool pKeepWorldPose)
         mParent->mChildren.push_back(this);
     }
     markTreeChanged();
+    markPoseChanged();
     if (pKeepWorldPose) {
         setPosition(worldPosition);
         setRotationZ(worldRotation);
         const Vec3 parentScale = mParent ? mParent->lossyScale() : Vec3{1, 1, 1};
-        mLocalScale = {divideOrKeep(worldScale.x, parentScale.x), divideOrKeep(worldScale.y, parentScale.y),
-                       divideOrKeep(worldScale.z, parentScale.z)};
+        setLocalScale({divideOrKeep(worldScale.x, parentScale.x), divideOrKeep(worldScale.y, parentScale.y),
+                       divideOrKeep(worldScale.z, parentScale.z)});
     }
     World::get().parentChanged(gameObject(), wasActive);
 }

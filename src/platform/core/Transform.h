@@ -15,17 +15,26 @@ class GameObject;
 
 class Transform {
 public:
+    // The world pose as the chain of local poses makes it, kept until this transform or an ancestor changes, so
+    // that each fixed step and draw does not compose the whole chain again.
+    struct WorldPose {
+        // x' = a x + c y + tx, y' = b x + d y + ty, z' = sz z + tz.
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
+        float rotation = 0;
+        Vec3 scale{1, 1, 1};
+    };
+
     explicit Transform(GameObject& pOwner) : mGameObject(&pOwner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
     // Local pose, relative to the parent.
     Vec3 localPosition() const { return mLocalPosition; }
-    void setLocalPosition(Vec3 pPosition) { mLocalPosition = pPosition; }
+    void setLocalPosition(Vec3 pPosition);
     float localRotationZ() const { return mLocalRotationZ; }
-    void setLocalRotationZ(float pDegrees) { mLocalRotationZ = pDegrees; }
+    void setLocalRotationZ(float pDegrees);
     Vec3 localScale() const { return mLocalScale; }
-    void setLocalScale(Vec3 pScale) { mLocalScale = pScale; }
+    void setLocalScale(Vec3 pScale);
 
     // World pose. Rotation adds up the z angles; lossyScale multiplies the scales (exact without shear).
     Vec3 position() const;
@@ -66,6 +75,10 @@ public:
 
 private:
     friend class World;
+    const WorldPose& worldPose() const;
+    // A stale pose marks its whole subtree stale, so a fresh one is never found under a stale one.
+    void markPoseChanged();
+
     GameObject* mGameObject = nullptr;
     Transform* mParent = nullptr;
     std::vector<Transform*> mChildren;
@@ -73,6 +86,8 @@ private:
     float mLocalRotationZ = 0;
     Vec3 mLocalScale{1, 1, 1};
     std::uint64_t mTreeVersion = 0;
+    mutable WorldPose mWorldPose;
+    mutable bool mPoseStale = true;
 };
 
 }  // namespace engine

@@ -164,6 +164,11 @@ std::uint64_t SdlBackend::frameDigest()
     return backend() ? backend()->window.captureDigest() : 0;
 }
 
+std::size_t SdlBackend::rasterisedCount()
+{
+    return backend() ? backend()->textures.rasterisedCount() : 0;
+}
+
 std::filesystem::path SdlBackend::executable(const char* pArgv0)
 {
     const std::filesystem::path named = pArgv0 ? std::filesystem::path(pArgv0) : std::filesystem::path();

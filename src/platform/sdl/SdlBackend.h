@@ -1,6 +1,7 @@
 #pragma once
 // The SDL2 backend: starts SDL, opens the game's window and plugs its event pump and drawing into the engine.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -32,6 +33,8 @@ public:
     static bool writeScreenshot(const std::filesystem::path& pFile);
     // A hash of the last kept frame's pixels, 0 when none was kept.
     static std::uint64_t frameDigest();
+    // Pictures rasterised from SVG so far (0 when not started): what a frame measured spends outside drawing.
+    static std::size_t rasterisedCount();
 
     // The running program's own file, found without SDL started (an empty path when unknown).
     static std::filesystem::path executable(const char* pArgv0);

@@ -3,6 +3,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
+#include <functional>
+#include <string>
+
 using namespace engine;
 
 namespace {
@@ -70,6 +73,93 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseWhenAsked)
 
     view.setParent(slot, false);
     expectNear(view.position(), slot->transformPoint(view.localPosition()));
+}
+
+// A pose read once and then changed above, by each way the game moves a transform, reads as the same pose built
+// afresh in a tree that never read it: bit for bit, down to a grandchild.
+TEST_F(TransformTest, APoseReadBeforeAChangeAboveItFollowsTheChange)
+{
+    struct Move {
+        const char* name;
+        std::function<void(Transform& pPlanet, Transform& pSlot, Transform& pOther)> apply;
+    };
+    const Move moves[] = {
+        {"planet moved",
+         [](Transform& pPlanet, Transform&, Transform&) {
+             pPlanet.setLocalPosition({-3, 7, 2});
+         }},
+        {"planet turned", [](Transform& pPlanet, Transform&, Transform&) { pPlanet.setLocalRotationZ(33.3f); }},
+        {"planet scaled",
+         [](Transform& pPlanet, Transform&, Transform&) {
+             pPlanet.setLocalScale({0.5f, 3, 2});
+         }},
+        {"planet placed in the world",
+         [](Transform& pPlanet, Transform&, Transform&) {
+             pPlanet.setPosition({1, 1, 1});
+         }},
+        {"slot turned in the world", [](Transform&, Transform& pSlot, Transform&) { pSlot.setRotationZ(-20); }},
+        {"slot moved to another parent",
+         [](Transform&, Transform& pSlot, Transform& pOther) { pSlot.setParent(&pOther, false); }},
+        {"slot moved keeping its pose",
+         [](Transform&, Transform& pSlot, Transform& pOther) { pSlot.setParent(&pOther); }},
+        {"other parent set above the planet",
+         [](Transform& pPlanet, Transform&, Transform& pOther) { pPlanet.setParent(&pOther, false); }},
+        {"slot detached", [](Transform&, Transform& pSlot, Transform&) { pSlot.setParent(nullptr, false); }},
+    };
+    struct Tree {
+        Transform* planet;
+        Transform* slot;
+        Transform* leaf;
+        Transform* other;
+    };
+    const auto grow = [](const std::string& pPrefix) {
+        Tree tree{};
+        tree.planet = &GameObject::create(pPrefix + "planet").transform();
+        tree.planet->setLocalPosition({10, 0, 1});
+        tree.planet->setLocalRotationZ(71);
+        tree.planet->setLocalScale({2, 1.5f, 1});
+        tree.slot = &GameObject::create(pPrefix + "slot", tree.planet).transform();
+        tree.slot->setLocalPosition({1.25f, 0.3f, 0.5f});
+        tree.slot->setLocalRotationZ(-12.5f);
+        tree.leaf = &GameObject::create(pPrefix + "leaf", tree.slot).transform();
+        tree.leaf->setLocalPosition({0, 0.7f, 0});
+        tree.leaf->setLocalRotationZ(5);
+        tree.other = &GameObject::create(pPrefix + "other").transform();
+        tree.other->setLocalPosition({-4, 2, 0});
+        tree.other->setLocalRotationZ(140);
+        tree.other->setLocalScale({1.1f, 1.1f, 1});
+        return tree;
+    };
+    const auto expectSame = [](const Transform& pRead, const Transform& pFresh) {
+        const Vec3 read = pRead.position();
+        const Vec3 fresh = pFresh.position();
+        EXPECT_EQ(read.x, fresh.x);
+        EXPECT_EQ(read.y, fresh.y);
+        EXPECT_EQ(read.z, fresh.z);
+        EXPECT_EQ(pRead.rotationZ(), pFresh.rotationZ());
+        const Vec3 readScale = pRead.lossyScale();
+        const Vec3 freshScale = pFresh.lossyScale();
+        EXPECT_EQ(readScale.x, freshScale.x);
+        EXPECT_EQ(readScale.y, freshScale.y);
+        const Vec3 readPoint = pRead.inverseTransformPoint({2, -1, 0});
+        const Vec3 freshPoint = pFresh.inverseTransformPoint({2, -1, 0});
+        EXPECT_EQ(readPoint.x, freshPoint.x);
+        EXPECT_EQ(readPoint.y, freshPoint.y);
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.name);
+        const Tree read = grow("read ");
+        for (const Transform* t : {read.planet, read.slot, read.leaf, read.other}) {
+            (void)t->position();
+            (void)t->lossyScale();
+        }
+        move.apply(*read.planet, *read.slot, *read.other);
+        const Tree fresh = grow("fresh ");
+        move.apply(*fresh.planet, *fresh.slot, *fresh.other);
+        expectSame(*read.slot, *fresh.slot);
+        expectSame(*read.leaf, *fresh.leaf);
+        expectSame(*read.planet, *fresh.planet);
+    }
 }
 
 TEST_F(TransformTest, CyclesAreRefused)
