@@ -80,26 +80,12 @@ public:
         // The game dies with the test even when it is killed (a ctest timeout) before this object's destructor can
         // stop it.
         pArguments = xvfb::diesWithParent(std::move(pArguments));
-        std::vector<char*> argv;
-        for (std::string& argument : pArguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
+        const std::vector<char*> argv = xvfb::spawnArray(pArguments);
         std::vector<std::string> environment = environmentWith(pEnvironment);
-        std::vector<char*> envp;
-        for (std::string& variable : environment) {
-            envp.push_back(variable.data());
-        }
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, pLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        if (posix_spawn(&mPid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
+        const std::vector<char*> envp = xvfb::spawnArray(environment);
+        if (!xvfb::spawnLogged(mPid, argv.data(), envp.data(), pLog.string())) {
             mPid = -1;
         }
-        posix_spawn_file_actions_destroy(&actions);
     }
     ~Child()
     {

@@ -47,6 +47,34 @@ inline std::vector<std::string> diesWithParent(std::vector<std::string> pCommand
     return pCommand;
 }
 
+// Pointers into pWords, ended by a null, as posix_spawn takes them; valid while pWords is.
+inline std::vector<char*> spawnArray(std::vector<std::string>& pWords)
+{
+    std::vector<char*> array;
+    for (std::string& word : pWords) {
+        array.push_back(word.data());
+    }
+    array.push_back(nullptr);
+    return array;
+}
+
+// Starts pArgv with pEnvp, reading nothing and writing its output and errors to pLog; pChannel, where given, is the
+// child's descriptor 3. False when it could not be started.
+inline bool spawnLogged(pid_t& pPid, char* const* pArgv, char* const* pEnvp, const std::string& pLog, int pChannel = -1)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, pLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (pChannel >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, pChannel, 3);
+    }
+    const bool spawned = posix_spawn(&pPid, pArgv[0], &actions, nullptr, pArgv, pEnvp) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned;
+}
+
 class Server {
 public:
     // A pWidth x pHeight x 24 screen; the server's output goes to pLog.
@@ -65,19 +93,8 @@ public:
         std::vector<std::string> words = diesWithParent({program->string(), "-displayfd", "3", "-screen", "0",
                                                          std::to_string(pWidth) + "x" + std::to_string(pHeight) + "x24",
                                                          "-nolisten", "tcp", "-noreset"});
-        std::vector<char*> argv;
-        for (std::string& word : words) {
-            argv.push_back(word.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, pLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        posix_spawn_file_actions_adddup2(&actions, channel[1], 3);
-        const bool spawned = posix_spawn(&mPid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
+        const std::vector<char*> argv = spawnArray(words);
+        const bool spawned = spawnLogged(mPid, argv.data(), environ, pLog.string(), channel[1]);
         ::close(channel[1]);
         if (!spawned) {
             mPid = 0;
