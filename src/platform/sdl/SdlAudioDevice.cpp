@@ -82,9 +82,8 @@ void SdlAudioDevice::close()
     if (!mOpen) {
         return;
     }
+    haltMusic();
     Mix_HaltChannel(-1);
-    Mix_UnregisterAllEffects(MUSIC_CHANNEL);
-    mStream.reset();
     for (auto& [key, converted] : mConverted) {
         Mix_FreeChunk(converted.chunk);
     }

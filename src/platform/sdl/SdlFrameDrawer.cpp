@@ -216,12 +216,13 @@ std::size_t SdlFrameDrawer::drawStillLayers(Vec2 pScreen)
         clearTo(renderer, background, true);
         drawList(mFrame.screen(), 0, same);
         mStill.drawn = same;
-    }
-    // What the copy shows is still drawn: its pictures stay in the cache.
-    const SDL_Rect view{0, 0, width, height};
-    for (std::size_t i = 0; i < same; ++i) {
-        if (batches[i].texture.textured() && !outside(batches[i], view)) {
-            mTextures->texture(batches[i].texture.asset, batches[i].scale, batches[i].texture.variant);
+    } else {
+        // What the copy shows is still drawn: its pictures stay in the cache (a redraw above has just asked).
+        const SDL_Rect view{0, 0, width, height};
+        for (std::size_t i = 0; i < same; ++i) {
+            if (batches[i].texture.textured() && !outside(batches[i], view)) {
+                mTextures->texture(batches[i].texture.asset, batches[i].scale, batches[i].texture.variant);
+            }
         }
     }
     mWindow->beginFrame();
