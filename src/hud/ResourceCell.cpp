@@ -108,7 +108,8 @@ void ResourceCell::Display(const Resource& pResource)
         needed = cellText->preferredSize().x;
     }
     mFit = std::min({1.f, room / std::max(needed, 1.f), HEIGHT / std::max(tall, 1.f)});
-    scaleLabel(1);
+    // A drag's target keeps its emphasis through a change of its stock.
+    scaleLabel(mEmphasis);
     if (bgImage) {
         bgImage->setColor(LIT);
     }
@@ -138,6 +139,7 @@ engine::Vec2 ResourceCell::layOutName(const std::string& pName, int pSize, float
 
 void ResourceCell::scaleLabel(float pEmphasis)
 {
+    mEmphasis = pEmphasis;
     if (cellText) {
         cellText->transform().setLocalScale({mFit * pEmphasis, mFit * pEmphasis, 1});
     }

@@ -69,4 +69,5 @@ private:
     engine::Tween mNameTimer;
     // Below 1 when the text would overflow the cell (a large quantity, a long name).
     float mFit = 1;
+    float mEmphasis = 1;
 };

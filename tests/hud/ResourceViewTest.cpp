@@ -246,8 +246,14 @@ TEST_F(ResourceViewTest, DraggingACellOntoAnotherSwapsThemForEveryLaterGame)
     EXPECT_TRUE(cells().dragResourceCell->gameObject().activeSelf()) << "the carried cell follows the finger";
     EXPECT_EQ(cells().dragResourceCell->resource.PrimaryType(), RES::IRON);
     EXPECT_FLOAT_EQ(cell(2).cellText->color().a, 0.5f);
+    const float rest = cell(6).cellText->transform().localScale().x;
     move(centre(6));
     EXPECT_EQ(cells().targetResourceCell, &cell(6));
+    EXPECT_FLOAT_EQ(cell(6).cellText->transform().localScale().x, rest * 1.2f) << "the target stands out";
+    stock().getResource(RES::FOOD)->setQuantity(81);
+    mBar->UpdateAllResources(stock());
+    EXPECT_FLOAT_EQ(cell(6).cellText->transform().localScale().x, rest * 1.2f)
+        << "a change of the target's stock during the drag keeps it standing out";
     release(centre(6));
 
     EXPECT_FALSE(cells().duringDrag);
