@@ -74,6 +74,17 @@ Planet* firstColonisedPlanet()
     return game && !game->colonizedPlanets.empty() ? game->colonizedPlanets.front() : nullptr;
 }
 
+// The planet a game arrives on: its first colony, or the system's first planet before any.
+Planet* arrivalPlanet()
+{
+    if (Planet* first = firstColonisedPlanet()) {
+        return first;
+    }
+    const GameInfo* game = GameInfo::Instance();
+    const SolarSystem* system = game ? game->CurrentSolarSystem() : nullptr;
+    return system && !system->planets.empty() ? system->planets.front().get() : nullptr;
+}
+
 }  // namespace
 
 void TitleScene::build(engine::Scene& pScene)
@@ -326,11 +337,7 @@ void TitleScene::LaunchFirstScenario()
     }
     GameInfo& game = GameInfo::create();
     game.StartNewGame(tutorial);
-    Planet* first = firstColonisedPlanet();
-    if (!first && game.CurrentSolarSystem() && !game.CurrentSolarSystem()->planets.empty()) {
-        first = game.CurrentSolarSystem()->planets.front().get();
-    }
-    if (first) {
+    if (Planet* first = arrivalPlanet()) {
         if (TitlePort* port = TitlePort::current()) {
             port->showPlanet(*first);
         }
@@ -397,9 +404,8 @@ engine::Routine TitleScene::waitAndLoadGameScene(float pDelay)
 {
     show(GROUP::TITLE, false);
     showLoading();
-    const GameInfo* game = GameInfo::Instance();
-    const SolarSystem* system = game ? game->CurrentSolarSystem() : nullptr;
-    GameScene::wantFirstPictures(system && !system->planets.empty() ? system->planets.front().get() : nullptr);
+    // The pictures of the planet the game scene arrives on.
+    GameScene::wantFirstPictures(arrivalPlanet());
     co_await engine::waitSeconds(pDelay);
     LoadLevel(GAME_SCENE);
 }
