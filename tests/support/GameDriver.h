@@ -131,7 +131,6 @@ public:
         }
     }
 
-    // Clock ticks as the repeating call gives them.
     // A crewed ship flown as the starship panel's launch does, and landed as the camera's arrival lands it.
     void flyShip(Slot& pPlace, StarshipStructure& pShip, Planet& pDestination)
     {
@@ -149,6 +148,20 @@ public:
         landing.DiscoverSlot();
     }
 
+    // A starship stands built on one of the player's colonies, waiting for its crew or its launch.
+    bool shipStanding()
+    {
+        for (Planet* planet : game().colonizedPlanets) {
+            for (const auto& place : planet->slots) {
+                if (dynamic_cast<const StarshipStructure*>(place->structure.get())) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // Clock ticks as the repeating call gives them.
     void tick(int pTicks = 1)
     {
         for (int count = 0; count < pTicks; ++count) {

@@ -478,20 +478,11 @@ private:
             if (makesExplosives(*foundry)) {
                 gatherFertilizer(home);
                 // With the explosives coming, a ship for the scouting once none is left.
-                if (scoutWanted && !shipStanding()) {
+                if (scoutWanted && !run.shipStanding()) {
                     placeOnEmptySlot(home, {NAMES::SHIP});
                 }
             }
         }
-    }
-
-    bool shipStanding() const
-    {
-        return std::ranges::any_of(run.game().colonizedPlanets, [](const Planet* pColony) {
-            return std::ranges::any_of(pColony->slots, [](const auto& pPlace) {
-                return dynamic_cast<const StarshipStructure*>(pPlace->structure.get()) != nullptr;
-            });
-        });
     }
 
     static bool makesExplosives(const ArtificialStructure& pFoundry)

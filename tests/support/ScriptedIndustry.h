@@ -892,9 +892,8 @@ private:
         return !demand.contains(product) && stock.getResourceQuantity(product) >= PLENTY;
     }
 
-    // The structure panel's switch: a workshop a job holds runs, where its planet has the energy for it.
     // The structure panel's switch on the planet's plants switched off, while its energy falls short.
-    void switchPlantsOn(Planet& pPlanet) const
+    static void switchPlantsOn(Planet& pPlanet)
     {
         for (const auto& place : pPlanet.slots) {
             auto* plant = dynamic_cast<ArtificialStructure*>(place->structure.get());
@@ -906,21 +905,15 @@ private:
         }
     }
 
-    // A plant of its planet switched off is switched on first where the energy falls short.
+    // The structure panel's switch: a workshop a job holds runs, where its planet has the energy for it; a plant of
+    // its planet switched off is switched on first where the energy falls short.
     static void switchOn(ArtificialStructure& pBuilding)
     {
         Planet* planet = pBuilding.getPlanet();
         if (pBuilding.IsActive() || !planet) {
             return;
         }
-        for (const auto& place : planet->slots) {
-            auto* plant = dynamic_cast<ArtificialStructure*>(place->structure.get());
-            if (!planet->HasEnoughEnergy() && plant && plant->IsConstruct() && !plant->IsActive() &&
-                row(plant->getName(), plant->getLevel()).energieProduct > 0) {
-                plant->Activate(true);
-                planet->UpdateMainResources();
-            }
-        }
+        switchPlantsOn(*planet);
         // The planet's energy use counts every built structure, this one too.
         if (planet->HasEnoughEnergy()) {
             pBuilding.Activate(true);

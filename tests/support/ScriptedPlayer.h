@@ -564,7 +564,7 @@ public:
         };
         if (anyOn || otherConsumers == 0) {
             for (ArtificialStructure* plant : plants) {
-                turn(*plant, anyOn || otherConsumers > 0);
+                turn(*plant, anyOn);
             }
             pPlanet.UpdateMainResources();
         }
@@ -849,18 +849,6 @@ private:
                static_cast<int>(run.game().colonizedPlanets.size()) < COLONIES_TO_TAG;
     }
 
-    bool shipStanding() const
-    {
-        for (Planet* planet : run.game().colonizedPlanets) {
-            for (const auto& place : planet->slots) {
-                if (dynamic_cast<const StarshipStructure*>(place->structure.get())) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-
     // A finished ship stands where a free planet is in sight, and the stock lacks the new colony's wood.
     bool launchWaitsForWood() const
     {
@@ -999,7 +987,7 @@ private:
             rotation.push_back(NAMES::HOUSE);
             rotation.push_back(NAMES::BASIC_FARM);
         }
-        if (wantsColonies() && !shipStanding()) {
+        if (wantsColonies() && !run.shipStanding()) {
             rotation.insert(rotation.begin(), NAMES::SHIP);
         }
         if (scenario && scenario->hasVictoryOption(Constants::VICTORY_OPTION::NB_RESEARCH)) {
