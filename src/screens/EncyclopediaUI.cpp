@@ -19,7 +19,6 @@
 #include "platform/input/Input.h"
 #include "platform/render/Color.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -330,15 +329,7 @@ EncyclopediaUI& EncyclopediaUI::build(engine::Transform& pOverlay)
                                                {.name = PrefabSO::currentPicture(&PrefabSO::encyclopediaBackHome)});
     homeIcon.rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
     homeIcon.rectTransform().setAnchoredPosition({-20, 0});
-    // Drawn as a round button beside the back one: a touch on it leads home, as the breadcrumb's first link does
-    // (on the press, as the links do: the breadcrumb under it would take the press otherwise).
-    homeIcon.gameObject().addComponent<engine::EventTrigger>().add(engine::UiEventType::DOWN,
-                                                                   [](engine::UiPointerEvent&) {
-                                                                       if (LinkText::openLink) {
-                                                                           LinkText::openLink("ENCYCLOPEDIA");
-                                                                       }
-                                                                   });
-    panelUi.homeButton = &homeIcon;
+    homeIcon.setRaycastTarget(false);
 
     engine::Button& back = iconButton("HistoryBack", root.transform(), &PrefabSO::encyclopediaBackHistory);
     rectOf(back).setAnchors({0, 1}, {0, 1});

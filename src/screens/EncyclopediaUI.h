@@ -14,7 +14,6 @@
 
 namespace engine {
 class Button;
-class Image;
 class GameObject;
 class Label;
 class ScrollView;
@@ -80,8 +79,6 @@ public:
     std::string currentHistoricLink;
     engine::Button* historyBackButton = nullptr;
     engine::Button* closeButton = nullptr;
-    // The house beside the breadcrumb, which leads home.
-    engine::Image* homeButton = nullptr;
     bool mustUpdatePosition = false;
     // The title's menus come back when the panel closes there.
     std::function<void()> onClosed;

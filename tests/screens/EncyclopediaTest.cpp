@@ -97,18 +97,6 @@ TEST_F(EncyclopediaTest, EachLinkOpensItsPageOnItsEntry)
     EXPECT_EQ(state(), STATE::ENCYCLOPEDIA);
 }
 
-TEST_F(EncyclopediaTest, TheHouseBesideTheBreadcrumbLeadsHomeAsItsFirstLinkDoes)
-{
-    open("ENCYCLOPEDIA-STRUCTURES-HOUSE");
-    frame();
-    ASSERT_FALSE(panel().firstPage->activeSelf());
-    driver::SceneDriver::tap(*panel().homeButton);
-    EXPECT_TRUE(panel().firstPage->activeSelf()) << "a tap on the house opens the home page";
-    EXPECT_TRUE(active().empty());
-    EXPECT_EQ(panel().title->text().find(" > "), std::string::npos) << panel().title->text();
-    EXPECT_EQ(state(), STATE::ENCYCLOPEDIA);
-}
-
 TEST_F(EncyclopediaTest, TheAnimalsPageExpandsTheRequestedSpecies)
 {
     const auto rows = EncyclopediaUI::entriesOf(CATEGORY::ANIMALS);
